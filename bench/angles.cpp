@@ -9,6 +9,8 @@
 #include <string>
 
 #include "circle_points.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables2/equal_angles_consequences.h"
@@ -16,8 +18,6 @@
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ void BM_equal_angles_consequences(benchmark::State& state) {
     if (q > point_count - 2) q = 12;
     if (q == 12) place_figure();
     const int first = angle(q, 1, q + 1), second = angle(q + 1, 1, q + 2);
-    prover::reason_rec given;
-    prover::add_premise(prover::kind_angle_relations, 1, 0, 0, given.head);
+    facts::reason_rec given;
+    facts::add_premise(facts::kind_angle_relations, 1, 0, 0, given.head);
     ++q;
     state.ResumeTiming();
     benchmark::DoNotOptimize(facts::equal_angles_consequences(0, first, second, 0, 0, 0, 0, given, 0));

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "circle_points.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 

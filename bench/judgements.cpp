@@ -50,7 +50,7 @@ int judge(const segment& s, const segment& t, int position) {
   int record = 0, length1 = 0, length2 = 0, kind = 0;
   std::array<int, 3> positions{};
   facts::equal_segments_layer_rec key;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   return facts::judge_equal_segments(s.a, s.b, t.a, t.b, s.pos_a, s.pos_b, t.pos_a, t.pos_b, s.line, t.line, record,
                                      position, positions, key, length1, length2, kind, reason);
 }
@@ -67,12 +67,12 @@ void BM_judge_equal_segments(benchmark::State& state) {
     int record = 0, position = 0, length1 = 0, length2 = 0, kind = 0;
     std::array<int, 3> positions{};
     facts::equal_segments_layer_rec key;
-    prover::reason_head_rec reason;
+    facts::reason_head_rec reason;
     if (facts::judge_equal_segments(s.a, s.b, t.a, t.b, s.pos_a, s.pos_b, t.pos_a, t.pos_b, s.line, t.line, record,
                                     position, positions, key, length1, length2, kind, reason) != 0)
       continue;
-    prover::reason_rec stored;
-    facts::append_fact(facts::equal_segments_table::kind, stored, prover::status_new,
+    facts::reason_rec stored;
+    facts::append_fact(facts::equal_segments_table::kind, stored, facts::status_new,
                        {position, positions[0], positions[1], positions[2]},
                        [&key](int r) { facts::equal_segments_table::live(r) = key; });
   }

@@ -103,7 +103,7 @@ void BM_judge_new(benchmark::State& state) {
       int record = 0, position = 0, length1 = 0, length2 = 0, kind = 0;
       std::array<int, 3> positions{};
       facts::equal_segments_layer_rec key;
-      prover::reason_head_rec reason;
+      facts::reason_head_rec reason;
       benchmark::DoNotOptimize(facts::judge_equal_segments(f.s.a, f.s.b, f.t.a, f.t.b, f.s.pos_a, f.s.pos_b,
                                                            f.t.pos_a, f.t.pos_b, f.s.line, f.t.line, record,
                                                            position, positions, key, length1, length2, kind,

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <string>
 
+#include "facts/data/premises.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangles_from_equal_angles.h"
@@ -18,7 +19,6 @@
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace {
@@ -52,7 +52,7 @@ int angle(int p, int v, int q) {
 // Equal chords one step apart round the circle.
 void store_equal_segments(int count) {
   for (int i = 0; i < equalities; ++i) {
-    prover::reason_rec given;
+    facts::reason_rec given;
     facts::add_equal_segments({nth(i, count), nth(i + 1, count), nth(i + 2, count), nth(i + 3, count)}, given,
                               facts::budget_store_only);
   }
@@ -61,7 +61,7 @@ void store_equal_segments(int count) {
 // Inscribed angles on one chord are equal.
 void store_equal_angles(int count) {
   for (int i = 0; i < equalities; ++i) {
-    prover::reason_rec given;
+    facts::reason_rec given;
     const int a = angle(nth(0, count), nth(i + 2, count), nth(1, count));
     const int b = angle(nth(0, count), nth(i + 3, count), nth(1, count));
     facts::add_angle_relation({{a, b, 0}, {"1", "-1", "0"}, "0"}, given, facts::budget_store_only);
@@ -73,8 +73,8 @@ void BM_triangles_from_equal_segments(benchmark::State& state) {
   const auto saved = resources::theorems.rules;
   place_points(count);
   store_equal_segments(count);
-  prover::reason_rec reason;
-  prover::add_premise(prover::kind_equal_segments, 1, 0, 0, reason.head);
+  facts::reason_rec reason;
+  facts::add_premise(facts::kind_equal_segments, 1, 0, 0, reason.head);
   for (auto _ : state)
     benchmark::DoNotOptimize(
         facts::triangles_from_equal_segments(nth(0, count), nth(1, count), nth(2, count), nth(3, count), reason, 0, 1));
@@ -91,8 +91,8 @@ void BM_triangles_from_equal_angles(benchmark::State& state) {
   store_equal_angles(count);
   const int a = angle(nth(0, count), nth(2, count), nth(1, count));
   const int b = angle(nth(0, count), nth(3, count), nth(1, count));
-  prover::reason_rec reason;
-  prover::add_premise(prover::kind_angle_relations, 1, 0, 0, reason.head);
+  facts::reason_rec reason;
+  facts::add_premise(facts::kind_angle_relations, 1, 0, 0, reason.head);
   for (auto _ : state) benchmark::DoNotOptimize(facts::triangles_from_equal_angles(a, b, reason, 0, 1, 1));
   state.SetLabel(std::to_string(figure::table_counts.triangles_count) + " triangles, " +
                  std::to_string(figure::table_counts.similar_triangles_count) + " similar pairs");

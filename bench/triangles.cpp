@@ -22,7 +22,7 @@ void BM_add_triangle_every_triple(benchmark::State& state) {
     state.PauseTiming();
     bench_support::place_points_round_circle(point_count, 300, 400, 400);
     state.ResumeTiming();
-    const prover::reason_rec given;
+    const facts::reason_rec given;
     for (int a = 1; a <= point_count; ++a)
       for (int b = a + 1; b <= point_count; ++b)
         for (int c = b + 1; c <= point_count; ++c) {

@@ -6,11 +6,11 @@
 #include "app/data/shell_state.h"
 #include "app/file_commands.h"
 #include "app/reset.h"
+#include "facts/data/prover_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/example_record.h"
 #include "statement/sentences.h"
@@ -113,7 +113,7 @@ void load_listed_example(int index) {
 }  // namespace
 
 void example_list_double_click(int index) {
-  if (prover::prover_running()) return;
+  if (facts::prover_running()) return;
   if (index < 0 || index >= static_cast<int>(shell.example_record_numbers.size())) return;
   if (!offer_to_save_changes()) return;
   // A construction may be waiting for a click of the old problem: it ends

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/tables1/triangle_pair_stores.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
 
 namespace app {
@@ -20,18 +20,35 @@ fact_text_routine prover_sentence(int kind) {
 std::map<int, fact_text_routine>& routines() {
   static std::map<int, fact_text_routine> table = [] {
     std::map<int, fact_text_routine> kinds;
-    for (int kind : {prover::kind_collinear_points, prover::kind_concyclic_points, prover::kind_perpendicular_lines,
-                     prover::kind_segment_ratios, prover::kind_proportional_segments, prover::kind_midpoints,
-                     prover::kind_equal_segments, prover::kind_segment_lengths, prover::kind_angle_relations,
-                     prover::kind_regular_polygons, prover::kind_parallel_lines, prover::kind_segment_sums,
-                     prover::kind_perpendicular_bisectors, prover::kind_segment_relations,
-                     prover::kind_double_segment_sums, prover::kind_equations, prover::kind_quadratic_equations,
-                     prover::kind_common_angles, prover::kind_common_sides, prover::kind_vector_values,
-                     prover::kind_circle_areas, prover::kind_sector_areas, prover::kind_circle_circumferences,
-                     prover::kind_trig_values, prover::kind_squares, prover::kind_areas})
+    for (int kind : {facts::kind_collinear_points,
+                     facts::kind_concyclic_points,
+                     facts::kind_perpendicular_lines,
+                     facts::kind_segment_ratios,
+                     facts::kind_proportional_segments,
+                     facts::kind_midpoints,
+                     facts::kind_equal_segments,
+                     facts::kind_segment_lengths,
+                     facts::kind_angle_relations,
+                     facts::kind_regular_polygons,
+                     facts::kind_parallel_lines,
+                     facts::kind_segment_sums,
+                     facts::kind_perpendicular_bisectors,
+                     facts::kind_segment_relations,
+                     facts::kind_double_segment_sums,
+                     facts::kind_equations,
+                     facts::kind_quadratic_equations,
+                     facts::kind_common_angles,
+                     facts::kind_common_sides,
+                     facts::kind_vector_values,
+                     facts::kind_circle_areas,
+                     facts::kind_sector_areas,
+                     facts::kind_circle_circumferences,
+                     facts::kind_trig_values,
+                     facts::kind_squares,
+                     facts::kind_areas})
       kinds[kind] = prover_sentence(kind);
-    kinds[prover::kind_congruent_triangles] = facts::congruent_text;
-    kinds[prover::kind_similar_triangles] = facts::similar_text;
+    kinds[facts::kind_congruent_triangles] = facts::congruent_text;
+    kinds[facts::kind_similar_triangles] = facts::similar_text;
     return kinds;
   }();
   return table;

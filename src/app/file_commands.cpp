@@ -2,12 +2,12 @@
 
 #include "app/data/shell_state.h"
 #include "app/reset.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/problem_document.h"
 #include "statement/problem_rows.h"
@@ -128,7 +128,7 @@ void show_document_name(const std::string& path) {
 }
 
 void new_clicked() {
-  if (prover::prover_running()) return;
+  if (facts::prover_running()) return;
   if (!offer_to_save_changes()) return;
   // A construction may be waiting for a click of the old problem: it ends
   // first, and the new problem starts clean.
@@ -138,7 +138,7 @@ void new_clicked() {
 // The problem is reset only once a document has been read whole, so that
 // a cancelled or refused open keeps the problem.
 void open_clicked() {
-  if (prover::prover_running()) return;
+  if (facts::prover_running()) return;
   if (!offer_to_save_changes()) return;
   platform::run_after_waits([] {
     const std::string path = platform::open_file_box("打开", document_filter);
@@ -150,7 +150,7 @@ void open_clicked() {
 }
 
 void save_clicked() {
-  if (prover::prover_running()) return;
+  if (facts::prover_running()) return;
   if (!shell.document_path.empty()) {
     save_as_document(shell.document_path);
     return;
@@ -159,7 +159,7 @@ void save_clicked() {
 }
 
 void save_as_clicked() {
-  if (prover::prover_running()) return;
+  if (facts::prover_running()) return;
   const std::string path = platform::save_file_box("另存为", document_filter);
   if (path.empty()) return;
   save_as_document(path);

@@ -11,13 +11,13 @@
 #include "construct/draw_sentence.h"
 #include "construct/expression_sentences.h"
 #include "construct/perpendiculars.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/paint.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
-#include "prover/data/prover_state.h"
 #include "prover/problem_intake.h"
 #include "statement/compose.h"
 #include "statement/entry_state.h"
@@ -148,7 +148,7 @@ solve_outcome solve_stated_problem() {
   mark_area_problem();
   out.result = solve_problem_run();
   out.solve_state = statement::solving.solve_state;
-  out.diagnosis = prover::state.diagnosis;
+  out.diagnosis = facts::state.diagnosis;
   out.reported_facts_count = figure::table_counts.reported_facts_count;
   out.conclusion_status = construct::goal_registry.conclusion_status[0];
   const auto& st = statement::statement_data;

@@ -11,6 +11,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/circle_quantity_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
@@ -22,7 +23,6 @@
 #include "figure/points.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/proof_trace.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
@@ -54,7 +54,7 @@ constexpr int light_blue = 9;
 constexpr double row_font_size = 10.8;
 
 struct info_row_rec {
-  premise_rec fact;
+  facts::premise_rec fact;
   std::string text;
 };
 
@@ -94,8 +94,9 @@ std::vector<info_row_rec> collinear_rows() {
   const auto& records = facts::line_facts.collinear_points;
   std::vector<info_row_rec> rows;
   for (int r = 1; r <= stored(records, counts().collinear_points_count); ++r)
-    rows.push_back({{kind_collinear_points, r}, names(records[r].layers[0].fact_points.data(), 3,
-                                                      resources::string_text(828)) + resources::string_text(1110)});
+    rows.push_back({{facts::kind_collinear_points, r},
+                    names(records[r].layers[0].fact_points.data(), 3, resources::string_text(828)) +
+                        resources::string_text(1110)});
   return rows;
 }
 
@@ -103,8 +104,9 @@ std::vector<info_row_rec> concyclic_rows() {
   const auto& records = facts::polygon_facts.concyclic_points;
   std::vector<info_row_rec> rows;
   for (int r = 1; r <= stored(records, counts().concyclic_points_count); ++r)
-    rows.push_back({{kind_concyclic_points, r}, names(records[r].layers[0].points.data(), 4,
-                                                      resources::string_text(828)) + resources::string_text(1106)});
+    rows.push_back(
+        {{facts::kind_concyclic_points, r},
+         names(records[r].layers[0].points.data(), 4, resources::string_text(828)) + resources::string_text(1106)});
   return rows;
 }
 
@@ -115,16 +117,17 @@ std::vector<info_row_rec> circle_area_rows() {
   for (int r = 1; r <= stored(records, counts().circle_areas_count); ++r) {
     const auto& area = records[r].layers[0];
     const int centre = figure::valid_circle(area.circle) ? figure::circle_at(area.circle).centre : 0;
-    rows.push_back({{kind_circle_areas, r}, resources::string_text(192) + figure::point_name(centre) +
-                                                resources::string_text(1116) +
-                                                arith::value_to_display_text(area.value)});
+    rows.push_back({{facts::kind_circle_areas, r},
+                    resources::string_text(192) + figure::point_name(centre) + resources::string_text(1116) +
+                        arith::value_to_display_text(area.value)});
   }
   return rows;
 }
 
 std::vector<info_row_rec> equal_segment_rows() {
-  auto rows = text_rows(kind_equal_segments, stored(facts::segment_facts.equal_segments, counts().equal_segments_count));
-  for (auto& row : text_rows(kind_midpoints, stored(facts::segment_facts.midpoints, counts().midpoints_count)))
+  auto rows =
+      text_rows(facts::kind_equal_segments, stored(facts::segment_facts.equal_segments, counts().equal_segments_count));
+  for (auto& row : text_rows(facts::kind_midpoints, stored(facts::segment_facts.midpoints, counts().midpoints_count)))
     rows.push_back(row);
   return rows;
 }
@@ -134,7 +137,7 @@ std::vector<info_row_rec> area_rows(int component_kind) {
   std::vector<info_row_rec> rows;
   for (int r = 1; r <= counts().areas_count; ++r)
     if (facts::areas_table::live(r).component_kind == component_kind)
-      rows.push_back({{kind_areas, r}, fact_text(kind_areas, r)});
+      rows.push_back({{facts::kind_areas, r}, fact_text(facts::kind_areas, r)});
   return rows;
 }
 
@@ -152,18 +155,20 @@ std::vector<info_row_rec> special_quadrilateral_rows() {
       const int q = table[r].layers[0].quadrilateral;
       if (q < 1 || q > counts().quadrilaterals_count) continue;
       const auto& quad = rules::quadrilateral_at(q);
-      const int said = kind == kind_trapezoids && quad.class_code == rules::class_isosceles_trapezoid ? 867 : words;
+      const int said =
+          kind == facts::kind_trapezoids && quad.class_code == rules::class_isosceles_trapezoid ? 867 : words;
       rows.push_back({{kind, r}, names(quad.vertices.data(), 4, "") + resources::string_text(said)});
     }
   };
   const auto& quads = facts::quadrilateral_facts;
-  add_class(quads.trapezoids, counts().trapezoids_count, kind_trapezoids, 866);
-  add_class(quads.parallelograms, counts().parallelograms_count, kind_parallelograms, 870);
-  add_class(quads.rhombi, counts().rhombi_count, kind_rhombi, 871);
-  add_class(quads.rectangles, counts().rectangles_count, kind_rectangles, 868);
-  add_class(quads.squares, counts().squares_count, kind_squares, 868);
+  add_class(quads.trapezoids, counts().trapezoids_count, facts::kind_trapezoids, 866);
+  add_class(quads.parallelograms, counts().parallelograms_count, facts::kind_parallelograms, 870);
+  add_class(quads.rhombi, counts().rhombi_count, facts::kind_rhombi, 871);
+  add_class(quads.rectangles, counts().rectangles_count, facts::kind_rectangles, 868);
+  add_class(quads.squares, counts().squares_count, facts::kind_squares, 868);
   for (int r = 1; r <= stored(facts::polygon_facts.regular_polygons, counts().regular_polygons_count); ++r)
-    if (four_vertices(r)) rows.push_back({{kind_regular_polygons, r}, fact_text(kind_regular_polygons, r)});
+    if (four_vertices(r))
+      rows.push_back({{facts::kind_regular_polygons, r}, fact_text(facts::kind_regular_polygons, r)});
   return rows;
 }
 
@@ -172,14 +177,18 @@ std::string caption(int message) { return resources::string_text(message); }
 // A category of angle relations lists the relations its list names, in the
 // list's order.
 info_category_rec angle_category(const char* item, int code, facts::angle_relation_list list, std::string title) {
-  return {item, "angle_inform", code, std::move(title),
-          [list] { return facts::angle_relation_list_count(list) > 0 && has_fact_text(kind_angle_relations); },
+  return {item,
+          "angle_inform",
+          code,
+          std::move(title),
+          [list] { return facts::angle_relation_list_count(list) > 0 && has_fact_text(facts::kind_angle_relations); },
           [list] {
             std::vector<info_row_rec> rows;
             const auto& entries = facts::angle_relation_list_entries(list);
             const int count = std::min<int>(facts::angle_relation_list_count(list), int(entries.size()));
             for (int i = 0; i < count; ++i)
-              rows.push_back({{kind_angle_relations, entries[i]}, fact_text(kind_angle_relations, entries[i])});
+              rows.push_back(
+                  {{facts::kind_angle_relations, entries[i]}, fact_text(facts::kind_angle_relations, entries[i])});
             return rows;
           }};
 }
@@ -195,67 +204,70 @@ const std::vector<info_category_rec>& categories() {
       angle_category("eangle", 26, list::equal, caption(1101)),
       angle_category("yizhiA", 25, list::known, caption(1098) + caption(1099)),
       angle_category("right_angle", 18, list::right, caption(1098) + "90" + caption(1100)),
-      {"paral", "inform_line", kind_parallel_lines, caption(1102),
-       [] { return shows(kind_parallel_lines, counts().parallel_lines_count); },
-       [] { return text_rows(kind_parallel_lines, stored(facts::line_facts.parallel_lines, counts().parallel_lines_count)); }},
-      {"verti", "inform_line", kind_perpendicular_lines, caption(1103),
-       [] { return shows(kind_perpendicular_lines, counts().perpendicular_lines_count); },
+      {"paral", "inform_line", facts::kind_parallel_lines, caption(1102),
+       [] { return shows(facts::kind_parallel_lines, counts().parallel_lines_count); },
        [] {
-         return text_rows(kind_perpendicular_lines,
+         return text_rows(facts::kind_parallel_lines,
+                          stored(facts::line_facts.parallel_lines, counts().parallel_lines_count));
+       }},
+      {"verti", "inform_line", facts::kind_perpendicular_lines, caption(1103),
+       [] { return shows(facts::kind_perpendicular_lines, counts().perpendicular_lines_count); },
+       [] {
+         return text_rows(facts::kind_perpendicular_lines,
                           stored(facts::line_facts.perpendicular_lines, counts().perpendicular_lines_count));
        }},
-      {"three_point_on_line", "inform_line", kind_collinear_points, caption(1109),
+      {"three_point_on_line", "inform_line", facts::kind_collinear_points, caption(1109),
        [] { return counts().collinear_points_count > 0; }, collinear_rows},
-      {"length_of_segment", "inform_segment", kind_segment_lengths, caption(1119),
-       [] { return shows(kind_segment_lengths, counts().segment_lengths_count); },
+      {"length_of_segment", "inform_segment", facts::kind_segment_lengths, caption(1119),
+       [] { return shows(facts::kind_segment_lengths, counts().segment_lengths_count); },
        [] {
-         return text_rows(kind_segment_lengths,
+         return text_rows(facts::kind_segment_lengths,
                           stored(facts::segment_facts.segment_lengths, counts().segment_lengths_count));
        }},
-      {"eline", "inform_segment", kind_equal_segments, caption(1104),
+      {"eline", "inform_segment", facts::kind_equal_segments, caption(1104),
        [] {
-         return shows(kind_equal_segments, counts().equal_segments_count) ||
-                shows(kind_midpoints, counts().midpoints_count);
+         return shows(facts::kind_equal_segments, counts().equal_segments_count) ||
+                shows(facts::kind_midpoints, counts().midpoints_count);
        },
        equal_segment_rows},
-      {"relation", "inform_segment", kind_segment_ratios, caption(1111),
-       [] { return counts().segment_ratios_count != 0 && has_fact_text(kind_segment_ratios); },
+      {"relation", "inform_segment", facts::kind_segment_ratios, caption(1111),
+       [] { return counts().segment_ratios_count != 0 && has_fact_text(facts::kind_segment_ratios); },
        [] {
-         return text_rows(kind_segment_ratios, stored(facts::segment_facts.segment_ratios, counts().segment_ratios_count));
+         return text_rows(facts::kind_segment_ratios,
+                          stored(facts::segment_facts.segment_ratios, counts().segment_ratios_count));
        }},
-      {"re_line", "inform_segment", kind_proportional_segments, caption(1112),
-       [] { return shows(kind_proportional_segments, counts().proportional_segments_count); },
-       [] { return text_rows(kind_proportional_segments, counts().proportional_segments_count); }},
-      {"two_line_value", "inform_segment", kind_segment_sums, caption(1120),
-       [] { return shows(kind_segment_sums, counts().segment_sums_count); },
-       [] { return text_rows(kind_segment_sums, counts().segment_sums_count); }},
-      {"total_equal_triangle", "inform_triangle", kind_congruent_triangles, caption(1097),
-       [] { return shows(kind_congruent_triangles, counts().congruent_triangles_count); },
-       [] { return text_rows(kind_congruent_triangles, counts().congruent_triangles_count); }},
-      {"similar_triangle", "inform_triangle", kind_similar_triangles, caption(1094),
-       [] { return shows(kind_similar_triangles, counts().similar_triangles_count); },
-       [] { return text_rows(kind_similar_triangles, counts().similar_triangles_count); }},
-      {"area_of_triangle", "inform_triangle", kind_areas, caption(1121),
-       [] { return shows(kind_areas, counts().areas_count); },
-       [] { return area_rows(kind_triangle); }},
-      {"four_point_on_circle", "inform_circle", kind_concyclic_points, caption(1105),
+      {"re_line", "inform_segment", facts::kind_proportional_segments, caption(1112),
+       [] { return shows(facts::kind_proportional_segments, counts().proportional_segments_count); },
+       [] { return text_rows(facts::kind_proportional_segments, counts().proportional_segments_count); }},
+      {"two_line_value", "inform_segment", facts::kind_segment_sums, caption(1120),
+       [] { return shows(facts::kind_segment_sums, counts().segment_sums_count); },
+       [] { return text_rows(facts::kind_segment_sums, counts().segment_sums_count); }},
+      {"total_equal_triangle", "inform_triangle", facts::kind_congruent_triangles, caption(1097),
+       [] { return shows(facts::kind_congruent_triangles, counts().congruent_triangles_count); },
+       [] { return text_rows(facts::kind_congruent_triangles, counts().congruent_triangles_count); }},
+      {"similar_triangle", "inform_triangle", facts::kind_similar_triangles, caption(1094),
+       [] { return shows(facts::kind_similar_triangles, counts().similar_triangles_count); },
+       [] { return text_rows(facts::kind_similar_triangles, counts().similar_triangles_count); }},
+      {"area_of_triangle", "inform_triangle", facts::kind_areas, caption(1121),
+       [] { return shows(facts::kind_areas, counts().areas_count); }, [] { return area_rows(facts::kind_triangle); }},
+      {"four_point_on_circle", "inform_circle", facts::kind_concyclic_points, caption(1105),
        [] { return counts().concyclic_points_count > 0; }, concyclic_rows},
-      {"area_of_circle", "inform_circle", kind_circle_areas, caption(1117),
+      {"area_of_circle", "inform_circle", facts::kind_circle_areas, caption(1117),
        [] { return counts().circle_areas_count > 0; }, circle_area_rows},
-      {"sp_four_sides", "infrom_polygon", kind_quadrilateral, caption(1121),
+      {"sp_four_sides", "infrom_polygon", facts::kind_quadrilateral, caption(1121),
        [] {
          const auto& c = counts();
          return c.trapezoids_count > 0 || c.parallelograms_count > 0 || c.rhombi_count > 0 ||
                 c.rectangles_count > 0 || c.squares_count > 0 || c.regular_polygons_count != 0;
        },
        special_quadrilateral_rows},
-      {"area_of_polygon", "infrom_polygon", kind_areas, caption(1121),
-       [] { return shows(kind_areas, counts().areas_count); },
-       [] { return area_rows(kind_quadrilateral); }},
-      {"epolygon", "infrom_polygon", kind_regular_polygons, caption(1122),
-       [] { return shows(kind_regular_polygons, counts().regular_polygons_count); },
+      {"area_of_polygon", "infrom_polygon", facts::kind_areas, caption(1121),
+       [] { return shows(facts::kind_areas, counts().areas_count); },
+       [] { return area_rows(facts::kind_quadrilateral); }},
+      {"epolygon", "infrom_polygon", facts::kind_regular_polygons, caption(1122),
+       [] { return shows(facts::kind_regular_polygons, counts().regular_polygons_count); },
        [] {
-         return text_rows(kind_regular_polygons,
+         return text_rows(facts::kind_regular_polygons,
                           stored(facts::polygon_facts.regular_polygons, counts().regular_polygons_count));
        }},
   };
@@ -275,7 +287,7 @@ platform::canvas& info_picture() { return platform::picture(statement::inform_pi
 void show_info_category(const info_category_rec& category) {
   const auto rows = category.rows();
   // With no regular polygon the window stays as it was.
-  if (category.code == kind_regular_polygons && rows.empty()) return;
+  if (category.code == facts::kind_regular_polygons && rows.empty()) return;
   platform::clear_tree(inform_tree_name);
   platform::clear_list(inform_list_name);
   info_state.info_category = category.code;
@@ -295,7 +307,7 @@ void show_info_category(const info_category_rec& category) {
 // the problem's proof is, without the marks of a proof on display: listing
 // a fact must not count its premises as used by the problem's proof. It is
 // written whatever the length of that proof.
-void list_proof_rows(const premise_rec& fact) {
+void list_proof_rows(const facts::premise_rec& fact) {
   int no_conclusion = 0;
   prover::trace_proof_steps(fact.kind, fact.record, no_conclusion);
   prover::order_proof_steps();
@@ -345,7 +357,7 @@ void info_row_clicked(int row) {
   // The board may have been redrawn over the segments the prover asked for.
   figure::paint_registered_point_pairs(figure::board());
 
-  const premise_rec fact = info_state.listed_facts[row];
+  const facts::premise_rec fact = info_state.listed_facts[row];
   construct::highlight_fact_on_board(fact.kind, fact.record, info_state.listed_texts[row]);
   if (!platform::is_visible(inform_tree_name)) {
     list_proof_rows(fact);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 #include "statement/sentences.h"
 
 namespace app {
@@ -20,7 +20,7 @@ constexpr int info_row_height = 16;
 struct info_state_rec {
   int info_category = 0;
   // The fact each row of the list stands for, in list order.
-  std::vector<prover::premise_rec> listed_facts;
+  std::vector<facts::premise_rec> listed_facts;
   std::vector<std::string> listed_texts;
   // The proof rows of the chosen fact.
   std::vector<statement::display_row_rec> info_display_rows;

@@ -2,8 +2,8 @@
 
 #include "app/data/shell_state.h"
 #include "board/dynamic_figure.h"
+#include "facts/data/prover_state.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/entry_state.h"
 #include "statement/sentence_entry.h"
@@ -33,13 +33,13 @@ void main_timer_tick() {
 }
 
 void conclusion_timer_tick() {
-  auto& phase = prover::state.prover_phase;
+  auto& phase = facts::state.prover_phase;
   if (phase == 0 && statement::entry.input_mode == statement::mode_solving) ++shell.timer2_ticks;
   if (phase != 0 || shell.timer2_ticks != check_tick) return;
   // The conclusion check of the prover runs here, in phase 1, once it is
   // built. The phase must not stay at 1 after it: every command would then
   // refuse as if a proof ran.
-  phase = prover::phase_finished;
+  phase = facts::phase_finished;
 }
 
 }  // namespace app

@@ -14,12 +14,12 @@
 #include "board/measure_tool.h"
 #include "board/renaming.h"
 #include "construct/data/counts.h"
+#include "facts/data/prover_state.h"
 #include "figure/paint.h"
 #include "figure/selection.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "statement/entry_state.h"
 #include "statement/sentence_entry.h"
 #include "statement/sentences.h"
@@ -58,7 +58,7 @@ void hide_inform_window() { platform::set_visible("inform", false); }
 
 // A sentence item: the sentence is typed in the problem window.
 void start_sentence(const sentence_menu_rec& item) {
-  if (prover::state.prover_phase != 0) return;
+  if (facts::state.prover_phase != 0) return;
   if (figure::table_counts.problem_rows_count >= problem_rows_capacity) {
     platform::message_box(problem_full_message);
     return;
@@ -88,7 +88,7 @@ void set_menu_command(const std::string& name, std::function<void()> command) {
 void menu_opened(const std::string& name) {
   int& mode = statement::entry.input_mode;
   if (name == "File") {
-    if (prover::prover_running()) return;
+    if (facts::prover_running()) return;
     hide_inform_window();
     clear_current_operation();
   } else if (name == "Inputcond") {
@@ -104,7 +104,7 @@ void menu_opened(const std::string& name) {
   } else if (name == "Draw") {
     draw_menu_opened();
   } else if (name == "examp") {
-    if (prover::prover_running()) return;
+    if (facts::prover_running()) return;
     hide_inform_window();
     clear_current_operation();
     platform::set_place("exam_form", platform::twips_to_pixels(5780), platform::twips_to_pixels(580));

@@ -7,12 +7,12 @@
 
 #include "app/guardian_password.h"
 #include "app/print_layout.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/sentences.h"
 
@@ -128,7 +128,7 @@ platform::canvas& print_sheet() { return twips_picture(print_sheet_picture, prin
 platform::canvas& print_surface() { return twips_picture(print_surface_picture, print_surface_width, print_surface_height); }
 
 void mprint_Click() {
-  if (guardian_lock_closed() || prover::prover_running()) return;
+  if (guardian_lock_closed() || facts::prover_running()) return;
   if (!platform::is_visible(print_form_name)) show_edit_view();
   platform::set_visible(print_form_name, true);
   platform::set_enabled(print_item, true);

@@ -10,12 +10,12 @@
 #include "board/data/measure_tables.h"
 #include "construct/data/counts.h"
 #include "construct/highlight.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "figure/measures.h"
 #include "platform/canvas.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "statement/characters.h"
@@ -124,7 +124,7 @@ void problem_key_press(int key) {
 void problem_key_down(int key) {
   // Only a closed lock takes keys, so that once it is open Enter reaches
   // the step display.
-  if (prover::state.prover_phase != 0 && stored_settings.guardian_password_on != 0 && guardian_lock_closed()) {
+  if (facts::state.prover_phase != 0 && stored_settings.guardian_password_on != 0 && guardian_lock_closed()) {
     take_guardian_key(key);
     return;
   }
@@ -132,7 +132,7 @@ void problem_key_down(int key) {
 }
 
 void problem_mouse_down(int button, int x, int y) {
-  if (prover::state.prover_phase == 0) {
+  if (facts::state.prover_phase == 0) {
     if (button == 2 && x > 20) {
       platform::set_place(statement::palette_name, x, y);
       platform::set_visible(statement::palette_name, true);

@@ -4,9 +4,10 @@
 
 #include "app/fact_texts.h"
 #include "construct/highlight.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "figure/data/registry.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "statement/entry_state.h"
@@ -24,31 +25,31 @@ const bool registered = figure::register_table({"reason_trees", nullptr, nullptr
   platform::clear_tree(inform_tree_name);
 }, figure::holds_no_elements});
 
-constexpr int equation_kind = prover::kind_equations;
+constexpr int equation_kind = facts::kind_equations;
 
 // The facts from the root down to the node being added.
-std::vector<prover::premise_rec> path;
+std::vector<facts::premise_rec> path;
 
 std::string key_of(int number) { return "node" + std::to_string(number); }
 
-prover::reason_rec reason_of(int kind, int number) {
-  prover::reason_rec reason;
+facts::reason_rec reason_of(int kind, int number) {
+  facts::reason_rec reason;
   prover::fact_reason(kind, number, reason, false, prover::reason_access::read);
   return reason;
 }
 
 // The premises shown: 1 to 8 of them; other counts make a leaf.
-int shown_premises(const prover::reason_rec& reason) {
+int shown_premises(const facts::reason_rec& reason) {
   const int m = reason.head.premise_count;
-  return m >= 1 && m <= prover::premise_capacity ? m : 0;
+  return m >= 1 && m <= facts::premise_capacity ? m : 0;
 }
 
-bool is_equation_without_value(const prover::premise_rec& p) {
+bool is_equation_without_value(const facts::premise_rec& p) {
   return p.kind == equation_kind && equation_constant_text(p.record).empty();
 }
 
 bool on_path(int kind, int number) {
-  return std::find(path.begin(), path.end(), prover::premise_rec{kind, number}) != path.end();
+  return std::find(path.begin(), path.end(), facts::premise_rec{kind, number}) != path.end();
 }
 
 int chain_element(int position) {
@@ -60,7 +61,7 @@ int& chain_shown() { return reason_trees.conclusion_chain_shown[reason_trees.cha
 
 // The premises 1 to m of a reason under `key`; the last one is left out
 // when it is an equation without a value (the link back up a chain).
-void add_premises(reason_tree_rec& tree, const std::string& key, const prover::reason_rec& reason, bool chain_link) {
+void add_premises(reason_tree_rec& tree, const std::string& key, const facts::reason_rec& reason, bool chain_link) {
   const int m = shown_premises(reason);
   for (int i = 0; i < m; ++i) {
     const auto& p = reason.head.premises[i];
@@ -76,7 +77,7 @@ void collect_chain(int c, int answer) {
   chain = {answer};
   int k = answer;
   for (;;) {
-    const prover::reason_rec reason = reason_of(equation_kind, k);
+    const facts::reason_rec reason = reason_of(equation_kind, k);
     const int m = shown_premises(reason);
     if (m == 0) break;
     const auto& last = reason.head.premises[m - 1];
@@ -155,7 +156,7 @@ void show_conclusion_tree(int c) {
   const int kind = conclusions.conclusion_kinds[c];
   const int answer = conclusions.conclusion_status[0][c];
   const bool asks_value = kind == equation_kind && conclusions.conclusion_equations[c].empty();
-  prover::premise_rec root{kind, answer};
+  facts::premise_rec root{kind, answer};
   if (asks_value) {
     collect_chain(c, answer);
     root = {equation_kind, reason_trees.conclusion_chain[c].back()};
@@ -176,7 +177,7 @@ void show_conclusion_tree(int c) {
 void reason_node_clicked(reason_tree_rec& tree, int index) {
   if (index < 1 || index > tree.node_count || index >= int(tree.nodes.size())) return;
   const auto fact = tree.nodes[index];
-  const prover::reason_rec reason = reason_of(fact.kind, fact.record);
+  const facts::reason_rec reason = reason_of(fact.kind, fact.record);
   const auto nodes = platform::tree_nodes(tree.view);
   const std::string text = index <= int(nodes.size()) ? nodes[index - 1].text : std::string{};
   construct::highlight_fact_on_board(fact.kind, fact.record, text);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "construct/data/goal_registry.h"
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace app {
 
@@ -20,7 +20,7 @@ inline constexpr const char* inform_tree_name = "inform.TreeView1";
 struct reason_tree_rec {
   std::string view;  // the tree view's name
   // The fact of each node by the node's index (from 1, in order of adding).
-  std::vector<prover::premise_rec> nodes = std::vector<prover::premise_rec>(1);
+  std::vector<facts::premise_rec> nodes = std::vector<facts::premise_rec>(1);
   int node_count = 0;  // node keys handed out: "node" and the number
 };
 

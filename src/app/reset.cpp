@@ -13,7 +13,9 @@
 #include "board/dynamic_figure.h"
 #include "construct/data/counts.h"
 #include "construct/recompute.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
@@ -23,8 +25,6 @@
 #include "figure/selection.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/problem_intake.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
@@ -111,23 +111,52 @@ void clear_data_base() { figure::reset_for_new_problem(); }
 
 void clear_fact_marks() {
   using namespace prover;
-  static constexpr int marked_kinds[] = {
-      kind_proportional_segments, kind_triangle, kind_area_relations, kind_double_segment_sums,
-      kind_equal_segments, kind_concyclic_points, kind_circumcircles, kind_midpoints, kind_parallel_lines,
-      kind_parallelograms, kind_segment_ratios, kind_similar_triangles, kind_congruent_triangles,
-      kind_congruence_correspondences, kind_similarity_correspondences, kind_collinear_points, kind_coincidences,
-      kind_segment_sums, kind_segment_relations, kind_perpendicular_lines, kind_arc_values, kind_equal_arcs,
-      kind_segment_lengths, kind_tangents, kind_equations, kind_isosceles_triangles, kind_quadratic_equations,
-      kind_regular_polygons, kind_trapezoids, kind_rhombi, kind_rectangles, kind_squares, kind_areas,
-      kind_circle_areas, kind_sector_areas, kind_triangle_perimeters, kind_circle_circumferences,
-      kind_perpendicular_bisectors, kind_vector_values};
+  static constexpr int marked_kinds[] = {facts::kind_proportional_segments,
+                                         facts::kind_triangle,
+                                         facts::kind_area_relations,
+                                         facts::kind_double_segment_sums,
+                                         facts::kind_equal_segments,
+                                         facts::kind_concyclic_points,
+                                         facts::kind_circumcircles,
+                                         facts::kind_midpoints,
+                                         facts::kind_parallel_lines,
+                                         facts::kind_parallelograms,
+                                         facts::kind_segment_ratios,
+                                         facts::kind_similar_triangles,
+                                         facts::kind_congruent_triangles,
+                                         facts::kind_congruence_correspondences,
+                                         facts::kind_similarity_correspondences,
+                                         facts::kind_collinear_points,
+                                         facts::kind_coincidences,
+                                         facts::kind_segment_sums,
+                                         facts::kind_segment_relations,
+                                         facts::kind_perpendicular_lines,
+                                         facts::kind_arc_values,
+                                         facts::kind_equal_arcs,
+                                         facts::kind_segment_lengths,
+                                         facts::kind_tangents,
+                                         facts::kind_equations,
+                                         facts::kind_isosceles_triangles,
+                                         facts::kind_quadratic_equations,
+                                         facts::kind_regular_polygons,
+                                         facts::kind_trapezoids,
+                                         facts::kind_rhombi,
+                                         facts::kind_rectangles,
+                                         facts::kind_squares,
+                                         facts::kind_areas,
+                                         facts::kind_circle_areas,
+                                         facts::kind_sector_areas,
+                                         facts::kind_triangle_perimeters,
+                                         facts::kind_circle_circumferences,
+                                         facts::kind_perpendicular_bisectors,
+                                         facts::kind_vector_values};
   for (const int kind : marked_kinds) {
     const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
     if (table == nullptr) continue;
     for (int record = 1; record <= table->index.count(); ++record) {
       int& status = table->tail(record).status;
       // A fact taken out of the tables stays out.
-      if (status != status_deleted) status = status_new;
+      if (status != facts::status_deleted) status = facts::status_new;
     }
   }
 }

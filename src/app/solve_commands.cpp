@@ -10,6 +10,8 @@
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/sorted_tables.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
@@ -19,8 +21,6 @@
 #include "figure/selection.h"
 #include "platform/dialogs.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/entry_state.h"
 #include "statement/packed_problem.h"
@@ -68,10 +68,10 @@ void drop_asked_value_equations(int first, int last) {
   for (int conclusion = first; conclusion <= last; ++conclusion) {
     const int goal = conclusion - 1;
     if (goal < 0 || goal >= construct::goal_capacity) continue;
-    if (goals.conclusion_kinds[goal] != prover::kind_equations || !goals.conclusion_equations[goal].empty()) continue;
+    if (goals.conclusion_kinds[goal] != facts::kind_equations || !goals.conclusion_equations[goal].empty()) continue;
     for (int e = figure::table_counts.equations_count; e >= 1; --e) {
-      const prover::fact_tail_rec& tail = facts::equations_table::kind.tail(e);
-      if (tail.conclusion_number == conclusion && tail.status != prover::status_deleted)
+      const facts::fact_tail_rec& tail = facts::equations_table::kind.tail(e);
+      if (tail.conclusion_number == conclusion && tail.status != facts::status_deleted)
         facts::delete_fact_from_indexes(facts::index_selector::equations, e, facts::keep_record::no);
     }
   }
@@ -129,7 +129,7 @@ void run_() {
   if (!continued) {
     // After a run the problem is put back as it was stated, and the run
     // below starts on it afresh.
-    if (prover::state.prover_phase > 1) replay_problem(st.problem_snapshots[0]);
+    if (facts::state.prover_phase > 1) replay_problem(st.problem_snapshots[0]);
     st.problem_snapshots[0] = statement::pack_example_record();
   }
   platform::set_visible("run", false);
@@ -152,27 +152,27 @@ void run_() {
 void mark_area_problem() {
   const auto& kinds = construct::goal_registry.conclusion_kinds;
   const bool asked = std::any_of(kinds.begin(), kinds.end(), [](int kind) {
-    return kind == prover::kind_areas || kind == prover::kind_area_relations;
+    return kind == facts::kind_areas || kind == facts::kind_area_relations;
   });
   if (asked || figure::unindexed_counts.areas_count > 0 || figure::unindexed_counts.area_relations_count > 0)
-    prover::state.derive_areas = -1;
+    facts::state.derive_areas = -1;
 }
 
 void solve_clicked() {
-  if (prover::prover_running()) return;
+  if (facts::prover_running()) return;
   board::end_renaming();
   run_();
 }
 
 void whole_proof_clicked() {
-  if (prover::prover_running()) return;
+  if (facts::prover_running()) return;
   choose_display("method0", "method1", proof_display_whole);
   if (!prepare_solving()) return;
   solve_problem_run();
 }
 
 void step_proof_clicked() {
-  if (prover::prover_running()) return;
+  if (facts::prover_running()) return;
   choose_display("method1", "method0", proof_display_steps);
   if (!conclusion_entered()) {
     platform::message_box(resources::string_text(no_conclusion_text));
@@ -186,7 +186,7 @@ void step_proof_clicked() {
 
 void un_do() {
   // Points and rows must not go from under a running prover.
-  if (prover::prover_running()) return;
+  if (facts::prover_running()) return;
   figure::set_board_mode(board::tool_state.previous_operation);
   if (platform::image_of("un_do") == undo_none_image) return;
   auto& st = statement::statement_data;

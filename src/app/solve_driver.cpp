@@ -8,11 +8,11 @@
 #include "board/data/tool_state.h"
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/reason_comparison.h"
 #include "figure/data/table_counts.h"
 #include "figure/paint.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "prover/proof_trace.h"
 #include "resources/string_table.h"
 #include "statement/entry_state.h"
@@ -70,13 +70,13 @@ void print_solution_header() {
 }
 
 void show_diagnosis() {
-  const int diagnosis = prover::state.diagnosis;
+  const int diagnosis = facts::state.diagnosis;
   if (diagnosis >= 0 && diagnosis < int(std::size(diagnosis_texts)))
     print_at(20 - statement::entry.problem_scroll_x,
              figure::table_counts.problem_rows_count * statement::row_height - statement::entry.problem_scroll_y + 60,
              resources::string_text(diagnosis_texts[diagnosis]), warning_colour);
   prover_end_report();
-  prover::state.prover_phase = prover::phase_finished;
+  facts::state.prover_phase = facts::phase_finished;
 }
 
 void show_solved_proof() {
@@ -87,12 +87,12 @@ void show_solved_proof() {
     for (const char* menu : {"Inputcond", "conclusion", "method", "method2"}) platform::set_enabled(menu, false);
     st.proof_display_mode = statement::proof_display_solved;
     statement::entry.input_mode = statement::mode_information_base;
-    if (prover::state.prover_phase == 0) prover::state.prover_phase = 1;
+    if (facts::state.prover_phase == 0) facts::state.prover_phase = 1;
     // A resumed run has written its shorter proof already.
     if (solve_state < statement::solve_resumed_found) trace_goals();
   }
   statement::display_proof_result();
-  prover::state.prover_phase = prover::phase_finished;
+  facts::state.prover_phase = facts::phase_finished;
   // The figure as it stands is kept under the highlights that clicks on the
   // proof rows draw; the next use of the board puts it back.
   platform::copy_picture(platform::picture("Draw_form.Picture1"), figure::board(), platform::raster_op::source_copy);

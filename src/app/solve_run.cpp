@@ -9,11 +9,11 @@
 #include "auxiliary/search_driver.h"
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/store_protocol.h"
 #include "figure/data/table_counts.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/goal_check.h"
 #include "prover/main_loop.h"
 #include "resources/theorem_selection.h"
@@ -30,7 +30,7 @@ void select_measure_rules() {
   bool areas = figure::table_counts.areas_count > 0;
   const int goals = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
   for (int i = 0; i < goals; ++i)
-    if (construct::goal_registry.conclusion_kinds[i] == prover::kind_areas) areas = true;
+    if (construct::goal_registry.conclusion_kinds[i] == facts::kind_areas) areas = true;
   for (const int r : {resources::rule_triangle_area, resources::rule_area_by_sine, resources::rule_heron})
     resources::rule(r).selected = areas ? 1 : 0;
   if (figure::table_counts.trig_values_count > 0) resources::rule(resources::rule_right_triangle_trig).selected = 1;
@@ -39,7 +39,7 @@ void select_measure_rules() {
 constexpr int diagnosis_none_floor = 100;
 
 bool run_diagnosed() {
-  const int diagnosis = prover::state.diagnosis;
+  const int diagnosis = facts::state.diagnosis;
   return diagnosis >= 1 && diagnosis < diagnosis_none_floor;
 }
 
@@ -56,7 +56,7 @@ int continue_solve_run() {
   if (solving.solve_state == statement::solve_proof_shown) clear_fact_marks();
   // Running, so that no command starts another run or edits the problem
   // under this one.
-  prover::state.prover_phase = prover::first_running_phase;
+  facts::state.prover_phase = facts::first_running_phase;
   int result = 0;
   for (;;) {
     int resume = 1, prepared = 1;
@@ -72,9 +72,9 @@ int continue_solve_run() {
     // A pass found facts but no shorter proof: the next pass. A run that
     // ended inside a pass (a store's own verdict) would only end there
     // again.
-    if (solving.solve_state != statement::solve_resumed_found || prover::state.round_kind_cursor != 0) break;
+    if (solving.solve_state != statement::solve_resumed_found || facts::state.round_kind_cursor != 0) break;
   }
-  prover::state.prover_phase = prover::phase_finished;
+  facts::state.prover_phase = facts::phase_finished;
   prover_end_report();
   return result;
 }
@@ -108,15 +108,15 @@ int solve_problem_run(int mode) {
     // The pupil asked to watch the forward proof: no construction is
     // tried and no verdict printed over it.
     prover_end_report();
-    prover::state.prover_phase = prover::phase_finished;
+    facts::state.prover_phase = facts::phase_finished;
     return result;
   }
   // A run that did not reach the goals hands over to the auxiliary search,
   // unless it found the problem at fault.
   if (stuck) {
-    prover::state.prover_phase = prover::construction_phase;
+    facts::state.prover_phase = facts::construction_phase;
     int unused = 0;
-    prover::reason_head_rec used_premises;
+    facts::reason_head_rec used_premises;
     result = auxiliary::add_auxiliary_construction(unused, used_premises);
   }
   if (result == facts::result_stopped) {

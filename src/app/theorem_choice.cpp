@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/data/stored_settings.h"
+#include "facts/data/prover_state.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "statement/sentences.h"
@@ -98,7 +98,7 @@ void load_window() {
 }  // namespace
 
 void choose_law_clicked() {
-  if (prover::prover_running()) return;
+  if (facts::prover_running()) return;
   if (statement::statement_data.proof_display_mode == 5) {
     platform::set_enabled("method", true);
     platform::set_checked("method", true);
@@ -151,7 +151,7 @@ void choice_command2() {
 
 void choice_command3() {
   for (int r = resources::first_rule; r <= resources::last_rule; ++r) {
-    if (rule_flag(r) != resources::rule(r).selected && prover::state.prover_phase > phase_after_intake) {
+    if (rule_flag(r) != resources::rule(r).selected && facts::state.prover_phase > phase_after_intake) {
       platform::set_visible("run", true);
       platform::set_enabled("solve", true);
     }

@@ -8,6 +8,7 @@
 #include "board/measure_tool.h"
 #include "board/renaming.h"
 #include "construct/data/counts.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "figure/measures.h"
 #include "figure/paint.h"
@@ -17,7 +18,6 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/entry_state.h"
 
@@ -97,8 +97,8 @@ void report_facts(int text) {
 }
 
 void postpone() {
-  auto& request = prover::state.pause_request;
-  if (request == prover::pause_requested) {
+  auto& request = facts::state.pause_request;
+  if (request == facts::pause_requested) {
     statement::entry.input_mode = statement::mode_resumed;
     auto& shown = board::tool_state.transform_preview_shown;
     if (shown) {
@@ -113,7 +113,7 @@ void postpone() {
     request = 0;
     return;
   }
-  request = prover::pause_requested;
+  request = facts::pause_requested;
   report_facts(paused_text);
   platform::set_image("postpone", paused_image);
 }
@@ -198,9 +198,9 @@ void toolbar_button_click(const std::string& key) {
   if (key == "postpone") {
     postpone();
   } else if (key == "stop") {
-    prover::state.pause_request = prover::stop_requested;
+    facts::state.pause_request = facts::stop_requested;
     platform::set_status(1, resources::string_text(stopped_text));
-    prover::state.prover_phase = prover::phase_finished;
+    facts::state.prover_phase = facts::phase_finished;
   } else if (key == "run") {
     platform::set_enabled("examp", false);
     platform::set_image("un_do", undo_none_image);
@@ -211,7 +211,7 @@ void toolbar_button_click(const std::string& key) {
     start_marker_pen();
   } else if (key == "un_do") {
     un_do();
-  } else if (!prover::prover_running()) {
+  } else if (!facts::prover_running()) {
     // "new", "open", "save" and "print" belong to the file commands.
     tool_button(key);
   }

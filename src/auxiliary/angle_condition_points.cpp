@@ -7,6 +7,7 @@
 
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/tables1/angle_pairs.h"
@@ -19,7 +20,6 @@
 #include "figure/hit_test.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
 
 namespace auxiliary {
 
@@ -93,7 +93,7 @@ int point_with_equal_angle(spot place, int line, int p, int vertex, bool x_first
     return "在直线" + line_name(line) + "上取一点" + figure::point_name(x) + "使得∠" + figure::point_name(t[0]) +
            figure::point_name(t[1]) + figure::point_name(t[2]) + "=" + facts::angle_name(other);
   };
-  c.defining_fact = [=](int x, const prover::reason_rec& element) {
+  c.defining_fact = [=](int x, const facts::reason_rec& element) {
     const auto t = three(x);
     return facts::add_angle_relation({{angle_of(t[0], t[1], t[2]), other, 0}, {"1", "-1", "0"}, "0"}, element,
                                      facts::budget_store_only);

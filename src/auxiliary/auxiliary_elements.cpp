@@ -1,12 +1,12 @@
 #include "auxiliary/auxiliary_elements.h"
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_table.h"
 #include "facts/data/fact_tables.h"
+#include "facts/data/premises.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/table_growth.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 
 namespace auxiliary {
 
@@ -27,7 +27,7 @@ const bool registered = figure::register_table(
      [] { auxiliary_element_data = {}; },
      [](const figure::deleted_element& gone) {
        facts::follow_deletion_in_place(auxiliary_element_data.auxiliary_elements,
-                                       figure::table_counts.auxiliary_elements_count, prover::kind_auxiliary_elements,
+                                       figure::table_counts.auxiliary_elements_count, facts::kind_auxiliary_elements,
                                        gone, [](auxiliary_element_layer_rec& element, facts::record_walk& walk) {
                                          walk.points(element.element_points);
                                          walk.lines(element.element_lines);
@@ -41,20 +41,20 @@ auxiliary_element_rec& element(int record) { return auxiliary_element_data.auxil
 // numbers them like any fact. They are kept in the order they were added
 // and never looked up by key.
 const facts::fact_kind_rec element_kind{
-    prover::kind_auxiliary_elements,
+    facts::kind_auxiliary_elements,
     {"auxiliary_elements", 0, 0u, []() -> int& { return figure::table_counts.auxiliary_elements_count; },
      []() -> int& { return figure::unindexed_counts.auxiliary_elements_count; },
      [](int record, int order) -> int& { return element(record).layers[figure::live_layer].reason.sort_slots[order]; },
      [](int record) -> int& { return element(record).tail.status; }, nullptr, nullptr, nullptr},
-    [](int record) -> prover::reason_head_rec& { return element(record).layers[figure::live_layer].reason; },
-    [](int record) -> prover::fact_tail_rec& { return element(record).tail; },
+    [](int record) -> facts::reason_head_rec& { return element(record).layers[figure::live_layer].reason; },
+    [](int record) -> facts::fact_tail_rec& { return element(record).tail; },
     [](int last) {
       auto& records = auxiliary_element_data.auxiliary_elements;
       figure::make_room(records, last + 1, last + 1);
     },
 };
 
-const bool declared = facts::declare_fact_kind(prover::kind_auxiliary_elements, &element_kind) == nullptr;
+const bool declared = facts::declare_fact_kind(facts::kind_auxiliary_elements, &element_kind) == nullptr;
 
 // Both tables grow by ten records whenever the count reaches a multiple of
 // ten, so that one search seldom moves them.
@@ -77,7 +77,7 @@ int append_element(const auxiliary_element_layer_rec& parts, const std::string& 
   live.element_points = parts.element_points;
   live.element_lines = parts.element_lines;
   live.element_circles = parts.element_circles;
-  prover::add_premise(prover::kind_auxiliary_element_texts, n, 0, 0, live.reason);
+  facts::add_premise(facts::kind_auxiliary_element_texts, n, 0, 0, live.reason);
   auto& entry = data.auxiliary_element_texts[n];
   entry = {};
   entry.text = text;
@@ -99,7 +99,7 @@ int add_element(int point, int line, const std::string& text) {
 int add_meeting_point_element(int point, const std::string& text) {
   const int n = add_element(point, 0, text);
   auto& entry = auxiliary_element_data.auxiliary_element_texts[n];
-  entry.kind = prover::kind_auxiliary_elements;
+  entry.kind = facts::kind_auxiliary_elements;
   entry.fact_number = n;
   return n;
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/reason_records.h"
 #include "figure/data/layers.h"
-#include "prover/data/reason_records.h"
 
 namespace auxiliary {
 
@@ -18,14 +18,14 @@ struct auxiliary_element_layer_rec {
   std::array<int, 2> element_points{};  // the new point first; 0 for none
   std::array<int, 2> element_lines{};
   std::array<int, 2> element_circles{};
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
 
   bool operator==(const auxiliary_element_layer_rec&) const = default;
 };
 
 struct auxiliary_element_rec {
   std::array<auxiliary_element_layer_rec, figure::layer_count> layers{};
-  prover::fact_tail_rec tail;
+  facts::fact_tail_rec tail;
 
   bool operator==(const auxiliary_element_rec&) const = default;
 };

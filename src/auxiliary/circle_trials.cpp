@@ -11,6 +11,7 @@
 #include "auxiliary/line_circle_constructions.h"
 #include "auxiliary/perpendiculars.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/figure_predicates.h"
@@ -23,7 +24,6 @@
 #include "figure/intersections.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
 
 namespace auxiliary {
 
@@ -63,7 +63,7 @@ bool known_equal_segments(int a, int b, int c, int d) {
   int record = 0, position = facts::position_test_only, length1 = 0, length2 = 0, kind = 0;
   std::array<int, 3> positions{};
   facts::equal_segments_layer_rec key;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   return facts::judge_equal_segments(a, b, c, d, 0, 0, 0, 0, 0, 0, record, position, positions, key, length1, length2,
                                      kind, premises) != 0;
 }
@@ -71,13 +71,13 @@ bool known_equal_segments(int a, int b, int c, int d) {
 bool known_collinear(int a, int b, int c) {
   int record = 0, position = facts::position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
   std::array<int, 2> positions{};
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   return facts::judge_collinear_points(a, b, c, record, position, positions, line, reason, p1, p2, p3) != 0;
 }
 
 // The element number of a construction, read from the reason (69, n) the
 // frame hands to the defining fact.
-int element_of(const prover::reason_rec& element_reason) { return element_reason.head.premises[0].record; }
+int element_of(const facts::reason_rec& element_reason) { return element_reason.head.premises[0].record; }
 
 // Step 1: a chord at right angles to a line through the centre, found from
 // the first stored perpendicular pair with a named foot of which one line
@@ -218,7 +218,7 @@ int parallel_chord(int k, int l) {
           figure::circle_at(k).centre > 0 ? circle_with_first_point(k) : "过" + circle_by_three_points(k) + "的圆";
       return words + circle + "于" + figure::point_name(n);
     };
-    c.defining_fact = [l, pi](int n, const prover::reason_rec& element) {
+    c.defining_fact = [l, pi](int n, const facts::reason_rec& element) {
       return facts::add_parallel_lines({l, figure::line_through(n, pi)}, element, facts::budget_store_only);
     };
     construction_made made;
@@ -256,8 +256,8 @@ int diameter_end(int k, int p) {
   c.text = [words](int x) { return words + figure::point_name(x); };
   // No fact of its own and, unlike a meeting point, not announced: the text
   // record names the element itself.
-  c.defining_fact = [](int, const prover::reason_rec& element) {
-    return facts::store_result{facts::result_nothing, element_of(element), prover::kind_auxiliary_elements};
+  c.defining_fact = [](int, const facts::reason_rec& element) {
+    return facts::store_result{facts::result_nothing, element_of(element), facts::kind_auxiliary_elements};
   };
   c.registration = registered_by::meeting_point;
   construction_made made;

@@ -9,6 +9,7 @@
 #include "auxiliary/intersections.h"
 #include "auxiliary/trial_log.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
@@ -16,7 +17,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/main_loop.h"
 
 namespace auxiliary {
@@ -48,7 +48,7 @@ int tie_ratios(int p, int m, int x, int q, int conclusion) {
   if (stops(result)) return result;
   const int t2 = ratio_term(p, x, q, conclusion, f2, result);
   if (stops(result) || t1 == 0 || t2 == 0) return result;
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   reason.tail.conclusion_number = conclusion;
   facts::equation_operands equation;
   equation.term_numbers = {t1, t2, 0, 0};
@@ -75,7 +75,7 @@ std::array<int, 2> oldest_pair(int line) {
   return {p, q};
 }
 
-int conclusion_ratio(int k, int& result, prover::reason_head_rec& premises) {
+int conclusion_ratio(int k, int& result, facts::reason_head_rec& premises) {
   const auto points = construct::goal_registry.conclusion_collinear_points[k][construct::goal_normal_layer].fact_points;
   const int newest = int(std::max_element(points.begin(), points.end()) - points.begin());
   const int m = points[newest];
@@ -104,12 +104,12 @@ int conclusion_ratio(int k, int& result, prover::reason_head_rec& premises) {
   return result;
 }
 
-int collinear_conclusion_ratio(prover::reason_head_rec& premises) {
+int collinear_conclusion_ratio(facts::reason_head_rec& premises) {
   int result = facts::result_nothing;
   const auto& goals = construct::goal_registry;
   const int count = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
   for (int k = 0; k < count; ++k) {
-    if (goals.conclusion_kinds[k] != prover::kind_collinear_points || goals.conclusion_status[0][k] != 0) continue;
+    if (goals.conclusion_kinds[k] != facts::kind_collinear_points || goals.conclusion_status[0][k] != 0) continue;
     if (stops(conclusion_ratio(k, result, premises))) return result;
   }
   return result;
@@ -117,7 +117,7 @@ int collinear_conclusion_ratio(prover::reason_head_rec& premises) {
 
 }  // namespace
 
-int aux_collinear_conclusion_ratio(prover::reason_head_rec& premises) {
+int aux_collinear_conclusion_ratio(facts::reason_head_rec& premises) {
   premises = {};
   return log_trial("aux_collinear_conclusion_ratio", {}, collinear_conclusion_ratio(premises));
 }

@@ -5,13 +5,13 @@
 // ratio in which the newest point cuts it.
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace auxiliary {
 
 // For each open collinear-points conclusion in order. `premises` is
 // emptied. Gives the first result above 1, else the last result (0 when
 // nothing was tried).
-int aux_collinear_conclusion_ratio(prover::reason_head_rec& premises);
+int aux_collinear_conclusion_ratio(facts::reason_head_rec& premises);
 
 }  // namespace auxiliary

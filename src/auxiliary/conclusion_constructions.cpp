@@ -22,13 +22,13 @@
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/main_loop.h"
 
 namespace auxiliary {
@@ -67,7 +67,7 @@ int asked_length(int i, bool& unknown_introduced) {
   // Known lengths on the asked segment's line that end at one of its ends:
   // the parallels through the other end.
   const int a = s.points[0], b = s.points[1], line = s.line != 0 ? s.line : line_through(a, b);
-  const facts::fact_kind_rec* lengths = facts::declared_fact_kind(prover::kind_segment_lengths);
+  const facts::fact_kind_rec* lengths = facts::declared_fact_kind(facts::kind_segment_lengths);
   const int count = lengths->index.count();
   for (int position = lengths->index.unindexed() + 1; position <= count; ++position) {
     const int record = lengths->index.sort_slot(position, 0);
@@ -201,40 +201,48 @@ int equation(int) {
 int constructions_for_conclusion(int i, bool& unknown_introduced) {
   int result = facts::result_nothing;
   switch (goal_registry.conclusion_kinds[i]) {
-    case prover::kind_segment_lengths: return asked_length(i, unknown_introduced);
-    case prover::kind_areas: return asked_area(i, unknown_introduced);
-    case prover::kind_equal_segments: {
+    case facts::kind_segment_lengths:
+      return asked_length(i, unknown_introduced);
+    case facts::kind_areas:
+      return asked_area(i, unknown_introduced);
+    case facts::kind_equal_segments: {
       const auto p = goal_registry.conclusion_equal_segments[i][goal_normal_layer].points;
       result = aux_perpendiculars_for_equal_segments(i);
       if (stops(result)) return result;
       result = aux_midpoint_of_chord(p[0], p[1], 0);
       return stops(result) ? result : aux_midpoint_of_chord(p[2], p[3], 0);
     }
-    case prover::kind_segment_ratios: {
+    case facts::kind_segment_ratios: {
       const auto p = goal_registry.conclusion_segment_ratios[i][goal_normal_layer].points;
       result = aux_midpoint_of_chord(p[0], p[1], 0);
       return stops(result) ? result : aux_midpoint_of_chord(p[2], p[3], 0);
     }
-    case prover::kind_trapezoids: {
+    case facts::kind_trapezoids: {
       const auto p = goal_registry.conclusion_trapezoids[i][goal_normal_layer].points;
       return aux_intersect_two_lines(line_through(p[0], p[2]), line_through(p[1], p[3]), false);
     }
-    case prover::kind_perpendicular_lines: {
+    case facts::kind_perpendicular_lines: {
       const auto lines = goal_registry.conclusion_perpendicular_lines[i][goal_normal_layer].lines;
       return aux_intersect_two_lines(lines[0], lines[1], false);
     }
-    case prover::kind_parallel_lines: {
+    case facts::kind_parallel_lines: {
       const auto lines = goal_registry.conclusion_parallel_lines[i][goal_normal_layer].lines;
       return aux_meet_joins_of_two_lines(lines[0], lines[1]);
     }
-    case prover::kind_concyclic_points: return concyclic(i);
-    case prover::kind_tangents: return aux_tangent_point_diameter(i);
-    case prover::kind_proportional_segments:
+    case facts::kind_concyclic_points:
+      return concyclic(i);
+    case facts::kind_tangents:
+      return aux_tangent_point_diameter(i);
+    case facts::kind_proportional_segments:
       return aux_tangent_pair_dispatch(goal_registry.conclusion_proportional_segments[i][goal_normal_layer], 0);
-    case prover::kind_triangle_perimeters: return triangle_perimeter_from_split_sides(i);
-    case prover::kind_segment_relations: return aux_points_for_segment_sum(i);
-    case prover::kind_equations: return equation(i);
-    case prover::kind_angle_relations: return angle_relation(i);
+    case facts::kind_triangle_perimeters:
+      return triangle_perimeter_from_split_sides(i);
+    case facts::kind_segment_relations:
+      return aux_points_for_segment_sum(i);
+    case facts::kind_equations:
+      return equation(i);
+    case facts::kind_angle_relations:
+      return angle_relation(i);
     default: return result;
   }
 }

@@ -12,6 +12,8 @@
 #include "arith/square_root.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
@@ -27,8 +29,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/quadrilaterals.h"
 
@@ -36,7 +36,7 @@ namespace auxiliary {
 
 namespace {
 
-using prover::reason_rec;
+using facts::reason_rec;
 
 bool same_segment(int a, int b, int c, int d) { return std::minmax(a, b) == std::minmax(c, d); }
 
@@ -103,9 +103,9 @@ int isosceles_trapezoid_diagonal_length(int k) {
     int approximate = 0;
     const std::string value = arith::square_root_value(square, arith::simplified, approximate);
     reason_rec r = substitution();
-    prover::add_premise(prover::kind_trapezoids, i, 0, 0, r.head);
-    prover::add_premise(prover::kind_segment_lengths, r1, 0, 0, r.head);
-    prover::add_premise(prover::kind_segment_lengths, r2, r3, 0, r.head);
+    facts::add_premise(facts::kind_trapezoids, i, 0, 0, r.head);
+    facts::add_premise(facts::kind_segment_lengths, r1, 0, 0, r.head);
+    facts::add_premise(facts::kind_segment_lengths, r2, r3, 0, r.head);
     const int result =
         facts::add_segment_length({a, b, value, asked.positions[0], asked.positions[1], asked.line}, r,
                                   facts::budget_store_only)
@@ -115,8 +115,8 @@ int isosceles_trapezoid_diagonal_length(int k) {
   return facts::result_nothing;
 }
 
-bool known_sum_through_equal_segment(int a, int b, int c, int d, std::string& value,
-                                     prover::reason_head_rec& premises, bool both) {
+bool known_sum_through_equal_segment(int a, int b, int c, int d, std::string& value, facts::reason_head_rec& premises,
+                                     bool both) {
   if (both) {
     int pa = 0, pb = 0, pc = 0, pd = 0;
     figure::line_of_two_points(a, b, pa, pb);
@@ -132,21 +132,21 @@ bool known_sum_through_equal_segment(int a, int b, int c, int d, std::string& va
       const int x = p[2 - 2 * j], y = p[3 - 2 * j];
       facts::segment_sum_judgement_rec out;
       out.mode = facts::position_test_only;
-      prover::reason_head_rec scratch;
+      facts::reason_head_rec scratch;
       if (facts::judge_segment_sum(x, y, c, d, 0, 0, 0, 0, 0, 0, "1", "1", "", out, scratch) != 1 ||
           out.record <= 0)
         continue;
       // Only a stored length or sum says what the sum is.
-      if (out.kind == prover::kind_segment_lengths)
+      if (out.kind == facts::kind_segment_lengths)
         value = facts::segment_lengths_table::live(out.record).value;
-      else if (out.kind == prover::kind_segment_sums)
+      else if (out.kind == facts::kind_segment_sums)
         value = facts::segment_sums_table::live(out.record).value;
       else
         continue;
       if (value.empty()) continue;
       premises = {};
-      prover::add_premise(out.kind, out.record, 0, 0, premises);
-      prover::add_premise(prover::kind_equal_segments, e, 0, 0, premises);
+      facts::add_premise(out.kind, out.record, 0, 0, premises);
+      facts::add_premise(facts::kind_equal_segments, e, 0, 0, premises);
       return true;
     }
   return both && known_sum_through_equal_segment(c, d, a, b, value, premises, false);
@@ -165,7 +165,7 @@ int triangle_perimeter_from_split_sides(int k) {
     for (int position = std::min(pu, pw) + 1; position < std::max(pu, pw); ++position) {
       const int x = inner.at(position);
       std::string first, second;
-      prover::reason_head_rec first_premises, second_premises;
+      facts::reason_head_rec first_premises, second_premises;
       bool found = known_sum_through_equal_segment(u, x, u, t, first, first_premises, true) &&
                    known_sum_through_equal_segment(w, x, w, t, second, second_premises, true);
       if (!found)
@@ -173,8 +173,8 @@ int triangle_perimeter_from_split_sides(int k) {
                 known_sum_through_equal_segment(w, x, u, t, second, second_premises, true);
       if (!found) continue;
       reason_rec r = substitution();
-      prover::merge_premises(first_premises, r.head);
-      prover::merge_premises(second_premises, r.head);
+      facts::merge_premises(first_premises, r.head);
+      facts::merge_premises(second_premises, r.head);
       // One perimeter is enough: the store does not look it up again.
       return facts::add_triangle_perimeter({triangle, arith::add(first, second)}, r, facts::budget_store_only)
           .result;
@@ -203,7 +203,7 @@ int angle_at_bisector_meet(int a) {
       // W must be where the two halving rays meet, inside the quadrilateral.
       if (!holds_in_drawing({a, rb, rl}, {2, 1, 1}, 360)) continue;
       reason_rec r = substitution();
-      prover::add_premise(prover::kind_angle_relations, b, l, 0, r.head);
+      facts::add_premise(facts::kind_angle_relations, b, l, 0, r.head);
       return facts::add_angle_relation({{a, rb, rl}, {"2", "1", "1"}, "360"}, r, facts::budget_store_only).result;
     }
   return facts::result_nothing;
@@ -277,7 +277,7 @@ int supplementary_opposite_angles(int a, int b) {
   const auto store = [&](int o, int t) {
     if (!holds_in_drawing({a, b, 0}, {1, 1, 0}, 180)) return facts::result_nothing;
     reason_rec r = substitution();
-    prover::add_premise(prover::kind_angle_relations, o, t, 0, r.head);
+    facts::add_premise(facts::kind_angle_relations, o, t, 0, r.head);
     return facts::add_angle_relation({{a, b, 0}, {"1", "1", "0"}, "180"}, r, facts::budget_store_only).result;
   };
   for (const reading& o : a1)

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace auxiliary {
 
@@ -23,8 +23,8 @@ int triangle_perimeter_from_split_sides(int k);
 
 // ab + cd known through a segment equal to ab (with `both`, also to cd):
 // true with the sum in `value` and the facts it rests on in `premises`.
-bool known_sum_through_equal_segment(int a, int b, int c, int d, std::string& value,
-                                     prover::reason_head_rec& premises, bool both);
+bool known_sum_through_equal_segment(int a, int b, int c, int d, std::string& value, facts::reason_head_rec& premises,
+                                     bool both);
 
 // Concyclic conclusion k: the relations that make opposite angles of its
 // quadrilateral sum to 180. A result byte.

@@ -81,7 +81,7 @@ int congruent_copy(const facts::triangle_view_rec& t1, const facts::triangle_vie
     const auto name = figure::point_name;
     return "作△" + name(n) + name(b1) + name(b2) + "≌△" + name(a0) + name(a1) + name(a2);
   };
-  copy.defining_fact = [=](int n, const prover::reason_rec& element) {
+  copy.defining_fact = [=](int n, const facts::reason_rec& element) {
     return facts::add_congruent_triangles_by_points({n, b1, b2, a0, a1, a2}, element, facts::budget_store_only);
   };
   construction_made made;
@@ -124,13 +124,13 @@ int parallel_through_point(int a, int b, int c) {
     return "过" + name(a) + "点作平行于" + name(b) + name(c) + "的直线" + name(x) +
            prover::next_free_point_letter(0);
   };
-  parallel.defining_fact = [a, b, c, y](int x, const prover::reason_rec& element) -> facts::store_result {
+  parallel.defining_fact = [a, b, c, y](int x, const facts::reason_rec& element) -> facts::store_result {
     if (second_point_of_parallel(x, a, b, c) != y) return {};
     return facts::add_parallel_lines({figure::line_through(x, y), figure::line_through(b, c)}, element,
                                      facts::budget_store_only);
   };
   // Y joins the prover before X, on the same line and for the same reason.
-  parallel.before_registration = [y](int x, const prover::reason_rec& registration) {
+  parallel.before_registration = [y](int x, const facts::reason_rec& registration) {
     const int line = figure::line_through(x, y);
     int budget = facts::budget_store_only, marked = 0;
     return figure::register_new_point(y, registration, line, 0, 0, 0, 0, 0, budget, marked);

@@ -5,6 +5,8 @@
 
 #include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/snapshot_stack.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/tables2/line_refs.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/circles.h"
@@ -14,10 +16,8 @@
 #include "figure/lines.h"
 #include "figure/new_points.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/main_loop.h"
 #include "prover/point_letters.h"
-#include "prover/reasons.h"
 
 namespace auxiliary {
 
@@ -80,9 +80,9 @@ bool grazes_a_line(int point, const construction_rec& c) {
   return false;
 }
 
-prover::reason_rec one_premise(int kind, int record) {
-  prover::reason_rec reason;
-  prover::add_premise(kind, record, 0, 0, reason.head);
+facts::reason_rec one_premise(int kind, int record) {
+  facts::reason_rec reason;
+  facts::add_premise(kind, record, 0, 0, reason.head);
   return reason;
 }
 
@@ -150,9 +150,9 @@ int build_construction(const construction_rec& c, construction_made& made) {
   parts.element_circles = c.on_circles;
   const int n = append_element(parts, text);
   made.element = n;
-  const prover::reason_rec element_reason = one_premise(prover::kind_auxiliary_element_texts, n);
+  const facts::reason_rec element_reason = one_premise(facts::kind_auxiliary_element_texts, n);
 
-  prover::reason_rec registration = element_reason;
+  facts::reason_rec registration = element_reason;
   if (c.defining_fact) {
     const facts::store_result fact = c.defining_fact(point, element_reason);
     made.fact_kind = fact.kind;
@@ -165,13 +165,13 @@ int build_construction(const construction_rec& c, construction_made& made) {
       registration = one_premise(fact.kind, fact.record);
   } else {
     auto& entry = auxiliary_element_data.auxiliary_element_texts[n];
-    entry.kind = prover::kind_auxiliary_elements;
+    entry.kind = facts::kind_auxiliary_elements;
     entry.fact_number = n;
     // Announced only: the value 255 names no fact, so no conclusion is
     // checked.
     facts::report_new_fact(text, facts::budget_nothing, n);
   }
-  if (c.registration == registered_by::meeting_point) registration = one_premise(prover::kind_auxiliary_elements, n);
+  if (c.registration == registered_by::meeting_point) registration = one_premise(facts::kind_auxiliary_elements, n);
 
   if (c.before_registration) {
     const int result = c.before_registration(point, registration);

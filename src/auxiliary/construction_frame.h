@@ -15,7 +15,7 @@
 //   c.x = ...; c.y = ...;                 // where the new point stands
 //   c.on_lines = {line, 0};               // lines it is put into
 //   c.text = [&](int x) { return "取线段" + ... + figure::point_name(x); };
-//   c.defining_fact = [&](int x, const prover::reason_rec& element) {
+//   c.defining_fact = [&](int x, const facts::reason_rec& element) {
 //     return facts::add_midpoint({a, x, b}, element, facts::budget_store_only);
 //   };
 //   return build_construction(c, made);
@@ -31,8 +31,8 @@
 #include <functional>
 #include <string>
 
+#include "facts/data/reason_records.h"
 #include "facts/data/store_protocol.h"
-#include "prover/data/reason_records.h"
 
 namespace auxiliary {
 
@@ -72,11 +72,11 @@ struct construction_rec {
   // budget 0) and gives the store's result. Null for a point that is only
   // a meeting point: its text record takes kind 126 and the element's own
   // number, and the sentence is announced as a new piece of information.
-  std::function<facts::store_result(int point, const prover::reason_rec& element_reason)> defining_fact;
+  std::function<facts::store_result(int point, const facts::reason_rec& element_reason)> defining_fact;
   registered_by registration = registered_by::defining_fact;
   // Further facts stored under the registration reason before the point is
   // registered; gives a result byte. Null for none.
-  std::function<int(int point, const prover::reason_rec& registration_reason)> before_registration;
+  std::function<int(int point, const facts::reason_rec& registration_reason)> before_registration;
   // The level stays even when the prover does not reach the conclusions.
   bool keep = false;
 };

@@ -4,11 +4,11 @@
 #include "auxiliary/auxiliary_elements.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/tables.h"
 #include "figure/paint.h"
-#include "prover/data/fact_kinds.h"
 
 namespace auxiliary {
 
@@ -41,45 +41,45 @@ void show_fact_parts(int kind, int f) {
   const auto& counts = figure::table_counts;
   const auto& segments = facts::segment_facts;
   switch (kind) {
-    case prover::kind_segment_ratios: {
+    case facts::kind_segment_ratios: {
       if (!stored(segments.segment_ratios, counts.segment_ratios_count, f)) return;
       const auto& r = segments.segment_ratios[f].layers[figure::live_layer];
       for (int k = 0; k < 2; ++k) show_segment(r.points[2 * k], r.points[2 * k + 1], r.lines[k]);
       return;
     }
-    case prover::kind_proportional_segments: {
+    case facts::kind_proportional_segments: {
       if (!stored(segments.proportional_segments, counts.proportional_segments_count, f)) return;
       const auto& r = segments.proportional_segments[f].layers[figure::live_layer];
       for (int k = 0; k < 4; ++k) show_segment(r.ends[2 * k], r.ends[2 * k + 1], r.lines[k]);
       return;
     }
-    case prover::kind_segment_relations: {
+    case facts::kind_segment_relations: {
       if (!stored(segments.segment_relations, counts.segment_relations_count, f)) return;
       const auto& r = segments.segment_relations[f].layers[figure::live_layer];
       for (int k = 0; k < 3; ++k)
         if (r.points[2 * k] != 0) show_segment(r.points[2 * k], r.points[2 * k + 1], r.lines[k]);
       return;
     }
-    case prover::kind_segment_lengths: {
+    case facts::kind_segment_lengths: {
       if (!stored(segments.segment_lengths, counts.segment_lengths_count, f)) return;
       const auto& r = segments.segment_lengths[f].layers[figure::live_layer];
       show_segment(r.points[0], r.points[1], r.line);
       return;
     }
-    case prover::kind_segment_sums: {
+    case facts::kind_segment_sums: {
       if (!stored(segments.segment_sums, counts.segment_sums_count, f)) return;
       const auto& r = segments.segment_sums[f].layers[figure::live_layer];
       for (int k = 0; k < 2; ++k) show_segment(r.points[2 * k], r.points[2 * k + 1], r.lines[k]);
       return;
     }
-    case prover::kind_angle_relations: {
+    case facts::kind_angle_relations: {
       if (f < 1 || f > counts.angle_relations_count) return;
       const auto& r = facts::angle_relation_at(f);
       for (int angle : {r.angle1, r.angle2, r.angle3})
         if (angle != 0) show_angle_arms_used(angle);
       return;
     }
-    case prover::kind_equations: {
+    case facts::kind_equations: {
       if (!stored(facts::equations, counts.equations_count, f)) return;
       for (int term : facts::equations[f].layers[figure::live_layer].term_numbers)
         if (term != 0) show_term_parts_used(term);

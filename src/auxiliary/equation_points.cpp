@@ -95,7 +95,7 @@ int cut_off_point(const std::array<int, 2>& g, const std::array<int, 2>& s) {
     return "在直线" + names({g[0], g[1]}) + "上取一点" + names({x}) + "使得" + names({x, g[0]}) + "=" +
            names({s[0], s[1]});
   };
-  c.defining_fact = [=](int x, const prover::reason_rec& element) -> facts::store_result {
+  c.defining_fact = [=](int x, const facts::reason_rec& element) -> facts::store_result {
     return facts::add_equal_segments({g[0], x, s[0], s[1]}, element, facts::budget_store_only);
   };
   construction_made made;
@@ -137,7 +137,7 @@ int aux_point_for_product_equation(int a1, int a2, int c1, int c2, int d1, int d
     return "在直线" + names({v2, y2}) + "上取一点" + names({x}) + "使得" + names({x, v2}) + ":" + names({x2, v2}) +
            "=" + names({y1, v1}) + ":" + names({x1, v1});
   };
-  cr.defining_fact = [=](int x, const prover::reason_rec& element) -> facts::store_result {
+  cr.defining_fact = [=](int x, const facts::reason_rec& element) -> facts::store_result {
     return facts::add_proportional_segments({{x, v2, x2, v2, y1, v1, x1, v1}}, element, facts::budget_store_only);
   };
   construction_made made;

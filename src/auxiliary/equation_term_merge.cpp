@@ -40,14 +40,14 @@ bool match_expression_parts(int x1, int x2, const std::string& c1, int y1, int y
                             merged_segment& merged) {
   facts::segment_pair_rec pieces;
   int code = 0, derived = 0;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   facts::segments_on_line_relation(x1, x2, y1, y2, 0, 0, 0, 0, 0, 0, pieces, code, premises, derived);
   const auto& p = pieces.points;
   const auto take = [&](int a, int b, const std::string& c) {
     merged.p = a;
     merged.q = b;
     merged.coefficient = c;
-    merged.collinear_premises = derived == 1 ? premises : prover::reason_head_rec{};
+    merged.collinear_premises = derived == 1 ? premises : facts::reason_head_rec{};
     return true;
   };
   if (equal_values(c1, c2)) {
@@ -65,7 +65,7 @@ bool match_expression_parts(int x1, int x2, const std::string& c1, int y1, int y
 }
 
 bool combine_expressions(int e, const std::string& ce, int f, const std::string& cf, int& term,
-                         std::string& coefficient, prover::reason_head_rec& premises) {
+                         std::string& coefficient, facts::reason_head_rec& premises) {
   premises = {};
   if (e == f) {
     coefficient = arith::add(ce, cf);

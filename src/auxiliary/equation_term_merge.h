@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace auxiliary {
 
@@ -17,7 +17,7 @@ namespace auxiliary {
 struct merged_segment {
   int p = 0, q = 0;
   std::string coefficient;
-  prover::reason_head_rec collinear_premises;
+  facts::reason_head_rec collinear_premises;
 };
 
 // c1·X1X2 + c2·Y1Y2 as one segment: the union of adjacent segments with
@@ -33,6 +33,6 @@ bool match_expression_parts(int x1, int x2, const std::string& c1, int y1, int y
 // plain number (the coefficient alone). `premises` receives what the merge
 // rests on besides the terms themselves. False when the terms do not merge.
 bool combine_expressions(int e, const std::string& ce, int f, const std::string& cf, int& term,
-                         std::string& coefficient, prover::reason_head_rec& premises);
+                         std::string& coefficient, facts::reason_head_rec& premises);
 
 }  // namespace auxiliary

@@ -55,14 +55,14 @@ int intersect(int a, int b, int& point, bool keep) {
 
 }  // namespace
 
-int aux_intersect_two_lines(int a, int b, int& point, bool keep, prover::reason_head_rec& premises) {
+int aux_intersect_two_lines(int a, int b, int& point, bool keep, facts::reason_head_rec& premises) {
   premises = {};
   return log_trial("aux_intersect_two_lines", {a, b, keep ? 1 : 0}, intersect(a, b, point, keep));
 }
 
 int aux_intersect_two_lines(int a, int b, bool keep) {
   int point = 0;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   return aux_intersect_two_lines(a, b, point, keep, premises);
 }
 

@@ -2,7 +2,7 @@
 // yet, and the walks that choose which pairs of lines to meet.
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace auxiliary {
 
@@ -12,7 +12,7 @@ namespace auxiliary {
 // off the board that they stand parallel in the drawing. With `keep` the
 // level stays even when the conclusions are not reached. `premises` is
 // emptied.
-int aux_intersect_two_lines(int a, int b, int& point, bool keep, prover::reason_head_rec& premises);
+int aux_intersect_two_lines(int a, int b, int& point, bool keep, facts::reason_head_rec& premises);
 // The same when the caller needs neither the point nor the premises.
 int aux_intersect_two_lines(int a, int b, bool keep);
 

@@ -29,7 +29,7 @@ int position_on(int point, int line) {
   return position;
 }
 
-facts::store_result store_midpoint(int a, int m, int b, int line, const prover::reason_rec& reason) {
+facts::store_result store_midpoint(int a, int m, int b, int line, const facts::reason_rec& reason) {
   return facts::add_midpoint({a, m, b, position_on(a, line), position_on(m, line), position_on(b, line), line}, reason,
                              facts::budget_store_only);
 }
@@ -58,7 +58,7 @@ int midpoint_of(int a, int c, int popflag) {
   k.text = [a, c](int m) {
     return "取线段" + figure::point_name(a) + figure::point_name(c) + "的中点" + figure::point_name(m);
   };
-  k.defining_fact = [a, c, line](int m, const prover::reason_rec& element) {
+  k.defining_fact = [a, c, line](int m, const facts::reason_rec& element) {
     return store_midpoint(a, m, c, line, element);
   };
   k.registration = registered_by::element;
@@ -81,10 +81,10 @@ int extension_of(int a, int m, int popflag) {
     const auto A = figure::point_name(a), M = figure::point_name(m), N = figure::point_name(n);
     return "延长" + A + M + "到" + N + "使得" + M + N + "=" + A + M;
   };
-  k.defining_fact = [a, m, line](int n, const prover::reason_rec& element) {
+  k.defining_fact = [a, m, line](int n, const facts::reason_rec& element) {
     return store_midpoint(a, m, n, line, element);
   };
-  k.before_registration = [a, m](int n, const prover::reason_rec& registration) {
+  k.before_registration = [a, m](int n, const facts::reason_rec& registration) {
     return figure::add_collinear_points({a, m, n}, registration, 1).result;
   };
   k.keep = popflag != pop_failed_trial;

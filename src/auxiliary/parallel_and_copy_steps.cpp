@@ -12,13 +12,13 @@
 #include "auxiliary/segment_copy_walks.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/figure_predicates.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
 #include "rules/triangle_pair_records.h"
 
 namespace auxiliary {
@@ -100,7 +100,7 @@ int equal_angles_copied_sides(int& result) {
 }
 
 int midpoint_parallels(int& result) {
-  return walk_sort_order(prover::kind_midpoints, result, [](int record) {
+  return walk_sort_order(facts::kind_midpoints, result, [](int record) {
     const auto ends = facts::midpoints_table::live(record).ends;
     return aux_parallels_through_third_point(ends[0], ends[1], ends[2], figure::line_through(ends[0], ends[2]));
   });
@@ -121,9 +121,9 @@ int stated_conclusion_trials(int& result) {
   const auto& goals = construct::goal_registry;
   const int count = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
   for (int i = 0; i < count; ++i) {
-    if (goals.conclusion_kinds[i] == prover::kind_segment_ratios)
+    if (goals.conclusion_kinds[i] == facts::kind_segment_ratios)
       adjacent_segment_parallels(goals.conclusion_segment_ratios[i][construct::goal_stated_layer].points, result);
-    else if (goals.conclusion_kinds[i] == prover::kind_equal_segments)
+    else if (goals.conclusion_kinds[i] == facts::kind_equal_segments)
       result = aux_symmetric_points_for_equal_segments(i);
     if (stops(result)) return result;
   }
@@ -131,7 +131,7 @@ int stated_conclusion_trials(int& result) {
 }
 
 int ratio_parallels(int& result) {
-  return walk_sort_order(prover::kind_segment_ratios, result, [&result](int record) {
+  return walk_sort_order(facts::kind_segment_ratios, result, [&result](int record) {
     adjacent_segment_parallels(facts::segment_ratios_table::live(record).points, result);
     return result;
   });

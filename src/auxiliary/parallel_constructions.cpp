@@ -72,7 +72,7 @@ int parallel_meet(int p, int l, int m) {
     return "过" + figure::point_name(p) + "平行" + line_name(l) + "的直线交" + line_name(m) + "于" +
            figure::point_name(x);
   };
-  c.defining_fact = [p, l](int x, const prover::reason_rec& element) {
+  c.defining_fact = [p, l](int x, const facts::reason_rec& element) {
     int pos_x = 0, pos_p = 0;
     const int xp = figure::line_of_two_points(x, p, pos_x, pos_p);
     return facts::add_parallel_lines({l, xp}, element, facts::budget_store_only);

@@ -57,7 +57,7 @@ int perpendicular_meet(int a, int b, int c) {
   k.text = [a, b, c](int x) {
     return "过" + figure::point_name(a) + "垂直" + line_name(b) + "的直线交" + line_name(c) + "于" + figure::point_name(x);
   };
-  k.defining_fact = [a, b](int x, const prover::reason_rec& element) {
+  k.defining_fact = [a, b](int x, const facts::reason_rec& element) {
     return facts::add_perpendicular_lines({b, figure::line_through(x, a)}, element, facts::budget_store_only);
   };
   construction_made made;

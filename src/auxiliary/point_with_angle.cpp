@@ -4,6 +4,8 @@
 #include <string>
 
 #include "auxiliary/auxiliary_elements.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/angle_terms.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -15,9 +17,7 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/point_letters.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace auxiliary {
@@ -87,17 +87,17 @@ int aux_point_on_line_with_angle(int a, int b, int c, int d, point_with_angle_re
   // ends, and a line named after the point taken on it says nothing.
   const std::string text = "在直线" + name(b) + name(c) + "上取一点" + name(x) + "使得" + "∠" +
                            name(a) + name(x) + name(b) + "=" + facts::angle_name(angle_of(a, b, x));
-  const int n = add_point_on_line_element(x, line, text, prover::kind_angle_relations);
-  prover::reason_rec element;
-  prover::add_premise(prover::kind_auxiliary_element_texts, n, 0, 0, element.head);
+  const int n = add_point_on_line_element(x, line, text, facts::kind_angle_relations);
+  facts::reason_rec element;
+  facts::add_premise(facts::kind_auxiliary_element_texts, n, 0, 0, element.head);
   const facts::store_result relation = facts::add_angle_relation(
       {{angle_of(a, x, b), angle_of(a, b, x), 0}, {"1", "-1", "0"}, "0"}, element, facts::budget_store_only);
   made.relation = relation.record;
   auxiliary_element_data.auxiliary_element_texts[n].fact_number = relation.record;
   if (relation.record == 0) return relation.result;
 
-  prover::reason_rec isosceles;
-  prover::add_premise(prover::kind_angle_relations, relation.record, 0, 0, isosceles.head);
+  facts::reason_rec isosceles;
+  facts::add_premise(facts::kind_angle_relations, relation.record, 0, 0, isosceles.head);
   isosceles.head.rule = resources::rule_isosceles_from_angles;
   made.equal_sides = facts::add_equal_segments({a, b, a, x}, isosceles, facts::budget_store_only);
   return made.equal_sides.result;

@@ -19,9 +19,11 @@
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/figure_predicates.h"
@@ -32,8 +34,6 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/main_loop.h"
 #include "rules/quadrilaterals.h"
 
@@ -69,7 +69,7 @@ int store_held_back(int count, int& result, Store store) {
 int store_held_back_equal_segments(int& result) {
   return store_held_back(figure::table_counts.equal_segment_candidates_count, result, [](int r) {
     const auto held = facts::segment_candidates.equal_segment_candidates[r].layers[figure::live_layer];
-    prover::reason_rec reason;
+    facts::reason_rec reason;
     reason.head = held.head;
     const auto& p = held.points;
     return facts::add_equal_segments({p[0], p[1], p[2], p[3], held.positions, held.lines}, reason,
@@ -87,7 +87,7 @@ int store_held_back_proportions(int& result) {
       operands.positions[i] = held.positions[i];
     }
     for (int i = 0; i < 4; ++i) operands.lines[i] = held.lines[i];
-    prover::reason_rec reason;
+    facts::reason_rec reason;
     reason.head = held.head;
     return facts::add_proportional_segments(operands, reason, facts::budget_store_only).result;
   });
@@ -103,21 +103,21 @@ int try_midpoint_candidates(int& result) {
   return result;
 }
 
-int meet_diagonals(const std::array<int, 4>& v, int& result, prover::reason_head_rec& premises) {
+int meet_diagonals(const std::array<int, 4>& v, int& result, facts::reason_head_rec& premises) {
   int point = 0;
   result = aux_intersect_two_lines(figure::line_through(v[0], v[2]), figure::line_through(v[1], v[3]), point, false,
                                    premises);
   return result;
 }
 
-int diagonals_of_special_quadrilaterals(int& result, prover::reason_head_rec& premises) {
-  for (const int kind : {prover::kind_parallelograms, prover::kind_rectangles, prover::kind_rhombi}) {
+int diagonals_of_special_quadrilaterals(int& result, facts::reason_head_rec& premises) {
+  for (const int kind : {facts::kind_parallelograms, facts::kind_rectangles, facts::kind_rhombi}) {
     const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
     if (table == nullptr) continue;
     const int count = table->index.count();
     for (int r = 1; r <= count; ++r) {
-      const int quadrilateral = kind == prover::kind_parallelograms ? facts::parallelograms_table::live(r).quadrilateral
-                                : kind == prover::kind_rectangles ? facts::rectangles_table::live(r).quadrilateral
+      const int quadrilateral = kind == facts::kind_parallelograms ? facts::parallelograms_table::live(r).quadrilateral
+                                : kind == facts::kind_rectangles   ? facts::rectangles_table::live(r).quadrilateral
                                                                    : facts::rhombi_table::live(r).quadrilateral;
       if (quadrilateral <= 0 || quadrilateral > figure::table_counts.quadrilaterals_count) continue;
       if (stops(meet_diagonals(rules::quadrilateral_at(quadrilateral).vertices, result, premises))) return result;
@@ -230,7 +230,7 @@ int perpendiculars_and_acute_angles(int& result) {
 }
 
 int isosceles_apexes(int& result) {
-  return walk_sort_order(prover::kind_equal_segments, result, [&](int record) {
+  return walk_sort_order(facts::kind_equal_segments, result, [&](int record) {
     const auto p = facts::equal_segments_table::live(record).points;
     return aid_isosceles_altitude(p[0], p[1], p[2], p[3]);
   });
@@ -240,7 +240,7 @@ int isosceles_apexes(int& result) {
 // from that end; two lengths end to end on one line: the parallels through
 // the far end.
 int equal_lengths(int& result) {
-  const facts::fact_kind_rec* table = facts::declared_fact_kind(prover::kind_segment_lengths);
+  const facts::fact_kind_rec* table = facts::declared_fact_kind(facts::kind_segment_lengths);
   if (table == nullptr) return result;
   const int count = table->index.count();
   const int first = table->index.unindexed() + 1;
@@ -287,8 +287,8 @@ int open_conclusions(int& result, int kind) {
 }
 
 // The candidate sources in their fixed order.
-int search(prover::reason_head_rec& premises) {
-  auto& phase = prover::state.prover_phase;
+int search(facts::reason_head_rec& premises) {
+  auto& phase = facts::state.prover_phase;
   int result = facts::result_nothing;
   phase = candidates_phase;
   if (stops(open_conclusions(result, 0))) return result;
@@ -296,7 +296,7 @@ int search(prover::reason_head_rec& premises) {
   if (stops(store_held_back_proportions(result))) return result;
   if (stops(try_midpoint_candidates(result))) return result;
 
-  phase = prover::construction_phase;
+  phase = facts::construction_phase;
   if (stops(diagonals_of_special_quadrilaterals(result, premises))) return result;
   if (stops(result = aux_trapezoid_constructions())) return result;
   if (stops(cyclic_quadrilaterals(result))) return result;
@@ -333,7 +333,7 @@ int aid_isosceles_altitude(int a, int b, int c, int d) {
   return log_trial("aid_isosceles_altitude", {a, b, c, d}, result);
 }
 
-int add_auxiliary_construction(int& flag, prover::reason_head_rec& premises) {
+int add_auxiliary_construction(int& flag, facts::reason_head_rec& premises) {
   (void)flag;
   trial_log.clear();
   const int level = aid_state.aid_level;

@@ -4,7 +4,7 @@
 // conclusions, the user stops, or the sources run out.
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace auxiliary {
 
@@ -15,7 +15,7 @@ namespace auxiliary {
 // construction needed a letter while 26 points existed, any other value
 // above 1 that a construction gave, else the last construction's result (0
 // or 1; 0 when none was tried). Empties the trial log first.
-int add_auxiliary_construction(int& flag, prover::reason_head_rec& premises);
+int add_auxiliary_construction(int& flag, facts::reason_head_rec& premises);
 
 // For two segments ab and cd with a common end (the apex): the foot of the
 // perpendicular from the apex to the line through the two other ends. 0

@@ -66,7 +66,7 @@ int copy_segment(int a, int b, int c, int d, int e) {
     return "在直线" + name(c) + name(d) + "上取一点" + name(x) + "使得" + name(e) + name(x) + "=" + name(a) +
            name(b);
   };
-  copy.defining_fact = [a, b, e](int x, const prover::reason_rec& element) -> facts::store_result {
+  copy.defining_fact = [a, b, e](int x, const facts::reason_rec& element) -> facts::store_result {
     return facts::add_equal_segments({e, x, a, b}, element, facts::budget_store_only);
   };
   construction_made made;
@@ -86,7 +86,7 @@ std::vector<int> range_after(int from, int to, int line) {
 }  // namespace
 
 bool segments_known_equal(int a, int b, int c, int d) {
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   return facts::equal_segments_known(a, b, c, d, premises) != 0;
 }
 

@@ -33,7 +33,7 @@ bool known_congruent(const facts::triangle_view_rec& s, const facts::triangle_vi
 bool known_midpoint(int a, int m, int b) {
   facts::midpoint_judgement_rec out;
   out.mode = facts::position_test_only;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   return facts::judge_midpoint(a, m, b, 0, 0, 0, 0, out, reason);
 }
 

@@ -69,7 +69,7 @@ int tangent_point_diameter(int g) {
            figure::point_name(x);
   };
   // No fact of its own, and not announced.
-  c.defining_fact = [](int, const prover::reason_rec&) { return facts::store_result{}; };
+  c.defining_fact = [](int, const facts::reason_rec&) { return facts::store_result{}; };
   c.registration = registered_by::meeting_point;
   construction_made made;
   return build_construction(c, made);
@@ -129,7 +129,7 @@ int chord_across_radius_line(const product_ends& e, int h, int keep) {
     return "过点" + p_name + "作垂直于" + p_name + "的直线交作⊙" + circle_by_three_points(h) + "于 " + ends;
   };
   int second = 0;
-  c.defining_fact = [&second, n, h, e, radius_line](int first, const prover::reason_rec& element) {
+  c.defining_fact = [&second, n, h, e, radius_line](int first, const facts::reason_rec& element) {
     second = figure::append_point();
     if (second == 0) return facts::store_result{};
     figure::point_at(second).x = n.x;
@@ -147,7 +147,7 @@ int chord_across_radius_line(const product_ends& e, int h, int keep) {
     return facts::add_perpendicular_lines({radius_line, chord}, element, facts::budget_store_only);
   };
   c.registration = registered_by::element;
-  c.before_registration = [&second, h](int, const prover::reason_rec& reason) {
+  c.before_registration = [&second, h](int, const facts::reason_rec& reason) {
     if (second == 0) return facts::result_nothing;
     int budget = facts::budget_store_only, marked = 0;
     return figure::register_new_point(second, reason, 0, 0, h, 0, 0, 0, budget, marked);
@@ -185,7 +185,7 @@ int tangent_from_point(const product_ends& e, int h, int keep) {
     const std::string tn = figure::point_name(x);
     return "过点" + tn + "作" + circle + "的切线" + figure::point_name(p) + tn;
   };
-  c.defining_fact = [p, h](int x, const prover::reason_rec& element) {
+  c.defining_fact = [p, h](int x, const facts::reason_rec& element) {
     const int line = figure::line_through(p, x);
     return facts::add_tangent({line, x, h, 0, 0}, element, facts::budget_store_only);
   };

@@ -2,13 +2,13 @@
 
 #include "auxiliary/auxiliary_elements.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
-#include "prover/reasons.h"
 #include "rules/quadrilateral_name.h"
 #include "rules/vector_values.h"
 
@@ -20,10 +20,10 @@ constexpr int no_element_number = 0;
 
 // Element n for `text` with the fact kind it gives; `reason` becomes its
 // one premise (69, n).
-int unknown_element(const std::string& text, int kind, prover::reason_rec& reason) {
+int unknown_element(const std::string& text, int kind, facts::reason_rec& reason) {
   const int n = append_element({}, text);
   auxiliary_element_data.auxiliary_element_texts[n].kind = kind;
-  prover::add_premise(prover::kind_auxiliary_element_texts, n, 0, 0, reason.head);
+  facts::add_premise(facts::kind_auxiliary_element_texts, n, 0, 0, reason.head);
   return n;
 }
 
@@ -33,9 +33,10 @@ auxiliary_element_text_rec& text_of(int n) { return auxiliary_element_data.auxil
 
 void add_unknown_for_ratio(int a, int b, int c, int d, const std::string& value) {
   using figure::point_name;
-  prover::reason_rec reason;
-  const int n = unknown_element("设 " + point_name(a) + point_name(b) + "/" + point_name(c) + point_name(d) + "=" + value,
-                                prover::kind_segment_ratios, reason);
+  facts::reason_rec reason;
+  const int n =
+      unknown_element("设 " + point_name(a) + point_name(b) + "/" + point_name(c) + point_name(d) + "=" + value,
+                      facts::kind_segment_ratios, reason);
   const int record = facts::add_segment_ratio({a, b, c, d, value}, reason, facts::budget_store_only).record;
   text_of(n).fact_number = record;
   text_of(n).element_number = no_element_number;
@@ -44,10 +45,10 @@ void add_unknown_for_ratio(int a, int b, int c, int d, const std::string& value)
 int add_asked_unknown(int i) {
   const auto& goals = construct::goal_registry;
   const int kind = goals.conclusion_kinds[i];
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   facts::store_result stored;
   int n = 0;
-  if (kind == prover::kind_segment_lengths) {
+  if (kind == facts::kind_segment_lengths) {
     const facts::segment_length_layer_rec s = goals.conclusion_segment_lengths[i][construct::goal_normal_layer];
     const int a = s.points[0], b = s.points[1];
     // The sentence names the segment as the problem states it.
@@ -56,9 +57,9 @@ int add_asked_unknown(int i) {
     n = unknown_element("设直线" + figure::point_name(named[0]) + figure::point_name(named[1]) + "= x", kind, reason);
     stored = facts::add_segment_length({a, b, "x", s.positions[0], s.positions[1], s.line}, reason,
                                        facts::budget_store_only);
-  } else if (kind == prover::kind_areas) {
+  } else if (kind == facts::kind_areas) {
     const facts::area_layer_rec area = goals.conclusion_areas[i][construct::goal_normal_layer];
-    if (area.component_kind == prover::kind_triangle) {
+    if (area.component_kind == facts::kind_triangle) {
       n = unknown_element("设直线" + prover::triangle_name_text(area.component, 1) + "= x", kind, reason);
       stored = facts::add_triangle_area({area.component, "x"}, reason, facts::budget_store_only);
     } else {
@@ -76,9 +77,9 @@ int add_asked_unknown(int i) {
 
 int add_vector_variable(int a, int b, const std::string& name) {
   if (rules::vector_value_known(a, b)) return facts::result_nothing;
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   const int n = unknown_element("设?" + figure::point_name(a) + figure::point_name(b) + "}= " + name,
-                                prover::kind_vector_values, reason);
+                                facts::kind_vector_values, reason);
   const facts::store_result stored = rules::add_vector_value({a, b, name}, reason, facts::budget_store_only);
   text_of(n).fact_number = stored.record;
   text_of(n).element_number = no_element_number;

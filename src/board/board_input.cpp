@@ -19,6 +19,7 @@
 #include "board/touching_circle_tool.h"
 #include "board/transformations.h"
 #include "construct/input_wait.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/tables.h"
 #include "figure/hit_test.h"
 #include "figure/measures.h"
@@ -28,7 +29,6 @@
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/sentence_entry.h"
 #include "statement/sentences.h"
@@ -65,9 +65,9 @@ bool point_line_tool() { return tool_state.current_operation == "draw_point_and_
 // The construction tools rest while the prover runs.
 bool parallel_tool() {
   const std::string& tool = tool_state.current_operation;
-  return (tool == "paral_verti" || tool == "verti_midpoint") && !prover::prover_running();
+  return (tool == "paral_verti" || tool == "verti_midpoint") && !facts::prover_running();
 }
-bool polygon_tool() { return tool_state.current_operation == "epolygon" && !prover::prover_running(); }
+bool polygon_tool() { return tool_state.current_operation == "epolygon" && !facts::prover_running(); }
 bool circle_tool(int submode);
 bool construction_tool() { return circle_tool(1) || circle_tool(2) || circle_tool(3) || parallel_tool() || polygon_tool(); }
 
@@ -82,7 +82,7 @@ bool statement_full_at_first_press() {
 
 bool circle_tool(int submode) {
   return tool_state.current_operation == "draw_circle" && tool_state.operation_submode == submode &&
-         !prover::prover_running();
+         !facts::prover_running();
 }
 
 bool measuring_tool_in_use() { return tool_state.current_operation == "measure" || tool_state.current_operation == "set"; }

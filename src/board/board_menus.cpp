@@ -3,9 +3,9 @@
 #include "board/data/tool_state.h"
 #include "board/measure_tool.h"
 #include "board/renaming.h"
+#include "facts/data/prover_state.h"
 #include "figure/selection.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 
 namespace board {
@@ -50,7 +50,7 @@ constexpr construction_item_rec construction_items[] = {
 };
 
 void choose_circle_tool(int with_centre) {
-  if (prover::prover_running()) return;
+  if (facts::prover_running()) return;
   choose_tool("draw_circle", 1, 281);
   tool_state.circle_with_centre = with_centre;
 }
@@ -65,7 +65,7 @@ std::vector<std::pair<std::string, std::function<void()>>> board_menu_commands()
   commands.emplace_back("d_circle_without_center", [] { choose_circle_tool(0); });
   for (const auto& item : construction_items)
     commands.emplace_back(item.name, [item] {
-      if (!prover::prover_running()) choose_tool(item.operation, item.submode, item.hint);
+      if (!facts::prover_running()) choose_tool(item.operation, item.submode, item.hint);
     });
   commands.emplace_back("re_name_all", rename_all_clicked);
   commands.emplace_back("re_name_one", rename_one_clicked);

@@ -13,6 +13,7 @@
 #include "board/data/tool_state.h"
 #include "construct/move_figure.h"
 #include "construct/move_state.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
@@ -25,7 +26,6 @@
 #include "platform/canvas.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 
 namespace board {
@@ -307,7 +307,7 @@ void by_hand_Click() {
 }
 
 void auto_Click() {
-  if (prover::state.prover_phase != 0) return;
+  if (facts::state.prover_phase != 0) return;
   if (observing()) {
     if (tool_chosen()) tool_state.current_operation = move_point_on_cover_operation;
     return;

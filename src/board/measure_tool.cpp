@@ -11,6 +11,7 @@
 #include "construct/move_figure.h"
 #include "construct/move_state.h"
 #include "construct/recompute.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
@@ -22,7 +23,6 @@
 #include "figure/selection.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/sentences.h"
 
@@ -235,7 +235,7 @@ std::vector<std::pair<std::string, std::function<void()>>> measure_menu_commands
        [] {
          // Measured angles join the figure's angles, which a run reads; once
          // the run has ended they may be measured like everything else.
-         if (prover::prover_running()) return;
+         if (facts::prover_running()) return;
          choose_tool("measure", angle, 182);
        }},
       {"set_ruler",
@@ -257,7 +257,7 @@ void show_measuring_page() {
 
 void measure_press(int x, int y) {
   // Measuring adds lines and angles to the figure, which a run must not see.
-  if (prover::prover_running()) return;
+  if (facts::prover_running()) return;
   const int point = figure::point_under_mouse(x, y);
   if (point == 0) return;
   if (setting()) set_submode_press(point);
@@ -265,7 +265,7 @@ void measure_press(int x, int y) {
 }
 
 void measure_release() {
-  if (!setting() || prover::prover_running()) return;
+  if (!setting() || facts::prover_running()) return;
   const int index = measure_tool.standard_measure_index;
   const int sub = tool_state.operation_submode;
   if (sub == standard_segment && step() == 2) {
@@ -324,7 +324,7 @@ bool set_unit_of_length(float true_value) {
 
 void scale_bar_changed(int value) {
   // The figure's points must not move under a run.
-  if (prover::prover_running()) return;
+  if (facts::prover_running()) return;
   if (value <= scale_bar_low || value >= scale_bar_high || float(value) == measures.pixels_per_unit) return;
   measures.pixels_per_unit = float(value);
   show_on_measuring_page();

@@ -7,10 +7,10 @@
 #include "arith/plain_operations.h"
 #include "combine/combination_protocol.h"
 #include "facts/data/bisection.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
@@ -18,8 +18,8 @@ namespace combine {
 namespace {
 
 using facts::angle_relation_layer_rec;
+using facts::reason_head_rec;
 using prover::angle_terms_rec;
-using prover::reason_head_rec;
 
 std::string times(const std::string& a, const std::string& b) { return arith::multiply(a, b); }
 std::string plus(const std::string& a, const std::string& b) { return arith::add(a, b); }
@@ -63,8 +63,8 @@ parents_rec parents_of(const reason_head_rec& head) {
   parents_rec parents;
   if (head.premise_count >= 1) parents.first = parents.second = head.premises[0].record;
   if (head.premise_count < 2) return parents;
-  const prover::premise_rec& second = head.premises[1];
-  if (second.kind == prover::kind_angle_relations && second.record > 0 &&
+  const facts::premise_rec& second = head.premises[1];
+  if (second.kind == facts::kind_angle_relations && second.record > 0 &&
       second.record <= figure::table_counts.angle_relations_count &&
       facts::angle_relation_at(second.record).coefficients[2] != "0")
     parents.second = second.record;
@@ -139,7 +139,7 @@ int combine_pair(const angle_relation_layer_rec& relation, int first_parent, con
   const int shared = item_of(relation, p.new_item);
   reason_head_rec premises = head;
   premises.rule = resources::rule_substitution;
-  prover::add_premise(prover::kind_angle_relations, partner, 0, 0, premises);
+  facts::add_premise(facts::kind_angle_relations, partner, 0, 0, premises);
   int result = facts::result_nothing;
   for (const auto& [new_form, partner_form] : forms_of(p)) {
     angle_terms_rec first, second;
@@ -195,7 +195,7 @@ int combine_angle_relations_core(const angle_relation_layer_rec& relation, const
           return false;
         // Partners are older than the relation's parents.
         if (c == e || c >= f || c >= e) return false;
-        if (partner.combine_pending != -1 || status_of(c) == prover::status_deleted) return false;
+        if (partner.combine_pending != -1 || status_of(c) == facts::status_deleted) return false;
         // A relation that two others just gave takes only equalities of two
         // angles that are no newer than its second parent.
         if (head.premise_count == 2 &&
@@ -217,7 +217,7 @@ int combine_angle_relations_core(const angle_relation_layer_rec& relation, const
 int combine_angle_relation(int record, int /*budget*/) {
   const angle_relation_layer_rec relation = facts::angle_relation_at(record);
   reason_head_rec head;
-  prover::add_premise(prover::kind_angle_relations, record, 0, 0, head);
+  facts::add_premise(facts::kind_angle_relations, record, 0, 0, head);
   head.rule = resources::rule_substitution;
   return combine_angle_relations_core(relation, head);
 }
@@ -236,8 +236,8 @@ int hand_over_angle_relations(int budget) {
   for (int r = from; r <= to; ++r) {
     int& status = status_of(r);
     const angle_relation_layer_rec& relation = facts::angle_relation_at(r);
-    if (status >= prover::status_combined || relation.combine_pending != -1 || relation.head.depth <= 3) continue;
-    prover::set_fact_status(status, prover::status_flag::combined);
+    if (status >= facts::status_combined || relation.combine_pending != -1 || relation.head.depth <= 3) continue;
+    facts::set_fact_status(status, facts::status_flag::combined);
     switch (relation.sub_kind) {
       case facts::sub_kind_angle_size:
       case facts::sub_kind_equal_angles:

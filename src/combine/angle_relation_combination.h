@@ -5,8 +5,8 @@
 #pragma once
 
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/reason_records.h"
 #include "prover/angle_elimination.h"
-#include "prover/data/reason_records.h"
 
 namespace combine {
 
@@ -28,8 +28,7 @@ bool rewrite_angle_relation(const facts::angle_relation_layer_rec& relation, int
 // with every older stored relation it shares an item with: each pair goes
 // to `eliminate_common_angle` on the premises of `head` and the partner.
 // The last result, 0 when no pair was formed; the first above 1 ends it.
-int combine_angle_relations_core(const facts::angle_relation_layer_rec& relation,
-                                 const prover::reason_head_rec& head);
+int combine_angle_relations_core(const facts::angle_relation_layer_rec& relation, const facts::reason_head_rec& head);
 
 // Stored relation `record` combined with the older ones; `budget` is not
 // used (the eliminations store only).

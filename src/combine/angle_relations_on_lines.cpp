@@ -5,12 +5,12 @@
 #include "arith/plain_operations.h"
 #include "combine/combination_protocol.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
 #include "rules/term_values.h"
 
 namespace combine {
@@ -119,15 +119,14 @@ int combine_angle_relation_pair(int a, int b) {
       }
       work.value = how.subtract ? minus(lambda, mu) : plus(lambda, mu);
       work.last = 5;
-      prover::reason_head_rec reason =
-          pair_reason(prover::kind_angle_relations, a, prover::kind_angle_relations, b).head;
+      facts::reason_head_rec reason = pair_reason(facts::kind_angle_relations, a, facts::kind_angle_relations, b).head;
       result = reduce_and_store_angle_terms(work, reason);
       if (result > facts::result_stored) return result;
     }
   return result;
 }
 
-int reduce_and_store_angle_terms(angle_work_relation& r, prover::reason_head_rec& reason) {
+int reduce_and_store_angle_terms(angle_work_relation& r, facts::reason_head_rec& reason) {
   for (;;) {
     merge_equal_angles(r);
     drop_zero_angles(r);
@@ -148,7 +147,7 @@ int reduce_and_store_angle_terms(angle_work_relation& r, prover::reason_head_rec
   const facts::angle_relation_operands relation{.angles = {r.angles[0], r.angles[1], r.angles[2]},
                                                 .coefficients = {r.coefficients[0], r.coefficients[1], r.coefficients[2]},
                                                 .value = r.value};
-  prover::reason_rec stored;
+  facts::reason_rec stored;
   stored.head = reason;
   return facts::add_angle_relation(relation, stored, facts::budget_store_only).result;
 }

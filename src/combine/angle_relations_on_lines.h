@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace combine {
 
@@ -32,6 +32,6 @@ int combine_angle_relation_pair(int a, int b);
 // pairs of angles (the stored relations used join `reason`); stores the
 // relation once at most three angles are left. The store's result, 0 when
 // nothing was stored.
-int reduce_and_store_angle_terms(angle_work_relation& relation, prover::reason_head_rec& reason);
+int reduce_and_store_angle_terms(angle_work_relation& relation, facts::reason_head_rec& reason);
 
 }  // namespace combine

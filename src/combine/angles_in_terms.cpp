@@ -8,6 +8,8 @@
 #include "combine/combination_protocol.h"
 #include "combine/term_forms.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/term_judgement.h"
 #include "facts/tables1/angle_relation_tables.h"
@@ -15,8 +17,6 @@
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "rules/trig_value_facts.h"
 
 namespace combine {
@@ -30,9 +30,9 @@ bool trig_code(int code) { return code <= facts::quantity_sine && code >= facts:
 
 bool undefined(const std::string& v) { return v.find('F') != std::string::npos; }
 
-prover::reason_head_rec one_premise(int kind, int record) {
-  prover::reason_head_rec premises;
-  prover::add_premise(kind, record, 0, 0, premises);
+facts::reason_head_rec one_premise(int kind, int record) {
+  facts::reason_head_rec premises;
+  facts::add_premise(kind, record, 0, 0, premises);
   return premises;
 }
 
@@ -67,7 +67,7 @@ std::string function_value(int angle, int code, int trig_record) {
 
 // The function of `angle` in slot `slot` of `term` has a value: the term
 // alone takes it, a product or ratio gets the form over its other quantity.
-int substitute_angle_value_into_term(int angle, int term, int slot, const prover::reason_head_rec& premises,
+int substitute_angle_value_into_term(int angle, int term, int slot, const facts::reason_head_rec& premises,
                                      int trig_record) {
   const facts::quantity_rec function = facts::term_quantity(term, slot);
   const facts::quantity_rec other = facts::term_quantity(term, 1 - slot);
@@ -111,7 +111,7 @@ int rewrite_term_with_equal_angle(int relation, int term, int side, int slot) {
   replaced = {beta, replaced.code, 0, 0, 0};
   facts::term_hand_over with;
   with.equal_term = term;
-  with.reason.head = one_premise(prover::kind_angle_relations, relation);
+  with.reason.head = one_premise(facts::kind_angle_relations, relation);
   std::string factor;
   int made = 0;
   char op = facts::term_at(term).operator_char;
@@ -121,7 +121,7 @@ int rewrite_term_with_equal_angle(int relation, int term, int side, int slot) {
 
 bool equal_angles(int relation) {
   return relation > 0 && facts::angle_relation_at(relation).sub_kind == facts::sub_kind_equal_angles &&
-         facts::angle_relations_table::kind.tail(relation).status != prover::status_deleted;
+         facts::angle_relations_table::kind.tail(relation).status != facts::status_deleted;
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ int combine_angle_with_terms(int angle) {
   if (angle <= 0) return facts::result_nothing;
   const int relation = figure::angle_at(angle).value_relation;
   if (relation <= 0) return facts::result_nothing;
-  const prover::reason_head_rec premises = one_premise(prover::kind_angle_relations, relation);
+  const facts::reason_head_rec premises = one_premise(facts::kind_angle_relations, relation);
   return each_term_of_angle(
       angle, [&](int term, int slot) { return substitute_angle_value_into_term(angle, term, slot, premises, 0); });
 }
@@ -138,7 +138,7 @@ int combine_angle_with_terms(int angle) {
 int combine_trig_values_with_terms(int record, int) {
   if (record <= 0) return facts::result_nothing;
   const int angle = rules::trig_values_table::live(record).angle;
-  const prover::reason_head_rec premises = one_premise(prover::kind_trig_values, record);
+  const facts::reason_head_rec premises = one_premise(facts::kind_trig_values, record);
   return each_term_of_angle(angle, [&](int term, int slot) {
     return substitute_angle_value_into_term(angle, term, slot, premises, record);
   });

@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
 #include "rules/quadrilaterals.h"
 
 namespace combine {
@@ -33,7 +33,7 @@ int relate_bases(int a, int b, int apex, int end, int base_a, int base_b, int& f
   figure::line_of_two_points(end, base_a, pos_end, pos_a);
   const int line = figure::line_of_two_points(end, base_b, pos_end, pos_b);
   facts::segment_pair_rec pair;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   int code = 0, premise_flag = 0;
   facts::segments_on_line_relation(base_a, end, base_b, end, pos_a, pos_end, pos_b, pos_end, line, line, pair, code,
                                    premises, premise_flag);
@@ -110,15 +110,15 @@ int relate_triangles_sharing_side(int a, int b, int& first, int& second, int& th
 int combine_area_components(const facts::area_component_rec& u, const facts::area_component_rec& w,
                             facts::area_component_rec& first, facts::area_component_rec& second,
                             facts::area_component_rec& third) {
-  if (u.kind != prover::kind_triangle || w.kind != prover::kind_triangle) return 0;
+  if (u.kind != facts::kind_triangle || w.kind != facts::kind_triangle) return 0;
   int f = 0, s = 0, t = 0, quadrilateral = 0;
   const int code = relate_triangles_sharing_side(u.number, w.number, f, s, t, quadrilateral);
-  first = {prover::kind_triangle, f};
-  second = {prover::kind_triangle, s};
+  first = {facts::kind_triangle, f};
+  second = {facts::kind_triangle, s};
   if (quadrilateral > 0)
-    third = {prover::kind_quadrilateral, quadrilateral};
+    third = {facts::kind_quadrilateral, quadrilateral};
   else if (t > 0)
-    third = {prover::kind_triangle, t};
+    third = {facts::kind_triangle, t};
   else
     third = {};
   return code;

@@ -7,10 +7,10 @@
 #include "arith/plain_operations.h"
 #include "combine/combination_protocol.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/index/segment_judgements.h"
 #include "prover/area_relations.h"
 #include "prover/combination_helpers.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
@@ -43,8 +43,8 @@ seen_from_rec seen_from(const facts::area_relation_layer_rec& relation, int posi
 int combine_two_area_relations(int p, int q, int position, int column) {
   const seen_from_rec from_p = seen_from(area_relations_table::live(p), position);
   const seen_from_rec from_q = seen_from(area_relations_table::live(q), column);
-  const prover::reason_rec reason =
-      pair_reason(prover::kind_area_relations, p, prover::kind_area_relations, q, resources::rule_none);
+  const facts::reason_rec reason =
+      pair_reason(facts::kind_area_relations, p, facts::kind_area_relations, q, resources::rule_none);
   int result = facts::result_nothing;
   for (int z = 0; z < 2; ++z) {
     for (int y = 0; y < 2; ++y) {

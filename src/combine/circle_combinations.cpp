@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "combine/combination_protocol.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/equilateral_triangle.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/concyclic_points.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/line_vectors.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/vector_values.h"
 
@@ -57,13 +57,13 @@ int combine_concyclic_points(int record, int budget) {
           [record](int c) { return c != record && usable_partner(concyclic_status(c)); });
       for (int partner : partners) {
         const int e = concyclic_points_table::live(partner).points[q.fourth];
-        const prover::reason_rec reason =
-            pair_reason(prover::kind_concyclic_points, record, prover::kind_concyclic_points, partner);
+        const facts::reason_rec reason =
+            pair_reason(facts::kind_concyclic_points, record, facts::kind_concyclic_points, partner);
         for (const auto& [x, y] : {std::pair{s[1], s[2]}, {s[0], s[2]}, {s[0], s[1]}}) {
           const facts::store_result stored = figure::add_concyclic_points({x, y, d, e}, reason, budget);
           result = stored.result;
-          if (result != facts::result_nothing && stored.record > 0 && stored.kind == prover::kind_concyclic_points)
-            prover::set_fact_status(concyclic_status(stored.record), prover::status_flag::consumed);
+          if (result != facts::result_nothing && stored.record > 0 && stored.kind == facts::kind_concyclic_points)
+            facts::set_fact_status(concyclic_status(stored.record), facts::status_flag::consumed);
           if (result > facts::result_stored) return result;
         }
       }
@@ -80,11 +80,11 @@ int combine_vector_values(int record) {
     const rules::vector_value_layer_rec other = rules::vector_values_table::live(older);
     if (other.squared_value != fresh.squared_value) continue;
     const prover::line_vector_layer_rec theirs = prover::line_vectors[other.vector].layers[figure::live_layer];
-    prover::reason_head_rec known;
+    facts::reason_head_rec known;
     if (facts::equal_segments_known(ours.points[0], ours.points[1], theirs.points[0], theirs.points[1], known) != 0)
       continue;
-    const prover::reason_rec reason =
-        pair_reason(prover::kind_vector_values, record, prover::kind_vector_values, older, resources::rule_none);
+    const facts::reason_rec reason =
+        pair_reason(facts::kind_vector_values, record, facts::kind_vector_values, older, resources::rule_none);
     const facts::equal_segments_operands segments{
         .a = ours.points[0],
         .b = ours.points[1],

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_table.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/table_growth.h"
-#include "prover/data/fact_kinds.h"
 
 namespace combine {
 
@@ -24,13 +24,14 @@ const bool registered = figure::register_table(
      },
      [] { coincidences.assign(1, {}); },
      [](const figure::deleted_element& gone) {
-       facts::follow_deletion_in_place(coincidences, figure::table_counts.coincidences_count, prover::kind_coincidences,
-                                       gone, [](coincidence_layer_rec& c, facts::record_walk& walk) { walk.points(c.pair); });
+       facts::follow_deletion_in_place(coincidences, figure::table_counts.coincidences_count, facts::kind_coincidences,
+                                       gone,
+                                       [](coincidence_layer_rec& c, facts::record_walk& walk) { walk.points(c.pair); });
      }});
 
 }  // namespace
 
-int find_or_add_coincidence(int p, int q, int& record, const prover::reason_rec& reason) {
+int find_or_add_coincidence(int p, int q, int& record, const facts::reason_rec& reason) {
   const std::array<int, 2> pair{std::min(p, q), std::max(p, q)};
   int& count = figure::table_counts.coincidences_count;
   for (int r = 1; r <= count; ++r) {

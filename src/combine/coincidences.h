@@ -5,21 +5,21 @@
 #include <array>
 #include <vector>
 
+#include "facts/data/reason_records.h"
 #include "figure/data/layers.h"
-#include "prover/data/reason_records.h"
 
 namespace combine {
 
 struct coincidence_layer_rec {
   std::array<int, 2> pair{};  // the smaller point number first
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
 
   bool operator==(const coincidence_layer_rec&) const = default;
 };
 
 struct coincidence_rec {
   std::array<coincidence_layer_rec, figure::layer_count> layers{};
-  prover::fact_tail_rec tail;
+  facts::fact_tail_rec tail;
 
   bool operator==(const coincidence_rec&) const = default;
 };
@@ -29,6 +29,6 @@ extern std::vector<coincidence_rec> coincidences;
 
 // The record of the pair p, q (`record`), added with `reason` when new.
 // Gives 0.
-int find_or_add_coincidence(int p, int q, int& record, const prover::reason_rec& reason);
+int find_or_add_coincidence(int p, int q, int& record, const facts::reason_rec& reason);
 
 }  // namespace combine

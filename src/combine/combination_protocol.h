@@ -10,24 +10,22 @@
 #include <vector>
 
 #include "facts/data/bisection.h"
+#include "facts/data/reason_records.h"
 #include "facts/data/store_protocol.h"
-#include "prover/data/reason_records.h"
 
 namespace combine {
 
 // A new fact whose rules were applied and that was consumed since (or that
 // was deleted) starts nothing in the operations that guard against it.
-constexpr bool starts_nothing(int status) {
-  return status >= (prover::status_rules_applied | prover::status_consumed);
-}
+constexpr bool starts_nothing(int status) { return status >= (facts::status_rules_applied | facts::status_consumed); }
 
 // A stored fact is a partner while it is not consumed or deleted.
-constexpr bool usable_partner(int status) { return status < prover::status_consumed; }
+constexpr bool usable_partner(int status) { return status < facts::status_consumed; }
 
 // The reason of a fact derived from a pair: the new fact and its partner as
 // premises, under `rule` (substitution unless an operation names another).
-prover::reason_rec pair_reason(int kind, int record, int partner_kind, int partner, int rule);
-prover::reason_rec pair_reason(int kind, int record, int partner_kind, int partner);
+facts::reason_rec pair_reason(int kind, int record, int partner_kind, int partner, int rule);
+facts::reason_rec pair_reason(int kind, int record, int partner_kind, int partner);
 
 // The records at the sorted positions of `order` between the keys `low`
 // and `high` (two look-ups that bound a range: the same leading items, the

@@ -1,11 +1,11 @@
 #include "combine/common_chord.h"
 
+#include "facts/data/reason_records.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables2/angle_rules.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/data/reason_records.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
@@ -31,9 +31,9 @@ int common_chord_perpendicular(int a, int b, int& budget) {
   // theorem of intersecting circles rests on those equal radii. Circles
   // whose radii are not stored yet (the figure's own, before its radii are
   // seeded) meet as the figure shows them.
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   if (centres > 0) {
-    prover::reason_rec radii;
+    facts::reason_rec radii;
     const bool both = facts::equal_segments_known(first.centre, common[0], first.centre, common[1], radii) &&
                       facts::equal_segments_known(second.centre, common[0], second.centre, common[1], radii);
     if (both && radii.head.premise_count > 0) {

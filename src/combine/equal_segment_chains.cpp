@@ -8,20 +8,20 @@
 #include "combine/segment_operands.h"
 #include "combine/segment_partners.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_relation_store.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "rules/points_on_circle.h"
 
 namespace combine {
 
 namespace {
 
+using facts::kind_equal_segments;
 using facts::result_nothing;
 using facts::result_stored;
-using prover::kind_equal_segments;
 
 // Once a chain of equalities is stored it is followed at once.
 constexpr int chain_budget = 1;
@@ -43,14 +43,14 @@ std::array<int, 3> far_ends_about_one_end(const facts::equal_segments_layer_rec&
 // U ± X - V ∓ W = 0 for U = V and X = W, X on U's line and touching or
 // overlapping U: the part U and X make, with the coefficients of V and W.
 int store_relation_of_parts(const segment_rec& u, const segment_rec& v, const segment_rec& x, const segment_rec& w,
-                            prover::reason_rec reason, int budget) {
+                            facts::reason_rec reason, int budget) {
   const line_relation_rec r = relation_on_line(u, x);
   segment_rec part;
   std::array<std::string, 3> coefficients;
   switch (r.code) {
     case facts::second_follows_first:
     case facts::first_follows_second:
-      if (r.derived) prover::merge_premises(r.collinear_premises, reason.head);
+      if (r.derived) facts::merge_premises(r.collinear_premises, reason.head);
       part = union_of(r);
       coefficients = {"1", "-1", "-1"};
       break;
@@ -89,7 +89,7 @@ int equal_segments_transitivity(int equality, int index, int column) {
   int result = result_nothing;
   for (int older : usable_partners(equal_segments_leading_with(shared.p, shared.q, column), kind_equal_segments,
                                    equality)) {
-    const prover::reason_rec reason = pair_reason(kind_equal_segments, equality, kind_equal_segments, older);
+    const facts::reason_rec reason = pair_reason(kind_equal_segments, equality, kind_equal_segments, older);
     result = store_equal_segments(fact_segment(kind_equal_segments, older, 1 - column), other, reason, chain_budget);
     if (result > result_stored) return result;
     const facts::equal_segments_layer_rec k = facts::equal_segments_table::live(older);
@@ -118,7 +118,7 @@ int combine_equal_segments_on_lines(int equality, int budget) {
           on_one_line.push_back(older);
       }
       for (int older : on_both_lines) {
-        prover::reason_rec reason = pair_reason(kind_equal_segments, equality, kind_equal_segments, older);
+        facts::reason_rec reason = pair_reason(kind_equal_segments, equality, kind_equal_segments, older);
         const segment_rec x = fact_segment(kind_equal_segments, older, j);
         const segment_rec w = fact_segment(kind_equal_segments, older, 1 - j);
         const auto parts = corresponding_parts(relation_on_line(u, x), relation_on_line(v, w), reason);

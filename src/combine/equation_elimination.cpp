@@ -7,10 +7,10 @@
 #include "arith/plain_operations.h"
 #include "combine/combination_protocol.h"
 #include "combine/equation_rows.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/data/bisection.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
@@ -24,7 +24,7 @@ bool is_zero(const std::string& value) { return value == zero; }
 }  // namespace
 
 int check_equation(const std::array<int, 4>& terms, const facts::equation_layer_rec& fresh,
-                   prover::reason_head_rec& reason, facts::equation_layer_rec& out) {
+                   facts::reason_head_rec& reason, facts::equation_layer_rec& out) {
   out = fresh;
   facts::equation_layer_rec key;
   key.term_numbers = terms;
@@ -63,7 +63,7 @@ int check_equation(const std::array<int, 4>& terms, const facts::equation_layer_
     }
   }
   if (!is_zero(stored.constant)) out.constant = arith::subtract(out.constant, stored.constant, arith::simplified);
-  prover::add_premise(prover::kind_equations, q, 0, 0, reason);
+  facts::add_premise(facts::kind_equations, q, 0, 0, reason);
   return -1;
 }
 
@@ -121,9 +121,9 @@ int eliminate_term_between_equations(const rotated_equation& first, const rotate
     e[6] = {0, divide(multiply(c0, k2), d0)};
   // Of the two premises, the one without a constant is the expression
   // asked for: what is left of it answers its conclusion.
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   reason.head.rule = resources::rule_substitution;
-  for (int record : premises) prover::add_premise(prover::kind_equations, record, 0, 0, reason.head);
+  for (int record : premises) facts::add_premise(facts::kind_equations, record, 0, 0, reason.head);
   reason.tail.conclusion_number = conclusion;
   merge_and_compact(e);
   if (!zero_coefficient(e[4].coefficient)) return facts::result_nothing;
@@ -162,10 +162,10 @@ int combine_equation(int equation, int budget) {
         rotated_equation first = rotate(fresh, i), second = rotate(other, column);
         first.constant = own_constant;
         if (!own_constant.empty() && partner_known)
-          prover::set_fact_status(equations_table::kind.tail(equation).status, prover::status_flag::consumed);
+          facts::set_fact_status(equations_table::kind.tail(equation).status, facts::status_flag::consumed);
         result = eliminate_term_between_equations(first, second, conclusion, premises, budget);
         if (!equations_table::live(equation).constant.empty() && !equations_table::live(partner).constant.empty())
-          prover::set_fact_status(equations_table::kind.tail(partner).status, prover::status_flag::consumed);
+          facts::set_fact_status(equations_table::kind.tail(partner).status, facts::status_flag::consumed);
         if (result > facts::result_stored) return result;
       }
     }

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "facts/data/equations.h"
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace combine {
 
@@ -15,7 +15,7 @@ namespace combine {
 // whose coefficient became "0" loses its term) and the stored equation a
 // premise of `reason`. Otherwise 0 and `out` a copy of `fresh`.
 int check_equation(const std::array<int, 4>& terms, const facts::equation_layer_rec& fresh,
-                   prover::reason_head_rec& reason, facts::equation_layer_rec& out);
+                   facts::reason_head_rec& reason, facts::equation_layer_rec& out);
 
 }  // namespace combine
 

@@ -37,7 +37,7 @@ void fill_bases(int end, int x, int y, figure_match& match) {
   std::array<int, 4> positions{};
   const int first = figure::line_of_two_points(end, x, positions[0], positions[1]);
   const int second = figure::line_of_two_points(end, y, positions[2], positions[3]);
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   int premise_flag = 0;
   facts::segments_on_line_relation(end, x, end, y, positions[0], positions[1], positions[2], positions[3], first,
                                    second, match.bases, match.bases_code, premises, premise_flag);

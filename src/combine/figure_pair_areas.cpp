@@ -7,6 +7,8 @@
 #include "arith/plain_operations.h"
 #include "combine/area_components.h"
 #include "combine/figure_match.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/changed_line_relations.h"
@@ -16,8 +18,6 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/area_of_figure.h"
@@ -31,7 +31,7 @@ using facts::area_component_rec;
 
 figure::polygon_rec figure_of(const facts::area_layer_rec& area) {
   figure::polygon_rec f;
-  if (area.component_kind == prover::kind_triangle) {
+  if (area.component_kind == facts::kind_triangle) {
     const auto v = facts::triangles_table::live(area.component).vertices;
     for (int x : v) f.vertices[f.vertex_count++] = x;
   } else {
@@ -41,8 +41,8 @@ figure::polygon_rec figure_of(const facts::area_layer_rec& area) {
   return f;
 }
 
-int store_area(const area_component_rec& figure, const std::string& value, const prover::reason_rec& reason) {
-  if (figure.kind != prover::kind_triangle && figure.kind != prover::kind_quadrilateral) return facts::result_nothing;
+int store_area(const area_component_rec& figure, const std::string& value, const facts::reason_rec& reason) {
+  if (figure.kind != facts::kind_triangle && figure.kind != facts::kind_quadrilateral) return facts::result_nothing;
   int mode = 0;
   return rules::add_area_of_figure(figure.kind, figure.number, value, mode, reason);
 }
@@ -59,17 +59,17 @@ const std::string& area_of(int record) { return facts::areas_table::live(record)
 // gives the other's. `from_p` and `from_q` give the other's area from a
 // known area.
 template <typename FromP, typename FromQ>
-int area_of_one_from_the_other(const figure::polygon_rec& p, const figure::polygon_rec& q, prover::reason_rec& reason,
+int area_of_one_from_the_other(const figure::polygon_rec& p, const figure::polygon_rec& q, facts::reason_rec& reason,
                                FromP from_p, FromQ from_q) {
   const area_component_rec x = facts::polygon_component_ref(p);
   const area_component_rec y = facts::polygon_component_ref(q);
   if (x.number == 0 || y.number == 0) return facts::result_nothing;
   if (const int known = area_record(x)) {
-    prover::add_premise(prover::kind_areas, known, 0, 0, reason.head);
+    facts::add_premise(facts::kind_areas, known, 0, 0, reason.head);
     return store_area(y, from_p(std::string(area_of(known))), reason);
   }
   if (const int known = area_record(y)) {
-    prover::add_premise(prover::kind_areas, known, 0, 0, reason.head);
+    facts::add_premise(facts::kind_areas, known, 0, 0, reason.head);
     return store_area(x, from_q(std::string(area_of(known))), reason);
   }
   return facts::result_nothing;
@@ -77,15 +77,15 @@ int area_of_one_from_the_other(const figure::polygon_rec& p, const figure::polyg
 
 // S(U) - S(W) = t over two triangles: with exactly one area known, the
 // other's.
-int triangle_difference(std::array<int, 3> u, std::array<int, 3> w, const std::string& t, prover::reason_rec& reason) {
+int triangle_difference(std::array<int, 3> u, std::array<int, 3> w, const std::string& t, facts::reason_rec& reason) {
   int code = 0;
   const int tu = facts::find_or_add_triangle(u[0], u[1], u[2], code);
   const int tw = facts::find_or_add_triangle(w[0], w[1], w[2], code);
   if (tu <= 0 || tw <= 0) return facts::result_nothing;
-  const int au = area_record({prover::kind_triangle, tu});
-  const int aw = area_record({prover::kind_triangle, tw});
+  const int au = area_record({facts::kind_triangle, tu});
+  const int aw = area_record({facts::kind_triangle, tw});
   if ((au > 0) == (aw > 0)) return facts::result_nothing;
-  prover::add_premise(prover::kind_areas, au > 0 ? au : aw, 0, 0, reason.head);
+  facts::add_premise(facts::kind_areas, au > 0 ? au : aw, 0, 0, reason.head);
   if (au > 0) return facts::add_triangle_area({tw, arith::subtract(area_of(au), t)}, reason, 0).result;
   return facts::add_triangle_area({tu, arith::add(t, area_of(aw))}, reason, 0).result;
 }
@@ -103,7 +103,7 @@ bool convex_in_order(const std::array<int, 4>& v) {
 // first holds whichever way P runs; the other two rest on P being convex
 // in its boundary order, with P1 and P2 exchanged when that makes it so,
 // and are left out when no order does.
-int differences_over_quadrilateral(const figure::polygon_rec& p, const std::string& t, prover::reason_rec& reason) {
+int differences_over_quadrilateral(const figure::polygon_rec& p, const std::string& t, facts::reason_rec& reason) {
   std::array<int, 4> v{p.vertices[0], p.vertices[1], p.vertices[2], p.vertices[3]};
   int result = triangle_difference({v[0], v[1], v[2]}, {v[3], v[1], v[2]}, t, reason);
   if (result > facts::result_stored) return result;
@@ -122,10 +122,10 @@ int differences_over_quadrilateral(const figure::polygon_rec& p, const std::stri
 }  // namespace
 
 int combine_triangle_pair(const facts::area_layer_rec& a, const facts::area_layer_rec& b,
-                          const prover::reason_rec& reason) {
+                          const facts::reason_rec& reason) {
   figure_match match;
   const int g = match_figures(figure_of(a), figure_of(b), match);
-  prover::reason_rec r = reason;
+  facts::reason_rec r = reason;
   const std::string sa = a.value, sb = b.value;
   int result = facts::result_nothing;
   if (match.bases_code != 0 && resources::rule_selected(resources::rule_common_side)) {

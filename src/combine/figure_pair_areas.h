@@ -5,7 +5,7 @@
 #pragma once
 
 #include "facts/data/area_tables.h"
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace combine {
 
@@ -13,6 +13,6 @@ namespace combine {
 // facts and the substitution rule. The result of the last store, 0 when
 // none; a result above 1 is given back at once.
 int combine_triangle_pair(const facts::area_layer_rec& a, const facts::area_layer_rec& b,
-                          const prover::reason_rec& reason);
+                          const facts::reason_rec& reason);
 
 }  // namespace combine

@@ -5,21 +5,21 @@
 #include "arith/plain_operations.h"
 #include "combine/combination_protocol.h"
 #include "combine/segment_partners.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
 
 namespace {
 
+using facts::kind_equal_segments;
+using facts::kind_segment_lengths;
+using facts::kind_segment_relations;
+using facts::kind_segment_sums;
 using facts::result_nothing;
 using facts::result_stored;
-using prover::kind_equal_segments;
-using prover::kind_segment_lengths;
-using prover::kind_segment_relations;
-using prover::kind_segment_sums;
 
 bool holds_unknown(const std::string& value) { return value.find('x') != std::string::npos; }
 
@@ -29,7 +29,7 @@ bool unknown_length(int length) { return holds_unknown(facts::segment_lengths_ta
 // A stored length of segment s that is not deleted; 0 when none.
 int live_length_of(const segment_rec& s) {
   const int length = stored_length_of(s);
-  if (length == 0 || status_of(kind_segment_lengths, length) == prover::status_deleted) return 0;
+  if (length == 0 || status_of(kind_segment_lengths, length) == facts::status_deleted) return 0;
   return length;
 }
 
@@ -80,7 +80,7 @@ int length_into_relations(int length, int kind, int budget) {
   for (int column = 0; column < linear_places(kind); ++column) {
     for (int record : usable_partners(linear_relations_leading_with(kind, ab.p, ab.q, column), kind, 0)) {
       const linear_relation_rec r = unpack_linear_relation(kind, record, column);
-      const prover::reason_rec reason = pair_reason(kind_segment_lengths, length, kind, record);
+      const facts::reason_rec reason = pair_reason(kind_segment_lengths, length, kind, record);
       const std::string rest = arith::subtract(r.value, arith::multiply(g, r.terms[0].coefficient));
       // A sum leaves one segment (its third place is the empty one the
       // rotation moved), a relation two.
@@ -109,7 +109,7 @@ int combine_segment_sum_with_segment_length(int sum, int) {
     if (length == 0) continue;
     const linear_term_rec& other = zero_coefficient(r.terms[1].coefficient) ? r.terms[2] : r.terms[1];
     const std::string g = facts::segment_lengths_table::live(length).value;
-    const prover::reason_rec reason = pair_reason(kind_segment_sums, sum, kind_segment_lengths, length);
+    const facts::reason_rec reason = pair_reason(kind_segment_sums, sum, kind_segment_lengths, length);
     result = store_length(other.segment, rest_value(r.value, g, r.terms[0].coefficient, other.coefficient), reason,
                           facts::budget_store_only);
     if (result > result_stored) return result;
@@ -143,7 +143,7 @@ int equality_into_relations(int equality, int kind, int budget) {
       [=](int record, int i, int column) {
         linear_relation_rec r = unpack_linear_relation(kind, record, column);
         r.terms[0].segment = fact_segment(kind_equal_segments, equality, 1 - i);
-        const prover::reason_rec reason = pair_reason(kind_equal_segments, equality, kind, record);
+        const facts::reason_rec reason = pair_reason(kind_equal_segments, equality, kind, record);
         const facts::store_result stored =
             kind == kind_segment_sums
                 ? store_linear_sum(r.terms[0], zero_coefficient(r.terms[1].coefficient) ? r.terms[2] : r.terms[1],
@@ -194,7 +194,7 @@ int substitute_unknown_length_into_sum(int sum, int length) {
   if (!substitute_unknown_length_into_segment(r.terms[0], r.value, length) &&
       !substitute_unknown_length_into_segment(r.terms[1], r.value, length))
     return result_nothing;
-  const prover::reason_rec reason =
+  const facts::reason_rec reason =
       pair_reason(kind_segment_lengths, length, kind_segment_sums, sum, resources::rule_none);
   return store_linear_sum(r.terms[0], r.terms[1], r.value, reason, facts::budget_store_only).result;
 }
@@ -206,7 +206,7 @@ int substitute_unknown_length_into_relation(int relation, int length) {
   bool applied = false;
   for (linear_term_rec& term : r.terms) applied = substitute_unknown_length_into_segment(term, r.value, length) || applied;
   if (!applied) return result_nothing;
-  const prover::reason_rec reason =
+  const facts::reason_rec reason =
       pair_reason(kind_segment_lengths, length, kind_segment_relations, relation, resources::rule_none);
   return store_linear_relation(r.terms, r.value, reason, facts::budget_store_only).result;
 }

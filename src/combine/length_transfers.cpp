@@ -10,25 +10,25 @@
 #include "combine/segment_operands.h"
 #include "combine/segment_pair_procedures.h"
 #include "combine/segment_partners.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "prover/combination_helpers.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 
 namespace combine {
 
 namespace {
 
+using facts::kind_equal_segments;
+using facts::kind_midpoints;
+using facts::kind_segment_lengths;
 using facts::result_nothing;
 using facts::result_stored;
-using prover::kind_equal_segments;
-using prover::kind_midpoints;
-using prover::kind_segment_lengths;
 
 void consume(int kind, int record) {
-  prover::set_fact_status(facts::declared_fact_kind(kind)->tail(record).status, prover::status_flag::consumed);
+  facts::set_fact_status(facts::declared_fact_kind(kind)->tail(record).status, facts::status_flag::consumed);
 }
 
 }  // namespace
@@ -42,8 +42,7 @@ int combine_segment_lengths_on_line(int length, int budget) {
   for (int i = 0; i < 2; ++i)
     for (int j = 0; j < 2; ++j)
       for (int k : lengths_with_end(n.points[i], j))
-        if (k < length && status_of(kind_segment_lengths, k) != prover::status_deleted)
-          candidates.push_back({k, i, j});
+        if (k < length && status_of(kind_segment_lengths, k) != facts::status_deleted) candidates.push_back({k, i, j});
 
   int result = result_nothing;
   for (const auto& [k, i, j] : candidates) {
@@ -65,7 +64,7 @@ int combine_segment_lengths_on_line(int length, int budget) {
       const bool new_longer = std::abs(new_at - from) > std::abs(older_at - from);
       value = new_longer ? arith::subtract(n.value, older.value) : arith::subtract(older.value, n.value);
     }
-    const prover::reason_rec reason = pair_reason(kind_segment_lengths, length, kind_segment_lengths, k);
+    const facts::reason_rec reason = pair_reason(kind_segment_lengths, length, kind_segment_lengths, k);
     result = store_length({older_end, new_end, older_at, new_at, ns.line}, value, reason, budget);
     if (result > result_stored) return result;
   }
@@ -77,7 +76,7 @@ int combine_segment_length_with_equal_segments(int length, int budget) {
   int result = result_nothing;
   for (int i = 0; i < 2; ++i) {
     for (int e : usable_partners(equal_segments_leading_with(n.points[0], n.points[1], i), kind_equal_segments, 0)) {
-      const prover::reason_rec reason = pair_reason(kind_segment_lengths, length, kind_equal_segments, e);
+      const facts::reason_rec reason = pair_reason(kind_segment_lengths, length, kind_equal_segments, e);
       const segment_rec other = fact_segment(kind_equal_segments, e, 1 - i);
       const int lengths_before = facts::segment_lengths_table::kind.index.count();
       const facts::store_result stored =
@@ -90,7 +89,7 @@ int combine_segment_length_with_equal_segments(int length, int budget) {
     }
   }
   for (int e = 1; e <= facts::equal_segments_table::kind.index.count(); ++e) {
-    if (status_of(kind_equal_segments, e) == prover::status_deleted) continue;
+    if (status_of(kind_equal_segments, e) == facts::status_deleted) continue;
     const int line = segment_between(n.points[0], n.points[1]).line;
     const int index = fact_segment(kind_equal_segments, e, 0).line == line   ? 0
                       : fact_segment(kind_equal_segments, e, 1).line == line ? 1
@@ -112,7 +111,7 @@ int combine_segment_length_with_midpoint(int length, int budget) {
     prover::fact_segments_rec segments;
     std::string t0, t1;
     prover::unpack_fact_segments(kind_midpoints, midpoint, i, segments, t0, t1);
-    const prover::reason_rec reason = pair_reason(kind_segment_lengths, length, kind_midpoints, midpoint);
+    const facts::reason_rec reason = pair_reason(kind_segment_lengths, length, kind_midpoints, midpoint);
     for (const auto& [k, t] : {std::pair{1, t0}, std::pair{2, t1}}) {
       result = store_length(segment_of(segments, k), arith::divide(n.value, t), reason, budget);
       consume(kind_midpoints, midpoint);

@@ -245,8 +245,8 @@ int line_after_merges(int line) {
   return line;
 }
 
-int merge_lines(int a, int b, int /*point*/, const prover::reason_rec& reason, int /*unused*/, int budget) {
-  prover::reason_rec r = reason;
+int merge_lines(int a, int b, int /*point*/, const facts::reason_rec& reason, int /*unused*/, int budget) {
+  facts::reason_rec r = reason;
   prover::reason_depth(r.head);
   if (a == b || !figure::valid_line(a) || !figure::valid_line(b)) return 0;
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "facts/data/reason_records.h"
 #include "figure/data/layers.h"
-#include "prover/data/reason_records.h"
 
 namespace combine {
 
@@ -15,14 +15,14 @@ struct line_merge_layer_rec {
   int line_low = 0;  // the smaller of the two lines merged
   int line_high = 0;
   int merged_line = 0;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
 
   bool operator==(const line_merge_layer_rec&) const = default;
 };
 
 struct line_merge_rec {
   std::array<line_merge_layer_rec, figure::layer_count> layers{};
-  prover::fact_tail_rec tail;
+  facts::fact_tail_rec tail;
 
   bool operator==(const line_merge_rec&) const = default;
 };
@@ -47,6 +47,6 @@ int line_after_merges(int line);
 // 0 when nothing could be merged (a = b, a line that does not exist, more
 // than nine points in all, a point that can take no further line), above 1
 // at once from a store that reached the conclusions or was stopped.
-int merge_lines(int a, int b, int point, const prover::reason_rec& reason, int unused, int budget);
+int merge_lines(int a, int b, int point, const facts::reason_rec& reason, int unused, int budget);
 
 }  // namespace combine

@@ -6,12 +6,12 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/data/layers.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/area_method.h"
@@ -64,14 +64,14 @@ int meeting_point(int a, int b, int c, int d) {
 
 // PA : PB = value, then PC : PD = second; the first result above 1 ends.
 int store_two(int p, const std::array<int, 4>& ends, const std::string& first, const std::string& second,
-              const prover::reason_rec& reason) {
+              const facts::reason_rec& reason) {
   int result = facts::add_segment_ratio({p, ends[0], p, ends[1], first}, reason, 0).result;
   if (result > result_stored) return result;
   return facts::add_segment_ratio({p, ends[2], p, ends[3], second}, reason, 0).result;
 }
 
-prover::reason_head_rec premises_of(const area_method_triple_layer_rec& t) {
-  prover::reason_head_rec head;
+facts::reason_head_rec premises_of(const area_method_triple_layer_rec& t) {
+  facts::reason_head_rec head;
   head.premise_count = t.premise_count;
   head.premises = t.premises;
   return head;
@@ -97,11 +97,11 @@ int combine_menelaus_ratios(int triple) {
         }
     if (k < 0) continue;
 
-    prover::reason_rec reason;
+    facts::reason_rec reason;
     reason.head.rule = resources::rule_menelaus;
     reason.head.premise_count = 0;
-    prover::merge_premises(premises_of(added), reason.head);
-    prover::merge_premises(premises_of(older), reason.head);
+    facts::merge_premises(premises_of(added), reason.head);
+    facts::merge_premises(premises_of(older), reason.head);
 
     const seen_from n = from_point(added, k);
     // The older triple read backwards: YZ : XY and YZ : XZ.

@@ -8,6 +8,8 @@
 #include "arith/plain_operations.h"
 #include "combine/segment_partners.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/line_judgements.h"
@@ -21,8 +23,6 @@
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
@@ -48,7 +48,7 @@ bool zero(const std::string& k) { return k.empty() || k == "0"; }
 bool midpoint_of(int p, int q, midpoint_triple& out) {
   for (const auto& [x, y] : {std::pair{p, q}, std::pair{q, p}})
     for (int record : midpoints_leading_with(x, y, 2)) {
-      if (status_of(prover::kind_midpoints, record) == prover::status_deleted) continue;
+      if (status_of(facts::kind_midpoints, record) == facts::status_deleted) continue;
       out = {facts::midpoints_table::live(record).ends, record};
       return true;
     }
@@ -59,7 +59,7 @@ bool midpoint_of(int p, int q, midpoint_triple& out) {
 // other end goes to `other`.
 bool midpoint_with_end(int m, int end, midpoint_triple& out, int& other) {
   for (int record : midpoints_about(m)) {
-    if (status_of(prover::kind_midpoints, record) == prover::status_deleted) continue;
+    if (status_of(facts::kind_midpoints, record) == facts::status_deleted) continue;
     const auto& e = facts::midpoints_table::live(record).ends;
     if (e[0] != end && e[2] != end) continue;
     out = {e, record};
@@ -103,13 +103,13 @@ struct midline_call {
 
 // 1·S0 + 1·S1 + k·S2 = 0 as a segment relation.
 int store_relation(const std::array<int, 6>& points, const std::array<std::string, 3>& k,
-                   const prover::reason_rec& reason) {
+                   const facts::reason_rec& reason) {
   return facts::add_segment_relation({points, k, "0"}, reason, facts::budget_store_only).result;
 }
 
 // The goal written over the midline x–y: coefficient·(x y) + the
 // equation's remaining terms = 0, for the same conclusion.
-int store_goal_over_midline(const midline_call& c, int x, int y, prover::reason_rec reason) {
+int store_goal_over_midline(const midline_call& c, int x, int y, facts::reason_rec reason) {
   const auto& m = c.pattern;
   const bool ratio = m.remaining_term > 0 && facts::term_at(m.remaining_term).operator_char == facts::term_quotient;
   char op = ratio ? facts::term_quotient : facts::term_single;
@@ -142,22 +142,22 @@ int store_goal_over_midline(const midline_call& c, int x, int y, prover::reason_
     }
   for (; n < 4; ++n) e.coefficients[n] = "0";
   e.conclusion_number = facts::equations_table::kind.tail(c.equation).conclusion_number;
-  prover::add_premise(prover::kind_equations, c.equation, 0, 0, reason.head);
+  facts::add_premise(facts::kind_equations, c.equation, 0, 0, reason.head);
   reason.head.rule = resources::rule_substitution;
   return facts::add_equation(e, reason, facts::budget_store_only).result;
 }
 
-prover::reason_rec midline_reason(const prover::reason_rec& base, int parallel, const midpoint_triple& given,
-                                  const midpoint_triple& found, int l1, int l2) {
-  prover::reason_rec r = base;
-  if (l1 != l2) prover::add_premise(prover::kind_parallel_lines, parallel, 0, 0, r.head);
+facts::reason_rec midline_reason(const facts::reason_rec& base, int parallel, const midpoint_triple& given,
+                                 const midpoint_triple& found, int l1, int l2) {
+  facts::reason_rec r = base;
+  if (l1 != l2) facts::add_premise(facts::kind_parallel_lines, parallel, 0, 0, r.head);
   for (const midpoint_triple* t : {&given, &found})
-    if (t->record > 0) prover::add_premise(prover::kind_midpoints, t->record, 0, 0, r.head);
+    if (t->record > 0) facts::add_premise(facts::kind_midpoints, t->record, 0, 0, r.head);
   if (l1 != l2) r.head.rule = resources::rule_trapezoid_midline;
   return r;
 }
 
-int combine_midline_with_equation(midline_call c, const prover::reason_rec& base) {
+int combine_midline_with_equation(midline_call c, const facts::reason_rec& base) {
   int l1 = 0, l2 = 0;
   order_segments(c.p, l1, l2);
   auto& p = c.p;
@@ -188,7 +188,7 @@ int combine_midline_with_equation(midline_call c, const prover::reason_rec& base
     } else {
       return result_nothing;
     }
-    const prover::reason_rec r = midline_reason(base, parallel, c.given, found, l1, l2);
+    const facts::reason_rec r = midline_reason(base, parallel, c.given, found, l1, l2);
     const int result = store_relation({p[0], p[1], p[2], p[3], m, g2}, {"1", "1", "-2"}, r);
     if (result > result_stored) return result;
     return store_goal_over_midline(c, m, g2, r);
@@ -204,7 +204,7 @@ int combine_midline_with_equation(midline_call c, const prover::reason_rec& base
     return result_nothing;
   }
   if (x == l || drawn_dot(p[2], p[3], x, l) <= 0) return result_nothing;
-  const prover::reason_rec r = midline_reason(base, parallel, c.given, second, l1, l2);
+  const facts::reason_rec r = midline_reason(base, parallel, c.given, second, l1, l2);
   const int result = store_relation({p[0], p[1], p[2], p[3], x, l}, {"2", "-1", "-1"}, r);
   if (result > result_stored) return result;
   return store_goal_over_midline(c, x, l, r);
@@ -244,7 +244,7 @@ bool own_midpoint(midline_call& c) {
 
 }  // namespace
 
-int order_and_combine_points(int a, int b, int c, int& equation, const prover::reason_rec& reason) {
+int order_and_combine_points(int a, int b, int c, int& equation, const facts::reason_rec& reason) {
   facts::ratio_term_pattern_rec m;
   if (equation == 0) {
     int result = result_nothing;
@@ -263,7 +263,7 @@ int order_and_combine_points(int a, int b, int c, int& equation, const prover::r
   if (code == 0) return result_nothing;
   midline_call call = matched_call(equation, m, code);
   if (!own_midpoint(call)) return result_nothing;
-  return combine_midline_with_equation(call, prover::reason_rec{});
+  return combine_midline_with_equation(call, facts::reason_rec{});
 }
 
 }  // namespace combine

@@ -6,7 +6,7 @@
 // constructions.
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace combine {
 
@@ -14,6 +14,6 @@ namespace combine {
 // every goal equation of a fitting shape with that midpoint. With a, b, c
 // all 0 and `equation` given: that equation with the midpoints its
 // segments' ends have. A result byte.
-int order_and_combine_points(int a, int b, int c, int& equation, const prover::reason_rec& reason);
+int order_and_combine_points(int a, int b, int c, int& equation, const facts::reason_rec& reason);
 
 }  // namespace combine

@@ -8,6 +8,8 @@
 #include "combine/combination_protocol.h"
 #include "combine/segment_operands.h"
 #include "combine/segment_partners.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
@@ -18,8 +20,6 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "prover/combination_helpers.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 
@@ -27,9 +27,9 @@ namespace combine {
 
 namespace {
 
+using facts::kind_midpoints;
 using facts::result_nothing;
 using facts::result_stored;
-using prover::kind_midpoints;
 
 // Next to each other in the quadrilateral's vertices, which go round it.
 bool adjacent(const std::array<int, 4>& vertices, int x, int y) {
@@ -45,7 +45,7 @@ bool adjacent(const std::array<int, 4>& vertices, int x, int y) {
 // its diagonals, and the segment between their midpoints is half the
 // difference of the bases, not half their sum. The two sides must also run
 // side by side on the board: a trapezoid on PQ's legs says nothing of them.
-prover::premise_rec trapezoid_with_bases(int p, int q, int r, int s) {
+facts::premise_rec trapezoid_with_bases(int p, int q, int r, int s) {
   if (!figure::nearly_parallel(figure::place_of(p), figure::place_of(q), figure::place_of(r), figure::place_of(s)))
     return {};
   int record = 0, quadrilateral = 0, class_code = 0;
@@ -78,14 +78,14 @@ int in_turn(const Stores&... stores) {
   return result;
 }
 
-int store_parallel(int p, int q, int r, int s, const prover::reason_rec& reason, int budget) {
+int store_parallel(int p, int q, int r, int s, const facts::reason_rec& reason, int budget) {
   return facts::add_parallel_lines({figure::line_through(p, q), figure::line_through(r, s)}, reason, budget).result;
 }
 
 // N = (A, M, B) and K = (A', M', B'), two midpoint facts on the legs of a
 // trapezoid or of a quadrilateral with a known pair of parallel sides.
 int combine_midpoints_of_legs(const facts::midpoint_layer_rec& n, const facts::midpoint_layer_rec& k,
-                              prover::reason_rec reason, int budget) {
+                              facts::reason_rec reason, int budget) {
   const int a = n.ends[0], m = n.ends[1], b = n.ends[2];
   const int a2 = k.ends[0], m2 = k.ends[1], b2 = k.ends[2];
   const std::array<int, 4> corners{a, b, a2, b2};
@@ -94,9 +94,9 @@ int combine_midpoints_of_legs(const facts::midpoint_layer_rec& n, const facts::m
       if (corners[i] == corners[j]) return result_nothing;
   if (m == m2) return result_nothing;
   // The midline: parallel to both bases, and the bases sum to twice it.
-  const auto midline = [&](int p, int q, int r, int s, prover::premise_rec trapezoid) {
+  const auto midline = [&](int p, int q, int r, int s, facts::premise_rec trapezoid) {
     reason.head.rule = resources::rule_trapezoid_midline;
-    prover::add_premise(trapezoid.kind, trapezoid.record, 0, 0, reason.head);
+    facts::add_premise(trapezoid.kind, trapezoid.record, 0, 0, reason.head);
     return in_turn([&] { return store_parallel(p, q, m, m2, reason, budget); },
                    [&] { return store_parallel(r, s, m, m2, reason, budget); },
                    [&] {
@@ -105,7 +105,7 @@ int combine_midpoints_of_legs(const facts::midpoint_layer_rec& n, const facts::m
                    });
   };
   const auto parallels = [&](int p, int q, int r, int s, int parallel) {
-    prover::add_premise(prover::kind_parallel_lines, parallel, 0, 0, reason.head);
+    facts::add_premise(facts::kind_parallel_lines, parallel, 0, 0, reason.head);
     return in_turn([&] { return store_parallel(m, m2, p, q, reason, budget); },
                    [&] { return store_parallel(m, m2, r, s, reason, budget); });
   };
@@ -131,7 +131,7 @@ int combine_midpoints_sharing_segment(int midpoint, int index, int column, int b
   if (found.empty()) return result_nothing;
   const int older = found.front();
   prover::unpack_fact_segments(kind_midpoints, older, column, other, u0, u1);
-  const prover::reason_rec reason = pair_reason(kind_midpoints, midpoint, kind_midpoints, older);
+  const facts::reason_rec reason = pair_reason(kind_midpoints, midpoint, kind_midpoints, older);
   struct part {
     int other_segment, own_segment;
     const std::string& own_text;
@@ -160,7 +160,7 @@ int combine_midpoint_chain(int midpoint, int budget) {
   std::vector<int> others;
   for (int position = 1; position <= facts::midpoints_table::kind.index.count(); ++position) {
     const int k = facts::midpoints_table::kind.index.sort_slot(position, 0);
-    if (k >= 1 && k != midpoint && status_of(kind_midpoints, k) != prover::status_deleted) others.push_back(k);
+    if (k >= 1 && k != midpoint && status_of(kind_midpoints, k) != facts::status_deleted) others.push_back(k);
   }
   for (int k : others) {
     result = combine_midpoints_of_legs(n, facts::midpoints_table::live(k),
@@ -174,8 +174,8 @@ int combine_midpoint_chain(int midpoint, int budget) {
   const auto [a, m, b] = n.ends;
   for (int k : midpoints_about(m)) {
     const facts::midpoint_layer_rec other = facts::midpoints_table::live(k);
-    if (k >= midpoint || other.line == n.line || status_of(kind_midpoints, k) == prover::status_deleted) continue;
-    const prover::reason_rec reason =
+    if (k >= midpoint || other.line == n.line || status_of(kind_midpoints, k) == facts::status_deleted) continue;
+    const facts::reason_rec reason =
         pair_reason(kind_midpoints, midpoint, kind_midpoints, k, resources::rule_parallelogram_by_diagonals);
     result = facts::add_parallelogram({a, other.ends[0], b, other.ends[2]}, reason, budget).result;
     if (result > result_stored) return result;

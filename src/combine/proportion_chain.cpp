@@ -6,16 +6,16 @@
 #include "combine/combination_protocol.h"
 #include "combine/proportion_readings.h"
 #include "combine/segment_partners.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 
 namespace combine {
 
 namespace {
 
-using prover::kind_proportional_segments;
+using facts::kind_proportional_segments;
 
 // A proportion read as s0/s1 = s2/s3, with the whole segments of its two
 // ratios when each is two adjoining parts of one line.
@@ -44,37 +44,37 @@ reading_rec read_proportion(int proportion, const arrangement& a) {
 
 // x ≡ y: the same segment or known equal; what the equality rests on joins
 // `reason`.
-bool known_equal(const segment_rec& x, const segment_rec& y, prover::reason_rec& reason) {
+bool known_equal(const segment_rec& x, const segment_rec& y, facts::reason_rec& reason) {
   if (same_segment_either_way(x, y)) return true;
   int record = 0, position = facts::position_test_only, length1 = 0, length2 = 0, kind = 0;
   std::array<int, 3> positions{};
   facts::equal_segments_layer_rec key;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   if (facts::judge_equal_segments(x.p, x.q, y.p, y.q, x.pos_p, x.pos_q, y.pos_p, y.pos_q, x.line, y.line, record,
                                   position, positions, key, length1, length2, kind, premises) != -1)
     return false;
-  prover::merge_premises(premises, reason.head);
-  if ((kind == prover::kind_equal_segments || kind == prover::kind_midpoints) && record >= 1)
-    prover::add_premise(kind, record, 0, 0, reason.head);
+  facts::merge_premises(premises, reason.head);
+  if ((kind == facts::kind_equal_segments || kind == facts::kind_midpoints) && record >= 1)
+    facts::add_premise(kind, record, 0, 0, reason.head);
   return true;
 }
 
-int equal_pair(const segment_rec& x, const segment_rec& y, const prover::reason_rec& reason) {
+int equal_pair(const segment_rec& x, const segment_rec& y, const facts::reason_rec& reason) {
   return store_equal_segments(x, y, reason, facts::budget_store_only);
 }
 
 int proportion_of(const segment_rec& a, const segment_rec& b, const segment_rec& c, const segment_rec& d,
-                  const prover::reason_rec& reason) {
+                  const facts::reason_rec& reason) {
   return store_proportion({a, b, c, d}, reason, 0, facts::budget_store_only);
 }
 
 // s0/s1 = s2/s3 and s0/t1 = t2/t3 (the same s0): what they give together.
-int match_proportion_terms(const reading_rec& k0, const reading_rec& k1, const prover::reason_rec& given) {
+int match_proportion_terms(const reading_rec& k0, const reading_rec& k1, const facts::reason_rec& given) {
   const auto& [s0, s1, s2, s3] = k0.s;
   const auto& t1 = k1.s[1];
   const auto& t2 = k1.s[2];
   const auto& t3 = k1.s[3];
-  prover::reason_rec r = given;
+  facts::reason_rec r = given;
   if (known_equal(s1, t1, r)) {
     if (known_equal(s2, t2, r)) return equal_pair(s3, t3, r);
     if (known_equal(s3, t3, r)) return equal_pair(s2, t2, r);
@@ -108,7 +108,7 @@ reading_rec over_wholes(reading_rec k) {
 
 int chain_two_proportions(int proportion, const arrangement& a, int stored, const arrangement& b) {
   if (stored == proportion) return facts::result_nothing;
-  const prover::reason_rec reason =
+  const facts::reason_rec reason =
       pair_reason(kind_proportional_segments, proportion, kind_proportional_segments, stored);
   const reading_rec k0 = read_proportion(proportion, a);
   const reading_rec k1 = read_proportion(stored, b);

@@ -4,32 +4,32 @@
 #include "arith/square_root.h"
 #include "combine/combination_protocol.h"
 #include "combine/segment_partners.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
 
 namespace {
 
-using prover::kind_proportional_segments;
-using prover::kind_segment_lengths;
+using facts::kind_proportional_segments;
+using facts::kind_segment_lengths;
 
-void add_length_premise(int length, prover::reason_rec& reason) {
-  prover::add_premise(kind_segment_lengths, length, 0, 0, reason.head);
+void add_length_premise(int length, facts::reason_rec& reason) {
+  facts::add_premise(kind_segment_lengths, length, 0, 0, reason.head);
 }
 
 void mark_consumed(int proportion) {
-  prover::set_fact_status(facts::proportional_segments_table::kind.tail(proportion).status,
-                          prover::status_flag::consumed);
+  facts::set_fact_status(facts::proportional_segments_table::kind.tail(proportion).status,
+                         facts::status_flag::consumed);
 }
 
 // Files the product x·y as a term; its number (0 when none) in `term` and
 // the factor f with x·y = f·term in `factor`.
-int product_term(const segment_rec& x, const segment_rec& y, const prover::reason_rec& reason, int& term,
+int product_term(const segment_rec& x, const segment_rec& y, const facts::reason_rec& reason, int& term,
                  std::string& factor) {
   char op = facts::term_product;
   facts::term_hand_over with;
@@ -43,7 +43,7 @@ int product_term(const segment_rec& x, const segment_rec& y, const prover::reaso
 
 // x·y = value, through the term of the product.
 int store_product_value(const segment_rec& x, const segment_rec& y, const std::string& value,
-                        const prover::reason_rec& term_reason, const prover::reason_rec& reason, int& term) {
+                        const facts::reason_rec& term_reason, const facts::reason_rec& reason, int& term) {
   std::string factor;
   const int result = product_term(x, y, term_reason, term, factor);
   if (result > facts::result_stored || term == 0) return result;
@@ -56,7 +56,7 @@ int store_product_value(const segment_rec& x, const segment_rec& y, const std::s
 
 // k·a3 = a1·a2 as a relation of products.
 int store_product_relation(const segment_rec& a1, const segment_rec& a2, const segment_rec& a3, const std::string& k,
-                           const prover::reason_rec& reason, int budget) {
+                           const facts::reason_rec& reason, int budget) {
   return facts::add_term_equation({0, 0, a1.p, a1.q, a2.p, a2.q, a3.p, a3.q},
                                   {0, 0, a1.pos_p, a1.pos_q, a2.pos_p, a2.pos_q, a3.pos_p, a3.pos_q},
                                   {0, a1.line, a2.line, a3.line}, k, "1", reason, budget);
@@ -65,11 +65,11 @@ int store_product_relation(const segment_rec& a1, const segment_rec& a2, const s
 }  // namespace
 
 int substitute_into_proportion(int proportion, const arrangement& a, const std::string& v,
-                               const prover::reason_rec& reason) {
+                               const facts::reason_rec& reason) {
   const segment_rec sc = proportion_segment(proportion, a[2]);
   const segment_rec sd = proportion_segment(proportion, a[3]);
   std::string c_value, d_value;
-  prover::reason_rec derived = reason;
+  facts::reason_rec derived = reason;
   if (const int c_length = known_length(sc, c_value)) {
     add_length_premise(c_length, derived);
     return store_length(sd, arith::divide(c_value, v), derived, facts::budget_store_only);
@@ -81,7 +81,7 @@ int substitute_into_proportion(int proportion, const arrangement& a, const std::
 }
 
 int combine_proportion_term(int length, int proportion, const arrangement& a, int budget) {
-  prover::reason_rec reason = pair_reason(kind_proportional_segments, proportion, kind_segment_lengths, length);
+  facts::reason_rec reason = pair_reason(kind_proportional_segments, proportion, kind_segment_lengths, length);
   std::array<segment_rec, 4> s;
   for (int k = 0; k < 4; ++k) s[k] = proportion_segment(proportion, a[k]);
   const std::string v0 = facts::segment_lengths_table::live(length).value;
@@ -108,7 +108,7 @@ int combine_proportion_term(int length, int proportion, const arrangement& a, in
 }
 
 int apply_form1_proportion_ratio(const std::string& t, int proportion, const arrangement& a,
-                                 const prover::reason_rec& reason) {
+                                 const facts::reason_rec& reason) {
   if (facts::proportional_segments_table::live(proportion).form != 1) return facts::result_nothing;
   const auto pair_is = [&a](int x, int y) { return (a[0] == x && a[1] == y) || (a[0] == y && a[1] == x); };
   if (!pair_is(0, 2) && !pair_is(1, 3)) return facts::result_nothing;
@@ -126,8 +126,8 @@ int apply_form1_proportion_ratio(const std::string& t, int proportion, const arr
 int combine_segment_length_with_proportion(int length, int budget) {
   const facts::segment_length_layer_rec x = facts::segment_lengths_table::live(length);
   const segment_rec own{x.points[0], x.points[1], x.positions[0], x.positions[1], x.line};
-  prover::reason_rec base;
-  prover::add_premise(kind_segment_lengths, length, 0, 0, base.head);
+  facts::reason_rec base;
+  facts::add_premise(kind_segment_lengths, length, 0, 0, base.head);
   base.head.rule = resources::rule_substitution;
   struct candidate {
     int proportion;
@@ -145,8 +145,8 @@ int combine_segment_length_with_proportion(int length, int budget) {
   }
   int result = facts::result_nothing;
   for (const candidate& c : list_a) {
-    prover::reason_rec reason = base;
-    prover::add_premise(kind_proportional_segments, c.proportion, 0, 0, reason.head);
+    facts::reason_rec reason = base;
+    facts::add_premise(kind_proportional_segments, c.proportion, 0, 0, reason.head);
     result = store_product_relation(proportion_segment(c.proportion, c.a[1]), proportion_segment(c.proportion, c.a[2]),
                                     proportion_segment(c.proportion, c.a[3]), x.value, reason, budget);
     mark_consumed(c.proportion);
@@ -154,8 +154,8 @@ int combine_segment_length_with_proportion(int length, int budget) {
   }
   for (const candidate& c : list_b) {
     // X/a1 = a2/X: a1·a2 = X², carried as the product's equation.
-    prover::reason_rec reason = base;
-    prover::add_premise(kind_proportional_segments, c.proportion, 0, 0, reason.head);
+    facts::reason_rec reason = base;
+    facts::add_premise(kind_proportional_segments, c.proportion, 0, 0, reason.head);
     int term = 0;
     result = store_product_value(proportion_segment(c.proportion, c.a[1]), proportion_segment(c.proportion, c.a[2]),
                                  arith::multiply(x.value, x.value), {}, reason, term);

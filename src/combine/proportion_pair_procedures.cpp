@@ -8,20 +8,20 @@
 #include "combine/proportion_readings.h"
 #include "combine/proportion_with_relations.h"
 #include "combine/segment_partners.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "prover/combination_helpers.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 
 namespace combine {
 
 namespace {
 
-using prover::kind_equal_segments;
-using prover::kind_midpoints;
-using prover::kind_proportional_segments;
-using prover::kind_segment_lengths;
-using prover::kind_segment_ratios;
+using facts::kind_equal_segments;
+using facts::kind_midpoints;
+using facts::kind_proportional_segments;
+using facts::kind_segment_lengths;
+using facts::kind_segment_ratios;
 
 // The records a look-up by segment finds under either order of its ends
 // (each table keeps a segment's ends in the order of their positions).
@@ -81,7 +81,7 @@ int kind_with_proportions(int kind, int record, int segments, int budget) {
 int combine_proportion_with(int kind, int record, int proportion, int shared, int slot, int budget) {
   const arrangement a = arrangement_led_by(slot);
   if (kind == kind_segment_lengths) return combine_proportion_term(record, proportion, a, budget);
-  const prover::reason_rec reason = pair_reason(kind_proportional_segments, proportion, kind, record);
+  const facts::reason_rec reason = pair_reason(kind_proportional_segments, proportion, kind, record);
   prover::fact_segments_rec segments;
   std::string t1, t2;
   if (!prover::unpack_fact_segments(kind, record, shared, segments, t1, t2)) return facts::result_nothing;
@@ -101,13 +101,13 @@ int combine_proportion_with_segment_length(int proportion, int budget) {
   for (int slot = 0; slot < 4; ++slot) {
     std::string value;
     const int length = known_length(proportion_segment(proportion, slot), value);
-    if (length == 0 || status_of(kind_segment_lengths, length) == prover::status_deleted) continue;
+    if (length == 0 || status_of(kind_segment_lengths, length) == facts::status_deleted) continue;
     result = combine_proportion_with(kind_segment_lengths, length, proportion, 0, slot, budget);
     // A proportion with a segment of known length has been carried into
     // simpler facts.
     if (result != facts::result_nothing)
-      prover::set_fact_status(facts::proportional_segments_table::kind.tail(proportion).status,
-                              prover::status_flag::consumed);
+      facts::set_fact_status(facts::proportional_segments_table::kind.tail(proportion).status,
+                             facts::status_flag::consumed);
     if (result > facts::result_stored) return result;
   }
   return result;

@@ -53,7 +53,7 @@ std::vector<int> proportions_leading_with(int p, int q, int column) {
                                                               column, [](int) { return true; });
 }
 
-int store_proportion(const std::array<segment_rec, 4>& s, const prover::reason_rec& reason, int shown_as_products,
+int store_proportion(const std::array<segment_rec, 4>& s, const facts::reason_rec& reason, int shown_as_products,
                      int budget) {
   facts::proportion_operands operands;
   for (int k = 0; k < 4; ++k) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "combine/segment_operands.h"
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace combine {
 
@@ -39,7 +39,7 @@ std::vector<int> proportions_leading_with(int p, int q, int column);
 
 // Stores s0/s1 = s2/s3 (mode find or add); `shown_as_products` is written
 // beside the rule of its reason. Gives the result byte.
-int store_proportion(const std::array<segment_rec, 4>& s, const prover::reason_rec& reason, int shown_as_products,
+int store_proportion(const std::array<segment_rec, 4>& s, const facts::reason_rec& reason, int shown_as_products,
                      int budget);
 
 }  // namespace combine

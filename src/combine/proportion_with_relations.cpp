@@ -13,14 +13,14 @@ namespace {
 constexpr int shown_as_products = 1;
 
 int proportion_of(const segment_rec& a, const segment_rec& b, const segment_rec& c, const segment_rec& d,
-                  const prover::reason_rec& reason) {
+                  const facts::reason_rec& reason) {
   return store_proportion({a, b, c, d}, reason, shown_as_products, facts::budget_store_only);
 }
 
 // The known value t of a0 : x, x the proportion's segment a1 (then read
 // as is) or a2 (then read as a0/a2 = a1/a3).
 int known_ratio_through(int proportion, const arrangement& a, bool second, const std::string& t,
-                        const prover::reason_rec& reason) {
+                        const facts::reason_rec& reason) {
   const arrangement reading = second ? arrangement{a[0], a[2], a[1], a[3]} : a;
   const int result = substitute_into_proportion(proportion, reading, t, reason);
   if (result > facts::result_stored) return result;
@@ -35,7 +35,7 @@ std::string square_root(const std::string& value) {
 // o1 as long as o0 where o0 is also a whole segment of the proportion:
 // the mean proportional that whole gives.
 int through_whole_segment(const segment_rec& o0, const segment_rec& o1, int proportion, const arrangement& a,
-                          const prover::reason_rec& reason) {
+                          const facts::reason_rec& reason) {
   if (!in_three_point_form(proportion)) return facts::result_nothing;
   const auto seg = [proportion](int k) { return proportion_segment(proportion, k); };
   // seg 0 + seg 1 = whole 4, seg 2 + seg 3 = whole 5, seg 0 · seg 3 =
@@ -51,7 +51,7 @@ int through_whole_segment(const segment_rec& o0, const segment_rec& o1, int prop
 }  // namespace
 
 int combine_proportions_core(const std::array<segment_rec, 3>& o, const std::string& t1, const std::string& t2,
-                             int proportion, const arrangement& a, const prover::reason_rec& reason, int) {
+                             int proportion, const arrangement& a, const facts::reason_rec& reason, int) {
   std::array<segment_rec, 4> s;
   for (int k = 0; k < 4; ++k) s[k] = proportion_segment(proportion, a[k]);
   int result = facts::result_nothing;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "combine/proportion_readings.h"
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace combine {
 
@@ -17,6 +17,6 @@ namespace combine {
 // t1 and t2 their ratios (t2 empty then); the proportion read as `a` with
 // its segment a0 the shared one; `reason` the pair's reason.
 int combine_proportions_core(const std::array<segment_rec, 3>& o, const std::string& t1, const std::string& t2,
-                             int proportion, const arrangement& a, const prover::reason_rec& reason, int budget);
+                             int proportion, const arrangement& a, const facts::reason_rec& reason, int budget);
 
 }  // namespace combine

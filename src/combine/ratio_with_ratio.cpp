@@ -8,10 +8,10 @@
 #include "combine/combination_protocol.h"
 #include "combine/segment_partners.h"
 #include "combine/segment_relation_core.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 
@@ -19,9 +19,9 @@ namespace combine {
 
 namespace {
 
+using facts::kind_segment_ratios;
 using facts::result_nothing;
 using facts::result_stored;
-using prover::kind_segment_ratios;
 
 // A ratio in three-point form read as A, B, C in line order; all 0 for a
 // ratio of two segments apart.
@@ -35,7 +35,7 @@ std::array<int, 3> three_points(const facts::segment_ratio_layer_rec& r) {
 // with corresponding points of the two lines are similar. For reciprocal
 // values the second line's points correspond in the reverse order.
 int store_similar_triangles(const std::array<int, 3>& a, const std::array<int, 3>& e, bool reciprocal,
-                            const prover::reason_rec& reason, int budget) {
+                            const facts::reason_rec& reason, int budget) {
   // The points that meet (of a, of e), then per triangle its vertex of e
   // and of a.
   struct meeting {
@@ -60,7 +60,7 @@ int store_similar_triangles(const std::array<int, 3>& a, const std::array<int, 3
 }  // namespace
 
 int combine_two_ratios(segment_rec ab, segment_rec cd, segment_rec ef, segment_rec gh, const std::string& r,
-                       prover::reason_rec reason, int budget) {
+                       facts::reason_rec reason, int budget) {
   const line_relation_rec first = relation_on_line(ab, ef);
   const line_relation_rec second = relation_on_line(cd, gh);
   reason.head.rule = resources::rule_substitution;
@@ -113,7 +113,7 @@ int combine_ratio_with_ratio(int ratio, int budget) {
     const std::string value = reciprocal ? arith::divide("1", n.value) : n.value;
     for (int other : usable_partners(ratios_of_value(value), kind_segment_ratios, reciprocal ? 0 : ratio)) {
       if (other == ratio) continue;
-      prover::reason_rec reason = pair_reason(kind_segment_ratios, ratio, kind_segment_ratios, other);
+      facts::reason_rec reason = pair_reason(kind_segment_ratios, ratio, kind_segment_ratios, other);
       const segment_rec ef = fact_segment(kind_segment_ratios, other, 0);
       const segment_rec gh = fact_segment(kind_segment_ratios, other, 1);
       result = reciprocal ? combine_two_ratios(ab, cd, gh, ef, n.value, reason, budget)

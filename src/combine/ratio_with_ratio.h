@@ -7,7 +7,7 @@
 #include <string>
 
 #include "combine/segment_operands.h"
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace combine {
 
@@ -18,6 +18,6 @@ int combine_ratio_with_ratio(int ratio, int budget);
 // on lines, then the proportion AB : EF = CD : GH. Stores with `budget`;
 // the proportion's result byte.
 int combine_two_ratios(segment_rec ab, segment_rec cd, segment_rec ef, segment_rec gh, const std::string& r,
-                       prover::reason_rec reason, int budget);
+                       facts::reason_rec reason, int budget);
 
 }  // namespace combine

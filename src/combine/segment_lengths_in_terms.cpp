@@ -9,6 +9,8 @@
 #include "combine/combination_protocol.h"
 #include "combine/term_forms.h"
 #include "combine/term_substitution.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/term_judgement.h"
@@ -18,8 +20,6 @@
 #include "figure/geometry.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "prover/term_alternatives.h"
 #include "resources/theorem_list.h"
 #include "rules/term_values.h"
@@ -44,10 +44,10 @@ length_rec read_length(int record) {
           l.current_value.empty() ? l.value : l.current_value};
 }
 
-prover::reason_rec length_reason(int length) {
-  prover::reason_rec r;
+facts::reason_rec length_reason(int length) {
+  facts::reason_rec r;
   r.head.rule = resources::rule_substitution;
-  prover::add_premise(prover::kind_segment_lengths, length, 0, 0, r.head);
+  facts::add_premise(facts::kind_segment_lengths, length, 0, 0, r.head);
   return r;
 }
 
@@ -85,7 +85,7 @@ square_and_single file_square_and_single(const placed_segment& s) {
 
 // T = c1·s² + c2·s.
 int record_square_form(int subject, const std::string& c1, const std::string& c2, const placed_segment& s,
-                       const prover::reason_head_rec& premises) {
+                       const facts::reason_head_rec& premises) {
   const square_and_single f = file_square_and_single(s);
   if (!f.filed()) return f.result > result_stored ? f.result : result_nothing;
   return prover::add_term_alternative(f.square, f.single, arith::multiply(c1, f.square_factor),
@@ -94,7 +94,7 @@ int record_square_form(int subject, const std::string& c1, const std::string& c2
 
 // A valued product P·Q whose third segment (the whole or the excess of P
 // and Q on their line) has length λ: an equation in P alone.
-int product_over_third(int term, const facts::term_layer_rec& t, const length_rec& l, const prover::reason_rec& r) {
+int product_over_third(int term, const facts::term_layer_rec& t, const length_rec& l, const facts::reason_rec& r) {
   const placed_segment p = segment_of(facts::term_quantity(term, 0));
   const placed_segment q = segment_of(facts::term_quantity(term, 1));
   const square_and_single f = file_square_and_single(p);
@@ -125,7 +125,7 @@ int product_over_third(int term, const facts::term_layer_rec& t, const length_re
 
 // A product P·Q without value whose third segment S has length λ', the
 // three on one line: its forms in the squares of the pieces.
-int product_forms_over_third(int term, const length_rec& l, const prover::reason_head_rec& premises) {
+int product_forms_over_third(int term, const length_rec& l, const facts::reason_head_rec& premises) {
   const placed_segment p = ordered(segment_of(facts::term_quantity(term, 0)));
   const placed_segment q = ordered(segment_of(facts::term_quantity(term, 1)));
   const placed_segment s = ordered(l.segment);
@@ -142,9 +142,9 @@ int product_forms_over_third(int term, const length_rec& l, const prover::reason
 
 int product_with_length(int length, int term, int slot, const length_rec& l, int budget) {
   const facts::term_layer_rec t = facts::term_at(term);
-  const prover::reason_rec base = length_reason(length);
-  prover::reason_rec valued = base;
-  prover::merge_premises(t.value_premises, valued.head);
+  const facts::reason_rec base = length_reason(length);
+  facts::reason_rec valued = base;
+  facts::merge_premises(t.value_premises, valued.head);
   const placed_segment p = placed_quantity(facts::term_quantity(term, 0));
   const placed_segment q = placed_quantity(facts::term_quantity(term, 1));
   if (slot <= 1 && p.same(q)) {
@@ -167,7 +167,7 @@ int product_with_length(int length, int term, int slot, const length_rec& l, int
 
 int quotient_with_length(int length, int term, int slot, const length_rec& l, int budget) {
   const facts::term_layer_rec t = facts::term_at(term);
-  const prover::reason_rec base = length_reason(length);
+  const facts::reason_rec base = length_reason(length);
   const placed_segment p = placed_quantity(facts::term_quantity(term, 0));
   const placed_segment q = placed_quantity(facts::term_quantity(term, 1));
   if (t.value.empty()) {
@@ -176,8 +176,8 @@ int quotient_with_length(int length, int term, int slot, const length_rec& l, in
     if (slot == 1) return record_form(term, arith::divide("1", l.value), p, facts::term_single, {}, base.head);
     return result_nothing;
   }
-  prover::reason_rec valued = base;
-  prover::merge_premises(t.value_premises, valued.head);
+  facts::reason_rec valued = base;
+  facts::merge_premises(t.value_premises, valued.head);
   const std::string& v = t.value;
   if (slot == 0) return rules::solve_term_value(term, 1, arith::divide(l.value, v), valued, budget);
   if (slot == 1) return rules::solve_term_value(term, 0, arith::multiply(l.value, v), valued, budget);
@@ -258,12 +258,12 @@ int combine_term_with_segment_lengths(int term, int budget) {
   int result = result_nothing;
   const int l0 = length_of(s[0], v0);
   if (l0 > 0) {
-    prover::reason_rec r = length_reason(l0);
+    facts::reason_rec r = length_reason(l0);
     const bool second_empty = t.factor2 == std::array<int, 2>{};
     if (!second_empty) {
       const int l1 = length_of(s[1], v1);
       if (l1 > 0) {
-        prover::add_premise(prover::kind_segment_lengths, l1, 0, 0, r.head);
+        facts::add_premise(facts::kind_segment_lengths, l1, 0, 0, r.head);
         std::string value;
         result = facts::length_to_quantities(term, 0, 1, v0, v1, value, 1, r.head);
       } else {

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 
 namespace combine {
 
@@ -61,14 +61,14 @@ segment_rec union_of(const line_relation_rec& r) {
 
 std::optional<std::pair<segment_rec, segment_rec>> corresponding_parts(const line_relation_rec& first,
                                                                        const line_relation_rec& second,
-                                                                       prover::reason_rec& reason) {
+                                                                       facts::reason_rec& reason) {
   using namespace facts;
   const int c1 = first.code, c2 = second.code;
   if (adjoining(c1) && adjoining(c2)) {
     if (first.derived)
-      prover::merge_premises(first.collinear_premises, reason.head);
+      facts::merge_premises(first.collinear_premises, reason.head);
     else if (second.derived)
-      prover::merge_premises(second.collinear_premises, reason.head);
+      facts::merge_premises(second.collinear_premises, reason.head);
     return std::pair{union_of(first), union_of(second)};
   }
   const auto is = [c1, c2](int a, int b) { return c1 == a && c2 == b; };
@@ -87,18 +87,18 @@ std::optional<std::pair<segment_rec, segment_rec>> corresponding_parts(const lin
   return std::nullopt;
 }
 
-int store_length(const segment_rec& s, const std::string& value, const prover::reason_rec& reason, int budget) {
+int store_length(const segment_rec& s, const std::string& value, const facts::reason_rec& reason, int budget) {
   return facts::add_segment_length({s.p, s.q, value, s.pos_p, s.pos_q, s.line}, reason, budget).result;
 }
 
-int store_ratio(const segment_rec& a, const segment_rec& b, const std::string& value, const prover::reason_rec& reason,
+int store_ratio(const segment_rec& a, const segment_rec& b, const std::string& value, const facts::reason_rec& reason,
                 int budget) {
   return facts::add_segment_ratio({a.p, a.q, b.p, b.q, value, {a.pos_p, a.pos_q, b.pos_p, b.pos_q}, {a.line, b.line}},
                                   reason, budget)
       .result;
 }
 
-int store_equal_segments(const segment_rec& a, const segment_rec& b, const prover::reason_rec& reason, int budget) {
+int store_equal_segments(const segment_rec& a, const segment_rec& b, const facts::reason_rec& reason, int budget) {
   return facts::add_equal_segments({a.p, a.q, b.p, b.q, {a.pos_p, a.pos_q, b.pos_p, b.pos_q}, {a.line, b.line}},
                                    reason, budget)
       .result;

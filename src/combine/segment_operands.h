@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "facts/data/reason_records.h"
 #include "prover/combination_helpers.h"
-#include "prover/data/reason_records.h"
 
 namespace combine {
 
@@ -42,7 +42,7 @@ struct line_relation_rec {
   int code = 0;
   segment_rec first, second;
   bool derived = false;
-  prover::reason_head_rec collinear_premises;
+  facts::reason_head_rec collinear_premises;
 };
 line_relation_rec relation_on_line(const segment_rec& a, const segment_rec& b);
 
@@ -57,12 +57,12 @@ segment_rec union_of(const line_relation_rec& r);
 // neither both adjoin nor are cut the same way.
 std::optional<std::pair<segment_rec, segment_rec>> corresponding_parts(const line_relation_rec& first,
                                                                        const line_relation_rec& second,
-                                                                       prover::reason_rec& reason);
+                                                                       facts::reason_rec& reason);
 
 // The stores, mode find or add; each gives its result byte.
-int store_length(const segment_rec& s, const std::string& value, const prover::reason_rec& reason, int budget);
-int store_ratio(const segment_rec& a, const segment_rec& b, const std::string& value, const prover::reason_rec& reason,
+int store_length(const segment_rec& s, const std::string& value, const facts::reason_rec& reason, int budget);
+int store_ratio(const segment_rec& a, const segment_rec& b, const std::string& value, const facts::reason_rec& reason,
                 int budget);
-int store_equal_segments(const segment_rec& a, const segment_rec& b, const prover::reason_rec& reason, int budget);
+int store_equal_segments(const segment_rec& a, const segment_rec& b, const facts::reason_rec& reason, int budget);
 
 }  // namespace combine

@@ -8,23 +8,23 @@
 #include "combine/segment_operands.h"
 #include "combine/segment_partners.h"
 #include "combine/segment_relation_core.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
 
 namespace {
 
+using facts::kind_equal_segments;
+using facts::kind_midpoints;
+using facts::kind_segment_lengths;
+using facts::kind_segment_ratios;
 using facts::result_nothing;
 using facts::result_stored;
-using prover::kind_equal_segments;
-using prover::kind_midpoints;
-using prover::kind_segment_lengths;
-using prover::kind_segment_ratios;
 
 int segment_count(int kind) { return kind == kind_equal_segments ? 2 : 3; }
 
@@ -36,7 +36,7 @@ int length_of_fact_segment(int kind, int record, int index) {
   const segment_rec s = fact_segment(kind, record, index);
   if (s.p == 0) return 0;
   const int length = stored_length_of(s);
-  if (length == 0 || status_of(kind_segment_lengths, length) == prover::status_deleted) return 0;
+  if (length == 0 || status_of(kind_segment_lengths, length) == facts::status_deleted) return 0;
   return length;
 }
 
@@ -67,7 +67,7 @@ int right_angle_in_semicircle(int midpoint, int equality, int index) {
   const int ax = figure::line_through(a, x);
   const int bx = figure::line_through(b, x);
   if (ax == 0 || bx == 0) return result_nothing;
-  const prover::reason_rec reason =
+  const facts::reason_rec reason =
       pair_reason(kind_equal_segments, equality, kind_midpoints, midpoint, resources::rule_none);
   return facts::add_perpendicular_lines({ax, bx}, reason, facts::budget_store_only).result;
 }
@@ -140,7 +140,7 @@ int combine_equal_segments_with_segment_length(int equality, int) {
     }
     const int line = fact_segment(kind_equal_segments, equality, i).line;
     for (int l = 1; l <= facts::segment_lengths_table::kind.index.count(); ++l) {
-      if (status_of(kind_segment_lengths, l) == prover::status_deleted) continue;
+      if (status_of(kind_segment_lengths, l) == facts::status_deleted) continue;
       const auto ends = facts::segment_lengths_table::live(l).points;
       if (segment_between(ends[0], ends[1]).line != line) continue;
       result = combine_equal_segment_with_length_on_line(equality, l, i);
@@ -203,7 +203,7 @@ int combine_equal_segment_with_length_on_line(int equality, int length, int inde
   } else {
     return result_nothing;
   }
-  const prover::reason_rec reason = pair_reason(kind_equal_segments, equality, kind_segment_lengths, length);
+  const facts::reason_rec reason = pair_reason(kind_equal_segments, equality, kind_segment_lengths, length);
   return facts::add_segment_sum({rs.p, rs.q, rest.p, rest.q, "1", sign, l.current_value,
                                  {rs.pos_p, rs.pos_q, rest.pos_p, rest.pos_q}, {rs.line, rest.line}},
                                 reason, facts::budget_store_only)

@@ -8,12 +8,12 @@
 #include "arith/plain_operations.h"
 #include "combine/combination_protocol.h"
 #include "combine/segment_operands.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/segment_judgements.h"
 #include "prover/combination_helpers.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 
 namespace combine {
 
@@ -35,7 +35,7 @@ struct view_rec {
 
 view_rec view_of(int kind, int record, int index) {
   view_rec v;
-  if (kind == prover::kind_segment_lengths) {
+  if (kind == facts::kind_segment_lengths) {
     const facts::segment_length_layer_rec r = facts::segment_lengths_table::live(record);
     v.usable = v.length = true;
     v.segments.points = {r.points[0], r.points[1], 0, 0, 0, 0};
@@ -52,14 +52,14 @@ view_rec view_of(int kind, int record, int index) {
 // above 1 as it is.
 int so_far(int result, int latest) { return latest > result_stored ? latest : std::max(result, latest); }
 
-int combine_two_lengths(const view_rec& v1, const view_rec& v2, prover::reason_rec& reason) {
+int combine_two_lengths(const view_rec& v1, const view_rec& v2, facts::reason_rec& reason) {
   const line_relation_rec r = relation_on_line(segment_of(v1.segments, 0), segment_of(v2.segments, 0));
   const std::string& l1 = v1.t0;
   const std::string& l2 = v2.t0;
   switch (r.code) {
     case facts::second_follows_first:
     case facts::first_follows_second:
-      if (r.derived) prover::merge_premises(r.collinear_premises, reason.head);
+      if (r.derived) facts::merge_premises(r.collinear_premises, reason.head);
       return store_length(union_of(r), arith::add(l1, l2), reason, budget_store_only);
     case facts::second_is_far_end_of_first: return store_length(r.first, arith::subtract(l1, l2), reason, budget_store_only);
     case facts::first_is_far_end_of_second: return store_length(r.first, arith::subtract(l2, l1), reason, budget_store_only);
@@ -71,7 +71,7 @@ int combine_two_lengths(const view_rec& v1, const view_rec& v2, prover::reason_r
 
 // The length L of the shared segment gives F's next segment L / t0 and
 // its third L / t1.
-int combine_length_with_ratio(const std::string& length, const view_rec& f, const prover::reason_rec& reason) {
+int combine_length_with_ratio(const std::string& length, const view_rec& f, const facts::reason_rec& reason) {
   int result = facts::result_nothing;
   if (!f.t0.empty()) {
     result = store_length(segment_of(f.segments, 1), arith::divide(length, f.t0), reason, budget_store_only);
@@ -85,7 +85,7 @@ int combine_length_with_ratio(const std::string& length, const view_rec& f, cons
 
 // Both fact's other segments are the shared one divided by their texts:
 // second1 : second2 = t0' / t0 and so on.
-int combine_two_ratios_of_shared_segment(const view_rec& v1, const view_rec& v2, const prover::reason_rec& reason) {
+int combine_two_ratios_of_shared_segment(const view_rec& v1, const view_rec& v2, const facts::reason_rec& reason) {
   struct part {
     int segment1, segment2;
     const std::string& text1;
@@ -129,7 +129,7 @@ three_points_rec three_points_of(int kind, int record) {
 // The ratios of the pieces into which the points of two three-point facts
 // on one line cut it, by which of their segments coincide.
 int combine_pieces_on_line(const three_points_rec& f1, const three_points_rec& f2, int index1, int index2,
-                           const prover::reason_rec& reason) {
+                           const facts::reason_rec& reason) {
   const auto& [A1, B1, C1] = f1.points;
   const auto& [A2, B2, C2] = f2.points;
   const std::string& r1 = f1.r;
@@ -220,7 +220,7 @@ int combine_pieces_on_line(const three_points_rec& f1, const three_points_rec& f
 }  // namespace
 
 int combine_segment_relations(int kind1, int record1, int kind2, int record2, int index1, int index2) {
-  prover::reason_rec reason = pair_reason(kind1, record1, kind2, record2);
+  facts::reason_rec reason = pair_reason(kind1, record1, kind2, record2);
   const view_rec v1 = view_of(kind1, record1, index1);
   const view_rec v2 = view_of(kind2, record2, index2);
   if (!v1.usable || !v2.usable) return facts::result_nothing;

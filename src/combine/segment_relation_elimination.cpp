@@ -9,19 +9,19 @@
 #include "combine/known_lengths_in_relations.h"
 #include "combine/segment_partners.h"
 #include "combine/segment_relation_terms.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
 
 namespace combine {
 
 namespace {
 
+using facts::kind_segment_lengths;
+using facts::kind_segment_relations;
+using facts::kind_segment_sums;
 using facts::result_nothing;
 using facts::result_stored;
-using prover::kind_segment_lengths;
-using prover::kind_segment_relations;
-using prover::kind_segment_sums;
 
 std::string negated(const std::string& c) { return arith::multiply("-1", c); }
 
@@ -29,7 +29,7 @@ std::string negated(const std::string& c) { return arith::multiply("-1", c); }
 
 int combine_segment_relations_by_value(int first_kind, int first, int second_kind, int second, int first_slot,
                                        int second_slot, int budget) {
-  const prover::reason_rec reason = pair_reason(first_kind, first, second_kind, second);
+  const facts::reason_rec reason = pair_reason(first_kind, first, second_kind, second);
   const linear_relation_rec p = unpack_linear_relation(first_kind, first, first_slot);
   const linear_relation_rec q = unpack_linear_relation(second_kind, second, second_slot);
   const std::string& a0 = p.terms[0].coefficient;
@@ -66,7 +66,7 @@ int combine_segment_relation_with_segment_length(int relation, int) {
     const segment_rec s = linear_segment(kind_segment_relations, relation, i);
     if (s.p == 0) continue;
     const int length = stored_length_of(s);
-    if (length == 0 || status_of(kind_segment_lengths, length) == prover::status_deleted) continue;
+    if (length == 0 || status_of(kind_segment_lengths, length) == facts::status_deleted) continue;
     result = combine_segment_relations_by_value(kind_segment_lengths, length, kind_segment_relations, relation, 0, i,
                                                 facts::budget_store_only);
     if (result > result_stored) return result;

@@ -9,8 +9,8 @@
 #include "combine/segment_partners.h"
 #include "combine/segment_relation_terms.h"
 #include "combine/shared_term_elimination.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "rules/solving_in_x.h"
 
@@ -18,9 +18,9 @@ namespace combine {
 
 namespace {
 
+using facts::kind_segment_relations;
 using facts::result_nothing;
 using facts::result_stored;
-using prover::kind_segment_relations;
 
 // Places (first; second, third) of a relation, as the new relation is read
 // in its passes and a candidate by the column that found it.
@@ -53,7 +53,7 @@ int combine_pair(int relation, const places& n, const candidate_rec& c, int budg
   const linear_term_rec c_shared = term_at(older, shared_place);
   const linear_term_rec x = term_at(fresh, n[0]), y = term_at(fresh, y_place), u = term_at(fresh, u_place);
   const linear_term_rec v = term_at(older, v_place);
-  prover::reason_rec reason = pair_reason(kind_segment_relations, relation, kind_segment_relations, c.record);
+  facts::reason_rec reason = pair_reason(kind_segment_relations, relation, kind_segment_relations, c.record);
   std::array<std::string, 4> left;
   const bool no_unknown = eliminate_shared_term({x.coefficient, y.coefficient, u.coefficient, "0", fresh.value},
                                                 {term_at(older, c.at[0]).coefficient, c_shared.coefficient, "0",

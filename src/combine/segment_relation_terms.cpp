@@ -1,13 +1,13 @@
 #include "combine/segment_relation_terms.h"
 
 #include "combine/combination_protocol.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/fact_tables.h"
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_sum_store.h"
-#include "prover/reasons.h"
 #include "prover/combination_helpers.h"
-#include "prover/data/fact_kinds.h"
 
 namespace combine {
 
@@ -27,7 +27,7 @@ segment_rec linear_segment(int kind, int record, int slot) {
   return unpack_linear_relation(kind, record, slot).terms[0].segment;
 }
 
-int linear_places(int kind) { return kind == prover::kind_segment_relations ? 3 : 2; }
+int linear_places(int kind) { return kind == facts::kind_segment_relations ? 3 : 2; }
 
 namespace {
 
@@ -41,7 +41,7 @@ bool present(const linear_term_rec& term) { return term.segment.p != 0 && !zero_
 }  // namespace
 
 facts::store_result store_linear_relation(const std::array<linear_term_rec, 3>& terms, const std::string& value,
-                          const prover::reason_rec& reason, int budget) {
+                                          const facts::reason_rec& reason, int budget) {
   facts::segment_relation_operands relation;
   relation.value = value;
   for (int k = 0; k < 3; ++k) {
@@ -55,7 +55,6 @@ facts::store_result store_linear_relation(const std::array<linear_term_rec, 3>& 
   }
   return facts::add_segment_relation(relation, reason, budget);
 }
-
 
 std::vector<int> sums_leading_with(int p, int q, int column) {
   const auto key = [p, q, column](int bound) {
@@ -80,18 +79,17 @@ std::vector<int> relations_leading_with(int p, int q, int column) {
 }
 
 std::vector<int> linear_relations_leading_with(int kind, int p, int q, int column) {
-  return kind == prover::kind_segment_relations ? relations_leading_with(p, q, column)
-                                                : sums_leading_with(p, q, column);
+  return kind == facts::kind_segment_relations ? relations_leading_with(p, q, column) : sums_leading_with(p, q, column);
 }
 
 bool same_segment(const segment_rec& a, const segment_rec& b) { return a.p == b.p && a.q == b.q; }
 
 void consume_fact(int kind, int record) {
-  prover::set_fact_status(facts::declared_fact_kind(kind)->tail(record).status, prover::status_flag::consumed);
+  facts::set_fact_status(facts::declared_fact_kind(kind)->tail(record).status, facts::status_flag::consumed);
 }
 
-facts::store_result store_linear_sum(const linear_term_rec& first, const linear_term_rec& second, const std::string& value,
-                     const prover::reason_rec& reason, int budget) {
+facts::store_result store_linear_sum(const linear_term_rec& first, const linear_term_rec& second,
+                                     const std::string& value, const facts::reason_rec& reason, int budget) {
   const segment_rec& a = first.segment;
   const segment_rec& b = second.segment;
   return facts::add_segment_sum({a.p, a.q, b.p, b.q, present(first) ? first.coefficient : "0",

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "combine/segment_operands.h"
+#include "facts/data/reason_records.h"
 #include "facts/data/store_protocol.h"
-#include "prover/data/reason_records.h"
 
 namespace combine {
 
@@ -42,7 +42,7 @@ int linear_places(int kind);
 // Stores the three terms and the value through the relation store, mode
 // find or add; what the store gave.
 facts::store_result store_linear_relation(const std::array<linear_term_rec, 3>& terms, const std::string& value,
-                          const prover::reason_rec& reason, int budget);
+                                          const facts::reason_rec& reason, int budget);
 
 // Sums whose segment `column` (0 or 1) is PQ, in column order.
 std::vector<int> sums_leading_with(int p, int q, int column);
@@ -85,8 +85,8 @@ void consume_fact(int kind, int record);
 bool carried_over(const facts::store_result& stored);
 
 // Stores c1·S1 + c2·S2 = value through the sum store, mode find or add.
-facts::store_result store_linear_sum(const linear_term_rec& first, const linear_term_rec& second, const std::string& value,
-                     const prover::reason_rec& reason, int budget);
+facts::store_result store_linear_sum(const linear_term_rec& first, const linear_term_rec& second,
+                                     const std::string& value, const facts::reason_rec& reason, int budget);
 
 // A coefficient text that stands for 0 or for no term.
 bool zero_coefficient(const std::string& c);

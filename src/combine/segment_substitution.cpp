@@ -8,21 +8,21 @@
 #include "combine/segment_operands.h"
 #include "combine/segment_partners.h"
 #include "combine/segment_relation_terms.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/store_protocol.h"
 #include "prover/combination_helpers.h"
-#include "prover/data/fact_kinds.h"
 
 namespace combine {
 
 namespace {
 
+using facts::kind_equal_segments;
+using facts::kind_midpoints;
+using facts::kind_segment_ratios;
+using facts::kind_segment_relations;
+using facts::kind_segment_sums;
 using facts::result_nothing;
 using facts::result_stored;
-using prover::kind_equal_segments;
-using prover::kind_midpoints;
-using prover::kind_segment_ratios;
-using prover::kind_segment_relations;
-using prover::kind_segment_sums;
 
 // The sides of a ratio-like fact: both segments of equal segments; a
 // ratio's or midpoint's two segments and their whole.
@@ -73,7 +73,7 @@ int fact_with_relations(int fact_kind, int fact, int kind) {
 }  // namespace
 
 int combine_segment_relation_core(int source_kind, int source, int target_kind, int target, int side, int slot) {
-  const prover::reason_rec reason = pair_reason(source_kind, source, target_kind, target);
+  const facts::reason_rec reason = pair_reason(source_kind, source, target_kind, target);
   prover::fact_segments_rec parts;
   std::string first, second;
   prover::unpack_fact_segments(source_kind, source, side, parts, first, second);

@@ -6,17 +6,17 @@
 #include "combine/combination_protocol.h"
 #include "combine/segment_partners.h"
 #include "combine/segment_relation_terms.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
 
 namespace {
 
+using facts::kind_segment_sums;
 using facts::result_nothing;
 using facts::result_stored;
-using prover::kind_segment_sums;
 
 // Segment `index` of sum `record` with its coefficient.
 linear_term_rec sum_term(int record, int index) {
@@ -42,7 +42,7 @@ int eliminate_shared_segment(int sum, int i, int older, int j, int budget) {
   const std::string& s = n.coefficients[i];
   const std::string& tj = t.coefficients[j];
   const std::string value = arith::subtract(arith::multiply(n.value, tj), arith::multiply(t.value, s));
-  const prover::reason_rec reason = pair_reason(kind_segment_sums, sum, kind_segment_sums, older);
+  const facts::reason_rec reason = pair_reason(kind_segment_sums, sum, kind_segment_sums, older);
   const facts::store_result stored = store_linear_sum({z.segment, arith::multiply(z.coefficient, tj)},
                                       {y.segment, arith::multiply("-1", arith::multiply(y.coefficient, s))}, value,
                                       reason, budget);
@@ -94,7 +94,7 @@ int eliminate_between_segment_sums(int sum, int& sum_index, int older, int& olde
     joined = {rs.p, pq.q, rs.pos_p, pq.pos_q, pq.line};
   else
     return result_nothing;
-  const prover::reason_rec reason = pair_reason(kind_segment_sums, sum, kind_segment_sums, older, resources::rule_none);
+  const facts::reason_rec reason = pair_reason(kind_segment_sums, sum, kind_segment_sums, older, resources::rule_none);
   sum_index = 1 - sum_index;
   older_index = 1 - older_index;
   const std::string value =

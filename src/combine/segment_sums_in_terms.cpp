@@ -8,14 +8,14 @@
 #include "arith/value_string.h"
 #include "combine/combination_protocol.h"
 #include "combine/segment_partners.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/terms.h"
 #include "figure/geometry.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
@@ -44,7 +44,7 @@ float drawn_square(const segment_of_sum& s) {
   return figure::squared_distance(figure::place_of(s.a), figure::place_of(s.b));
 }
 
-int store_length(const segment_of_sum& s, const std::string& value, const prover::reason_rec& reason) {
+int store_length(const segment_of_sum& s, const std::string& value, const facts::reason_rec& reason) {
   return facts::add_segment_length({s.a, s.b, value, s.pos_a, s.pos_b, s.line}, reason, facts::budget_store_only)
       .result;
 }
@@ -54,9 +54,9 @@ int solve_product_with_segment_sum(int term, int sum) {
   const std::string v = facts::term_at(term).value;
   const facts::segment_sum_layer_rec s = facts::segment_sums_table::live(sum);
   const segment_of_sum p = sum_segment(s, 0), q = sum_segment(s, 1);
-  prover::reason_rec reason;
-  prover::merge_premises(facts::term_at(term).value_premises, reason.head);
-  prover::add_premise(prover::kind_segment_sums, sum, 0, 0, reason.head);
+  facts::reason_rec reason;
+  facts::merge_premises(facts::term_at(term).value_premises, reason.head);
+  facts::add_premise(facts::kind_segment_sums, sum, 0, 0, reason.head);
   reason.head.rule = resources::rule_vieta;
   std::string r0, r1;
   int approximate = 0;
@@ -94,7 +94,7 @@ int combine_term_with_segment_sums(int term) {
     std::vector<int> sums;
     for (int s : found) {
       const facts::segment_sum_layer_rec& r = facts::segment_sums_table::live(s);
-      if (facts::segment_sums_table::kind.tail(s).status == prover::status_deleted) continue;
+      if (facts::segment_sums_table::kind.tail(s).status == facts::status_deleted) continue;
       if (r.coefficients[0] != "1" || (r.coefficients[1] != "1" && !minus_one(r.coefficients[1]))) continue;
       if (same_segment(sum_segment(r, 1), y)) sums.push_back(s);
     }

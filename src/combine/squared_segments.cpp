@@ -3,13 +3,13 @@
 #include <array>
 
 #include "arith/plain_operations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 
@@ -126,7 +126,7 @@ int square_of_third_side(int q, int r, const std::string& k, int record, term_pa
   if (result > facts::result_stored) return result;
   if (out.first_term == 0) return 0;
   out.first_coefficient = factor.empty() ? k : arith::multiply(k, factor);
-  prover::add_premise(prover::kind_perpendicular_lines, record, 0, 0, out.premises);
+  facts::add_premise(facts::kind_perpendicular_lines, record, 0, 0, out.premises);
   return 1;
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace combine {
 
@@ -18,7 +18,7 @@ struct term_pair_rewrite {
   std::string first_coefficient = "0";
   int second_term = 0;
   std::string second_coefficient = "0";
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
 };
 
 // p·term1 + q·term2 rewritten while the Pythagorean theorem is selected:

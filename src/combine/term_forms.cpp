@@ -23,8 +23,8 @@ int file_term(const placed_segment& first, char op, const placed_segment& second
                                       "1", "1", factor, term);
 }
 
-int record_form(int subject, const std::string& c, const placed_segment& first, char op,
-                const placed_segment& second, const prover::reason_head_rec& premises) {
+int record_form(int subject, const std::string& c, const placed_segment& first, char op, const placed_segment& second,
+                const facts::reason_head_rec& premises) {
   if (c.empty() || c.find('F') != std::string::npos) return facts::result_nothing;
   facts::term_hand_over with;
   with.multiplier = c;
@@ -38,7 +38,7 @@ int record_form(int subject, const std::string& c, const placed_segment& first, 
                                       "1", "1", factor, made, with);
 }
 
-int store_length(const placed_segment& s, const std::string& value, const prover::reason_rec& reason) {
+int store_length(const placed_segment& s, const std::string& value, const facts::reason_rec& reason) {
   if (s.none() || value.empty() || value.find('F') != std::string::npos) return facts::result_nothing;
   return facts::add_segment_length({s.a, s.b, value, s.pos_a, s.pos_b, s.line}, reason, facts::budget_store_only)
       .result;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace facts {
 struct quantity_rec;
@@ -33,11 +33,11 @@ int file_term(const placed_segment& first, char op, const placed_segment& second
 
 // Records `subject` = c × (first `op` second) on `premises` (first none:
 // the empty part of a reciprocal); a result byte.
-int record_form(int subject, const std::string& c, const placed_segment& first, char op,
-                const placed_segment& second, const prover::reason_head_rec& premises);
+int record_form(int subject, const std::string& c, const placed_segment& first, char op, const placed_segment& second,
+                const facts::reason_head_rec& premises);
 
 // Stores the length of segment `s`, unless `value` is undefined.
-int store_length(const placed_segment& s, const std::string& value, const prover::reason_rec& reason);
+int store_length(const placed_segment& s, const std::string& value, const facts::reason_rec& reason);
 
 // Whether the term's value was turned into the lengths of its segments
 // already: no combiner rewrites it any more.

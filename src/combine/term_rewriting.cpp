@@ -10,12 +10,12 @@
 #include "combine/combination_protocol.h"
 #include "combine/segment_partners.h"
 #include "combine/term_forms.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/term_judgement.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "prover/combination_helpers.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
@@ -35,8 +35,8 @@ std::string square_root(const std::string& v) {
 struct rewrite {
   int term;
   std::string value;
-  prover::reason_head_rec base;  // the relation
-  prover::reason_rec valued;     // the relation and the term's value
+  facts::reason_head_rec base;  // the relation
+  facts::reason_rec valued;     // the relation and the term's value
   int result = result_nothing;
 
   bool done() const { return result > result_stored; }
@@ -63,9 +63,9 @@ int core(int kind, int relation, int term, int side, int slot) {
   const facts::term_layer_rec t = facts::term_at(term);
   rewrite r{term, t.value, {}, {}};
   r.base.rule = resources::rule_substitution;
-  prover::add_premise(kind, relation, 0, 0, r.base);
+  facts::add_premise(kind, relation, 0, 0, r.base);
   r.valued.head = r.base;
-  prover::merge_premises(t.value_premises, r.valued.head);
+  facts::merge_premises(t.value_premises, r.valued.head);
 
   const bool third_empty = t.third[0] < 1 || t.third[1] < 1;
   // A product's other quantity is its other factor, never the third
@@ -129,7 +129,7 @@ std::vector<int> relations_over(const placed_segment& s, int column, int kind, L
   for (int r : leading(s.b, s.a, column)) found.push_back(r);
   std::vector<int> kept;
   for (int r : found)
-    if (status_of(kind, r) != prover::status_deleted) kept.push_back(r);
+    if (status_of(kind, r) != facts::status_deleted) kept.push_back(r);
   return kept;
 }
 
@@ -174,26 +174,26 @@ int combine_terms_core(int kind, int relation, int term, int side, int slot, int
 }
 
 int combine_term_with_equal_segments(int term, int) {
-  return term_with_relations(term, prover::kind_equal_segments, 2, equal_segments_leading_with);
+  return term_with_relations(term, facts::kind_equal_segments, 2, equal_segments_leading_with);
 }
 
 int combine_term_with_midpoint(int term, int) {
-  return term_with_relations(term, prover::kind_midpoints, 3, midpoints_leading_with);
+  return term_with_relations(term, facts::kind_midpoints, 3, midpoints_leading_with);
 }
 
 int combine_term_with_ratio(int term, int) {
-  return term_with_relations(term, prover::kind_segment_ratios, 3, ratios_leading_with);
+  return term_with_relations(term, facts::kind_segment_ratios, 3, ratios_leading_with);
 }
 
 int combine_equal_segments_with_terms(int record, int) {
-  return relation_with_terms(prover::kind_equal_segments, record, 2);
+  return relation_with_terms(facts::kind_equal_segments, record, 2);
 }
 
-int combine_midpoint_with_terms(int record, int) { return relation_with_terms(prover::kind_midpoints, record, 3); }
+int combine_midpoint_with_terms(int record, int) { return relation_with_terms(facts::kind_midpoints, record, 3); }
 
 int combine_ratio_with_terms(int record, int) {
-  if (status_of(prover::kind_segment_ratios, record) >= 5) return result_nothing;
-  return relation_with_terms(prover::kind_segment_ratios, record, 3);
+  if (status_of(facts::kind_segment_ratios, record) >= 5) return result_nothing;
+  return relation_with_terms(facts::kind_segment_ratios, record, 3);
 }
 
 }  // namespace combine

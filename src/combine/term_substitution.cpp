@@ -8,11 +8,12 @@
 #include "combine/combination_protocol.h"
 #include "combine/equation_rows.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/equation_answers.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/terms.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/product_of_sides.h"
@@ -31,7 +32,7 @@ bool resolved_or_empty(const entry& x) {
 }
 
 // c0·(P0·Q0) + c1·(P1·Q1) = 0 with c1 = −c0: P0 : P1 = Q1 : Q0.
-int products_in_proportion(const row& e, const prover::reason_rec& reason, int budget) {
+int products_in_proportion(const row& e, const facts::reason_rec& reason, int budget) {
   if (arith::add(e[0].coefficient, e[1].coefficient) != "0") return facts::result_nothing;
   facts::proportion_operands p;
   const facts::quantity_rec p0 = facts::term_quantity(e[0].term, 0), q0 = facts::term_quantity(e[0].term, 1);
@@ -68,10 +69,10 @@ int substitute_term_value_into_equation(int term, int replacement, int equation,
   }
   std::string constant = stored.constant;
   const std::string c0 = e[0].coefficient;
-  prover::reason_head_rec brought;
+  facts::reason_head_rec brought;
   if (replacement == replace_resolved) {
     int& status = equations_table::kind.tail(equation).status;
-    constexpr int retired = prover::status_rules_applied | prover::status_consumed;
+    constexpr int retired = facts::status_rules_applied | facts::status_consumed;
     if (status < retired && resolved_or_empty(e[1]) && resolved_or_empty(e[2]) && resolved_or_empty(e[3])) {
       status = retired;
       return facts::result_nothing;
@@ -93,10 +94,10 @@ int substitute_term_value_into_equation(int term, int replacement, int equation,
   }
   // An expression asked for is answered back along the equations it was
   // rewritten from.
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   reason.head.rule = resources::rule_substitution;
-  prover::merge_premises(brought, reason.head);
-  prover::add_premise(prover::kind_equations, equation, 0, 0, reason.head);
+  facts::merge_premises(brought, reason.head);
+  facts::add_premise(facts::kind_equations, equation, 0, 0, reason.head);
   reason.tail.conclusion_number = conclusion;
 
   merge_and_compact(e);
@@ -105,12 +106,12 @@ int substitute_term_value_into_equation(int term, int replacement, int equation,
 
   if (e[0].term == 0) {
     if (!constant.empty()) {
-      equations_table::kind.tail(equation).status = prover::status_deleted;
+      equations_table::kind.tail(equation).status = facts::status_deleted;
       return facts::result_nothing;
     }
     // The asked expression, with numbers alone, has their sum as its value.
     auto& asked = equations_table::live(equation);
-    prover::merge_premises(brought, asked.head);
+    facts::merge_premises(brought, asked.head);
     prover::reason_depth(asked.head);
     std::string sum = "0";
     for (const entry& x : e) sum = arith::add(sum, x.coefficient);
@@ -125,8 +126,8 @@ int substitute_term_value_into_equation(int term, int replacement, int equation,
   const int result = filed.result;
   // The equation is carried over whole into the new one; it stays a
   // partner when what was stored went to another kind of fact.
-  if (result != facts::result_nothing && !stored.constant.empty() && filed.kind == prover::kind_equations)
-    prover::set_fact_status(equations_table::kind.tail(equation).status, prover::status_flag::consumed);
+  if (result != facts::result_nothing && !stored.constant.empty() && filed.kind == facts::kind_equations)
+    facts::set_fact_status(equations_table::kind.tail(equation).status, facts::status_flag::consumed);
   return result;
 }
 

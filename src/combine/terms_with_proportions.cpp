@@ -5,23 +5,23 @@
 
 #include "combine/combination_protocol.h"
 #include "combine/proportion_readings.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/term_judgement.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 
 namespace combine {
 
 namespace {
 
-using prover::kind_proportional_segments;
+using facts::kind_proportional_segments;
 
 // Registers x `op` y as a form of `term`, on the proportion.
 int register_form(int term, const segment_rec& x, char op, const segment_rec& y, int proportion) {
   facts::term_hand_over with;
-  prover::add_premise(kind_proportional_segments, proportion, 0, 0, with.reason.head);
+  facts::add_premise(kind_proportional_segments, proportion, 0, 0, with.reason.head);
   with.equal_term = term;
   std::string factor;
   int made = 0;
@@ -83,7 +83,7 @@ int combine_term_with_proportion(int term, int) {
       for (int p : proportions_leading_with(q.code, q.a, column)) found.push_back(p);
       std::vector<int> proportions;
       for (int p : found)
-        if (facts::proportional_segments_table::kind.tail(p).status != prover::status_deleted) proportions.push_back(p);
+        if (facts::proportional_segments_table::kind.tail(p).status != facts::status_deleted) proportions.push_back(p);
       result = combine_each(proportions, [&](int proportion) {
         return combine_term_with_proportion_core(term, proportion, slot, column);
       });

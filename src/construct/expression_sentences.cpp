@@ -12,6 +12,8 @@
 #include "construct/expression_reader.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/equation_judgement.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_sum_judgement.h"
@@ -22,8 +24,6 @@
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "rules/trig_values_store.h"
 #include "statement/characters.h"
 #include "statement/sentences.h"
@@ -212,7 +212,7 @@ bool equation_of(const relation_rec& r, facts::equation_operands& equation) {
 // --- Given relations --------------------------------------------------
 
 struct given_rec {
-  const prover::reason_rec& reason;
+  const facts::reason_rec& reason;
   int budget;
 };
 
@@ -381,20 +381,20 @@ void store_given_relation(relation_rec r, const given_rec& given) {
 // is the relation's constant moved right (38).
 void file_equation_goal(int g, relation_rec r, int code) {
   facts::equation_operands equation;
-  goal_registry.conclusion_kinds[g] = prover::kind_equations;
+  goal_registry.conclusion_kinds[g] = facts::kind_equations;
   if (!equation_of(r, equation)) return;
   goal_registry.conclusion_equations[g] = code == relation_to_prove_code ? equation.constant : "";
   equation.constant.clear();
   equation.conclusion_number = g + 1;
   facts::equation_judgement_rec form;
   form.mode = facts::position_test_only;
-  prover::reason_head_rec unused;
+  facts::reason_head_rec unused;
   facts::judge_equation(equation.term_numbers, equation.coefficients, equation.constant, form, unused);
   goal_registry.conclusion_equation_forms[g][goal_normal_layer] = form.key;
-  prover::reason_rec reason = given_reason();
+  facts::reason_rec reason = given_reason();
   reason.tail.step_number = 0;
   facts::add_equation(equation, reason, facts::budget_store_only);
-  prover::state.equation_add_option = equation_goal_option;
+  facts::state.equation_add_option = equation_goal_option;
 }
 
 // The value of a goal's terms without a constant: 0 when the row states a
@@ -411,11 +411,11 @@ void file_segment_sum_goal(int g, const relation_rec& r, const std::vector<int>&
   const segment_place p1 = place_of(s1), p2 = place_of(s2);
   facts::segment_sum_judgement_rec out;
   out.mode = facts::position_test_only;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   facts::judge_segment_sum(s1[0], s1[1], s2[0], s2[1], p1.positions[0], p1.positions[1], p2.positions[0],
                            p2.positions[1], p1.line, p2.line, r.c[which[0]], r.c[which[1]], value, out, premises);
   goal_registry.conclusion_segment_sums[g][goal_normal_layer] = out.key;
-  goal_registry.conclusion_kinds[g] = prover::kind_segment_sums;
+  goal_registry.conclusion_kinds[g] = facts::kind_segment_sums;
 }
 
 void file_angle_goal(int g, const relation_rec& r, const std::vector<int>& which, const std::string& value) {
@@ -432,7 +432,7 @@ bool file_single_goal(int g, const relation_rec& r, const census_rec& census) {
   const term_rec& t = r.t[0];
   // A vector typed alone asks its value, whichever way it was typed.
   if ((r.c[0] == "1" || r.c[0] == "-1") && vector_term(t)) {
-    goal_registry.conclusion_kinds[g] = prover::kind_vector_values;
+    goal_registry.conclusion_kinds[g] = facts::kind_vector_values;
     goal_registry.conclusion_vector_values[g] = t.factor1[0];
     return true;
   }
@@ -544,7 +544,7 @@ void enter_segment_expression(int row, int first, int last, int budget) {
     for (const auto& r : relation.ratio_unknowns) auxiliary::add_unknown_for_ratio(r[0], r[1], r[2], r[3], "k");
   const int code = statement::statement_data.sentences[row].kind;
   if (code == given_relation_code) {
-    prover::reason_rec reason = given_reason();
+    facts::reason_rec reason = given_reason();
     reason.tail.step_number = -(row + 1);
     // The parts of a chain are stored with no consequences run.
     const given_rec given{reason, relations.size() > 1 ? facts::budget_store_only : budget};
@@ -559,7 +559,7 @@ void enter_segment_expression(int row, int first, int last, int budget) {
   }
 }
 
-int enter_quantity_value(const facts::term_layer_rec& term, const std::string& value, const prover::reason_rec& reason) {
+int enter_quantity_value(const facts::term_layer_rec& term, const std::string& value, const facts::reason_rec& reason) {
   const auto& f = term.factor1;
   if (f[1] > 0) {
     const segment_place place = place_of(f);

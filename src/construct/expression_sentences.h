@@ -8,8 +8,8 @@
 
 #include <string>
 
+#include "facts/data/reason_records.h"
 #include "facts/data/terms_table.h"
-#include "prover/data/reason_records.h"
 
 namespace construct {
 
@@ -27,6 +27,6 @@ void enter_segment_expression(int row, int first, int last, int budget);
 // Stores quantity = value for a one-quantity term: a segment's length, an
 // angle's size or one trigonometric value of an angle. Gives the store's
 // result byte, 0 for any other term.
-int enter_quantity_value(const facts::term_layer_rec& term, const std::string& value, const prover::reason_rec& reason);
+int enter_quantity_value(const facts::term_layer_rec& term, const std::string& value, const facts::reason_rec& reason);
 
 }  // namespace construct

@@ -62,6 +62,6 @@ void open_solving_commands(bool check_method) {
   platform::set_visible("run", true);
 }
 
-prover::reason_rec given_reason() { return {}; }
+facts::reason_rec given_reason() { return {}; }
 
 }  // namespace construct

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 #include "statement/data/sentence_rec.h"
 
 namespace construct {
@@ -37,6 +37,6 @@ void count_filed_goal(bool check_method);
 void open_solving_commands(bool check_method);
 
 // A reason of a fact the problem gives: no premises.
-prover::reason_rec given_reason();
+facts::reason_rec given_reason();
 
 }  // namespace construct

@@ -55,7 +55,7 @@ int file_angle_relation(int g, const facts::angle_relation_layer_rec& stated, in
   std::array<int, 3> records{};
   std::array<int, 8> positions{};
   positions[0] = mode;
-  prover::reason_rec reason = given_reason();
+  facts::reason_rec reason = given_reason();
   entry[goal_normal_layer] = {};
   const int holds = facts::judge_angle_relation(stated.angle1, stated.angle2, stated.angle3, stated.coefficients[0],
                                                 stated.coefficients[1], stated.coefficients[2], value, value,
@@ -69,7 +69,7 @@ int file_angle_relation(int g, const facts::angle_relation_layer_rec& stated, in
 
 void enter_angle_relation_goal(int g, const std::array<int, 3>& angles, const std::array<std::string, 3>& coefficients,
                                const std::string& value) {
-  goal_registry.conclusion_kinds[g] = prover::kind_angle_relations;
+  goal_registry.conclusion_kinds[g] = facts::kind_angle_relations;
   int record = 0;
   if (file_angle_relation(g, stated_relation(angles, coefficients, value), facts::position_test_only, record) != 0)
     goal_registry.conclusion_status[0][g] = record;
@@ -81,7 +81,7 @@ void enter_equal_angles_conclusion(int row) {
   lower_named_points(sentence, {0, 1, 2, 4, 5, 6});
   draw_angle_arms(sentence, 0);
   draw_angle_arms(sentence, 3);
-  goal_registry.conclusion_kinds[g] = prover::kind_angle_relations;
+  goal_registry.conclusion_kinds[g] = facts::kind_angle_relations;
   auto& normal = goal_registry.conclusion_angle_relations[g][goal_normal_layer];
   // A degenerate angle leaves the goal an empty relation rather than what
   // an earlier, dropped goal left at this index.
@@ -108,7 +108,7 @@ void enter_angle_value_conclusion(int row) {
 void enter_angle_equals_sum_conclusion(int row) {
   const auto& sentence = sentence_of(row);
   const int g = next_goal_index();
-  goal_registry.conclusion_kinds[g] = prover::kind_angle_relations;
+  goal_registry.conclusion_kinds[g] = facts::kind_angle_relations;
   const int a1 = std::abs(angle_of_slots(sentence, 0));
   const int a2 = std::abs(angle_of_slots(sentence, 3));
   const int a3 = std::abs(angle_of_slots(sentence, 6));
@@ -123,7 +123,7 @@ void enter_angle_sum_value_conclusion(int row) {
   const int a1 = std::abs(angle_of_slots(sentence, 0));
   const int a2 = std::abs(angle_of_slots(sentence, 3));
   const std::string value = typed_letters_text(sentence, 6);
-  goal_registry.conclusion_kinds[g] = prover::kind_angle_relations;
+  goal_registry.conclusion_kinds[g] = facts::kind_angle_relations;
   draw_angle_arms(sentence, 0);
   draw_angle_arms(sentence, 3);
   int record = 0;
@@ -139,7 +139,7 @@ void enter_angle_ratio_conclusion(int row) {
   const int a2 = std::abs(angle_of_slots(sentence, 3));
   draw_angle_arms(sentence, 0);
   draw_angle_arms(sentence, 3);
-  goal_registry.conclusion_kinds[g] = prover::kind_angle_relations;
+  goal_registry.conclusion_kinds[g] = facts::kind_angle_relations;
   int approximate = 0;
   const auto stated =
       stated_relation({a1, a2, 0}, {"1", arith::multiply_value("-1", ratio, arith::simplified, approximate), "0"}, "0");

@@ -15,6 +15,8 @@
 #include "facts/data/area_tables.h"
 #include "facts/data/bisection.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/triangle_judgements.h"
@@ -24,8 +26,6 @@
 #include "figure/data/tables.h"
 #include "figure/points.h"
 #include "prover/circle_through_points.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
 #include "statement/characters.h"
@@ -80,7 +80,7 @@ bool answers(const std::string& stated, const std::string& stored) {
 // asked), reached at once when the area is stored. A stored area of
 // another value leaves the goal open, for the goal check to find it wrong.
 void file_area_goal(int g, const facts::area_component_rec& component, const std::string& value) {
-  goal_registry.conclusion_kinds[g] = prover::kind_areas;
+  goal_registry.conclusion_kinds[g] = facts::kind_areas;
   auto& normal = goal_registry.conclusion_areas[g][goal_normal_layer];
   normal = {};
   normal.component_kind = component.kind;
@@ -114,7 +114,7 @@ int named_circle(int row) {
 
 void enter_find_circle_area_conclusion(int row) {
   const int g = next_goal_index();
-  goal_registry.conclusion_kinds[g] = prover::kind_circle_areas;
+  goal_registry.conclusion_kinds[g] = facts::kind_circle_areas;
   auto& normal = goal_registry.conclusion_circle_areas[g][goal_normal_layer];
   normal = {};
   normal.circle = named_circle(row);
@@ -122,7 +122,7 @@ void enter_find_circle_area_conclusion(int row) {
 
 void enter_find_circle_perimeter_conclusion(int row) {
   const int g = next_goal_index();
-  goal_registry.conclusion_kinds[g] = prover::kind_circle_circumferences;
+  goal_registry.conclusion_kinds[g] = facts::kind_circle_circumferences;
   auto& normal = goal_registry.conclusion_circle_circumferences[g][goal_normal_layer];
   normal = {};
   normal.circle = named_circle(row);
@@ -135,7 +135,7 @@ void enter_find_sector_area_conclusion(int row) {
   const auto& s = sentence_of(row);
   const int a = s.slots[0], b = s.slots[1], c = s.slots[2];
   const int g = next_goal_index();
-  goal_registry.conclusion_kinds[g] = prover::kind_sector_areas;
+  goal_registry.conclusion_kinds[g] = facts::kind_sector_areas;
   auto& normal = goal_registry.conclusion_sector_areas[g][goal_normal_layer];
   normal = {};
   const auto sector = [&normal](int p, int centre, int q) { normal.points = {std::min(p, q), centre, std::max(p, q)}; };
@@ -151,12 +151,12 @@ void enter_find_sector_area_conclusion(int row) {
 void enter_find_triangle_area_conclusion(int row) {
   const auto& s = sentence_of(row);
   select_triangle_area_rules();
-  file_area_goal(next_goal_index(), {prover::kind_triangle, triangle_of(s, 0)}, "");
-  prover::state.areas_in_problem = 1;
+  file_area_goal(next_goal_index(), {facts::kind_triangle, triangle_of(s, 0)}, "");
+  facts::state.areas_in_problem = 1;
 }
 
 void enter_find_quadrilateral_area_conclusion(int row) {
-  file_area_goal(next_goal_index(), {prover::kind_quadrilateral, quadrilateral_of(sentence_of(row))}, "");
+  file_area_goal(next_goal_index(), {facts::kind_quadrilateral, quadrilateral_of(sentence_of(row))}, "");
   select_rule(resources::rule_area_by_sine);
   select_rule(resources::rule_heron);
 }
@@ -164,19 +164,19 @@ void enter_find_quadrilateral_area_conclusion(int row) {
 void enter_triangle_area_equals_conclusion(int row) {
   const auto& s = sentence_of(row);
   select_triangle_area_rules();
-  file_area_goal(next_goal_index(), {prover::kind_triangle, triangle_of(s, 0)}, typed_area_value(s, 3));
-  prover::state.areas_in_problem = 1;
+  file_area_goal(next_goal_index(), {facts::kind_triangle, triangle_of(s, 0)}, typed_area_value(s, 3));
+  facts::state.areas_in_problem = 1;
 }
 
 void enter_quadrilateral_area_equals_conclusion(int row) {
   const auto& s = sentence_of(row);
-  file_area_goal(next_goal_index(), {prover::kind_quadrilateral, quadrilateral_of(s)}, typed_area_value(s, 4));
-  prover::state.areas_in_problem = 1;
+  file_area_goal(next_goal_index(), {facts::kind_quadrilateral, quadrilateral_of(s)}, typed_area_value(s, 4));
+  facts::state.areas_in_problem = 1;
 }
 
 void enter_find_triangle_perimeter_conclusion(int row) {
   const int g = next_goal_index();
-  goal_registry.conclusion_kinds[g] = prover::kind_triangle_perimeters;
+  goal_registry.conclusion_kinds[g] = facts::kind_triangle_perimeters;
   auto& normal = goal_registry.conclusion_triangle_perimeters[g][goal_normal_layer];
   normal = {};
   normal.triangle = triangle_of(sentence_of(row), 0);
@@ -190,8 +190,8 @@ void enter_triangle_area_ratio_conclusion(int row) {
   lower_named_points(s, {0, 1, 2});
   for (const int first : {0, 3})
     for (int k = 0; k < 3; ++k) draw_relation_segment(s.slots[first + k], s.slots[first + (k + 1) % 3]);
-  const facts::area_component_rec first{prover::kind_triangle, triangle_of(s, 0)};
-  const facts::area_component_rec second{prover::kind_triangle, triangle_of(s, 3)};
+  const facts::area_component_rec first{facts::kind_triangle, triangle_of(s, 0)};
+  const facts::area_component_rec second{facts::kind_triangle, triangle_of(s, 3)};
   const bool equal_areas = s.kind == 68;
   std::string ratio = equal_areas ? "1" : "";
   facts::area_relation_judgement_rec judged;
@@ -205,10 +205,10 @@ void enter_triangle_area_ratio_conclusion(int row) {
   // A triangle beyond the first three points is one the area rules are to
   // look at as well.
   for (const auto& c : normal.components) {
-    if (c.kind != prover::kind_triangle || c.number <= 0) continue;
+    if (c.kind != facts::kind_triangle || c.number <= 0) continue;
     if (facts::triangles_table::live(c.number).vertices[2] > 3) facts::area_components.push_back(c);
   }
-  goal_registry.conclusion_kinds[g] = prover::kind_area_relations;
+  goal_registry.conclusion_kinds[g] = facts::kind_area_relations;
   select_rule(resources::rule_common_side);
   select_rule(resources::rule_common_height);
 }
@@ -231,21 +231,21 @@ void enter_quadrilateral_perimeter_conclusion(int row) {
   key.coefficients = {"1", "1", "1", "1"};
   key.factor = "1";
   key.display_factor = "1";
-  std::array<int, prover::sort_slot_capacity> after{};
+  std::array<int, facts::sort_slot_capacity> after{};
   for (int order = 0; order < facts::equations_traits::orders; ++order)
     facts::equations_table::find(key, order, after[order], facts::give_position);
-  prover::reason_rec reason = given_reason();
+  facts::reason_rec reason = given_reason();
   reason.head.depth = 1;
   reason.tail.conclusion_number = g + 1;
-  facts::append_fact(facts::equations_table::kind, reason, prover::status_new, after,
+  facts::append_fact(facts::equations_table::kind, reason, facts::status_new, after,
                      [&key](int record) { facts::equations_table::live(record) = key; });
-  goal_registry.conclusion_kinds[g] = prover::kind_equations;
+  goal_registry.conclusion_kinds[g] = facts::kind_equations;
   // A stated perimeter is the answer the sides must give: any other value
   // leaves the goal open.
   constexpr int stated_perimeter = 64;
   goal_registry.conclusion_equations[g] =
       s.kind == stated_perimeter ? arith::decimal_value_text(typed_letters_text(s, 4)) : std::string();
-  prover::state.equation_add_option = perimeter_equation_option;
+  facts::state.equation_add_option = perimeter_equation_option;
 }
 
 }  // namespace construct

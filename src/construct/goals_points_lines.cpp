@@ -6,6 +6,7 @@
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
@@ -28,7 +29,6 @@
 #include "platform/ui.h"
 #include "prover/circle_through_points.h"
 #include "prover/point_letters.h"
-#include "prover/reasons.h"
 #include "statement/sentences.h"
 
 namespace construct {
@@ -53,7 +53,7 @@ struct equal_segments_judgement {
 equal_segments_judgement judge_equal(int a, int b, int c, int d, int mode) {
   equal_segments_judgement j;
   j.position = mode;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   j.holds = facts::judge_equal_segments(a, b, c, d, 0, 0, 0, 0, 0, 0, j.record, j.position, j.positions, j.key,
                                         j.length1, j.length2, j.kind, premises);
   return j;
@@ -61,11 +61,11 @@ equal_segments_judgement judge_equal(int a, int b, int c, int d, int mode) {
 
 // The midpoint goal of the halves AM and MB that key `k` holds.
 void file_midpoint_goal(int g, const facts::equal_segments_layer_rec& k) {
-  goal_registry.conclusion_kinds[g] = prover::kind_midpoints;
+  goal_registry.conclusion_kinds[g] = facts::kind_midpoints;
   facts::midpoint_judgement_rec out;
   out.mode = facts::midpoint_normal_form_only;
   int m = k.points[1];
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   facts::judge_midpoint(k.points[0], m, k.points[3], k.positions[0], k.positions[1], k.positions[3], k.lines[0], out,
                         premises);
   goal_registry.conclusion_midpoints[g][goal_normal_layer] = out.key;
@@ -73,24 +73,23 @@ void file_midpoint_goal(int g, const facts::equal_segments_layer_rec& k) {
 
 // Stores AB = CD, which needs no proof, at the positions its judgement gave.
 int store_plain_equal_segments(const equal_segments_judgement& j) {
-  prover::reason_rec reason = given_reason();
-  if (j.kind == prover::kind_segment_lengths)
-    prover::add_premise(prover::kind_segment_lengths, j.length1, j.length2, 0, reason.head);
-  std::array<int, prover::sort_slot_capacity> after{};
+  facts::reason_rec reason = given_reason();
+  if (j.kind == facts::kind_segment_lengths)
+    facts::add_premise(facts::kind_segment_lengths, j.length1, j.length2, 0, reason.head);
+  std::array<int, facts::sort_slot_capacity> after{};
   after[0] = j.position;
   for (int order = 1; order <= 3; ++order) after[order] = j.positions[order - 1];
-  return facts::append_fact(facts::equal_segments_table::kind, reason, prover::status_combined, after,
-                            [&j](int record) {
-                              auto& stored = facts::equal_segments_table::live(record);
-                              stored = j.key;
-                              facts::fill_shared_end(stored);
-                            });
+  return facts::append_fact(facts::equal_segments_table::kind, reason, facts::status_combined, after, [&j](int record) {
+    auto& stored = facts::equal_segments_table::live(record);
+    stored = j.key;
+    facts::fill_shared_end(stored);
+  });
 }
 
 }  // namespace
 
 void enter_equal_segments_goal(int g, int a, int b, int c, int d) {
-  goal_registry.conclusion_kinds[g] = prover::kind_equal_segments;
+  goal_registry.conclusion_kinds[g] = facts::kind_equal_segments;
   const equal_segments_judgement j = judge_equal(a, b, c, d, 0);
   auto& entry = goal_registry.conclusion_equal_segments[g];
   // Written in every case, so that the goal never reads what an earlier,
@@ -99,10 +98,10 @@ void enter_equal_segments_goal(int g, int a, int b, int c, int d) {
   entry[goal_stated_layer] = {};
   entry[goal_stated_layer].points = {a, b, c, d};
   if (j.holds == 0) {
-    if (j.kind == prover::kind_midpoints) file_midpoint_goal(g, j.key);
+    if (j.kind == facts::kind_midpoints) file_midpoint_goal(g, j.key);
     return;
   }
-  if (j.kind == prover::kind_equal_segments && j.record > 0) {
+  if (j.kind == facts::kind_equal_segments && j.record > 0) {
     goal_registry.conclusion_status[0][g] = j.record;
     const auto& stored = facts::equal_segments_table::live(j.record);
     entry[goal_stated_layer].points = stored.points;
@@ -110,11 +109,11 @@ void enter_equal_segments_goal(int g, int a, int b, int c, int d) {
     entry[goal_stated_layer].lines = stored.lines;
     return;
   }
-  if (facts::same_pair(a, b, c, d) != 0 || j.kind == prover::kind_segment_lengths) {
+  if (facts::same_pair(a, b, c, d) != 0 || j.kind == facts::kind_segment_lengths) {
     goal_registry.conclusion_status[0][g] = store_plain_equal_segments(j);
     return;
   }
-  if (j.kind == prover::kind_midpoints) {
+  if (j.kind == facts::kind_midpoints) {
     goal_registry.conclusion_status[0][g] = j.record;
     file_midpoint_goal(g, j.key);
   }
@@ -123,7 +122,7 @@ void enter_equal_segments_goal(int g, int a, int b, int c, int d) {
 namespace {
 
 void enter_parallel_goal(int g, int line1, int line2) {
-  goal_registry.conclusion_kinds[g] = prover::kind_parallel_lines;
+  goal_registry.conclusion_kinds[g] = facts::kind_parallel_lines;
   auto& normal = goal_registry.conclusion_parallel_lines[g][goal_normal_layer];
   normal = {};
   int record = 0, position = 0, position1 = 0;
@@ -135,7 +134,7 @@ void enter_parallel_goal(int g, int line1, int line2) {
   }
   if (line1 != line2) return;
   // Two segments of one line: parallel without proof, filed as such.
-  std::array<int, prover::sort_slot_capacity> after{};
+  std::array<int, facts::sort_slot_capacity> after{};
   after[0] = position;
   after[1] = position1;
   normal.lines = {line1, line1};
@@ -146,7 +145,7 @@ void enter_parallel_goal(int g, int line1, int line2) {
 }
 
 void enter_perpendicular_goal(int g, int line1, int line2) {
-  goal_registry.conclusion_kinds[g] = prover::kind_perpendicular_lines;
+  goal_registry.conclusion_kinds[g] = facts::kind_perpendicular_lines;
   auto& normal = goal_registry.conclusion_perpendicular_lines[g][goal_normal_layer];
   normal = {};
   int record = 0, position = 0, position1 = 0;
@@ -219,7 +218,7 @@ void enter_concurrent_lines_conclusion(int row) {
   int p = common_point_of_lines(lines);
   if (p == 0) p = figure::append_point();
   if (p > 0 && !named_by_a_row(p, row)) make_meeting_point(p, s, lines);
-  goal_registry.conclusion_kinds[g] = prover::kind_collinear_points;
+  goal_registry.conclusion_kinds[g] = facts::kind_collinear_points;
   auto& normal = goal_registry.conclusion_collinear_points[g][goal_normal_layer];
   normal = {};
   const auto& third = figure::line_at(lines[2]).defining_points;
@@ -235,7 +234,7 @@ void enter_concyclic_conclusion(int row) {
     s.slots[12] = prover::find_or_add_circle_through(s.slots[0], s.slots[1], s.slots[2], 1, figure::circle_conclusion);
     if (figure::valid_circle(s.slots[12])) figure::paint_circle(figure::board(), figure::circle_at(s.slots[12]));
   }
-  goal_registry.conclusion_kinds[g] = prover::kind_concyclic_points;
+  goal_registry.conclusion_kinds[g] = facts::kind_concyclic_points;
   auto& normal = goal_registry.conclusion_concyclic_points[g][goal_normal_layer];
   normal = {};
   int record = 0, position = facts::position_test_only;
@@ -258,7 +257,7 @@ void enter_tangent_line_conclusion(int row) {
   draw_relation_segment(s.slots[0], s.slots[1]);
   normal.touch_points = {s.slots[4], s.slots[2]};
   normal.circles = {circle, 0};
-  goal_registry.conclusion_kinds[g] = prover::kind_tangents;
+  goal_registry.conclusion_kinds[g] = facts::kind_tangents;
 }
 
 void enter_collinear_conclusion(int row) {
@@ -267,7 +266,7 @@ void enter_collinear_conclusion(int row) {
   lower_named_points(s, {0, 1, 2});
   const int line = draw_relation_segment(s.slots[0], s.slots[1]);
   if (line > 0) figure::mark_relation_on_lines(s.slots[1], s.slots[2], line);
-  goal_registry.conclusion_kinds[g] = prover::kind_collinear_points;
+  goal_registry.conclusion_kinds[g] = facts::kind_collinear_points;
   auto& normal = goal_registry.conclusion_collinear_points[g][goal_normal_layer];
   normal = {};
   normal.fact_points = {s.slots[0], s.slots[1], s.slots[2]};
@@ -300,7 +299,7 @@ void enter_midpoint_conclusion(int row) {
   entry[goal_normal_layer] = j.key;
   goal_registry.conclusion_kinds[g] = j.kind;
   if (j.holds != 0) goal_registry.conclusion_status[0][g] = j.record;
-  if (j.kind != prover::kind_midpoints) return;
+  if (j.kind != facts::kind_midpoints) return;
   auto& midpoint = goal_registry.conclusion_midpoints[g][goal_normal_layer];
   midpoint = {};
   midpoint.ends = {j.key.points[0], j.key.points[1], j.key.points[3]};
@@ -314,7 +313,7 @@ void enter_on_perpendicular_bisector_conclusion(int row) {
   auto& entry = goal_registry.conclusion_equal_segments[g];
   entry[goal_stated_layer] = j.key;
   entry[goal_normal_layer] = j.key;
-  goal_registry.conclusion_kinds[g] = prover::kind_equal_segments;
+  goal_registry.conclusion_kinds[g] = facts::kind_equal_segments;
 }
 
 }  // namespace construct

@@ -5,6 +5,7 @@
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
 #include "construct/ratio_goals.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/ratio_judgement.h"
@@ -12,7 +13,6 @@
 #include "facts/index/segment_relation_judgement.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "statement/sentences.h"
 #include "statement/value_texts.h"
@@ -32,7 +32,7 @@ facts::ratio_judgement_rec judge_ratio_goal(int g, bool& holds) {
   const auto& p = entry[goal_stated_layer].points;
   facts::ratio_judgement_rec normal_form;
   normal_form.mode = facts::position_normal_form_only;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   std::string value = entry[goal_stated_layer].value;
   facts::judge_segment_ratio(p[0], p[1], p[2], p[3], 0, 0, 0, 0, 0, 0, value, normal_form, premises, true);
   entry[goal_normal_layer] = normal_form.key;
@@ -47,8 +47,8 @@ facts::ratio_judgement_rec judge_ratio_goal(int g, bool& holds) {
 // The goal kind of a ratio as judged: equal segments and midpoints keep
 // their own kinds, anything else is asked as a ratio.
 int ratio_goal_kind(int judged_kind) {
-  if (judged_kind == prover::kind_equal_segments || judged_kind == prover::kind_midpoints) return judged_kind;
-  return prover::kind_segment_ratios;
+  if (judged_kind == facts::kind_equal_segments || judged_kind == facts::kind_midpoints) return judged_kind;
+  return facts::kind_segment_ratios;
 }
 
 void state_ratio_goal(int g, const std::array<int, 4>& points, const std::string& value) {
@@ -81,16 +81,16 @@ void enter_proportion_goal(int g, const std::array<int, 8>& points) {
     int pos_p = 0, pos_q = 0;
     entry[goal_stated_layer].lines[i] = figure::line_of_two_points(points[2 * i], points[2 * i + 1], pos_p, pos_q);
   }
-  goal_registry.conclusion_kinds[g] = prover::kind_proportional_segments;
+  goal_registry.conclusion_kinds[g] = facts::kind_proportional_segments;
   facts::proportion_judgement_rec out;
   out.mode = facts::position_normal_form_only;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   facts::judge_proportional_segments(points, {}, {}, out, premises);
   entry[goal_normal_layer] = out.key;
 }
 
 void enter_segment_length_goal(int g, int a, int b, const std::string& value) {
-  goal_registry.conclusion_kinds[g] = prover::kind_segment_lengths;
+  goal_registry.conclusion_kinds[g] = facts::kind_segment_lengths;
   auto& normal = goal_registry.conclusion_segment_lengths[g][goal_normal_layer];
   normal = {};
   int record = 0;
@@ -144,14 +144,14 @@ void enter_find_segment_ratio_conclusion(int row) {
   bool holds = false;
   const facts::ratio_judgement_rec out = judge_ratio_goal(g, holds);
   if (!holds) {
-    goal_registry.conclusion_kinds[g] = prover::kind_segment_ratios;
+    goal_registry.conclusion_kinds[g] = facts::kind_segment_ratios;
     return;
   }
   int record = out.fact_number;
   int kind = out.kind;
   const auto& stated = goal_registry.conclusion_segment_ratios[g][goal_stated_layer];
   const auto& normal = goal_registry.conclusion_segment_ratios[g][goal_normal_layer];
-  prover::reason_rec reason = given_reason();
+  facts::reason_rec reason = given_reason();
   // The goal then names the ratio as stated; a ratio of 1 is never filed.
   const auto file_as_stated = [&] {
     const facts::store_result filed = facts::insert_segment_ratio(a, b, c, d, stated.value, reason);
@@ -159,11 +159,11 @@ void enter_find_segment_ratio_conclusion(int row) {
     record = filed.record;
     kind = filed.kind;
   };
-  if (kind == prover::kind_segment_lengths) {
-    prover::add_premise(prover::kind_segment_lengths, out.length1, out.length2, 0, reason.head);
+  if (kind == facts::kind_segment_lengths) {
+    facts::add_premise(facts::kind_segment_lengths, out.length1, out.length2, 0, reason.head);
     file_as_stated();
   } else if (normal.points != std::array<int, 4>{a, b, c, d}) {
-    prover::add_premise(kind, record, 0, 0, reason.head);
+    facts::add_premise(kind, record, 0, 0, reason.head);
     reason.head.rule = resources::rule_substitution;
     file_as_stated();
   }
@@ -178,12 +178,12 @@ void enter_triangle_perimeter_equals_conclusion(int row) {
   const int g = next_goal_index();
   const std::string value = arith::decimal_value_text(typed_letters_text(s, 3));
   const int a = s.slots[0], b = s.slots[1], c = s.slots[2];
-  prover::reason_rec reason = given_reason();
+  facts::reason_rec reason = given_reason();
   facts::segment_relation_judgement_rec out;
   out.mode = facts::position_test_only;
   facts::normalize_segment_relation({a, b, b, c, c, a}, {}, {}, {"1", "1", "1"}, value, out, reason.head);
   goal_registry.conclusion_segment_relations[g][goal_normal_layer] = out.key;
-  goal_registry.conclusion_kinds[g] = prover::kind_segment_relations;
+  goal_registry.conclusion_kinds[g] = facts::kind_segment_relations;
   goal_registry.triangle_perimeter_asked = 1;
 }
 

@@ -60,27 +60,27 @@ void enter_similar_or_congruent_conclusion(int row) {
   draw_polygon_sides(s, 3, 3);
   int record = 0, position = facts::position_test_only, position1 = 0;
   if (s.kind == 33) {
-    goal_registry.conclusion_kinds[g] = prover::kind_similar_triangles;
+    goal_registry.conclusion_kinds[g] = facts::kind_similar_triangles;
     auto& normal = goal_registry.conclusion_similar_triangles[g][goal_normal_layer];
     normal = {};
-    prover::reason_head_rec premises;
+    facts::reason_head_rec premises;
     int kind = 0;
     facts::judge_similar_by_points(s.slots[0], s.slots[1], s.slots[2], s.slots[3], s.slots[4], s.slots[5], record,
                                    position, position1, normal, premises, kind, false);
     return;
   }
-  goal_registry.conclusion_kinds[g] = prover::kind_congruent_triangles;
+  goal_registry.conclusion_kinds[g] = facts::kind_congruent_triangles;
   auto& normal = goal_registry.conclusion_congruent_triangles[g][goal_normal_layer];
   normal = {};
   facts::judge_congruent_by_points(s.slots[0], s.slots[1], s.slots[2], s.slots[3], s.slots[4], s.slots[5], record,
-                                   position, position1, normal, prover::reason_head_rec{}, false);
+                                   position, position1, normal, facts::reason_head_rec{}, false);
 }
 
 void enter_equilateral_triangle_conclusion(int row) {
   const auto& s = sentence_of(row);
   const int g = next_goal_index();
   draw_polygon_sides(s, 0, 3);
-  goal_registry.conclusion_kinds[g] = prover::kind_regular_polygons;
+  goal_registry.conclusion_kinds[g] = facts::kind_regular_polygons;
   file_regular_polygon(g, s, 3);
 }
 
@@ -89,7 +89,7 @@ void enter_isosceles_triangle_conclusion(int row) {
   const int g = next_goal_index();
   draw_polygon_sides(s, 0, 3);
   const bool right = s.kind == 42;
-  goal_registry.conclusion_kinds[g] = right ? prover::kind_isosceles_right_triangles : prover::kind_isosceles_triangles;
+  goal_registry.conclusion_kinds[g] = right ? facts::kind_isosceles_right_triangles : facts::kind_isosceles_triangles;
   auto& normal = (right ? goal_registry.conclusion_isosceles_right_triangles
                         : goal_registry.conclusion_isosceles_triangles)[g][goal_normal_layer];
   normal = {};
@@ -100,7 +100,7 @@ void enter_rectangle_conclusion(int row) {
   const auto& s = sentence_of(row);
   const int g = next_goal_index();
   draw_polygon_sides(s, 0, 4);
-  goal_registry.conclusion_kinds[g] = prover::kind_rectangles;
+  goal_registry.conclusion_kinds[g] = facts::kind_rectangles;
   auto& normal = goal_registry.conclusion_rectangles[g][goal_normal_layer];
   normal = {};
   normal.quadrilateral = quadrilateral_of(s);
@@ -109,7 +109,7 @@ void enter_rectangle_conclusion(int row) {
 void enter_square_conclusion(int row) {
   const auto& s = sentence_of(row);
   const int g = next_goal_index();
-  goal_registry.conclusion_kinds[g] = prover::kind_regular_polygons;
+  goal_registry.conclusion_kinds[g] = facts::kind_regular_polygons;
   draw_polygon_sides(s, 0, 4);
   const int q = quadrilateral_of(s);
   const int polygon = file_regular_polygon(g, s, 4);
@@ -117,7 +117,7 @@ void enter_square_conclusion(int row) {
     goal_registry.conclusion_status[0][g] = polygon;
     return;
   }
-  goal_registry.conclusion_kinds[g] = prover::kind_squares;
+  goal_registry.conclusion_kinds[g] = facts::kind_squares;
   auto& normal = goal_registry.conclusion_squares[g][goal_normal_layer];
   normal = {};
   normal.quadrilateral = q;
@@ -132,7 +132,7 @@ void enter_parallelogram_conclusion(int row) {
   std::array<int, 4> p{s.slots[0], s.slots[1], s.slots[2], s.slots[3]};
   if (p[1] > p[3]) std::swap(p[1], p[3]);
   for (int k = 0; k < 4; ++k) draw_relation_segment(p[k], p[(k + 1) % 4]);
-  goal_registry.conclusion_kinds[g] = prover::kind_parallelograms;
+  goal_registry.conclusion_kinds[g] = facts::kind_parallelograms;
   goal_registry.conclusion_parallelograms[g][goal_normal_layer].vertices = p;
 }
 
@@ -140,7 +140,7 @@ void enter_rhombus_conclusion(int row) {
   const auto& s = sentence_of(row);
   const int g = next_goal_index();
   draw_polygon_sides(s, 0, 4);
-  goal_registry.conclusion_kinds[g] = prover::kind_rhombi;
+  goal_registry.conclusion_kinds[g] = facts::kind_rhombi;
   auto& normal = goal_registry.conclusion_rhombi[g][goal_normal_layer];
   normal = {};
   int record = 0, class_code = 0;

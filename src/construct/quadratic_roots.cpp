@@ -13,13 +13,13 @@
 #include "construct/expression_reader.h"
 #include "construct/goal_protocol.h"
 #include "construct/typed_value_reader.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "figure/geometry.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "statement/characters.h"
 #include "statement/sentences.h"
@@ -83,13 +83,13 @@ float drawn_square(const std::array<int, 2>& s) {
   return figure::squared_distance(figure::place_of(s[0]), figure::place_of(s[1]));
 }
 
-void store_length(const std::array<int, 2>& s, const std::string& value, const prover::reason_rec& reason) {
+void store_length(const std::array<int, 2>& s, const std::string& value, const facts::reason_rec& reason) {
   int pa = 0, pb = 0;
   const int line = figure::line_of_two_points(s[0], s[1], pa, pb);
   facts::add_segment_length({s[0], s[1], value, pa, pb, line}, reason, facts::budget_store_only);
 }
 
-void condition_cannot_hold() { prover::state.diagnosis = prover::diagnosis_contradiction; }
+void condition_cannot_hold() { facts::state.diagnosis = facts::diagnosis_contradiction; }
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void enter_quadratic_roots_condition(int row) {
   const std::string a = coefficient(row, parts[2]);
   const std::string b = coefficient(row, parts[3]);
   const std::string c = coefficient(row, parts[4]);
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   reason.head.rule = resources::rule_vieta;
   reason.tail.step_number = -(row + 1);
 
@@ -149,7 +149,7 @@ void enter_equation_from_roots_conclusion(int row) {
     goal.segments[i] = root_segment(row, parts[i]);
     if (goal.segments[i][0] == 0) goal.values[i] = arith::parse_typed_expression(part_text(row, parts[i]));
   }
-  goal_registry.conclusion_kinds[g] = prover::kind_quadratic_equations;
+  goal_registry.conclusion_kinds[g] = facts::kind_quadratic_equations;
 }
 
 }  // namespace construct

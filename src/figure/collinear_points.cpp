@@ -4,15 +4,15 @@
 #include <array>
 
 #include "combine/line_merges.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_list.h"
 
@@ -28,12 +28,12 @@ constexpr int collinear_ending = 1206;  // "三点共线。"
 // Two facts that share two neighbouring points of their ascending triples,
 // S1 and S2, with third points T and U, put T and U on the line of S1 and
 // S2: S1, T, U and S2, T, U are collinear too.
-int collinear_transitivity(int record, const prover::reason_rec& reason, int& budget) {
+int collinear_transitivity(int record, const facts::reason_rec& reason, int& budget) {
   const std::array<int, 3> own = collinear_points_table::live(record).fact_points;
   const int last = table_counts.collinear_points_count;
   int result = facts::result_nothing;
   for (int t = 1; t <= last; ++t) {
-    if (t == record || collinear_points_table::kind.tail(t).status == prover::status_deleted) continue;
+    if (t == record || collinear_points_table::kind.tail(t).status == facts::status_deleted) continue;
     // Copies: the stores below append to this table.
     const std::array<int, 3> theirs = collinear_points_table::live(t).fact_points;
     const int marked = collinear_points_table::live(t).derived_flag == 1 ? 1 : 0;
@@ -43,8 +43,8 @@ int collinear_transitivity(int record, const prover::reason_rec& reason, int& bu
         const int s1 = own[i], s2 = own[i + 1];
         const int own_third = own[i == 0 ? 2 : 0], their_third = theirs[j == 0 ? 2 : 0];
         if (own_third == their_third) continue;
-        prover::reason_rec local = reason;
-        prover::add_premise(prover::kind_collinear_points, t, 0, 0, local.head);
+        facts::reason_rec local = reason;
+        facts::add_premise(facts::kind_collinear_points, t, 0, 0, local.head);
         local.head.rule = resources::rule_substitution;
         for (int s : {s1, s2}) {
           result = add_collinear_points({s, own_third, their_third, marked}, local, budget).result;
@@ -64,8 +64,8 @@ int merge_lines_through(int record, int) {
   for (int i = 0; i < 3; ++i) {
     const int a = lines[i], b = lines[(i + 1) % 3];
     if (a == 0 || b == 0 || a == b) continue;
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_collinear_points, record, 0, 0, reason.head);
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_collinear_points, record, 0, 0, reason.head);
     const int merged = combine::merge_lines(a, b, 0, reason, 0, facts::budget_store_only);
     if (merged > facts::result_stored) return merged;
     break;
@@ -93,7 +93,7 @@ const facts::store_rec collinear_store = [] {
 
 const facts::store_rec& collinear_points_store() { return collinear_store; }
 
-facts::store_result add_collinear_points(const collinear_operands& points, const prover::reason_rec& reason,
+facts::store_result add_collinear_points(const collinear_operands& points, const facts::reason_rec& reason,
                                          int budget) {
   const int a = points.a, b = points.b, c = points.c, marked = points.marked;
   facts::collinear_points_layer_rec key;
@@ -103,7 +103,7 @@ facts::store_result add_collinear_points(const collinear_operands& points, const
       if (!valid_point(p) || point_at(p).exclusion >= exclusion_auxiliary_centre) return {facts::result_nothing};
     return {facts::go_on};
   };
-  call.judge = [&](prover::reason_rec& local) {
+  call.judge = [&](facts::reason_rec& local) {
     facts::judgement_rec judgement;
     int record = 0, position = facts::position_test_only, line = 0;
     std::array<int, 2> positions{};
@@ -126,7 +126,7 @@ facts::store_result add_collinear_points(const collinear_operands& points, const
     }
     judgement.verdict = facts::judged::known;
     judgement.found_record = record;
-    judgement.found_kind = prover::kind_collinear_points;
+    judgement.found_kind = facts::kind_collinear_points;
     return judgement;
   };
   call.write = [&key, marked](int record) {

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "facts/data/reason_records.h"
 #include "facts/data/store_protocol.h"
-#include "prover/data/reason_records.h"
 
 namespace facts {
 struct store_rec;
@@ -26,8 +26,7 @@ struct collinear_operands {
 // kept out of facts (exclusion 2 or more) and reasons deeper than the
 // limit. The consequences of a stored record run through the store's
 // `expand`.
-facts::store_result add_collinear_points(const collinear_operands& points, const prover::reason_rec& reason,
-                                         int budget);
+facts::store_result add_collinear_points(const collinear_operands& points, const facts::reason_rec& reason, int budget);
 
 // "A、B、C三点共线。", the points in ascending order.
 std::string collinear_points_text(int record);

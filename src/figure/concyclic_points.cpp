@@ -8,7 +8,10 @@
 #include "auxiliary/aid_state.h"
 #include "auxiliary/auxiliary_elements.h"
 #include "combine/circle_combinations.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/regular_polygons.h"
@@ -23,9 +26,6 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "prover/circle_through_points.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
-#include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 
@@ -46,16 +46,16 @@ int angle_of(int first, int vertex, int second) {
 
 // k1*x + k2*y = v under `rule`; angles the figure does not have are
 // skipped.
-int store_two_angles(int x, int y, const std::string& k2, const std::string& v, const prover::reason_rec& reason,
+int store_two_angles(int x, int y, const std::string& k2, const std::string& v, const facts::reason_rec& reason,
                      int rule, int budget) {
   if (x == 0 || y == 0) return facts::result_nothing;
-  prover::reason_rec local = reason;
+  facts::reason_rec local = reason;
   local.head.rule = rule;
   return facts::add_angle_relation({{x, y, 0}, {"1", k2, "0"}, v}, local, budget).result;
 }
 
 // Opposite angles of a quadrilateral inscribed in a circle make 180.
-int opposite_angles_supplementary(int record, const prover::reason_rec& reason, int& budget) {
+int opposite_angles_supplementary(int record, const facts::reason_rec& reason, int& budget) {
   if (!resources::rule_selected(resources::rule_inscribed_quadrilateral)) return facts::result_nothing;
   const auto angles = concyclic_points_table::live(record).vertex_angles;
   int result = facts::result_nothing;
@@ -70,7 +70,7 @@ int opposite_angles_supplementary(int record, const prover::reason_rec& reason, 
 // Angles standing on one chord from the same side are equal: for each
 // chord P(i+1)-P(i), the angles at the two points that follow it round the
 // circle.
-int equal_angles_on_a_chord(int record, const prover::reason_rec& reason, int& budget) {
+int equal_angles_on_a_chord(int record, const facts::reason_rec& reason, int& budget) {
   if (!resources::rule_selected(resources::rule_concyclic_exterior_angle)) return facts::result_nothing;
   const auto p = concyclic_points_table::live(record).points;
   int result = facts::result_nothing;
@@ -84,24 +84,24 @@ int equal_angles_on_a_chord(int record, const prover::reason_rec& reason, int& b
 }
 
 // X-e1 : X-e2 = X-e3 : X-e4.
-int store_chord_parts(int x, const std::array<int, 4>& ends, const prover::reason_rec& reason, int rule, int budget) {
-  prover::reason_rec local = reason;
+int store_chord_parts(int x, const std::array<int, 4>& ends, const facts::reason_rec& reason, int rule, int budget) {
+  facts::reason_rec local = reason;
   local.head.rule = rule;
   const std::array<int, 8> points{x, ends[0], x, ends[1], x, ends[2], x, ends[3]};
   return facts::add_proportional_segments({points}, local, budget).result;
 }
 
 // |ends[0] ends[1]| = |ends[2] ends[3]|, the fact named joining the reason.
-int store_equal_sides(const std::array<int, 4>& ends, int premise_kind, int premise, const prover::reason_rec& reason,
+int store_equal_sides(const std::array<int, 4>& ends, int premise_kind, int premise, const facts::reason_rec& reason,
                       int budget) {
-  prover::reason_rec local = reason;
-  prover::add_premise(premise_kind, premise, 0, 0, local.head);
+  facts::reason_rec local = reason;
+  facts::add_premise(premise_kind, premise, 0, 0, local.head);
   return facts::add_equal_segments({ends[0], ends[1], ends[2], ends[3]}, local, budget).result;
 }
 
 // Chords that cross at a point of the figure cut each other into parts of
 // equal products; two parallel chords cut off equal sides.
-int intersecting_chords(int record, const prover::reason_rec& reason, int& budget) {
+int intersecting_chords(int record, const facts::reason_rec& reason, int& budget) {
   if (!resources::rule_selected(resources::rule_intersecting_chords)) return facts::result_nothing;
   const auto p = concyclic_points_table::live(record).points;
   struct chord_pair {
@@ -130,7 +130,7 @@ int intersecting_chords(int record, const prover::reason_rec& reason, int& budge
     if (facts::lines_known_parallel(l1, l2, parallel) == 0 || parallel == 0) continue;
     // The equal sides of the trapezoid rest on the parallel chords; no
     // theorem of the table states them, so the reason names none.
-    result = store_equal_sides(pair.equal_sides, prover::kind_parallel_lines, parallel, reason, budget);
+    result = store_equal_sides(pair.equal_sides, facts::kind_parallel_lines, parallel, reason, budget);
     if (result > facts::result_stored) return result;
   }
   return result;
@@ -159,7 +159,7 @@ const facts::store_rec concyclic_store = [] {
 // try to reach that circle again.
 void note_circle_of_construction(const facts::concyclic_points_layer_rec& fact) {
   const auto& aid = auxiliary::aid_state;
-  if (prover::state.prover_phase != prover::construction_phase || aid.aid_level < 1) return;
+  if (facts::state.prover_phase != facts::construction_phase || aid.aid_level < 1) return;
   const auto& level = aid.aid_snapshots[aid.aid_level];
   const bool new_point = std::any_of(fact.points.begin(), fact.points.end(),
                                      [&level](int p) { return p > level.points_count; });
@@ -187,7 +187,7 @@ int circle_of(const std::array<int, 4>& points, int circle) {
 
 const facts::store_rec& concyclic_points_store() { return concyclic_store; }
 
-facts::store_result add_concyclic_points(const concyclic_operands& points, const prover::reason_rec& reason,
+facts::store_result add_concyclic_points(const concyclic_operands& points, const facts::reason_rec& reason,
                                          int budget) {
   const int a = points.a, b = points.b, c = points.c, d = points.d, circle = points.circle;
   facts::concyclic_points_layer_rec key;
@@ -197,7 +197,7 @@ facts::store_result add_concyclic_points(const concyclic_operands& points, const
       if (!valid_point(p)) return {facts::result_nothing};
     return {facts::go_on};
   };
-  call.judge = [&](prover::reason_rec&) {
+  call.judge = [&](facts::reason_rec&) {
     facts::judgement_rec judgement;
     int record = 0, position = 0;
     std::array<int, 5> positions{};
@@ -219,7 +219,7 @@ facts::store_result add_concyclic_points(const concyclic_operands& points, const
     }
     judgement.verdict = facts::judged::known;
     judgement.found_record = record;
-    judgement.found_kind = prover::kind_concyclic_points;
+    judgement.found_kind = facts::kind_concyclic_points;
     return judgement;
   };
   call.write = [&key](int record) {

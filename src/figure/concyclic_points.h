@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "facts/data/reason_records.h"
 #include "facts/data/store_protocol.h"
-#include "prover/data/reason_records.h"
 
 namespace facts {
 struct store_rec;
@@ -25,8 +25,7 @@ struct concyclic_operands {
 
 // Finds or adds the fact with `reason`. The consequences of a stored
 // record run through the store's `expand`.
-facts::store_result add_concyclic_points(const concyclic_operands& points, const prover::reason_rec& reason,
-                                         int budget);
+facts::store_result add_concyclic_points(const concyclic_operands& points, const facts::reason_rec& reason, int budget);
 
 // "A、D、C、B四点共圆", the points in the record's order round the circle.
 std::string concyclic_points_text(int record);

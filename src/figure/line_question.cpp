@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/data/tool_state.h"
+#include "facts/data/prover_state.h"
 #include "figure/flags.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
@@ -16,7 +17,6 @@
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "platform/dialogs.h"
-#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/line_tool_sentences.h"
 #include "statement/sentences.h"
@@ -147,7 +147,7 @@ struct asking_scope {
 }  // namespace
 
 void ask_about_point_on_new_line(int a, int b, int line) {
-  if (asking || prover::state.prover_phase != 0) return;
+  if (asking || facts::state.prover_phase != 0) return;
   if (board::tool_state.current_operation != "draw_point_and_line") return;
   if (!valid_line(line) || !valid_point(a) || !valid_point(b)) return;
   if (point_at(a).freedom == freedom_constructed && point_at(b).freedom == freedom_constructed) return;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "combine/common_chord.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
@@ -19,8 +21,6 @@
 #include "figure/lines.h"
 #include "figure/points_on_circles.h"
 #include "prover/angle_relation_consequences.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace figure {
@@ -42,7 +42,7 @@ void record_in_free_slot(std::array<int, 2>& slots, int number) {
 }
 
 // a with every two other points of line l.
-int collinear_on_line(int a, int l, const prover::reason_rec& reason, int budget, int marked) {
+int collinear_on_line(int a, int l, const facts::reason_rec& reason, int budget, int marked) {
   if (!valid_line(l)) return facts::result_nothing;
   const auto on = line_at(l).points_on;
   if (on.count <= 2) return facts::result_nothing;
@@ -70,8 +70,8 @@ int right_angles_at_the_foot(int l1, int l2, int budget) {
     for (int e2 : {second.at(1), second.at(second.count)}) {
       const int angle = angle_of(e1, foot, e2);
       if (angle == 0) continue;
-      prover::reason_rec right;
-      prover::add_premise(prover::kind_perpendicular_lines, fact, 0, 0, right.head);
+      facts::reason_rec right;
+      facts::add_premise(facts::kind_perpendicular_lines, fact, 0, 0, right.head);
       result = facts::add_angle_value(angle, "90", right, budget).result;
       if (result > facts::result_stored) return result;
     }
@@ -80,7 +80,7 @@ int right_angles_at_the_foot(int l1, int l2, int budget) {
 
 // a on circle c and on line l through its centre: with P the other end of
 // the diameter, every other point K of the circle sees a-P at a right angle.
-int angles_in_a_semicircle(int a, int l, int c, const prover::reason_rec& reason, int budget) {
+int angles_in_a_semicircle(int a, int l, int c, const facts::reason_rec& reason, int budget) {
   if (!resources::rule_selected(resources::rule_angle_in_semicircle) || !valid_line(l) || !valid_circle(c))
     return facts::result_nothing;
   const auto line_points = line_at(l).points_on;
@@ -96,7 +96,7 @@ int angles_in_a_semicircle(int a, int l, int c, const prover::reason_rec& reason
       if (k == a || k == p) continue;
       const int angle = angle_of(a, k, p);
       if (angle == 0) continue;
-      prover::reason_rec local = reason;
+      facts::reason_rec local = reason;
       local.head.rule = resources::rule_angle_in_semicircle;
       result = facts::add_angle_relation({{angle, 0, 0}, {"1", "0", "0"}, "90"}, local, budget).result;
       if (result > facts::result_stored) return result;
@@ -107,7 +107,7 @@ int angles_in_a_semicircle(int a, int l, int c, const prover::reason_rec& reason
 
 // a where chords of lines l1 and l2 cross: for four stored concyclic points,
 // two on each line, a-Pi : a-Pl = a-Pj : a-Pk.
-int crossing_chord_parts(int a, int l1, int l2, const prover::reason_rec& reason, int budget) {
+int crossing_chord_parts(int a, int l1, int l2, const facts::reason_rec& reason, int budget) {
   if (!resources::rule_selected(resources::rule_intersecting_chords) || !valid_line(l1) || !valid_line(l2))
     return facts::result_nothing;
   const auto first = line_at(l1).points_on, second = line_at(l2).points_on;
@@ -125,8 +125,8 @@ int crossing_chord_parts(int a, int l1, int l2, const prover::reason_rec& reason
           if (facts::judge_concyclic_points(pi, pk, pl, pj, record, position, positions, ordered, key, 0) == 0 ||
               record == 0)
             continue;
-          prover::reason_rec local = reason;
-          prover::add_premise(prover::kind_concyclic_points, record, 0, 0, local.head);
+          facts::reason_rec local = reason;
+          facts::add_premise(facts::kind_concyclic_points, record, 0, 0, local.head);
           local.head.rule = resources::rule_intersecting_chords;
           result = facts::add_proportional_segments({{a, pi, a, pl, a, pj, a, pk}}, local, budget).result;
           if (result > facts::result_stored) return result;
@@ -136,7 +136,7 @@ int crossing_chord_parts(int a, int l1, int l2, const prover::reason_rec& reason
 
 }  // namespace
 
-int register_new_point(int a, const prover::reason_rec& reason, int l1, int l2, int c1, int c2, int position1,
+int register_new_point(int a, const facts::reason_rec& reason, int l1, int l2, int c1, int c2, int position1,
                        int position2, int& budget, int& marked) {
   if (budget == facts::budget_nothing || !valid_point(a)) return facts::result_nothing;
   const int count = table_counts.points_count;

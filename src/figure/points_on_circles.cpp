@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -12,7 +13,6 @@
 #include "figure/circles.h"
 #include "figure/concyclic_points.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 #include "rules/points_on_circle.h"
 
 namespace figure {
@@ -21,7 +21,8 @@ namespace {
 
 // a with every three points of the circle numbered below it, each stored
 // and reported without its consequences.
-int concyclic_with_older_triples(int a, int b, const number_list<circle_points_capacity>& on, const prover::reason_rec& reason) {
+int concyclic_with_older_triples(int a, int b, const number_list<circle_points_capacity>& on,
+                                 const facts::reason_rec& reason) {
   int result = facts::result_nothing;
   for (int l = 1; l <= on.count; ++l)
     for (int h = l + 1; h <= on.count; ++h)
@@ -48,8 +49,8 @@ int tangent_chord_angles_at(int a, int b, const number_list<circle_points_capaci
     for (int k = 0; k < 2; ++k) {
       if (tangent.circles[k] != b) continue;
       const int t = tangent.touch_points[k];
-      prover::reason_rec premise;
-      prover::add_premise(prover::kind_tangents, record, 0, 0, premise.head);
+      facts::reason_rec premise;
+      facts::add_premise(facts::kind_tangents, record, 0, 0, premise.head);
       for (const int e : ends)
         for (int i = 1; i <= on.count; ++i) {
           const int p = on.at(i);
@@ -70,7 +71,7 @@ int tangent_chord_angles_at(int a, int b, const number_list<circle_points_capaci
 
 }  // namespace
 
-int put_point_on_circle(int a, int b, const prover::reason_rec& reason, int budget) {
+int put_point_on_circle(int a, int b, const facts::reason_rec& reason, int budget) {
   if (!valid_point(a) || !valid_circle(b) || circle_at(b).drawn == 0) return facts::result_nothing;
   const bool was_on = circle_at(b).points_on.contains(a);
   const bool was_through = point_at(a).circles_through.contains(b);
@@ -78,7 +79,7 @@ int put_point_on_circle(int a, int b, const prover::reason_rec& reason, int budg
   return new_point_on_circle_consequences(a, b, reason, budget);
 }
 
-int new_point_on_circle_consequences(int a, int b, const prover::reason_rec& reason, int& budget) {
+int new_point_on_circle_consequences(int a, int b, const facts::reason_rec& reason, int& budget) {
   if (a == 0 || b == 0 || !valid_circle(b)) return facts::result_nothing;
   int result = facts::result_nothing;
   // Copies: the stores may add circles and move the table.
@@ -92,7 +93,7 @@ int new_point_on_circle_consequences(int a, int b, const prover::reason_rec& rea
     for (int i = 1; i <= on.count; ++i) {
       const int p = on.at(i);
       if (p == a) continue;
-      prover::reason_rec local = reason;
+      facts::reason_rec local = reason;
       result = facts::add_equal_segments({centre, p, centre, a}, local, budget).result;
       if (result > facts::result_stored) return result;
       for (int j = 1; j < i; ++j) {

@@ -171,7 +171,7 @@ void draw_regular_polygon_interactive(int a, int b, int n, polygon_rec& polygon,
   if (n != 4 || given_row <= 0) return;
   // The square's right angles are given facts of the row that states it.
   for (const auto& [first, second] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 3}, std::pair{0, 3}}) {
-    prover::reason_rec reason;
+    facts::reason_rec reason;
     reason.tail.step_number = -given_row;
     facts::add_perpendicular_lines({sides[first], sides[second]}, reason, facts::budget_store_only);
   }

@@ -64,7 +64,7 @@ bool relate_ratio(proportion_rec& r, int first) {
   const int a = 2 * first;
   facts::segment_pair_rec pair;
   int code = 0, premise_flag = 0;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   facts::segments_on_line_relation(r.end_points[a], r.end_points[a + 1], r.end_points[a + 2], r.end_points[a + 3],
                                    r.end_positions[a], r.end_positions[a + 1], r.end_positions[a + 2],
                                    r.end_positions[a + 3], r.segment_lines[first], r.segment_lines[first + 1], pair,

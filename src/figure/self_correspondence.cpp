@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "facts/data/premises.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/vertex_codes.h"
 #include "facts/tables2/new_fact_report.h"
-#include "prover/reasons.h"
 
 namespace figure {
 
@@ -27,7 +27,7 @@ bool exchange_of(int code, int& kept, int& first, int& second) {
 
 }  // namespace
 
-int add_isosceles_or_equilateral(int t, int code, const prover::reason_rec& reason, int budget) {
+int add_isosceles_or_equilateral(int t, int code, const facts::reason_rec& reason, int budget) {
   const auto& triangle = facts::triangles_table::live(t);
   if (code == 2 || code == 3) {
     // A turn of the vertices onto themselves: all three sides are equal.
@@ -47,12 +47,12 @@ int add_isosceles_or_equilateral(int t, int code, const prover::reason_rec& reas
 }
 
 int derive_self_correspondence_facts(const facts::triangle_pair_layer_rec& new_pair, int stored_code,
-                                     const prover::reason_rec& reason, const prover::reason_head_rec& stored_premises,
+                                     const facts::reason_rec& reason, const facts::reason_head_rec& stored_premises,
                                      int budget) {
-  prover::reason_rec local = reason;
-  for (int i = 0; i < stored_premises.premise_count && i < prover::premise_capacity; ++i) {
+  facts::reason_rec local = reason;
+  for (int i = 0; i < stored_premises.premise_count && i < facts::premise_capacity; ++i) {
     const auto& premise = stored_premises.premises[i];
-    prover::add_premise(premise.kind, premise.record, 0, 0, local.head);
+    facts::add_premise(premise.kind, premise.record, 0, 0, local.head);
   }
   const int code = new_pair.code;
   const int second = facts::relative_vertex_map(code, stored_code);

@@ -75,7 +75,7 @@ int simplify_term_operands(int term, std::vector<term_factor>& numerator, std::v
   return read_term(term, numerator, denominator, 0);
 }
 
-int solve_expression_in_x(const std::string& expression, const prover::reason_rec& reason, std::string& result_text) {
+int solve_expression_in_x(const std::string& expression, const facts::reason_rec& reason, std::string& result_text) {
   std::array<std::string, 4> factors;
   int count = 0;
   if (!arith::split_into_factors(expression, factors, count)) return 0;

@@ -37,7 +37,7 @@ bool single_other_angle(const angle_terms_rec& r, term& other) {
 // k1*c + kx*x = V1 and k2*c + ky*y = V2 where x and y make a third angle z
 // together (x + y = z, x - y = z or y - x = z): each divided by its other
 // angle's coefficient and the two added or subtracted, c and z are left.
-int join_other_angles(const angle_terms_rec& first, const angle_terms_rec& second, const reason_rec& work) {
+int join_other_angles(const angle_terms_rec& first, const angle_terms_rec& second, const facts::reason_rec& work) {
   term x, y;
   if (!single_other_angle(first, x) || !single_other_angle(second, y)) return facts::result_nothing;
   facts::angle_pair_rec pair;
@@ -75,8 +75,8 @@ int join_other_angles(const angle_terms_rec& first, const angle_terms_rec& secon
 }  // namespace
 
 int eliminate_common_angle(int /*relation1*/, int /*relation2*/, const angle_terms_rec& first,
-                           const angle_terms_rec& second, const reason_head_rec& premises) {
-  const auto deleted = [](int angle) { return angle > 0 && figure::angle_at(angle).status == status_deleted; };
+                           const angle_terms_rec& second, const facts::reason_head_rec& premises) {
+  const auto deleted = [](int angle) { return angle > 0 && figure::angle_at(angle).status == facts::status_deleted; };
   for (const auto* r : {&first, &second})
     for (int angle : r->angles)
       if (deleted(angle)) return 0;
@@ -112,7 +112,7 @@ int eliminate_common_angle(int /*relation1*/, int /*relation2*/, const angle_ter
   int last = 3;
   rules::drop_zero_terms(k, angles, last);
   if (last < 0 || last > 2) return 0;
-  reason_rec work;
+  facts::reason_rec work;
   work.head.premise_count = premises.premise_count;
   work.head.premises = premises.premises;
   work.head.rule = premises.rule;

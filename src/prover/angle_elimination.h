@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace prover {
 
@@ -24,6 +24,6 @@ struct angle_terms_rec {
 // shared angle and that third angle is stored as well. A deleted angle
 // stores nothing. Gives a result byte.
 int eliminate_common_angle(int relation1, int relation2, const angle_terms_rec& first, const angle_terms_rec& second,
-                           const reason_head_rec& premises);
+                           const facts::reason_head_rec& premises);
 
 }  // namespace prover

@@ -9,7 +9,9 @@
 #include "arith/add.h"
 #include "arith/flags.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -25,8 +27,6 @@
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace prover {
@@ -39,8 +39,7 @@ constexpr int premise_room = 5;
 using facts::result_nothing;
 using facts::result_stored;
 
-
-bool live_fact(int status) { return status < status_consumed; }
+bool live_fact(int status) { return status < facts::status_consumed; }
 
 int relation_status(int record) { return facts::angle_relations_traits::records()[record].tail.status; }
 
@@ -71,14 +70,15 @@ bool angle_touches(const figure::angle_layer_rec& a, int line1, int line2) {
 
 // The incoming premises followed by `premises` of kind `kind`; false when
 // the head has no room for them.
-bool extended(const reason_rec& incoming, int kind, std::initializer_list<int> premises, reason_rec& work) {
+bool extended(const facts::reason_rec& incoming, int kind, std::initializer_list<int> premises,
+              facts::reason_rec& work) {
   work = incoming;
   if (work.head.premise_count + static_cast<int>(premises.size()) > premise_room) return false;
-  for (int record : premises) add_premise(kind, record, 0, 0, work.head);
+  for (int record : premises) facts::add_premise(kind, record, 0, 0, work.head);
   return true;
 }
 
-int concyclic(int point, int q, int vertex1, int vertex2, reason_rec& work, int rule, int budget) {
+int concyclic(int point, int q, int vertex1, int vertex2, facts::reason_rec& work, int rule, int budget) {
   work.head.rule = rule;
   return figure::add_concyclic_points({point, q, vertex1, vertex2}, work, budget).result;
 }
@@ -100,8 +100,8 @@ int equal_angle_relations(int point, int line1, int line2, int budget) {
     const auto alpha = figure::angle_at(relation.angle1);
     const auto beta = figure::angle_at(relation.angle2);
     if (!angle_touches(alpha, line1, line2) && !angle_touches(beta, line1, line2)) continue;
-    reason_rec equality;
-    add_premise(kind_angle_relations, r, 0, 0, equality.head);
+    facts::reason_rec equality;
+    facts::add_premise(facts::kind_angle_relations, r, 0, 0, equality.head);
     result = facts::triangles_from_equal_angles(relation.angle1, relation.angle2, equality, point, budget, 1);
     if (result > result_stored) return result;
     if (!resources::rule_selected(resources::rule_concyclic_equal_angles)) continue;
@@ -109,8 +109,8 @@ int equal_angle_relations(int point, int line1, int line2, int budget) {
       if (meeting_point(alpha, j, beta, j) != point) continue;
       const int q = meeting_point(alpha, 1 - j, beta, 1 - j);
       if (q <= 0 || q == point) continue;
-      reason_rec work;
-      add_premise(kind_angle_relations, r, 0, 0, work.head);
+      facts::reason_rec work;
+      facts::add_premise(facts::kind_angle_relations, r, 0, 0, work.head);
       result = concyclic(point, q, alpha.vertex, beta.vertex, work, resources::rule_concyclic_equal_angles, budget);
       break;
     }
@@ -121,7 +121,7 @@ int equal_angle_relations(int point, int line1, int line2, int budget) {
 
 // Two known angles of one size: the new point where their arms meet.
 int equal_known_angles(int point, const figure::angle_layer_rec& alpha, const figure::angle_layer_rec& beta,
-                       reason_rec& work, int budget) {
+                       facts::reason_rec& work, int budget) {
   for (int j = 0; j < 2; ++j) {
     if (meeting_point(alpha, j, beta, j) == point && resources::rule_selected(resources::rule_concyclic_equal_angles)) {
       const int q = meeting_point(alpha, 1 - j, beta, 1 - j);
@@ -146,7 +146,7 @@ int equal_known_angles(int point, const figure::angle_layer_rec& alpha, const fi
 // Two angles that make 180: the new point and where the
 // other arms meet see the segment between the vertices from opposite sides.
 int supplementary_angles(int point, const figure::angle_layer_rec& alpha, const figure::angle_layer_rec& beta,
-                         reason_rec& work, int budget) {
+                         facts::reason_rec& work, int budget) {
   for (int j = 0; j < 2; ++j) {
     if (meeting_point(alpha, j, beta, 1 - j) == point &&
         resources::rule_selected(resources::rule_concyclic_supplementary)) {
@@ -163,7 +163,7 @@ int supplementary_angles(int point, const figure::angle_layer_rec& alpha, const 
   return no_store;
 }
 
-int known_angle_pairs(int point, const reason_rec& reason, int line1, int line2, int budget) {
+int known_angle_pairs(int point, const facts::reason_rec& reason, int line1, int line2, int budget) {
   const auto& entries = facts::angle_relation_list_entries(facts::angle_relation_list::known);
   const int count = facts::angle_relation_list_count(facts::angle_relation_list::known);
   int result = result_nothing;
@@ -178,8 +178,8 @@ int known_angle_pairs(int point, const reason_rec& reason, int line1, int line2,
       const auto b = facts::angle_relation_at(rb);
       if (b.angle1 <= 0 || !live_fact(relation_status(rb))) continue;
       const auto beta = figure::angle_at(b.angle1);
-      reason_rec work;
-      if (!extended(reason, kind_angle_relations, {ra, rb}, work)) continue;
+      facts::reason_rec work;
+      if (!extended(reason, facts::kind_angle_relations, {ra, rb}, work)) continue;
       int stored = no_store;
       if (a.value == b.value) {
         result = facts::triangles_from_equal_angles(a.angle1, b.angle1, work, point, budget, 1);
@@ -198,7 +198,7 @@ int known_angle_pairs(int point, const reason_rec& reason, int line1, int line2,
   return result;
 }
 
-int supplementary_relations(int point, const reason_rec& reason, int line1, int line2, int budget) {
+int supplementary_relations(int point, const facts::reason_rec& reason, int line1, int line2, int budget) {
   const auto& entries = facts::angle_relation_list_entries(facts::angle_relation_list::two_angles);
   const int count = facts::angle_relation_list_count(facts::angle_relation_list::two_angles);
   int result = result_nothing;
@@ -210,8 +210,8 @@ int supplementary_relations(int point, const reason_rec& reason, int line1, int 
     const auto alpha = figure::angle_at(relation.angle1);
     const auto beta = figure::angle_at(relation.angle2);
     if (!angle_touches(alpha, line1, line2) && !angle_touches(beta, line1, line2)) continue;
-    reason_rec work;
-    if (!extended(reason, kind_angle_relations, {r}, work)) continue;
+    facts::reason_rec work;
+    if (!extended(reason, facts::kind_angle_relations, {r}, work)) continue;
     const int stored = supplementary_angles(point, alpha, beta, work, budget);
     if (stored == no_store) continue;
     result = stored;
@@ -227,19 +227,19 @@ bool live_parallel_fact(int record, const facts::parallel_lines_layer_rec& fact)
   const int status = facts::parallel_lines_traits::records()[record].tail.status;
   if (live_fact(status)) return true;
   int filed = 0;
-  return status == status_deleted && facts::lines_known_parallel(fact.lines[0], fact.lines[1], filed) != 0 &&
+  return status == facts::status_deleted && facts::lines_known_parallel(fact.lines[0], fact.lines[1], filed) != 0 &&
          filed == record;
 }
 
-int parallel_lines(int point, const reason_rec& reason, int line1, int line2, int budget) {
+int parallel_lines(int point, const facts::reason_rec& reason, int line1, int line2, int budget) {
   int result = result_nothing;
   for (int i = 1; i <= figure::table_counts.parallel_lines_count; ++i) {
     const auto fact = facts::parallel_lines_table::live(i);
     if (!live_parallel_fact(i, fact)) continue;
     if (!touches(line1, line2, {fact.lines[0], fact.lines[1]})) continue;
     for (int j = 0; j < 2; ++j) {
-      reason_rec work;
-      if (!extended(reason, kind_parallel_lines, {i}, work)) continue;
+      facts::reason_rec work;
+      if (!extended(reason, facts::kind_parallel_lines, {i}, work)) continue;
       const int on = fact.lines[j], other = fact.lines[1 - j];
       int position = 0;
       if (!figure::valid_line(on) || !figure::valid_line(other) ||
@@ -256,13 +256,13 @@ int parallel_lines(int point, const reason_rec& reason, int line1, int line2, in
 }
 
 // The triangles the new point makes with two segments known equal.
-int equal_segment_triangles(int point, const reason_rec& reason, int line1, int line2, int budget) {
+int equal_segment_triangles(int point, const facts::reason_rec& reason, int line1, int line2, int budget) {
   int result = result_nothing;
   for (int i = 1; i <= figure::table_counts.equal_segments_count; ++i) {
     const auto fact = facts::equal_segments_table::live(i);
     if (!touches(line1, line2, {fact.lines[0], fact.lines[1]})) continue;
-    reason_rec work;
-    if (!extended(reason, kind_equal_segments, {i}, work)) continue;
+    facts::reason_rec work;
+    if (!extended(reason, facts::kind_equal_segments, {i}, work)) continue;
     const auto p = fact.points;
     result = facts::triangles_from_equal_segments(p[0], p[1], p[2], p[3], work, point, budget);
     if (result > result_stored) return result;
@@ -270,8 +270,8 @@ int equal_segment_triangles(int point, const reason_rec& reason, int line1, int 
   for (int i = 1; i <= figure::table_counts.midpoints_count; ++i) {
     const auto fact = facts::midpoints_table::live(i);
     if (fact.line != line1 && fact.line != line2) continue;
-    reason_rec work;
-    if (!extended(reason, kind_midpoints, {i}, work)) continue;
+    facts::reason_rec work;
+    if (!extended(reason, facts::kind_midpoints, {i}, work)) continue;
     const auto e = fact.ends;
     result = facts::triangles_from_equal_segments(e[0], e[1], e[1], e[2], work, point, budget);
     if (result > result_stored) return result;
@@ -282,8 +282,8 @@ int equal_segment_triangles(int point, const reason_rec& reason, int line1, int 
     for (int k = 1; k < i; ++k) {
       const auto second = facts::segment_lengths_table::live(k);
       if (second.value != first.value) continue;
-      reason_rec work;
-      if (!extended(reason, kind_segment_lengths, {i, k}, work)) continue;
+      facts::reason_rec work;
+      if (!extended(reason, facts::kind_segment_lengths, {i, k}, work)) continue;
       result = facts::triangles_from_equal_segments(first.points[0], first.points[1], second.points[0],
                                                     second.points[1], work, point, budget);
       if (result > result_stored) return result;
@@ -292,7 +292,7 @@ int equal_segment_triangles(int point, const reason_rec& reason, int line1, int 
   return result;
 }
 
-int perpendicular_lines(int point, const reason_rec& reason, int line1, int line2, int budget) {
+int perpendicular_lines(int point, const facts::reason_rec& reason, int line1, int line2, int budget) {
   int result = result_nothing;
   for (int i = 1; i <= figure::table_counts.perpendicular_lines_count; ++i) {
     const auto fact = facts::perpendicular_lines_table::live(i);
@@ -305,8 +305,8 @@ int perpendicular_lines(int point, const reason_rec& reason, int line1, int line
     const auto& b = figure::line_at(l1);
     for (const auto& [e0, e1] : {std::pair{a.end1, b.end1}, std::pair{a.end1, b.end2}, std::pair{a.end2, b.end1},
                                 std::pair{a.end2, b.end2}}) {
-      reason_rec work;
-      if (!extended(reason, kind_perpendicular_lines, {i}, work)) continue;
+      facts::reason_rec work;
+      if (!extended(reason, facts::kind_perpendicular_lines, {i}, work)) continue;
       std::string text;
       const int angle = std::abs(figure::angle_number(e0, point, e1, text, 0));
       if (angle <= 0) continue;
@@ -319,7 +319,7 @@ int perpendicular_lines(int point, const reason_rec& reason, int line1, int line
 
 }  // namespace
 
-int angle_sum_consequences(int a, int b, int c, int d, const reason_rec& reason, int budget) {
+int angle_sum_consequences(int a, int b, int c, int d, const facts::reason_rec& reason, int budget) {
   int pc = 0, pd = 0;
   const int t = figure::line_of_two_points(c, d, pc, pd);
   if (t <= 0 || !figure::valid_line(a) || !figure::valid_line(b)) return result_nothing;
@@ -365,7 +365,7 @@ int angle_sum_consequences(int a, int b, int c, int d, const reason_rec& reason,
   int result = result_nothing;
   for (const relation_rec& r : relations) {
     if (r.first < 1 || r.second < 1) continue;
-    reason_rec work;
+    facts::reason_rec work;
     work.head = reason.head;
     work.head.rule = r.rule;
     result = facts::add_angle_relation({{r.first, r.second, 0}, {"1", r.k2, "0"}, r.value}, work, budget).result;
@@ -374,10 +374,10 @@ int angle_sum_consequences(int a, int b, int c, int d, const reason_rec& reason,
   return result;
 }
 
-int angle_relation_consequences(int point, const reason_rec& reason, int line1, int line2, int budget) {
-  using scan = int (*)(int, const reason_rec&, int, int, int);
+int angle_relation_consequences(int point, const facts::reason_rec& reason, int line1, int line2, int budget) {
+  using scan = int (*)(int, const facts::reason_rec&, int, int, int);
   const scan scans[] = {
-      [](int p, const reason_rec&, int l1, int l2, int b) { return equal_angle_relations(p, l1, l2, b); },
+      [](int p, const facts::reason_rec&, int l1, int l2, int b) { return equal_angle_relations(p, l1, l2, b); },
       known_angle_pairs,
       supplementary_relations,
       parallel_lines,

@@ -6,6 +6,9 @@
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "combine/area_relation_combination.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/figure_predicates.h"
@@ -15,9 +18,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/area_method.h"
 #include "rules/area_relation_text.h"
@@ -30,16 +30,15 @@ using facts::area_component_rec;
 using facts::area_relations_table;
 using facts::areas_table;
 
-
-bool is_triangle(const area_component_rec& c) { return c.kind == kind_triangle && c.number > 0; }
+bool is_triangle(const area_component_rec& c) { return c.kind == facts::kind_triangle && c.number > 0; }
 
 const std::array<int, 3>& vertices_of(const area_component_rec& c) {
   return facts::triangles_table::live(c.number).vertices;
 }
 
 // Areas follow from the relation and a known area of one of its figures.
-int areas_from_relation(int record, const reason_rec& reason, int& budget) {
-  if (!resources::rule_selected(resources::rule_substitution) || state.areas_in_problem != 1)
+int areas_from_relation(int record, const facts::reason_rec& reason, int& budget) {
+  if (!resources::rule_selected(resources::rule_substitution) || facts::state.areas_in_problem != 1)
     return facts::result_nothing;
   int result = facts::result_nothing;
   for (int u = 1; u <= figure::table_counts.areas_count; ++u) {
@@ -48,8 +47,8 @@ int areas_from_relation(int record, const reason_rec& reason, int& budget) {
     const auto& second = relation.components[1];
     const auto& area = areas_table::live(u);
     const area_component_rec of{area.component_kind, area.component};
-    reason_rec work = reason;
-    add_premise(kind_areas, u, 0, 0, work.head);
+    facts::reason_rec work = reason;
+    facts::add_premise(facts::kind_areas, u, 0, 0, work.head);
     work.head.rule = resources::rule_substitution;
     if (of == second && is_triangle(first))
       result = facts::add_triangle_area(
@@ -67,7 +66,8 @@ int areas_from_relation(int record, const reason_rec& reason, int& budget) {
 using figure::line_through;
 
 // PQ : RS = value.
-int store_side_ratio(int p, int q, int r, int s, const std::string& value, const reason_rec& reason, int budget) {
+int store_side_ratio(int p, int q, int r, int s, const std::string& value, const facts::reason_rec& reason,
+                     int budget) {
   std::array<int, 4> positions{};
   const int first = figure::line_of_two_points(p, q, positions[0], positions[1]);
   const int second = figure::line_of_two_points(r, s, positions[2], positions[3]);
@@ -78,18 +78,18 @@ int store_side_ratio(int p, int q, int r, int s, const std::string& value, const
 // side's line in the ratio of their areas. Two triangles of one height
 // (apex shared, bases on one line): their bases stand in that ratio. A
 // relation that rests on a ratio or a length does not feed back into them.
-int area_method(int record, const reason_rec& reason, int& budget) {
+int area_method(int record, const facts::reason_rec& reason, int& budget) {
   const auto relation = area_relations_table::live(record);
   const auto& first_premise = relation.head.premises[0];
   if (relation.head.premise_count > 0 &&
-      (first_premise.kind == kind_segment_ratios || first_premise.kind == kind_segment_lengths))
+      (first_premise.kind == facts::kind_segment_ratios || first_premise.kind == facts::kind_segment_lengths))
     return facts::result_nothing;
   if (!is_triangle(relation.components[0]) || !is_triangle(relation.components[1])) return facts::result_nothing;
   const auto t1 = vertices_of(relation.components[0]);
   const auto t2 = vertices_of(relation.components[1]);
   const bool common_side = resources::rule_selected(resources::rule_common_side);
   const bool common_height = resources::rule_selected(resources::rule_common_height);
-  reason_rec work = reason;
+  facts::reason_rec work = reason;
   work.head.rule = common_side ? resources::rule_common_side : resources::rule_common_height;
   int result = facts::result_nothing;
   for (int i = 0; i < 3; ++i) {
@@ -134,7 +134,7 @@ facts::store_rec description = [] {
   store.rules[0] = areas_from_relation;
   store.rules[1] = area_method;
   store.combiners[0] = combine::combine_area_relations;
-  store.own_expansion = [](int record, const reason_rec&, int budget) {
+  store.own_expansion = [](int record, const facts::reason_rec&, int budget) {
     if (facts::areas_held_back()) return int{facts::result_nothing};
     return facts::run_pending_consequences(description, record, budget);
   };
@@ -171,7 +171,7 @@ int move_tracked_component(int record, const area_component_rec& tracked) {
       *entry = c;
     else
       list.push_back(c);
-    if (c.kind != kind_triangle) continue;
+    if (c.kind != facts::kind_triangle) continue;
     result = rules::triangle_area_relation_rules(c.number);
     if (result > facts::result_stored) return result;
   }
@@ -182,7 +182,8 @@ int move_tracked_component(int record, const area_component_rec& tracked) {
 
 facts::store_rec& area_relation_store() { return description; }
 
-facts::store_result add_area_relation(const area_relation_operands& relation, const reason_rec& reason, int budget) {
+facts::store_result add_area_relation(const area_relation_operands& relation, const facts::reason_rec& reason,
+                                      int budget) {
   const auto& first = relation.first;
   const auto& second = relation.second;
   const auto& value = relation.value;
@@ -198,7 +199,7 @@ facts::store_result add_area_relation(const area_relation_operands& relation, co
     if (first.number == 0 || second.number == 0) return {facts::result_nothing};
     return {facts::go_on};
   };
-  call.judge = [&](reason_rec& local) {
+  call.judge = [&](facts::reason_rec& local) {
     facts::judgement_rec judgement;
     std::string ratio = value;
     if (facts::judge_area_relation(first, second, ratio, judged)) {
@@ -211,8 +212,8 @@ facts::store_result add_area_relation(const area_relation_operands& relation, co
     // A triangle cites the fact it was made from.
     for (const auto& c : {first, second}) {
       if (!is_triangle(c)) continue;
-      const premise_rec& origin = facts::triangles_table::live(c.number).origin_premise;
-      if (origin.record > 0) add_premise(origin.kind, origin.record, 0, 0, local.head);
+      const facts::premise_rec& origin = facts::triangles_table::live(c.number).origin_premise;
+      if (origin.record > 0) facts::add_premise(origin.kind, origin.record, 0, 0, local.head);
     }
     return judgement;
   };
@@ -230,8 +231,9 @@ facts::store_result add_area_relation(const area_relation_operands& relation, co
   return stored;
 }
 
-facts::store_result add_area_relation_of_two_triangles(int first, int second, const reason_rec& reason, int budget) {
-  return add_area_relation({{kind_triangle, first}, {kind_triangle, second}, "1"}, reason, budget);
+facts::store_result add_area_relation_of_two_triangles(int first, int second, const facts::reason_rec& reason,
+                                                       int budget) {
+  return add_area_relation({{facts::kind_triangle, first}, {facts::kind_triangle, second}, "1"}, reason, budget);
 }
 
 }  // namespace prover

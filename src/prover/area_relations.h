@@ -6,8 +6,8 @@
 #include <string>
 
 #include "facts/data/area_tables.h"
+#include "facts/data/reason_records.h"
 #include "facts/tables1/store_skeleton.h"
-#include "prover/data/reason_records.h"
 
 namespace prover {
 
@@ -23,9 +23,11 @@ struct area_relation_operands {
 // Finds or adds the relation. Gives the result byte, 0 for an undefined
 // value or a missing component, with the record found or added; the
 // store's expand runs a stored record's consequences.
-facts::store_result add_area_relation(const area_relation_operands& relation, const reason_rec& reason, int budget);
+facts::store_result add_area_relation(const area_relation_operands& relation, const facts::reason_rec& reason,
+                                      int budget);
 
 // Triangles `first` and `second` have equal areas.
-facts::store_result add_area_relation_of_two_triangles(int first, int second, const reason_rec& reason, int budget);
+facts::store_result add_area_relation_of_two_triangles(int first, int second, const facts::reason_rec& reason,
+                                                       int budget);
 
 }  // namespace prover

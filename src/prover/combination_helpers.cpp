@@ -4,10 +4,10 @@
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
+#include "facts/data/fact_kind_rows.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
-#include "prover/data/fact_kind_rows.h"
-#include "prover/data/fact_kinds.h"
 
 namespace prover {
 
@@ -142,7 +142,7 @@ namespace {
 // The operands of stored fact (kind, record); false for a kind without a
 // reader.
 bool read_operands(int kind, int record, fact_operands_rec& out) {
-  const fact_kind_row* row = fact_kind_row_of(kind);
+  const facts::fact_kind_row* row = facts::fact_kind_row_of(kind);
   if (row == nullptr || row->operands == nullptr) return false;
   row->operands(record, out);
   return true;

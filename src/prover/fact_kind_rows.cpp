@@ -1,8 +1,9 @@
-#include "prover/data/fact_kind_rows.h"
+#include "facts/data/fact_kind_rows.h"
 
 #include <algorithm>
 #include <array>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/arc_stores.h"
 #include "facts/tables1/double_segment_sum_store.h"
@@ -26,7 +27,6 @@
 #include "figure/concyclic_points.h"
 #include "prover/area_relations.h"
 #include "prover/combination_helpers.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/goal_check_support.h"
 #include "rules/area_relation_text.h"
@@ -60,52 +60,53 @@ constexpr const facts::store_rec& (*store_of)() = []() -> const facts::store_rec
 template <>
 constexpr const facts::store_rec& (*store_of<nullptr>)() = nullptr;
 
-constexpr walk_place walk_all(int place) { return {place, false}; }
-constexpr walk_place walk_sorted(int place) { return {place, true}; }
-constexpr walk_place no_walk{};
+constexpr facts::walk_place walk_all(int place) { return {place, false}; }
+constexpr facts::walk_place walk_sorted(int place) { return {place, true}; }
+constexpr facts::walk_place no_walk{};
 
 #define FACT_KIND(code, count, pass, store, text, goal, operands, shorter, dependents) \
-  fact_kind_row{code, count, pass, store_of<store>, text, goal, operands, shorter, dependents},
-const fact_kind_row built_rows[] = {
-#include "prover/data/fact_kind_list.def"
+  facts::fact_kind_row{code, count, pass, store_of<store>, text, goal, operands, shorter, dependents},
+const facts::fact_kind_row built_rows[] = {
+#include "prover/fact_kind_list.def"
 };
 #undef FACT_KIND
 
-std::array<const fact_kind_row*, kind_code_count>& declared_rows() {
-  static std::array<const fact_kind_row*, kind_code_count> rows = [] {
-    std::array<const fact_kind_row*, kind_code_count> built{};
-    for (const fact_kind_row& row : built_rows) built[row.kind] = &row;
+std::array<const facts::fact_kind_row*, facts::kind_code_count>& declared_rows() {
+  static std::array<const facts::fact_kind_row*, facts::kind_code_count> rows = [] {
+    std::array<const facts::fact_kind_row*, facts::kind_code_count> built{};
+    for (const facts::fact_kind_row& row : built_rows) built[row.kind] = &row;
     return built;
   }();
   return rows;
 }
 
-bool valid_kind(int kind) { return kind >= 0 && kind < kind_code_count; }
+bool valid_kind(int kind) { return kind >= 0 && kind < facts::kind_code_count; }
 
 // The declared rows with a place given by `place`, in the order of their
 // places.
 template <typename Place>
-std::vector<const fact_kind_row*> rows_in_place_order(Place place) {
-  std::vector<const fact_kind_row*> rows;
-  for (const fact_kind_row* row : declared_rows())
+std::vector<const facts::fact_kind_row*> rows_in_place_order(Place place) {
+  std::vector<const facts::fact_kind_row*> rows;
+  for (const facts::fact_kind_row* row : declared_rows())
     if (row != nullptr && place(*row) > 0) rows.push_back(row);
-  std::stable_sort(rows.begin(), rows.end(),
-                   [&place](const fact_kind_row* a, const fact_kind_row* b) { return place(*a) < place(*b); });
+  std::stable_sort(rows.begin(), rows.end(), [&place](const facts::fact_kind_row* a, const facts::fact_kind_row* b) {
+    return place(*a) < place(*b);
+  });
   return rows;
 }
 
 // The orders of the walks, kept as the rows are declared: the depth walks
 // run for every shorter reason.
 struct walk_orders {
-  std::vector<const fact_kind_row*> pass;
-  std::vector<const fact_kind_row*> shorter;
-  std::vector<const fact_kind_row*> dependents;
+  std::vector<const facts::fact_kind_row*> pass;
+  std::vector<const facts::fact_kind_row*> shorter;
+  std::vector<const facts::fact_kind_row*> dependents;
 };
 
 walk_orders ordered_now() {
-  return {rows_in_place_order([](const fact_kind_row& row) { return row.pass; }),
-          rows_in_place_order([](const fact_kind_row& row) { return row.shorter.place; }),
-          rows_in_place_order([](const fact_kind_row& row) { return row.dependents; })};
+  return {rows_in_place_order([](const facts::fact_kind_row& row) { return row.pass; }),
+          rows_in_place_order([](const facts::fact_kind_row& row) { return row.shorter.place; }),
+          rows_in_place_order([](const facts::fact_kind_row& row) { return row.dependents; })};
 }
 
 walk_orders& orders() {
@@ -115,18 +116,24 @@ walk_orders& orders() {
 
 }  // namespace
 
-const fact_kind_row* fact_kind_row_of(int kind) { return valid_kind(kind) ? declared_rows()[kind] : nullptr; }
+}  // namespace prover
+
+namespace facts {
+
+const fact_kind_row* fact_kind_row_of(int kind) {
+  return prover::valid_kind(kind) ? prover::declared_rows()[kind] : nullptr;
+}
 
 const fact_kind_row* declare_fact_kind_row(int kind, const fact_kind_row* row) {
-  if (!valid_kind(kind)) return nullptr;
-  const fact_kind_row* previous = declared_rows()[kind];
-  declared_rows()[kind] = row;
-  orders() = ordered_now();
+  if (!prover::valid_kind(kind)) return nullptr;
+  const fact_kind_row* previous = prover::declared_rows()[kind];
+  prover::declared_rows()[kind] = row;
+  prover::orders() = prover::ordered_now();
   return previous;
 }
 
-const std::vector<const fact_kind_row*>& pass_rows() { return orders().pass; }
-const std::vector<const fact_kind_row*>& shorter_walk_rows() { return orders().shorter; }
-const std::vector<const fact_kind_row*>& dependent_walk_rows() { return orders().dependents; }
+const std::vector<const fact_kind_row*>& pass_rows() { return prover::orders().pass; }
+const std::vector<const fact_kind_row*>& shorter_walk_rows() { return prover::orders().shorter; }
+const std::vector<const fact_kind_row*>& dependent_walk_rows() { return prover::orders().dependents; }
 
-}  // namespace prover
+}  // namespace facts

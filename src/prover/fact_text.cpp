@@ -14,8 +14,11 @@
 #include "construct/data/goal_registry.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kind_rows.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -42,9 +45,6 @@
 #include "figure/flags.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
-#include "prover/data/fact_kind_rows.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/line_vectors.h"
 #include "prover/proof_trace.h"
 #include "prover/reasons.h"
@@ -159,7 +159,7 @@ bool stored_polygon(int number) {
 // construction's text, whose number its step-number field keeps.
 std::string regular_polygon_sentence(int number) {
   const auto& polygon = facts::regular_polygons_table::live(number);
-  const fact_tail_rec& tail = facts::polygon_facts.regular_polygons[number].tail;
+  const facts::fact_tail_rec& tail = facts::polygon_facts.regular_polygons[number].tail;
   if (tail.display_state == 2) return auxiliary_text(tail.step_number);
   if (tail.display_state != 0 && tail.display_state != 1) return {};
   const std::string vertices = facts::polygon_vertex_names(number);
@@ -208,27 +208,27 @@ std::string double_segment_sum_sentence(int number) {
 
 // A fact that rests on one auxiliary element alone is worded as that
 // element's construction.
-int resting_on_auxiliary_element(const reason_head_rec& head) {
-  if (head.premise_count != 1 || head.premises[0].kind != kind_auxiliary_element_texts) return 0;
+int resting_on_auxiliary_element(const facts::reason_head_rec& head) {
+  if (head.premise_count != 1 || head.premises[0].kind != facts::kind_auxiliary_element_texts) return 0;
   return head.premises[0].record;
 }
 
 bool worded_by_auxiliary_element(int kind) {
   switch (kind) {
-    case kind_parallel_lines:
-    case kind_perpendicular_lines:
-    case kind_segment_ratios:
-    case kind_proportional_segments:
-    case kind_midpoints:
-    case kind_congruent_triangles:
-    case kind_similar_triangles:
-    case kind_equal_segments:
-    case kind_segment_relations:
-    case kind_segment_lengths:
-    case kind_angle_relations:
-    case kind_segment_sums:
-    case kind_areas:
-    case kind_vector_values:
+    case facts::kind_parallel_lines:
+    case facts::kind_perpendicular_lines:
+    case facts::kind_segment_ratios:
+    case facts::kind_proportional_segments:
+    case facts::kind_midpoints:
+    case facts::kind_congruent_triangles:
+    case facts::kind_similar_triangles:
+    case facts::kind_equal_segments:
+    case facts::kind_segment_relations:
+    case facts::kind_segment_lengths:
+    case facts::kind_angle_relations:
+    case facts::kind_segment_sums:
+    case facts::kind_areas:
+    case facts::kind_vector_values:
       return true;
     default:
       return false;
@@ -237,8 +237,8 @@ bool worded_by_auxiliary_element(int kind) {
 
 // A row that rests on an auxiliary construction shows that construction on
 // the board, where the search left it undrawn.
-void show_element_used(int kind, int number, const reason_head_rec& head) {
-  if (kind == kind_auxiliary_element_texts || kind == kind_auxiliary_elements) {
+void show_element_used(int kind, int number, const facts::reason_head_rec& head) {
+  if (kind == facts::kind_auxiliary_element_texts || kind == facts::kind_auxiliary_elements) {
     auxiliary::show_aux_point_used(number);
     return;
   }
@@ -253,15 +253,15 @@ std::vector<int> named_points(int kind, int number) {
   const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
   if (table == nullptr || !facts::stored_record(*table, number)) return {};
   switch (kind) {
-    case kind_collinear_points: {
+    case facts::kind_collinear_points: {
       const auto& p = facts::collinear_points_table::live(number).fact_points;
       return {p[0], p[1], p[2]};
     }
-    case kind_concyclic_points: {
+    case facts::kind_concyclic_points: {
       const auto& p = facts::concyclic_points_table::live(number).points;
       return {p[0], p[1], p[2], p[3]};
     }
-    case kind_perpendicular_lines: {
+    case facts::kind_perpendicular_lines: {
       std::vector<int> points;
       for (int line : facts::perpendicular_lines_table::live(number).lines)
         if (figure::valid_line(line)) {
@@ -270,7 +270,7 @@ std::vector<int> named_points(int kind, int number) {
         }
       return points;
     }
-    case kind_segment_ratios: {
+    case facts::kind_segment_ratios: {
       const auto& p = facts::segment_ratios_table::live(number).points;
       return {p[0], p[1], p[2], p[3]};
     }
@@ -289,22 +289,22 @@ void show_segments(int kind, int number) {
   if (table == nullptr || !facts::stored_record(*table, record)) return;
   const auto dashed = [](int a, int b) { figure::add_dashed_segment(figure::board(), a, b, highlight_colour, 0); };
   switch (kind) {
-    case kind_perpendicular_lines:
+    case facts::kind_perpendicular_lines:
       for (int line : facts::perpendicular_lines_table::live(record).lines)
         if (figure::valid_line(line)) dashed(figure::line_at(line).end1, figure::line_at(line).end2);
       return;
-    case kind_segment_ratios: {
+    case facts::kind_segment_ratios: {
       const auto& p = facts::segment_ratios_table::live(record).points;
       dashed(p[0], p[1]);
       dashed(p[2], p[3]);
       return;
     }
-    case kind_segment_lengths: {
+    case facts::kind_segment_lengths: {
       const auto& p = facts::segment_lengths_table::live(record).points;
       dashed(p[0], p[1]);
       return;
     }
-    case kind_common_angles: {
+    case facts::kind_common_angles: {
       const int angle = facts::common_angles_table::live(record).angle;
       if (angle < 1 || angle > figure::table_counts.angles_count) return;
       const auto& a = figure::angle_at(angle);
@@ -312,12 +312,12 @@ void show_segments(int kind, int number) {
       dashed(a.second_point, a.vertex);
       return;
     }
-    case kind_common_sides: {
+    case facts::kind_common_sides: {
       const auto& p = facts::common_sides_table::live(record).points;
       dashed(p[0], p[1]);
       return;
     }
-    case kind_parallelograms: {
+    case facts::kind_parallelograms: {
       const auto& v = rules::quadrilateral_at(facts::parallelograms_table::live(record).quadrilateral).vertices;
       for (int k = 0; k < 4; ++k) dashed(v[k], v[(k + 1) % 4]);
       return;
@@ -352,7 +352,7 @@ std::string circle_name(int circle) {
 // both its points drawn, so that later rows state it instead of asking for
 // it to be constructed.
 void show_tangent_line(int number) {
-  const facts::fact_kind_rec* table = facts::declared_fact_kind(kind_tangents);
+  const facts::fact_kind_rec* table = facts::declared_fact_kind(facts::kind_tangents);
   if (table == nullptr || !facts::stored_record(*table, number)) return;
   const int line = facts::tangents_table::live(number).line;
   if (!figure::valid_line(line)) return;
@@ -475,11 +475,11 @@ std::string conclusion_sentence(int kind, int conclusion) {
   const auto& goals = construct::goal_registry;
   const int goal = conclusion - 1;
   switch (kind) {
-    case kind_proportional_segments:
-      return facts::proportion_text(goals.conclusion_proportional_segments[goal][1], reason_head_rec{});
-    case kind_equal_segments:
+    case facts::kind_proportional_segments:
+      return facts::proportion_text(goals.conclusion_proportional_segments[goal][1], facts::reason_head_rec{});
+    case facts::kind_equal_segments:
       return facts::equal_segments_text(goals.conclusion_equal_segments[goal][1]);
-    case kind_angle_relations:
+    case facts::kind_angle_relations:
       return facts::angle_relation_text(stated_angle_relation(goal));
     default:
       return {};
@@ -489,25 +489,25 @@ std::string conclusion_sentence(int kind, int conclusion) {
 // A goal that asks for a value is answered by the fact that holds it, in
 // that fact's own words: the goal's sentence still holds the unknown.
 bool has_conclusion_sentence(int kind, int conclusion) {
-  const bool operands_kept =
-      kind == kind_proportional_segments || kind == kind_equal_segments || kind == kind_angle_relations;
+  const bool operands_kept = kind == facts::kind_proportional_segments || kind == facts::kind_equal_segments ||
+                             kind == facts::kind_angle_relations;
   if (!operands_kept || conclusion < 1 || conclusion > construct::goal_capacity) return false;
-  return kind != kind_angle_relations ||
+  return kind != facts::kind_angle_relations ||
          arith::value_contains_text(stated_angle_relation(conclusion - 1).value, "y", 1) == 0;
 }
 
-std::string sentence(int kind, int number, const reason_head_rec& head, bool row) {
+std::string sentence(int kind, int number, const facts::reason_head_rec& head, bool row) {
   const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
   if (table != nullptr && !facts::stored_record(*table, number)) return {};
-  const fact_kind_row* kind_row = fact_kind_row_of(kind);
+  const facts::fact_kind_row* kind_row = facts::fact_kind_row_of(kind);
   if (kind_row == nullptr || kind_row->text == nullptr) return {};
   const int element = resting_on_auxiliary_element(head);
   if (element > 0 && worded_by_auxiliary_element(kind)) return auxiliary_text(element);
   return kind_row->text(number, row);
 }
 
-int step_number_of(const premise_rec& premise) {
-  reason_rec block;
+int step_number_of(const facts::premise_rec& premise) {
+  facts::reason_rec block;
   fact_reason(premise.kind, premise.record, block, false, reason_access::read);
   return block.tail.step_number;
 }
@@ -535,12 +535,12 @@ bool stored_length(int number) { return number >= 1 && number <= figure::table_c
 // above it, unless given or already written in this proof.
 void write_first_value_row(int number, const fact_text_target& target) {
   if (!stored_length(number)) return;
-  reason_rec first;
-  fact_reason(kind_segment_lengths, number, first, false, reason_access::read);
+  facts::reason_rec first;
+  fact_reason(facts::kind_segment_lengths, number, first, false, reason_access::read);
   if (first.head.premise_count < 1 || first.tail.step_number > 0) return;
   fact_text_target own = target;
   own.repeat_of = 0;
-  fact_text(kind_segment_lengths, number, 0, own);
+  fact_text(facts::kind_segment_lengths, number, 0, own);
 }
 
 bool stored_equation(int number) { return number >= 1 && number <= figure::table_counts.equations_count; }
@@ -551,14 +551,14 @@ bool leading_minus(const std::string& value) { return !value.empty() && value[0]
 // the factors of the chain leading back to the conclusion's expression,
 // with the value asked for where it is reached, and "=" before every step
 // after the first.
-std::string equation_sentence(int number, const reason_head_rec& head) {
+std::string equation_sentence(int number, const facts::reason_head_rec& head) {
   if (!stored_equation(number)) return {};
   auto& record = facts::equations[number];
   auto& equation = record.layers[figure::live_layer];
   const int conclusion = record.tail.conclusion_number;
-  const bool has_premises = head.premise_count >= 1 && head.premise_count <= premise_capacity;
-  const premise_rec last = has_premises ? head.premises[head.premise_count - 1] : premise_rec{};
-  const bool follows_equation = has_premises && last.kind == kind_equations && stored_equation(last.record);
+  const bool has_premises = head.premise_count >= 1 && head.premise_count <= facts::premise_capacity;
+  const facts::premise_rec last = has_premises ? head.premises[head.premise_count - 1] : facts::premise_rec{};
+  const bool follows_equation = has_premises && last.kind == facts::kind_equations && stored_equation(last.record);
 
   std::string scale = "1";
   if (follows_equation && head.premises[0].record > 0 && conclusion != 0)
@@ -588,8 +588,8 @@ std::string equation_sentence(int number, const reason_head_rec& head) {
 
 // A construction's row, and a polygon given with its construction still to
 // be written, cite nothing.
-bool cites_nothing(int kind, int number, const reason_head_rec& head) {
-  if (kind != kind_regular_polygons || !stored_polygon(number)) return false;
+bool cites_nothing(int kind, int number, const facts::reason_head_rec& head) {
+  if (kind != facts::kind_regular_polygons || !stored_polygon(number)) return false;
   const int state = polygon_display_state(number);
   return state == 2 || (state != 0 && head.premise_count == 0);
 }
@@ -597,7 +597,7 @@ bool cites_nothing(int kind, int number, const reason_head_rec& head) {
 // The number of the construction text a polygon still to be written keeps
 // in its step-number field; 0 when it keeps none.
 int pending_construction(int kind, int number) {
-  if (kind != kind_regular_polygons || !stored_polygon(number) || polygon_display_state(number) != 1) return 0;
+  if (kind != facts::kind_regular_polygons || !stored_polygon(number) || polygon_display_state(number) != 1) return 0;
   return std::max(facts::polygon_facts.regular_polygons[number].tail.step_number, 0);
 }
 
@@ -614,26 +614,26 @@ void write_construction_row(int number, int construction, const fact_text_target
   polygon_display_state(number) = 2;
   fact_text_target own = target;
   own.repeat_of = 0;
-  fact_text(kind_regular_polygons, number, 0, own);
+  fact_text(facts::kind_regular_polygons, number, 0, own);
   polygon_display_state(number) = 0;
 }
 
 // A row that shows a given fact itself (a goal stated as a condition) uses
 // that condition as surely as a row citing it: it is not reported as a
 // condition the proof could do without.
-void mark_shown_condition(int kind, int number, reason_rec reason) {
+void mark_shown_condition(int kind, int number, facts::reason_rec reason) {
   if (reason.head.premise_count != 0 || reason.tail.step_number >= 0) return;
   reason.tail.used_mark = 1;
   fact_reason(kind, number, reason, false, reason_access::write_tail);
   const int condition = -reason.tail.step_number;
-  if (condition >= 1 && condition <= condition_capacity) state.used_conditions[condition] = 1;
+  if (condition >= 1 && condition <= facts::condition_capacity) facts::state.used_conditions[condition] = 1;
 }
 
 }  // namespace
 
-std::string citation_text(const reason_head_rec& head) {
+std::string citation_text(const facts::reason_head_rec& head) {
   if (head.premise_count == 0) return text(given_citation);
-  if (head.premise_count > premise_capacity) return {};
+  if (head.premise_count > facts::premise_capacity) return {};
   const bool information_shown = statement::entry.input_mode == statement::mode_information_base;
   std::string citation = "(";
   std::set<int> cited;
@@ -657,9 +657,9 @@ std::string citation_text(const reason_head_rec& head) {
 }
 
 std::string fact_text(int kind, int number, int conclusion, const fact_text_target& target) {
-  reason_rec reason;
+  facts::reason_rec reason;
   fact_reason(kind, number, reason, false, reason_access::read);
-  const reason_head_rec& head = reason.head;
+  const facts::reason_head_rec& head = reason.head;
   if (!target.plain) {
     facts::mark_premises_recursively(head);
     mark_shown_condition(kind, number, reason);
@@ -669,16 +669,16 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
   // Only a written row marks the board: the information base lists whole
   // tables through the sentences alone.
   if (target.write_row) show_segments(kind, number);
-  if (kind == kind_segment_lengths && number < 0) {
+  if (kind == facts::kind_segment_lengths && number < 0) {
     if (target.write_row) write_first_value_row(-number, target);
     s = stored_length(-number) ? facts::second_length_text(-number) : std::string();
-  } else if (kind == kind_areas && number < 0) {
+  } else if (kind == facts::kind_areas && number < 0) {
     // The worked-out value is worded by itself, not by the unknown it
     // replaced.
-    s = sentence(kind, -number, reason_head_rec{}, target.write_row);
-  } else if (kind == kind_equations) {
+    s = sentence(kind, -number, facts::reason_head_rec{}, target.write_row);
+  } else if (kind == facts::kind_equations) {
     s = equation_sentence(number, head);
-  } else if (kind == kind_auxiliary_elements) {
+  } else if (kind == facts::kind_auxiliary_elements) {
     s = auxiliary_text(number) + (target.write_row ? "." : "");
   } else if (has_conclusion_sentence(kind, conclusion)) {
     s = conclusion_sentence(kind, conclusion);
@@ -688,7 +688,7 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
   }
   if (!target.plain && head.rule > 0) resources::rule(head.rule).used = 1;
   if (!target.write_row) return s;
-  if (kind == kind_tangents) show_tangent_line(number);
+  if (kind == facts::kind_tangents) show_tangent_line(number);
   show_element_used(kind, number, head);
 
   std::string citation;
@@ -696,7 +696,7 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
     const proof_step_rec& repeated = proof_steps[target.repeat_of - 1];
     citation = text(repeat_opening) +
                std::to_string(step_number_of({repeated.kind, repeated.fact_number})) + ")";
-  } else if (kind == kind_auxiliary_element_texts) {
+  } else if (kind == facts::kind_auxiliary_element_texts) {
     citation = text(auxiliary_citation);
   } else if (!cites_nothing(kind, number, head)) {
     citation = citation_text(head);
@@ -714,7 +714,7 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
   const int construction = pending_construction(kind, number);
   set_step_number(kind, number, index);
   if (target.to_problem_window) figure::table_counts.problem_rows_count += 1;
-  if (kind == kind_regular_polygons) write_construction_row(number, construction, target);
+  if (kind == facts::kind_regular_polygons) write_construction_row(number, construction, target);
   return {};
 }
 

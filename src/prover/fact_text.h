@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace prover {
 
@@ -24,7 +24,7 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
 
 // The citation of a derived fact's premises as the rows that show them:
 // "(3 、5)", "（已知）", "（辅助量、点、线）".
-std::string citation_text(const reason_head_rec& head);
+std::string citation_text(const facts::reason_head_rec& head);
 
 // "△" and the names of triangle `triangle`'s vertices in the order a
 // caller who named it with case `code` gives them (1: as filed).

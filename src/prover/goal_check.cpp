@@ -13,6 +13,10 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/bisection.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kind_rows.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/equation_answers.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
@@ -38,9 +42,6 @@
 #include "figure/angles.h"
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kind_rows.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/goal_check_support.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
@@ -71,8 +72,8 @@ int perpendicular_by_right_angle(int goal, int record) {
   const bool same_pair = (angle.first_line == l[0] && angle.second_line == l[1]) ||
                          (angle.first_line == l[1] && angle.second_line == l[0]);
   if (!same_pair) return 0;
-  reason_rec reason;
-  fact_reason(kind_angle_relations, record, reason, false, reason_access::read);
+  facts::reason_rec reason;
+  fact_reason(facts::kind_angle_relations, record, reason, false, reason_access::read);
   // A goal of a choice problem is tested again once proved: its fact is
   // kept, and only expanded as the store expands a record it is given.
   int fact = proving_fact(goal);
@@ -87,15 +88,15 @@ int perpendicular_by_right_angle(int goal, int record) {
 
 // Parallel (5) or perpendicular (6) lines, for their own kind and the sweep.
 int test_line_pair(int goal, int kind, int new_fact, int goal_kind) {
-  if (goal_kind == kind_perpendicular_lines && kind == kind_angle_relations)
+  if (goal_kind == facts::kind_perpendicular_lines && kind == facts::kind_angle_relations)
     return perpendicular_by_right_angle(goal, new_fact);
   if (kind != 0 && kind != goal_kind) return 0;
-  const std::array<int, 2> l = goal_kind == kind_parallel_lines
+  const std::array<int, 2> l = goal_kind == facts::kind_parallel_lines
                                    ? goal_registry.conclusion_parallel_lines[goal][goal_normal_layer].lines
                                    : goal_registry.conclusion_perpendicular_lines[goal][goal_normal_layer].lines;
   int record = 0;
-  const int holds = goal_kind == kind_parallel_lines ? facts::lines_known_parallel(l[0], l[1], record)
-                                                     : facts::lines_known_perpendicular(l[0], l[1], record);
+  const int holds = goal_kind == facts::kind_parallel_lines ? facts::lines_known_parallel(l[0], l[1], record)
+                                                            : facts::lines_known_perpendicular(l[0], l[1], record);
   if (holds != -1 || record <= 0) return 0;
   return record_fact_proof(goal, goal_kind, record);
 }
@@ -105,7 +106,7 @@ int test_line_pair(int goal, int kind, int new_fact, int goal_kind) {
 // a congruence is filed as a similarity of its own resting on it.
 int test_triangle_pair(int goal, int kind, int goal_kind) {
   if (kind != 0 && kind != goal_kind) return 0;
-  const bool congruent = goal_kind == kind_congruent_triangles;
+  const bool congruent = goal_kind == facts::kind_congruent_triangles;
   const auto& g = (congruent ? goal_registry.conclusion_congruent_triangles
                              : goal_registry.conclusion_similar_triangles)[goal][goal_normal_layer];
   if (g.triangles[0] <= 0 || g.triangles[1] <= 0) return 0;
@@ -113,7 +114,7 @@ int test_triangle_pair(int goal, int kind, int goal_kind) {
   constexpr int as_stored = 1;
   int record = 0, position = facts::position_test_only, position1 = 0, found_kind = goal_kind;
   facts::triangle_pair_layer_rec key;
-  reason_head_rec reason;
+  facts::reason_head_rec reason;
   const int holds =
       congruent ? facts::judge_congruent_triangles(g.triangles[0], g.triangles[1], as_stored, g.code, record, position,
                                                    position1, key, reason, false)
@@ -121,8 +122,8 @@ int test_triangle_pair(int goal, int kind, int goal_kind) {
                                                  position1, key, reason, found_kind, false);
   if (holds != -1 || record <= 0) return 0;
   if (found_kind == goal_kind) return record_fact_proof(goal, goal_kind, record);
-  reason_rec premises;
-  add_premise(kind_congruent_triangles, record, 0, 0, premises.head);
+  facts::reason_rec premises;
+  facts::add_premise(facts::kind_congruent_triangles, record, 0, 0, premises.head);
   facts::triangle_pair_layer_rec similar = g;
   similar.head = {};
   const int added = file_goal_fact<facts::similar_triangles_table>(similar, premises);
@@ -134,7 +135,7 @@ int test_triangle_pair(int goal, int kind, int goal_kind) {
 // triangle, the angles of a triangle) and the stored collinearities among
 // the points that name its angles, which make the lines cross. A relation
 // that rests on no stored fact has no premise to cite and is left.
-reason_head_rec figure_reason(const facts::angle_relation_layer_rec& relation) {
+facts::reason_head_rec figure_reason(const facts::angle_relation_layer_rec& relation) {
   const std::array<int, 3> angles{relation.angle1, relation.angle2, relation.angle3};
   std::vector<int> points;
   for (const int a : angles) {
@@ -143,18 +144,18 @@ reason_head_rec figure_reason(const facts::angle_relation_layer_rec& relation) {
     for (const int p : {angle.first_point, angle.vertex, angle.second_point})
       if (p > 0 && std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
   }
-  reason_head_rec head;
+  facts::reason_head_rec head;
   const int n = int(points.size());
   for (int i = 0; i < n; ++i)
     for (int j = i + 1; j < n; ++j)
       for (int k = j + 1; k < n; ++k) {
         int record = 0, position = facts::position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
         std::array<int, 2> positions{};
-        reason_head_rec unused;
+        facts::reason_head_rec unused;
         if (facts::judge_collinear_points(points[i], points[j], points[k], record, position, positions, line, unused,
                                           p1, p2, p3) != 0 &&
             record > 0)
-          add_premise(kind_collinear_points, record, 0, 0, head);
+          facts::add_premise(facts::kind_collinear_points, record, 0, 0, head);
       }
   if (head.premise_count == 0) return head;
   bool vertical = false, exterior = false, in_triangle = false;
@@ -183,35 +184,35 @@ bool same_relation(const facts::angle_relation_layer_rec& a, const facts::angle_
 }  // namespace
 
 int test_parallel_lines(int goal, int kind, int record) {
-  return test_line_pair(goal, kind, record, kind_parallel_lines);
+  return test_line_pair(goal, kind, record, facts::kind_parallel_lines);
 }
 
 int test_perpendicular_lines(int goal, int kind, int record) {
-  return test_line_pair(goal, kind, record, kind_perpendicular_lines);
+  return test_line_pair(goal, kind, record, facts::kind_perpendicular_lines);
 }
 
 int test_congruent_triangles(int goal, int kind, int) {
-  return test_triangle_pair(goal, kind, kind_congruent_triangles);
+  return test_triangle_pair(goal, kind, facts::kind_congruent_triangles);
 }
 
 int test_similar_triangles(int goal, int kind, int) {
-  return test_triangle_pair(goal, kind, kind_similar_triangles);
+  return test_triangle_pair(goal, kind, facts::kind_similar_triangles);
 }
 
 int test_collinear_points(int goal, int kind, int) {
-  if (kind != kind_collinear_points) return 0;
+  if (kind != facts::kind_collinear_points) return 0;
   const auto& p = goal_registry.conclusion_collinear_points[goal][goal_normal_layer].fact_points;
   int record = 0, position = facts::position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
   std::array<int, 2> positions{};
-  reason_head_rec reason;
+  facts::reason_head_rec reason;
   if (facts::judge_collinear_points(p[0], p[1], p[2], record, position, positions, line, reason, p1, p2, p3) != -1 ||
       record <= 0)
     return 0;
-  return record_fact_proof(goal, kind_collinear_points, record);
+  return record_fact_proof(goal, facts::kind_collinear_points, record);
 }
 
 int test_concyclic_points(int goal, int kind, int) {
-  if (kind != 0 && kind != kind_concyclic_points) return 0;
+  if (kind != 0 && kind != facts::kind_concyclic_points) return 0;
   const auto& p = goal_registry.conclusion_concyclic_points[goal][goal_normal_layer].points;
   int record = 0, position = facts::position_test_only;
   std::array<int, 5> positions{};
@@ -220,13 +221,13 @@ int test_concyclic_points(int goal, int kind, int) {
   if (facts::judge_concyclic_points(p[0], p[1], p[2], p[3], record, position, positions, ordered, key, 0) != -1 ||
       record <= 0)
     return 0;
-  return record_fact_proof(goal, kind_concyclic_points, record);
+  return record_fact_proof(goal, facts::kind_concyclic_points, record);
 }
 
 // A length asked for or stated: its fact, once its value holds no unknown;
 // negated when the value was computed after the fact was stored.
 int test_segment_length(int goal, int kind, int record) {
-  if (kind != 0 && kind != kind_segment_lengths) return 0;
+  if (kind != 0 && kind != facts::kind_segment_lengths) return 0;
   const auto& ends = goal_registry.conclusion_segment_lengths[goal][goal_normal_layer].points;
   if (kind == 0) {
     int pa = 0, pb = 0;
@@ -252,26 +253,26 @@ int test_segment_length(int goal, int kind, int record) {
 // two halves other than one contradicts it.
 int test_midpoint(int goal, int kind, int record) {
   const auto& g = goal_registry.conclusion_midpoints[goal][goal_normal_layer].ends;
-  if (kind == kind_segment_ratios) {
+  if (kind == facts::kind_segment_ratios) {
     if (record <= 0 || record > figure::table_counts.segment_ratios_count) return 0;
     const auto& ratio = facts::segment_ratios_table::live(record);
     const auto& p = ratio.points;
     if (p[1] != p[2] || p[1] != g[1]) return 0;
     if (!((p[0] == g[0] && p[3] == g[2]) || (p[0] == g[2] && p[3] == g[0]))) return 0;
-    state.diagnosis = diagnosis_wrong_conclusion;
+    facts::state.diagnosis = facts::diagnosis_wrong_conclusion;
     return 1;
   }
-  if (kind != 0 && kind != kind_midpoints && kind != kind_segment_lengths) return 0;
+  if (kind != 0 && kind != facts::kind_midpoints && kind != facts::kind_segment_lengths) return 0;
   int pa = 0, pb = 0, unused = 0, pm = 0;
   const int line = figure::line_of_two_points(g[0], g[2], pa, pb);
   figure::line_of_two_points(g[0], g[1], unused, pm);
   int m = g[1];
   facts::midpoint_judgement_rec out;
   out.mode = facts::position_test_only;
-  reason_head_rec reason;
+  facts::reason_head_rec reason;
   if (!facts::judge_midpoint(g[0], m, g[2], pa, pm, pb, line, out, reason)) return 0;
-  if (out.kind == kind_midpoints && out.fact_number > 0)
-    return record_fact_proof(goal, kind_midpoints, out.fact_number);
+  if (out.kind == facts::kind_midpoints && out.fact_number > 0)
+    return record_fact_proof(goal, facts::kind_midpoints, out.fact_number);
   for (const int length : {out.length1, out.length2})
     if (length > 0 && unknown_value(facts::segment_lengths_table::live(length).current_value)) return 0;
   // Known through lengths: filed as a midpoint fact of its own, in every
@@ -279,16 +280,16 @@ int test_midpoint(int goal, int kind, int record) {
   const facts::midpoint_layer_rec& key = out.key;
   int q = 0;
   if (facts::midpoints_table::find(key, 0, q, facts::give_record) == -1 && q > 0)
-    return record_fact_proof(goal, kind_midpoints, q);
-  std::array<int, sort_slot_capacity> after{};
+    return record_fact_proof(goal, facts::kind_midpoints, q);
+  std::array<int, facts::sort_slot_capacity> after{};
   for (int order = 0; order < 3; ++order) facts::midpoints_table::find(key, order, after[order], facts::give_position);
-  reason_rec premises;
-  add_premise(kind_segment_lengths, out.length1, out.length2, 0, premises.head);
+  facts::reason_rec premises;
+  facts::add_premise(facts::kind_segment_lengths, out.length1, out.length2, 0, premises.head);
   reason_depth(premises.head);
   premises.head.conclusion_mark = conclusion_mark_proved;
-  const int added = facts::append_fact(facts::midpoints_table::kind, premises, status_new, after, [&key](int r) {
+  const int added = facts::append_fact(facts::midpoints_table::kind, premises, facts::status_new, after, [&key](int r) {
     auto& fact = facts::midpoints_table::live(r);
-    const reason_head_rec head = fact.head;
+    const facts::reason_head_rec head = fact.head;
     fact = key;
     fact.head = head;
   });
@@ -299,8 +300,8 @@ int test_midpoint(int goal, int kind, int record) {
 // AB : CD = EF : GH, for new proportions, ratios, midpoints, equal segments
 // and lengths, and the sweep; only a stored proportion proves it.
 int test_proportion(int goal, int kind, int) {
-  if (kind != 0 && kind != kind_segment_ratios && kind != kind_proportional_segments && kind != kind_midpoints &&
-      kind != kind_equal_segments && kind != kind_segment_lengths)
+  if (kind != 0 && kind != facts::kind_segment_ratios && kind != facts::kind_proportional_segments &&
+      kind != facts::kind_midpoints && kind != facts::kind_equal_segments && kind != facts::kind_segment_lengths)
     return 0;
   // The four segments of the goal's normal form, on their lines as the
   // figure now has them.
@@ -313,21 +314,21 @@ int test_proportion(int goal, int kind, int) {
     lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
   facts::proportion_judgement_rec out;
   out.mode = facts::position_test_only;
-  reason_head_rec reason;
+  facts::reason_head_rec reason;
   if (!facts::judge_proportional_segments(points, positions, lines, out, reason)) return 0;
-  if (out.case_code == kind_proportional_segments && out.fact_number > 0)
-    return record_fact_proof(goal, kind_proportional_segments, out.fact_number);
+  if (out.case_code == facts::kind_proportional_segments && out.fact_number > 0)
+    return record_fact_proof(goal, facts::kind_proportional_segments, out.fact_number);
   int q = 0;
   if (facts::proportional_segments_table::find(out.key, 0, q, facts::give_record) == -1 && q > 0)
-    return record_fact_proof(goal, kind_proportional_segments, q);
+    return record_fact_proof(goal, facts::kind_proportional_segments, q);
   // Two ratios of one value: the proportion is filed as a fact of its own
   // resting on them, unless a length they rest on is still unknown.
   for (const auto& ratio : out.ratios)
     for (const int length : {ratio.length1, ratio.length2})
-      if (ratio.kind == kind_segment_lengths && length > 0 &&
+      if (ratio.kind == facts::kind_segment_lengths && length > 0 &&
           unknown_value(facts::segment_lengths_table::live(length).current_value))
         return 0;
-  reason_rec premises;
+  facts::reason_rec premises;
   premises.head.rule = resources::rule_substitution;
   premises.head.premise_count = reason.premise_count;
   premises.head.premises = reason.premises;
@@ -341,8 +342,8 @@ int test_proportion(int goal, int kind, int) {
 
 // AB = CD, for new facts that can make two segments equal.
 int test_equal_segments(int goal, int kind, int) {
-  if (kind != kind_midpoints && kind != kind_equal_segments && kind != kind_segment_lengths &&
-      kind != kind_regular_polygons)
+  if (kind != facts::kind_midpoints && kind != facts::kind_equal_segments && kind != facts::kind_segment_lengths &&
+      kind != facts::kind_regular_polygons)
     return 0;
   const auto& e = goal_registry.conclusion_equal_segments[goal][goal_normal_layer].points;
   const segment_place s1 = place_of(e[0], e[1]);
@@ -350,13 +351,13 @@ int test_equal_segments(int goal, int kind, int) {
   int record = 0, position = facts::position_test_only, length1 = 0, length2 = 0, found_kind = 0;
   std::array<int, 3> positions{};
   facts::equal_segments_layer_rec key;
-  reason_head_rec reason;
+  facts::reason_head_rec reason;
   if (facts::judge_equal_segments(e[0], e[1], e[2], e[3], s1.pos_a, s1.pos_b, s2.pos_a, s2.pos_b, s1.line, s2.line,
                                   record, position, positions, key, length1, length2, found_kind, reason) != -1)
     return 0;
-  if (found_kind == kind_equal_segments && record > 0)
+  if (found_kind == facts::kind_equal_segments && record > 0)
     return record_proof(goal, record, &facts::equal_segments_table::live(record).head);
-  if (found_kind == kind_midpoints && record > 0) return record_proof(goal, record, nullptr);
+  if (found_kind == facts::kind_midpoints && record > 0) return record_proof(goal, record, nullptr);
   // Known through two lengths: the equality is proved by a fact of its own,
   // filed in every order and resting on them.
   int q = 0;
@@ -364,28 +365,29 @@ int test_equal_segments(int goal, int kind, int) {
     return record_proof(goal, q, &facts::equal_segments_table::live(q).head);
   for (const int length : {length1, length2})
     if (length > 0 && unknown_value(facts::segment_lengths_table::live(length).current_value)) return 0;
-  reason_rec premises;
+  facts::reason_rec premises;
   premises.head.rule = resources::rule_substitution;
-  add_premise(kind_segment_lengths, length1, length2, 0, premises.head);
+  facts::add_premise(facts::kind_segment_lengths, length1, length2, 0, premises.head);
   if (premises.head.premise_count == 0) return 0;
   reason_depth(premises.head);
   premises.head.conclusion_mark = conclusion_mark_proved;
-  std::array<int, sort_slot_capacity> after{};
+  std::array<int, facts::sort_slot_capacity> after{};
   for (int order = 0; order < facts::equal_segments_traits::orders; ++order)
     facts::find_in_equal_segments(key, order, after[order], facts::give_position);
-  const int added = facts::append_fact(facts::equal_segments_table::kind, premises, status_new, after, [&key](int r) {
-    auto& fact = facts::equal_segments_table::live(r);
-    const reason_head_rec head = fact.head;
-    fact = key;
-    fact.head = head;
-  });
+  const int added =
+      facts::append_fact(facts::equal_segments_table::kind, premises, facts::status_new, after, [&key](int r) {
+        auto& fact = facts::equal_segments_table::live(r);
+        const facts::reason_head_rec head = fact.head;
+        fact = key;
+        fact.head = head;
+      });
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
 
 // AB : CD as the goal states it, for new facts that can give a ratio.
 int test_segment_ratio(int goal, int kind, int) {
-  if (kind != kind_segment_ratios && kind != kind_midpoints && kind != kind_equal_segments &&
-      kind != kind_segment_lengths)
+  if (kind != facts::kind_segment_ratios && kind != facts::kind_midpoints && kind != facts::kind_equal_segments &&
+      kind != facts::kind_segment_lengths)
     return 0;
   const auto& normal = goal_registry.conclusion_segment_ratios[goal][goal_normal_layer];
   const auto& p = normal.points;
@@ -396,18 +398,18 @@ int test_segment_ratio(int goal, int kind, int) {
   std::string value = stated;
   facts::ratio_judgement_rec out;
   out.mode = facts::position_test_only;
-  reason_head_rec reason;
+  facts::reason_head_rec reason;
   if (!facts::judge_segment_ratio(p[0], p[1], p[2], p[3], s1.pos_a, s1.pos_b, s2.pos_a, s2.pos_b, s1.line, s2.line,
                                   value, out, reason))
     return 0;
-  if (out.kind == kind_segment_ratios && out.fact_number != 0) {
+  if (out.kind == facts::kind_segment_ratios && out.fact_number != 0) {
     const int record = out.fact_number < 0 ? -out.fact_number : out.fact_number;
     auto& fact = facts::segment_ratios_table::live(record);
     fact.head.conclusion_mark = conclusion_mark_proved;
     facts::segment_ratios_traits::records()[record].tail.conclusion_number = goal + 1;
     if (unknown_value(fact.value)) return 0;
     if (!stated.empty() && fact.value != stated) {
-      state.diagnosis = diagnosis_wrong_conclusion;
+      facts::state.diagnosis = facts::diagnosis_wrong_conclusion;
       return 1;
     }
     return record_proof(goal, record, nullptr);
@@ -420,16 +422,16 @@ int test_segment_ratio(int goal, int kind, int) {
   }
   if (unknown_value(value)) return 0;
   if (!stated.empty() && value != stated) {
-    state.diagnosis = diagnosis_wrong_conclusion;
+    facts::state.diagnosis = facts::diagnosis_wrong_conclusion;
     return 1;
   }
-  reason_rec premises;
+  facts::reason_rec premises;
   premises.head.rule = resources::rule_substitution;
-  add_premise(kind_segment_lengths, out.length1, out.length2, 0, premises.head);
+  facts::add_premise(facts::kind_segment_lengths, out.length1, out.length2, 0, premises.head);
   reason_depth(premises.head);
   const facts::store_result filed = facts::insert_segment_ratio(p[0], p[1], p[2], p[3], value, premises);
   const int record = filed.record;
-  if (filed.result != facts::result_stored || record <= 0 || filed.kind != kind_segment_ratios) return 0;
+  if (filed.result != facts::result_stored || record <= 0 || filed.kind != facts::kind_segment_ratios) return 0;
   facts::segment_ratios_traits::records()[record].tail.conclusion_number = goal + 1;
   return record_proof(goal, record, &facts::segment_ratios_table::live(record).head);
 }
@@ -438,7 +440,7 @@ int test_segment_ratio(int goal, int kind, int) {
 // a stored relation with a known value, or what the stored lengths and
 // relations reduce it to, filed in its normal form.
 int test_segment_relation(int goal, int kind, int record) {
-  if (kind != kind_segment_relations) return 0;
+  if (kind != facts::kind_segment_relations) return 0;
   if (record <= 0 || record > figure::table_counts.segment_relations_count) return 0;
   const auto& g = goal_registry.conclusion_segment_relations[goal][goal_normal_layer];
   auto& fact = facts::segment_relations_table::live(record);
@@ -459,7 +461,7 @@ int test_segment_relation(int goal, int kind, int record) {
   }
   facts::segment_relation_judgement_rec out;
   out.mode = facts::position_store_unindexed;
-  reason_rec premises;
+  facts::reason_rec premises;
   if (facts::normalize_segment_relation(g.points, g.positions, g.lines, g.coefficients, g.value, out,
                                         premises.head) != 1)
     return 0;
@@ -472,7 +474,7 @@ int test_segment_relation(int goal, int kind, int record) {
 
 // An angle relation, for new relations and the sweep.
 int test_angle_relation(int goal, int kind, int) {
-  if (kind != 0 && kind != kind_angle_relations) return 0;
+  if (kind != 0 && kind != facts::kind_angle_relations) return 0;
   const auto& g = goal_registry.conclusion_angle_relations[goal][goal_normal_layer];
   const bool asked = asks_value(g.value);
   std::string value = g.value;
@@ -480,7 +482,7 @@ int test_angle_relation(int goal, int kind, int) {
   std::array<int, 8> positions{};
   positions[0] = facts::position_test_only;
   facts::angle_relation_layer_rec normal;
-  reason_rec reason;
+  facts::reason_rec reason;
   if (facts::judge_angle_relation(g.angle1, g.angle2, g.angle3, g.coefficients[0], g.coefficients[1],
                                   g.coefficients[2], value, value, records, positions, normal, reason,
                                   facts::source_goal_check) != -1)
@@ -523,23 +525,24 @@ int test_angle_relation(int goal, int kind, int) {
     return unknown_value(facts::angle_relation_at(q).value) ? 0 : record_proof(goal, q, &facts::angle_relation_at(q).head);
   // Proved by the relations the judgement combined: the goal's relation
   // is filed in its normal form, in every order, resting on them.
-  reason_rec premises;
+  facts::reason_rec premises;
   premises.head.rule = resources::rule_substitution;
-  add_premise(kind_angle_relations, records[0], records[1], records[2], premises.head);
+  facts::add_premise(facts::kind_angle_relations, records[0], records[1], records[2], premises.head);
   if (by_figure) premises.head = figure_reason(normal);
   if (premises.head.premise_count == 0) return 0;
   reason_depth(premises.head);
   premises.head.conclusion_mark = conclusion_mark_proved;
-  std::array<int, sort_slot_capacity> after{};
+  std::array<int, facts::sort_slot_capacity> after{};
   for (int order = 0; order < facts::angle_relations_traits::orders; ++order)
     facts::find_in_angle_relations(normal, order, after[order], facts::give_position);
-  const int added = facts::append_fact(facts::angle_relations_table::kind, premises, status_new, after, [&normal](int r) {
-    auto& fact = facts::angle_relation_at(r);
-    const reason_head_rec head = fact.head;
-    fact = normal;
-    fact.value2 = fact.value;
-    fact.head = head;
-  });
+  const int added =
+      facts::append_fact(facts::angle_relations_table::kind, premises, facts::status_new, after, [&normal](int r) {
+        auto& fact = facts::angle_relation_at(r);
+        const facts::reason_head_rec head = fact.head;
+        fact = normal;
+        fact.value2 = fact.value;
+        fact.head = head;
+      });
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
 
@@ -558,7 +561,7 @@ int test_equation_of_goal_form(int goal, int record) {
   std::string& expected = goal_registry.conclusion_equations[goal];
   if (!expected.empty() && arith::subtract(expected, value) != "0") return 0;
   if (expected.empty()) expected = value;
-  return record_fact_proof(goal, kind_equations, record);
+  return record_fact_proof(goal, facts::kind_equations, record);
 }
 
 // An equation derived for the goal's own expression with its value known,
@@ -568,7 +571,7 @@ int test_equation(int goal, int kind, int record) {
   if (kind == 0) {
     const facts::equation_layer_rec& form = goal_registry.conclusion_equation_forms[goal][goal_normal_layer];
     if (form.term_numbers[0] <= 0 || !facts::equations_table::find(form, 0, record, facts::give_record)) return 0;
-  } else if (kind != kind_equations) {
+  } else if (kind != facts::kind_equations) {
     return 0;
   }
   if (record <= 0 || record > figure::table_counts.equations_count) return 0;
@@ -588,14 +591,15 @@ int test_equation(int goal, int kind, int record) {
 int test_quadrilateral_class(int goal, int kind, int) {
   const int goal_kind = goal_registry.conclusion_kinds[goal];
   if (kind != goal_kind && kind != 0) return 0;
-  const int quadrilateral = goal_kind == kind_rhombi
+  const int quadrilateral = goal_kind == facts::kind_rhombi
                                 ? goal_registry.conclusion_rhombi[goal][goal_normal_layer].quadrilateral
                                 : goal_registry.conclusion_rectangles[goal][goal_normal_layer].quadrilateral;
   if (quadrilateral <= 0 || quadrilateral > figure::table_counts.quadrilaterals_count) return 0;
   int record = 0, class_code = 0;
-  const int found = goal_kind == kind_rhombi
-                        ? facts::quadrilateral_is_rhombus(quadrilateral, record, facts::position_test_only, class_code)
-                        : facts::quadrilateral_is_rectangle(quadrilateral, record, facts::position_test_only, class_code);
+  const int found =
+      goal_kind == facts::kind_rhombi
+          ? facts::quadrilateral_is_rhombus(quadrilateral, record, facts::position_test_only, class_code)
+          : facts::quadrilateral_is_rectangle(quadrilateral, record, facts::position_test_only, class_code);
   if (found == 0 || class_code != goal_kind || record <= 0) return 0;
   return record_fact_proof(goal, goal_kind, record);
 }
@@ -603,19 +607,19 @@ int test_quadrilateral_class(int goal, int kind, int) {
 // A tangent goal: the new tangent, or in the sweep any stored one, on the
 // goal's line and touching the goal's first circle.
 int test_tangent(int goal, int kind, int record) {
-  if (kind != 0 && kind != kind_tangents) return 0;
+  if (kind != 0 && kind != facts::kind_tangents) return 0;
   const auto& wanted = goal_registry.conclusion_tangents[goal][goal_normal_layer];
   const auto touches = [&wanted](int r) {
     const auto& t = facts::tangents_table::live(r);
     return t.line == wanted.line && wanted.circles[0] >= 1 &&
            (t.circles[0] == wanted.circles[0] || t.circles[1] == wanted.circles[0]);
   };
-  if (kind == kind_tangents) {
+  if (kind == facts::kind_tangents) {
     if (record < 1 || record > figure::table_counts.tangents_count || !touches(record)) return 0;
-    return record_fact_proof(goal, kind_tangents, record);
+    return record_fact_proof(goal, facts::kind_tangents, record);
   }
   for (int r = 1; r <= figure::table_counts.tangents_count; ++r)
-    if (touches(r)) return record_fact_proof(goal, kind_tangents, r);
+    if (touches(r)) return record_fact_proof(goal, facts::kind_tangents, r);
   return 0;
 }
 
@@ -623,23 +627,23 @@ int test_tangent(int goal, int kind, int record) {
 // equilateral by its sides and angles, which then becomes a stored polygon
 // with the facts that show it.
 int test_regular_polygon(int goal, int kind, int) {
-  if (kind != kind_regular_polygons && kind != kind_equal_segments && kind != kind_segment_lengths &&
-      kind != kind_angle_relations)
+  if (kind != facts::kind_regular_polygons && kind != facts::kind_equal_segments &&
+      kind != facts::kind_segment_lengths && kind != facts::kind_angle_relations)
     return 0;
   const auto& polygon = goal_registry.conclusion_regular_polygons[goal][goal_normal_layer];
   facts::regular_polygon_layer_rec key;
   int record = 0;
   if (facts::judge_regular_polygon(polygon, record, key) == -1 && record > 0)
     return record_proof(goal, record, nullptr);
-  if (kind == kind_regular_polygons || polygon.vertex_count != 3) return 0;
-  reason_rec reason;
+  if (kind == facts::kind_regular_polygons || polygon.vertex_count != 3) return 0;
+  facts::reason_rec reason;
   int found = 0;
   if (facts::judge_equilateral_triangle(key.triangle, found, reason.head) != -1) return 0;
   if (found > 0) return record_proof(goal, found, nullptr);
   reason_depth(reason.head);
-  std::array<int, prover::sort_slot_capacity> after{};
+  std::array<int, facts::sort_slot_capacity> after{};
   facts::regular_polygons_table::find(key, 0, after[0], facts::give_position);
-  const int added = facts::append_fact(facts::regular_polygons_table::kind, reason, status_new, after,
+  const int added = facts::append_fact(facts::regular_polygons_table::kind, reason, facts::status_new, after,
                                        [&key](int r) { facts::regular_polygons_table::live(r) = key; });
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
@@ -647,22 +651,23 @@ int test_regular_polygon(int goal, int kind, int) {
 // A parallelogram goal: its own fact, or a parallelogram fact made for a
 // quadrilateral known to be of a more special class.
 int test_parallelogram(int goal, int kind, int) {
-  if (kind != kind_regular_polygons && kind != kind_parallelograms && kind != kind_rhombi && kind != kind_rectangles)
+  if (kind != facts::kind_regular_polygons && kind != facts::kind_parallelograms && kind != facts::kind_rhombi &&
+      kind != facts::kind_rectangles)
     return 0;
   const auto& v = goal_registry.conclusion_parallelograms[goal][goal_normal_layer].vertices;
   int record = 0, position = facts::position_test_only, quadrilateral = 0, class_code = 0;
   if (facts::judge_parallelogram(v[0], v[1], v[2], v[3], record, position, quadrilateral, class_code) != -1 ||
       record <= 0)
     return 0;
-  if (class_code == rules::class_parallelogram) return record_fact_proof(goal, kind_parallelograms, record);
-  reason_rec reason;
-  add_premise(class_code, record, 0, 0, reason.head);
+  if (class_code == rules::class_parallelogram) return record_fact_proof(goal, facts::kind_parallelograms, record);
+  facts::reason_rec reason;
+  facts::add_premise(class_code, record, 0, 0, reason.head);
   reason_depth(reason.head);
   facts::quadrilateral_class_layer_rec key;
   key.quadrilateral = quadrilateral;
-  std::array<int, prover::sort_slot_capacity> after{};
+  std::array<int, facts::sort_slot_capacity> after{};
   facts::parallelograms_table::find(key, 0, after[0], facts::give_position);
-  const int added = facts::append_fact(facts::parallelograms_table::kind, reason, status_new, after,
+  const int added = facts::append_fact(facts::parallelograms_table::kind, reason, facts::status_new, after,
                                        [&key](int r) { facts::parallelograms_table::live(r) = key; });
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
@@ -672,7 +677,7 @@ int test_parallelogram(int goal, int kind, int) {
 using goal_tests::proving_fact;
 
 int test_conclusion(int goal, int kind, int record) {
-  const fact_kind_row* row = fact_kind_row_of(construct::goal_registry.conclusion_kinds[goal]);
+  const facts::fact_kind_row* row = facts::fact_kind_row_of(construct::goal_registry.conclusion_kinds[goal]);
   return row != nullptr && row->goal != nullptr ? row->goal(goal, kind, record) : 0;
 }
 
@@ -702,7 +707,7 @@ int check_conclusions(int kind, int record) {
       all = false;
       continue;
     }
-    if (state.diagnosis != 0) return 2;
+    if (facts::state.diagnosis != 0) return 2;
     // Only a recorded proving fact reaches a goal.
     all = all && proving_fact(goal) != 0;
   }

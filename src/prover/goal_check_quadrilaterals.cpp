@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <array>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/tables2/trapezoid_store.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/goal_check_support.h"
 #include "rules/quadrilaterals.h"
 
@@ -40,7 +41,7 @@ int test_trapezoid(int goal, int, int) {
   int quadrilateral = 0;
   const int record = trapezoid_of_goal(goal_registry.conclusion_trapezoids[goal][goal_normal_layer], quadrilateral);
   if (record == 0) return 0;
-  return record_fact_proof(goal, kind_trapezoids, record);
+  return record_fact_proof(goal, facts::kind_trapezoids, record);
 }
 
 int test_isosceles_trapezoid(int goal, int, int) {
@@ -52,31 +53,32 @@ int test_isosceles_trapezoid(int goal, int, int) {
     // Equal legs make it isosceles only where its base angles are alike:
     // otherwise the legs are parallel and the figure a parallelogram.
     const auto& p = g.points;
-    reason_rec legs;
+    facts::reason_rec legs;
     if (!equal_segments_premises(p[0], p[3], p[1], p[2], legs.head) || !facts::base_angles_alike(p[0], p[1], p[2], p[3]))
       return 0;
-    reason_head_rec& head = facts::trapezoids_table::live(record).head;
+    facts::reason_head_rec& head = facts::trapezoids_table::live(record).head;
     for (int i = 0; i < legs.head.premise_count; ++i)
-      add_premise(legs.head.premises[i].kind, legs.head.premises[i].record, 0, 0, head);
+      facts::add_premise(legs.head.premises[i].kind, legs.head.premises[i].record, 0, 0, head);
     reason_depth(head);
     rules::quadrilateral_at(quadrilateral).class_code = rules::class_isosceles_trapezoid;
   }
   // Proved, the goal is its trapezoid fact's, whose sentence says that it
   // is isosceles: the proof and the reason tree name it by that kind.
-  goal_registry.conclusion_kinds[goal] = kind_trapezoids;
-  return record_fact_proof(goal, kind_trapezoids, record);
+  goal_registry.conclusion_kinds[goal] = facts::kind_trapezoids;
+  return record_fact_proof(goal, facts::kind_trapezoids, record);
 }
 
 int test_square(int goal, int kind, int record) {
-  if (kind == kind_squares || kind == 0) {
+  if (kind == facts::kind_squares || kind == 0) {
     const int quadrilateral = goal_registry.conclusion_squares[goal][goal_normal_layer].quadrilateral;
     const int square = quadrilateral > 0 ? facts::class_record_of(facts::quadrilateral_facts.squares,
                                                                   figure::table_counts.squares_count, quadrilateral)
                                          : 0;
-    if (square > 0 && (kind == 0 || square == record)) return record_fact_proof(goal, kind_squares, square);
+    if (square > 0 && (kind == 0 || square == record)) return record_fact_proof(goal, facts::kind_squares, square);
     return 0;
   }
-  if (kind != kind_regular_polygons || record < 1 || record > figure::table_counts.regular_polygons_count) return 0;
+  if (kind != facts::kind_regular_polygons || record < 1 || record > figure::table_counts.regular_polygons_count)
+    return 0;
   const auto& polygon = facts::regular_polygons_table::live(record);
   const int quadrilateral = goal_registry.conclusion_squares[goal][goal_normal_layer].quadrilateral;
   if (polygon.vertex_count != 4 || quadrilateral < 1 || quadrilateral > figure::table_counts.quadrilaterals_count)
@@ -90,11 +92,11 @@ int test_square(int goal, int kind, int record) {
   if (corners != polygon_corners) return 0;
   // A square is kept as a regular polygon: the goal becomes that
   // polygon's, so that the proof names it by its kind.
-  goal_registry.conclusion_kinds[goal] = kind_regular_polygons;
+  goal_registry.conclusion_kinds[goal] = facts::kind_regular_polygons;
   auto& entry = goal_registry.conclusion_regular_polygons[goal][goal_normal_layer];
   entry = polygon;
   entry.head = {};
-  return record_fact_proof(goal, kind_regular_polygons, record);
+  return record_fact_proof(goal, facts::kind_regular_polygons, record);
 }
 
 }  // namespace prover::goal_tests

@@ -6,7 +6,8 @@
 
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
-#include "prover/data/fact_kinds.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "prover/goal_check_support.h"
 #include "rules/quadratic_equations.h"
 
@@ -15,13 +16,13 @@ namespace prover::goal_tests {
 int test_quadratic_equation(int goal, int, int) {
   const auto& g = goal_registry.conclusion_quadratic_roots[goal][goal_normal_layer];
   std::array<std::string, 2> roots;
-  reason_rec premises;
+  facts::reason_rec premises;
   for (int i = 0; i < 2; ++i) {
     const auto& s = g.segments[i];
     if (s[0] > 0) {
       const int record = known_length(s[0], s[1], roots[i]);
       if (record == 0) return 0;
-      add_premise(kind_segment_lengths, record, 0, 0, premises.head);
+      facts::add_premise(facts::kind_segment_lengths, record, 0, 0, premises.head);
     } else {
       roots[i] = g.values[i];
     }
@@ -35,9 +36,9 @@ int test_quadratic_equation(int goal, int, int) {
   key.root2 = roots[1];
   int found = 0;
   if (rules::quadratic_equations_table::find(key, 0, found, facts::give_record) != 0)
-    return record_fact_proof(goal, kind_quadratic_equations, found);
+    return record_fact_proof(goal, facts::kind_quadratic_equations, found);
   const int record = file_goal_fact<rules::quadratic_equations_table>(key, premises);
-  return record > 0 ? record_fact_proof(goal, kind_quadratic_equations, record) : 0;
+  return record > 0 ? record_fact_proof(goal, facts::kind_quadratic_equations, record) : 0;
 }
 
 }  // namespace prover::goal_tests

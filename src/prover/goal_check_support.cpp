@@ -2,10 +2,11 @@
 
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
 
 namespace prover::goal_tests {
 
@@ -21,7 +22,7 @@ bool same_value(const std::string& a, const std::string& b) { return arith::subt
 
 int& proving_fact(int goal) { return goal_registry.conclusion_status[0][goal]; }
 
-int record_proof(int goal, int record, reason_head_rec* head) {
+int record_proof(int goal, int record, facts::reason_head_rec* head) {
   proving_fact(goal) = record;
   if (head) head->conclusion_mark = conclusion_mark_proved;
   return 1;
@@ -51,24 +52,24 @@ int known_length(int a, int b, std::string& value) {
   return unknown_value(value) ? 0 : record;
 }
 
-bool equal_segments_premises(int a, int b, int c, int d, reason_head_rec& premises) {
+bool equal_segments_premises(int a, int b, int c, int d, facts::reason_head_rec& premises) {
   const segment_place s1 = place_of(a, b);
   const segment_place s2 = place_of(c, d);
   int record = 0, position = facts::position_test_only, length1 = 0, length2 = 0, found_kind = 0;
   std::array<int, 3> positions{};
   facts::equal_segments_layer_rec key;
-  reason_head_rec reason;
+  facts::reason_head_rec reason;
   if (facts::judge_equal_segments(a, b, c, d, s1.pos_a, s1.pos_b, s2.pos_a, s2.pos_b, s1.line, s2.line, record,
                                   position, positions, key, length1, length2, found_kind, reason) != -1)
     return false;
-  if ((found_kind == kind_equal_segments || found_kind == kind_midpoints) && record > 0) {
-    add_premise(found_kind, record, 0, 0, premises);
+  if ((found_kind == facts::kind_equal_segments || found_kind == facts::kind_midpoints) && record > 0) {
+    facts::add_premise(found_kind, record, 0, 0, premises);
     return true;
   }
-  if (found_kind != kind_segment_lengths) return false;
+  if (found_kind != facts::kind_segment_lengths) return false;
   for (const int length : {length1, length2})
     if (length <= 0 || unknown_value(facts::segment_lengths_table::live(length).current_value)) return false;
-  add_premise(kind_segment_lengths, length1, length2, 0, premises);
+  facts::add_premise(facts::kind_segment_lengths, length1, length2, 0, premises);
   return true;
 }
 

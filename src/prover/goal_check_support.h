@@ -9,8 +9,8 @@
 
 #include "construct/data/goal_registry.h"
 #include "facts/data/fact_tables.h"
+#include "facts/data/reason_records.h"
 #include "facts/tables1/store_skeleton.h"
-#include "prover/data/reason_records.h"
 #include "prover/reasons.h"
 
 namespace prover::goal_tests {
@@ -36,7 +36,7 @@ int& proving_fact(int goal);
 
 // The goal's proving fact is `record`; the fact's head, when given, is
 // marked as proving a conclusion. Gives 1.
-int record_proof(int goal, int record, reason_head_rec* head);
+int record_proof(int goal, int record, facts::reason_head_rec* head);
 
 // The matched fact of kind `kind` proves the goal and is marked.
 int record_fact_proof(int goal, int kind, int record);
@@ -46,15 +46,15 @@ int record_fact_proof(int goal, int kind, int record);
 // neither reported nor expanded. Gives the new record, 0 when the table is
 // full.
 template <typename Table>
-int file_goal_fact(const typename Table::layer& key, reason_rec premises) {
+int file_goal_fact(const typename Table::layer& key, facts::reason_rec premises) {
   reason_depth(premises.head);
   premises.head.conclusion_mark = conclusion_mark_proved;
-  std::array<int, sort_slot_capacity> after{};
+  std::array<int, facts::sort_slot_capacity> after{};
   for (int order = 0; order < Table::kind.index.order_count; ++order)
     Table::find(key, order, after[order], facts::give_position);
-  return facts::append_fact(Table::kind, premises, status_new, after, [&key](int r) {
+  return facts::append_fact(Table::kind, premises, facts::status_new, after, [&key](int r) {
     auto& fact = Table::live(r);
-    const reason_head_rec head = fact.head;
+    const facts::reason_head_rec head = fact.head;
     fact = key;
     fact.head = head;
   });
@@ -76,7 +76,7 @@ int known_length(int a, int b, std::string& value);
 // AB = CD known (test only): the facts it rests on join `premises` (an
 // equal-segments or midpoint fact, or the two lengths). False when it is
 // not known or rests on a length still unknown.
-bool equal_segments_premises(int a, int b, int c, int d, reason_head_rec& premises);
+bool equal_segments_premises(int a, int b, int c, int d, facts::reason_head_rec& premises);
 
 // The test of a goal of each kind, as the kinds' rows name them: 1 when
 // goal `goal` is reached by the new fact (kind, record), or in the sweep

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/tables2/isosceles_triangles.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/goal_check_support.h"
 
 namespace prover::goal_tests {
@@ -35,19 +36,19 @@ apex_view view_of(int triangle, int apex_case) {
 bool valid_triangle(int triangle) { return triangle >= 1 && triangle <= figure::table_counts.triangles_count; }
 
 // The two angles at the base known equal, by relations with known values.
-bool equal_base_angles(const apex_view& view, reason_head_rec& premises) {
+bool equal_base_angles(const apex_view& view, facts::reason_head_rec& premises) {
   int record1 = 0, record2 = 0;
   if (facts::judge_equal_angles(view.angles[1], view.angles[2], record1, record2) != -1) return false;
   for (const int record : {record1, record2})
     if (record > 0 && unknown_value(facts::angle_relation_at(record).value)) return false;
-  add_premise(kind_angle_relations, record1, record2, 0, premises);
+  facts::add_premise(facts::kind_angle_relations, record1, record2, 0, premises);
   return premises.premise_count > 0;
 }
 
 // The goal's fact: the stored one for this triangle and apex, else a new
 // one resting on `premises`.
 template <typename Table>
-int file_isosceles_fact(int goal, int triangle, int apex_case, const reason_rec& premises) {
+int file_isosceles_fact(int goal, int triangle, int apex_case, const facts::reason_rec& premises) {
   facts::isosceles_triangle_layer_rec key;
   key.triangle = triangle;
   key.apex_case = apex_case;
@@ -61,8 +62,9 @@ int file_isosceles_fact(int goal, int triangle, int apex_case, const reason_rec&
 }  // namespace
 
 int test_isosceles_triangle(int goal, int kind, int record) {
-  if (kind != kind_equal_segments && kind != kind_segment_lengths && kind != kind_angle_relations) return 0;
-  if (kind == kind_angle_relations && (record <= 0 || unknown_value(facts::angle_relation_at(record).value)))
+  if (kind != facts::kind_equal_segments && kind != facts::kind_segment_lengths && kind != facts::kind_angle_relations)
+    return 0;
+  if (kind == facts::kind_angle_relations && (record <= 0 || unknown_value(facts::angle_relation_at(record).value)))
     return 0;
   auto& entry = goal_registry.conclusion_isosceles_triangles[goal][goal_normal_layer];
   if (!valid_triangle(entry.triangle)) return 0;
@@ -71,9 +73,10 @@ int test_isosceles_triangle(int goal, int kind, int record) {
   for (int apex_case = 1; apex_case <= 3; ++apex_case) {
     const apex_view view = view_of(entry.triangle, apex_case);
     const auto& v = view.vertices;
-    reason_rec premises;
-    const bool holds = kind == kind_angle_relations ? equal_base_angles(view, premises.head)
-                                                    : equal_segments_premises(v[0], v[1], v[0], v[2], premises.head);
+    facts::reason_rec premises;
+    const bool holds = kind == facts::kind_angle_relations
+                           ? equal_base_angles(view, premises.head)
+                           : equal_segments_premises(v[0], v[1], v[0], v[2], premises.head);
     if (!holds) continue;
     entry.vertex_order = apex_case;
     return file_isosceles_fact<facts::isosceles_triangles_table>(goal, entry.triangle, apex_case, premises);
@@ -84,18 +87,19 @@ int test_isosceles_triangle(int goal, int kind, int record) {
 int test_isosceles_right_triangle(int goal, int kind, int) {
   // The sweep (kind 0) too: the sizes of the base angles may be known before
   // the run begins, and then no later fact brings the goal up.
-  if (kind != 0 && kind != kind_equal_segments && kind != kind_segment_lengths && kind != kind_angle_relations)
+  if (kind != 0 && kind != facts::kind_equal_segments && kind != facts::kind_segment_lengths &&
+      kind != facts::kind_angle_relations)
     return 0;
   const auto& entry = goal_registry.conclusion_isosceles_right_triangles[goal][goal_normal_layer];
   if (!valid_triangle(entry.triangle)) return 0;
   // The vertex named first in the goal is the apex, with the right angle.
   const apex_view view = view_of(entry.triangle, entry.vertex_order);
   const auto& v = view.vertices;
-  reason_rec premises;
+  facts::reason_rec premises;
   if (!equal_segments_premises(v[0], v[1], v[0], v[2], premises.head)) return 0;
   std::string size, w;
   int relation = 0;
-  reason_head_rec size_premises;
+  facts::reason_head_rec size_premises;
   if (facts::known_angle_value(view.angles[0], size, w, relation, size_premises) != -1 ||
       size != std::to_string(right_angle))
     return 0;
@@ -103,9 +107,9 @@ int test_isosceles_right_triangle(int goal, int kind, int) {
   // angle shows in the proof; a size worked out from other relations
   // cites those.
   if (relation > 0)
-    add_premise(kind_angle_relations, relation, 0, 0, premises.head);
+    facts::add_premise(facts::kind_angle_relations, relation, 0, 0, premises.head);
   else
-    merge_premises(size_premises, premises.head);
+    facts::merge_premises(size_premises, premises.head);
   return file_isosceles_fact<facts::isosceles_right_triangles_table>(goal, entry.triangle, entry.vertex_order,
                                                                      premises);
 }

@@ -9,6 +9,9 @@
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
@@ -20,8 +23,6 @@
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/tables2/triangle_perimeter_store.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/goal_check_support.h"
 #include "rules/vector_values.h"
 
@@ -35,7 +36,7 @@ bool contradicts(const std::string& stated, const std::string& value) {
 }
 
 int wrong_conclusion() {
-  state.diagnosis = diagnosis_wrong_conclusion;
+  facts::state.diagnosis = facts::diagnosis_wrong_conclusion;
   return 1;
 }
 
@@ -44,16 +45,16 @@ int wrong_conclusion() {
 int test_segment_sum(int goal, int kind, int record) {
   const auto& g = goal_registry.conclusion_segment_sums[goal][goal_normal_layer];
   const auto& p = g.points;
-  if (kind == kind_segment_sums && record > 0) {
+  if (kind == facts::kind_segment_sums && record > 0) {
     facts::segment_sum_judgement_rec out;
     out.mode = facts::position_test_only;
-    reason_head_rec reason;
-    if (facts::judge_segment_sum(p[0], p[1], p[2], p[3], g.positions[0], g.positions[1], g.positions[2],
-                                 g.positions[3], g.lines[0], g.lines[1], g.coefficients[0], g.coefficients[1], g.value,
-                                 out, reason) == 1 &&
-        out.kind == kind_segment_sums && out.record > 0 &&
+    facts::reason_head_rec reason;
+    if (facts::judge_segment_sum(p[0], p[1], p[2], p[3], g.positions[0], g.positions[1], g.positions[2], g.positions[3],
+                                 g.lines[0], g.lines[1], g.coefficients[0], g.coefficients[1], g.value, out,
+                                 reason) == 1 &&
+        out.kind == facts::kind_segment_sums && out.record > 0 &&
         !unknown_value(facts::segment_sums_table::live(out.record).value))
-      return record_fact_proof(goal, kind_segment_sums, out.record);
+      return record_fact_proof(goal, facts::kind_segment_sums, out.record);
   }
   // Both lengths known: the sum is worked out and filed for the goal.
   std::string first, second;
@@ -71,9 +72,9 @@ int test_segment_sum(int goal, int kind, int record) {
   if (facts::segment_sums_table::find(key, 0, q, facts::give_record) == -1 && q > 0 &&
       facts::segment_sums_table::live(q).coefficients == key.coefficients &&
       same_value(facts::segment_sums_table::live(q).value, value))
-    return record_fact_proof(goal, kind_segment_sums, q);
-  reason_rec premises;
-  add_premise(kind_segment_lengths, length1, length2, 0, premises.head);
+    return record_fact_proof(goal, facts::kind_segment_sums, q);
+  facts::reason_rec premises;
+  facts::add_premise(facts::kind_segment_lengths, length1, length2, 0, premises.head);
   const int added = file_goal_fact<facts::segment_sums_table>(key, premises);
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
@@ -83,14 +84,14 @@ int test_area_relation(int goal, int, int) {
   std::string ratio = g.value;
   facts::area_relation_judgement_rec found;
   if (!facts::judge_area_relation(g.components[0], g.components[1], ratio, found)) return 0;
-  if (found.kind == kind_area_relations && found.record > 0) {
+  if (found.kind == facts::kind_area_relations && found.record > 0) {
     const std::string& value = facts::area_relations_table::live(found.record).value;
     if (unknown_value(value)) return 0;
     if (contradicts(g.value, value)) return wrong_conclusion();
-    return record_fact_proof(goal, kind_area_relations, found.record);
+    return record_fact_proof(goal, facts::kind_area_relations, found.record);
   }
   // A figure compared with itself records nothing to prove it by.
-  if (found.kind != kind_areas) return 0;
+  if (found.kind != facts::kind_areas) return 0;
   const auto [area1, area2] = found.area_records;
   if (unknown_value(facts::areas_table::live(area1).value) || unknown_value(facts::areas_table::live(area2).value))
     return 0;
@@ -98,8 +99,8 @@ int test_area_relation(int goal, int, int) {
   facts::area_relation_layer_rec key;
   key.components = found.components;
   key.value = found.value;
-  reason_rec premises;
-  add_premise(kind_areas, area1, area2, 0, premises.head);
+  facts::reason_rec premises;
+  facts::add_premise(facts::kind_areas, area1, area2, 0, premises.head);
   const int added = file_goal_fact<facts::area_relations_table>(key, premises);
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
@@ -109,7 +110,7 @@ int test_area(int goal, int kind, int record) {
   if (kind == 0) {
     int position = 0;
     record = facts::find_area_record({g.component_kind, g.component}, position);
-  } else if (kind != kind_areas) {
+  } else if (kind != facts::kind_areas) {
     return 0;
   }
   if (record <= 0 || record > figure::table_counts.areas_count) return 0;
@@ -133,7 +134,7 @@ int test_triangle_perimeter(int goal, int kind, int record) {
     if (fact.triangle != triangle || unknown_value(fact.value)) return 0;
     return record_proof(goal, r, &fact.head);
   };
-  if (kind == kind_triangle_perimeters) return proved_by(record);
+  if (kind == facts::kind_triangle_perimeters) return proved_by(record);
   if (kind == 0) {
     // Known from the sides, the perimeter is stored and its report may
     // have closed the goal already.
@@ -141,7 +142,7 @@ int test_triangle_perimeter(int goal, int kind, int record) {
     if (!facts::judge_triangle_perimeter(triangle, found)) return 0;
     return proving_fact(goal) != 0 ? 1 : proved_by(found);
   }
-  if (kind != kind_segment_relations) return 0;
+  if (kind != facts::kind_segment_relations) return 0;
   int q = 0;
   if (facts::triangle_perimeters_table::find(key, 0, q, facts::give_record) == -1 && q > 0) return proved_by(q);
   // AB + BC + CA stored as a relation of its own: its value is the
@@ -149,17 +150,17 @@ int test_triangle_perimeter(int goal, int kind, int record) {
   const auto& v = facts::triangles_table::live(triangle).vertices;
   facts::segment_relation_judgement_rec out;
   out.mode = facts::position_test_only;
-  reason_head_rec unused;
+  facts::reason_head_rec unused;
   if (facts::normalize_segment_relation({v[0], v[1], v[1], v[2], v[2], v[0]}, {}, {}, {"1", "1", "1"}, "", out,
                                         unused) != 1 ||
-      out.kind != kind_segment_relations || out.record <= 0)
+      out.kind != facts::kind_segment_relations || out.record <= 0)
     return 0;
   const auto& relation = facts::segment_relations_table::live(out.record);
   const std::array<std::string, 3> sides{"1", "1", "1"};
   if (relation.coefficients != sides || unknown_value(relation.value)) return 0;
   const std::string value = relation.value;
-  reason_rec premises;
-  add_premise(kind_segment_relations, out.record, 0, 0, premises.head);
+  facts::reason_rec premises;
+  facts::add_premise(facts::kind_segment_relations, out.record, 0, 0, premises.head);
   const int added = facts::add_triangle_perimeter({triangle, value}, premises, facts::budget_store_only).record;
   // The report of the new perimeter may have closed the goal already.
   if (proving_fact(goal) != 0) return 1;
@@ -221,29 +222,29 @@ int test_sector_area(int goal, int kind, int record) {
 }
 
 int test_perpendicular_bisector(int goal, int kind, int) {
-  if (kind != 0 && kind != kind_perpendicular_bisectors) return 0;
+  if (kind != 0 && kind != facts::kind_perpendicular_bisectors) return 0;
   const auto& g = goal_registry.conclusion_perpendicular_bisectors[goal][goal_normal_layer];
   int record = 0, position = 0, position1 = 0;
   facts::perpendicular_bisector_layer_rec key;
   if (facts::judge_perpendicular_bisector(g.end1, g.foot, g.end2, g.point, record, position, position1, key) != -1 ||
       record <= 0)
     return 0;
-  return record_fact_proof(goal, kind_perpendicular_bisectors, record);
+  return record_fact_proof(goal, facts::kind_perpendicular_bisectors, record);
 }
 
 int test_vector_value(int goal, int kind, int record) {
   const int vector = goal_registry.conclusion_vector_values[goal];
-  if (vector == 0 || (kind != 0 && kind != kind_vector_values)) return 0;
+  if (vector == 0 || (kind != 0 && kind != facts::kind_vector_values)) return 0;
   const auto answers = [vector](int r) {
     const auto& value = rules::vector_values_table::live(r);
     return value.vector == vector && !unknown_value(value.value);
   };
-  if (kind == kind_vector_values)
+  if (kind == facts::kind_vector_values)
     return record >= 1 && record <= figure::table_counts.vector_values_count && answers(record)
-               ? record_fact_proof(goal, kind_vector_values, record)
+               ? record_fact_proof(goal, facts::kind_vector_values, record)
                : 0;
   for (int r = 1; r <= figure::table_counts.vector_values_count; ++r)
-    if (answers(r)) return record_fact_proof(goal, kind_vector_values, r);
+    if (answers(r)) return record_fact_proof(goal, facts::kind_vector_values, r);
   return 0;
 }
 

@@ -8,15 +8,15 @@
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kind_rows.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
 #include "figure/line_index.h"
 #include "platform/dialogs.h"
 #include "platform/timers.h"
-#include "prover/data/fact_kind_rows.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/goal_check.h"
 #include "prover/reasons.h"
 #include "prover/seeding.h"
@@ -37,14 +37,15 @@ constexpr int ask_approximate = 3017;  // "作近似计算?"
 // Goals that ask for or state a value.
 bool value_goal(int kind) {
   switch (kind) {
-    case kind_segment_lengths:
-    case kind_circle_areas:
-    case kind_sector_areas:
-    case kind_areas:
-    case kind_triangle_perimeters:
-    case kind_circle_circumferences:
-    case kind_segment_relations:
-    case kind_segment_sums: return true;
+    case facts::kind_segment_lengths:
+    case facts::kind_circle_areas:
+    case facts::kind_sector_areas:
+    case facts::kind_areas:
+    case facts::kind_triangle_perimeters:
+    case facts::kind_circle_circumferences:
+    case facts::kind_segment_relations:
+    case facts::kind_segment_sums:
+      return true;
     default: return false;
   }
 }
@@ -77,7 +78,7 @@ int prepare() {
   platform::set_timer_enabled("Draw_form.Timer1", false);
   // A condition the statement found unable to hold ends the run with that
   // finding.
-  if (state.diagnosis == diagnosis_contradiction) return unwind;
+  if (facts::state.diagnosis == facts::diagnosis_contradiction) return unwind;
   rules::scan_conditions_for_circles_and_quadrilaterals();
   auto& approximate = resources::rule(resources::rule_approximate_computation).selected;
   if (approximate != 0) {
@@ -85,7 +86,7 @@ int prepare() {
     if (reply != platform::box_reply::yes) approximate = 0;
   }
   if (nothing_to_compute()) {
-    state.diagnosis = diagnosis_insufficient;
+    facts::state.diagnosis = facts::diagnosis_insufficient;
     return unwind;
   }
   return 0;
@@ -94,22 +95,22 @@ int prepare() {
 // Expands records from..to of each kind of the pass from `first` on; the
 // cursors name the record being expanded, so a run stopped here resumes on
 // it.
-int expand_kinds(const std::vector<const fact_kind_row*>& kinds, size_t first, int from_record, int budget) {
+int expand_kinds(const std::vector<const facts::fact_kind_row*>& kinds, size_t first, int from_record, int budget) {
   for (size_t i = first; i < kinds.size(); ++i) {
-    const fact_kind_row& k = *kinds[i];
-    state.round_kind_cursor = k.kind;
+    const facts::fact_kind_row& k = *kinds[i];
+    facts::state.round_kind_cursor = k.kind;
     const int from = i == first && from_record > 0 ? from_record : figure::previous_round_counts.*k.count + 1;
     const int to = figure::round_start_counts.*k.count;
     for (int j = from; j <= to; ++j) {
-      state.round_record_cursor = j;
-      reason_rec reason;
+      facts::state.round_record_cursor = j;
+      facts::reason_rec reason;
       fact_reason(k.kind, j, reason, false, reason_access::read);
       const int result = k.store().expand(j, reason, budget);
       if (result >= unwind) return result;
     }
   }
-  state.round_kind_cursor = 0;
-  state.round_record_cursor = 0;
+  facts::state.round_kind_cursor = 0;
+  facts::state.round_record_cursor = 0;
   return 0;
 }
 
@@ -134,7 +135,7 @@ int hand_over_equations(int budget) {
   return result;
 }
 
-size_t kind_place(const std::vector<const fact_kind_row*>& kinds, int kind) {
+size_t kind_place(const std::vector<const facts::fact_kind_row*>& kinds, int kind) {
   for (size_t i = 0; i < kinds.size(); ++i)
     if (kinds[i]->kind == kind) return i;
   return kinds.size();
@@ -143,7 +144,7 @@ size_t kind_place(const std::vector<const fact_kind_row*>& kinds, int kind) {
 }  // namespace
 
 int final_theorem_pass(int budget) {
-  if (state.prover_phase == 0) state.prover_phase = first_running_phase;
+  if (facts::state.prover_phase == 0) facts::state.prover_phase = facts::first_running_phase;
   // What the passes held back goes to the combiner until it adds nothing.
   for (;;) {
     const int reported = figure::table_counts.reported_facts_count;
@@ -168,22 +169,23 @@ int run_prover(int resume, int budget, int prepared) {
     if (result >= unwind) return result;
   }
   bool resumed = false;
-  if (resume != 0 && state.round_kind_cursor != 0) {
+  if (resume != 0 && facts::state.round_kind_cursor != 0) {
     resumed = true;
   } else if (prepared == 0) {
     result = seed_facts_from_figure();
     if (result >= unwind) return result;
-    state.seeding_done = 1;
+    facts::state.seeding_done = 1;
   }
 
   int pass_budget = budget;
   bool first_pass_done = false;
   auto& solving = statement::solving;
   for (;;) {
-    const std::vector<const fact_kind_row*>& kinds = pass_rows();
+    const std::vector<const facts::fact_kind_row*>& kinds = facts::pass_rows();
     if (resumed) {
       resumed = false;
-      result = expand_kinds(kinds, kind_place(kinds, state.round_kind_cursor), state.round_record_cursor, pass_budget);
+      result = expand_kinds(kinds, kind_place(kinds, facts::state.round_kind_cursor), facts::state.round_record_cursor,
+                            pass_budget);
     } else {
       figure::previous_round_counts = figure::round_start_counts;
       figure::round_start_counts = figure::table_counts;
@@ -216,7 +218,7 @@ int run_prover(int resume, int budget, int prepared) {
       return unwind;
     }
     result = check_conclusions(0, 0);
-    state.last_prove_result = result;
+    facts::state.last_prove_result = result;
     return result;
   }
 }

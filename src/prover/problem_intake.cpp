@@ -11,6 +11,7 @@
 #include "construct/expression_sentences.h"
 #include "construct/quadratic_roots.h"
 #include "construct/typed_value_reader.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -42,7 +43,6 @@
 #include "platform/timers.h"
 #include "prover/area_relations.h"
 #include "prover/circle_through_points.h"
-#include "prover/data/prover_state.h"
 #include "prover/point_letters.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
@@ -63,14 +63,14 @@ namespace {
 struct intake {
   int row = 0;
   const statement::sentence_rec& sentence;
-  reason_rec reason;
+  facts::reason_rec reason;
 
   intake(int r, const statement::sentence_rec& s) : row(r), sentence(s) { reason.tail.step_number = -(row + 1); }
 
   int slot(int i) const { return sentence.slots[i]; }
 
   // The reason for the next store: no premises, whatever the last one wrote.
-  reason_rec& given() {
+  facts::reason_rec& given() {
     reason.head.premise_count = 0;
     return reason;
   }
@@ -87,7 +87,7 @@ struct intake {
   }
 
   void mark_used() const {
-    if (row + 1 <= condition_capacity) state.used_conditions[row + 1] = 1;
+    if (row + 1 <= facts::condition_capacity) facts::state.used_conditions[row + 1] = 1;
   }
 };
 
@@ -362,14 +362,14 @@ bool apply_relation(intake& in, int code) {
       int code_of_order = 0;
       const int triangle = facts::find_or_add_triangle(s(0), s(1), s(2), code_of_order);
       facts::add_triangle_area({triangle, in.typed_value(3)}, in.given(), facts::budget_store_only);
-      state.areas_in_problem = 1;
+      facts::state.areas_in_problem = 1;
       return true;
     }
     case -45: {
       facts::add_quadrilateral_area_fact({s(0), s(1), s(2), s(3), in.typed_value(4)}, in.given(),
                                          facts::budget_store_only);
-      state.areas_in_problem = 1;
-      state.derive_areas = -1;
+      facts::state.areas_in_problem = 1;
+      facts::state.derive_areas = -1;
       return true;
     }
     case -15: {

@@ -6,13 +6,13 @@
 #include "auxiliary/auxiliary_elements.h"
 #include "construct/data/counts.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/index/reason_comparison.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/reasons.h"
 #include "rules/intermediate_premises.h"
@@ -37,22 +37,22 @@ constexpr int shallowest_repeat_depth = 2;
 
 // The facts being traced, from the goal down: a reason that leads back to
 // one of them is not followed again.
-std::vector<premise_rec>& trace_path() {
-  static std::vector<premise_rec> path;
+std::vector<facts::premise_rec>& trace_path() {
+  static std::vector<facts::premise_rec> path;
   return path;
 }
 
 bool on_trace_path(int kind, int number) {
   const auto& path = trace_path();
-  return std::find(path.begin(), path.end(), premise_rec{kind, number}) != path.end();
+  return std::find(path.begin(), path.end(), facts::premise_rec{kind, number}) != path.end();
 }
 
-bool traces_premises(const reason_head_rec& head) {
-  if (head.premise_count < 1 || head.premise_count > premise_capacity) return false;
-  return !(head.premise_count == 1 && head.premises[0].kind == kind_auxiliary_element_texts);
+bool traces_premises(const facts::reason_head_rec& head) {
+  if (head.premise_count < 1 || head.premise_count > facts::premise_capacity) return false;
+  return !(head.premise_count == 1 && head.premises[0].kind == facts::kind_auxiliary_element_texts);
 }
 
-proof_step_rec step_of(int kind, int number, int conclusion, const reason_head_rec& head) {
+proof_step_rec step_of(int kind, int number, int conclusion, const facts::reason_head_rec& head) {
   proof_step_rec step;
   step.kind = kind;
   step.fact_number = number;
@@ -62,7 +62,7 @@ proof_step_rec step_of(int kind, int number, int conclusion, const reason_head_r
   return step;
 }
 
-void append_derived(int kind, int number, int& conclusion, const reason_rec& reason) {
+void append_derived(int kind, int number, int& conclusion, const facts::reason_rec& reason) {
   auto found = std::find_if(proof_steps.begin(), proof_steps.end(), [kind, number](const proof_step_rec& s) {
     return s.kind == kind && s.fact_number == number;
   });
@@ -91,9 +91,9 @@ void fold_repeated_derivations() {
         later.same_as_step = c;
     }
   const auto mark_premises = [](const proof_step_rec& step, int from, int to) {
-    if (step.premises.premise_count < 1 || step.premises.premise_count > premise_capacity) return;
+    if (step.premises.premise_count < 1 || step.premises.premise_count > facts::premise_capacity) return;
     for (int i = 0; i < step.premises.premise_count; ++i) {
-      const premise_rec& p = step.premises.premises[i];
+      const facts::premise_rec& p = step.premises.premises[i];
       const int position = find_proof_step(p.kind, p.record);
       if (position > 0 && proof_steps[position - 1].same_as_step == from) proof_steps[position - 1].same_as_step = to;
     }
@@ -101,9 +101,9 @@ void fold_repeated_derivations() {
   for (int c = count; c >= 1; --c) {
     const proof_step_rec& step = proof_steps[c - 1];
     if (step.same_as_step == 0 || step.same_as_step == removal_mark) continue;
-    if (step.premises.premise_count < 1 || step.premises.premise_count > premise_capacity) continue;
+    if (step.premises.premise_count < 1 || step.premises.premise_count > facts::premise_capacity) continue;
     for (int i = 0; i < step.premises.premise_count; ++i) {
-      const premise_rec& p = step.premises.premises[i];
+      const facts::premise_rec& p = step.premises.premises[i];
       const int position = find_proof_step(p.kind, p.record);
       if (position > 0) proof_steps[position - 1].same_as_step = removal_mark;
     }
@@ -121,17 +121,17 @@ void fold_repeated_derivations() {
 // A computation's equations form a chain from the conclusion's expression
 // down to its value: the value found is carried up the chain, and only the
 // first equation of the chain counts as the conclusion's row.
-void trace_equation(int number, const reason_head_rec& head, int& conclusion) {
+void trace_equation(int number, const facts::reason_head_rec& head, int& conclusion) {
   if (number < 1 || number > figure::table_counts.equations_count) return;
   const auto& record = facts::equations[number];
   if (record.tail.conclusion_number == 0) {
     conclusion = 0;
     return;
   }
-  const bool listed = head.premise_count >= 1 && head.premise_count <= premise_capacity;
-  const premise_rec last = listed ? head.premises[head.premise_count - 1] : premise_rec{};
+  const bool listed = head.premise_count >= 1 && head.premise_count <= facts::premise_capacity;
+  const facts::premise_rec last = listed ? head.premises[head.premise_count - 1] : facts::premise_rec{};
   const bool follows_equation =
-      last.kind == kind_equations && last.record >= 1 && last.record <= figure::table_counts.equations_count;
+      last.kind == facts::kind_equations && last.record >= 1 && last.record <= figure::table_counts.equations_count;
   if (head.premise_count >= 2 && follows_equation) {
     const auto& equation = record.layers[figure::live_layer];
     facts::equations_table::live(last.record).carried_value = arith::multiply(equation.carried_value, equation.factor);
@@ -157,19 +157,19 @@ void write_pending_constructions(const fact_text_target& target) {
   for (int r = 1; r <= count; ++r) {
     if (polygons[r].tail.display_state != 1) continue;
     polygons[r].tail.display_state = 2;
-    fact_text(kind_regular_polygons, r, 0, target);
+    fact_text(facts::kind_regular_polygons, r, 0, target);
   }
 }
 
 // A fact resting on a triangle pair through an auxiliary point is shown
 // through the point: the pair premise is expanded and the fact keeps its
 // new premises.
-void expand_pair_premise(int kind, int number, reason_rec& reason) {
-  const reason_head_rec& head = reason.head;
-  if (head.premise_count < 1 || head.premise_count > premise_capacity) return;
+void expand_pair_premise(int kind, int number, facts::reason_rec& reason) {
+  const facts::reason_head_rec& head = reason.head;
+  if (head.premise_count < 1 || head.premise_count > facts::premise_capacity) return;
   for (int i = 0; i < head.premise_count; ++i) {
     const int k = head.premises[i].kind;
-    if (k != kind_congruence_correspondences && k != kind_similarity_correspondences) continue;
+    if (k != facts::kind_congruence_correspondences && k != facts::kind_similarity_correspondences) continue;
     rules::expand_intermediate_premises(reason, i);
     fact_reason(kind, number, reason, false, reason_access::write_head);
     return;
@@ -180,9 +180,9 @@ void expand_pair_premise(int kind, int number, reason_rec& reason) {
 
 void trace_proof_steps(int kind, int number, int& conclusion) {
   if (number == 0 || on_trace_path(kind, number)) return;
-  reason_rec reason;
+  facts::reason_rec reason;
   fact_reason(kind, number, reason, true, reason_access::read);
-  if (kind == kind_equations) trace_equation(number, reason.head, conclusion);
+  if (kind == facts::kind_equations) trace_equation(number, reason.head, conclusion);
   if (reason.tail.step_number < 0) {
     // A given fact has a row of its own only when it is the goal itself;
     // the goal check may have raised it (a given trapezoid shown
@@ -196,7 +196,7 @@ void trace_proof_steps(int kind, int number, int& conclusion) {
   if (!traces_premises(reason.head)) return;
   trace_path().push_back({kind, number});
   for (int i = reason.head.premise_count - 1; i >= 0; --i) {
-    const premise_rec& premise = reason.head.premises[i];
+    const facts::premise_rec& premise = reason.head.premises[i];
     if (premise.record <= 0) continue;
     int none = 0;
     trace_proof_steps(premise.kind, premise.record, none);
@@ -209,8 +209,8 @@ namespace {
 // A step worded as a construction (an auxiliary element, or a fact resting
 // on one alone) makes a point the later steps may name.
 bool constructs(const proof_step_rec& step) {
-  if (step.kind == kind_auxiliary_elements) return true;
-  return step.premises.premise_count == 1 && step.premises.premises[0].kind == kind_auxiliary_element_texts;
+  if (step.kind == facts::kind_auxiliary_elements) return true;
+  return step.premises.premise_count == 1 && step.premises.premises[0].kind == facts::kind_auxiliary_element_texts;
 }
 
 }  // namespace
@@ -248,20 +248,20 @@ void set_step_number(int kind, int number, int row) {
   const int choice = statement::solving.choice_problem;
   if ((choice == 1 || choice == 3) && figure::table_counts.conclusions_count > 0)
     step = row - figure::table_counts.conclusions_count + 2;
-  if (kind == kind_auxiliary_element_texts) {
+  if (kind == facts::kind_auxiliary_element_texts) {
     set_text_step_number(number, step);
     return;
   }
   const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
   const int record = number < 0 ? -number : number;
   if (table == nullptr || !facts::stored_record(*table, record)) return;
-  fact_tail_rec& tail = table->tail(record);
-  if (number < 0 && (kind == kind_segment_lengths || kind == kind_areas)) {
+  facts::fact_tail_rec& tail = table->tail(record);
+  if (number < 0 && (kind == facts::kind_segment_lengths || kind == facts::kind_areas)) {
     tail.value_step_number = step;
     return;
   }
   // A regular polygon's field may hold the number of its construction text.
-  if (kind == kind_regular_polygons && tail.step_number != 0) return;
+  if (kind == facts::kind_regular_polygons && tail.step_number != 0) return;
   tail.step_number = step;
 }
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace prover {
 
@@ -14,7 +14,7 @@ struct proof_step_rec {
   int kind = 0;
   int fact_number = 0;
   int conclusion_number = 0;  // 1 to 4 for the step that proves that goal
-  reason_head_rec premises;   // the fact's reason as it was traced
+  facts::reason_head_rec premises;  // the fact's reason as it was traced
   int depth = 0;
   int same_as_step = 0;  // the step (from 1) whose derivation this one repeats
   bool operator==(const proof_step_rec&) const = default;

@@ -1,9 +1,9 @@
 // Umbrella header of the prover core.
 #pragma once
 
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
-#include "prover/data/reason_records.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
+#include "facts/data/reason_records.h"
 #include "prover/goal_check.h"
 #include "prover/main_loop.h"
 #include "prover/point_letters.h"

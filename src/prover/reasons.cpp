@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "auxiliary/auxiliary_elements.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
 #include "facts/index/reason_comparison.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/shortening.h"
 #include "resources/theorem_list.h"
 
@@ -14,37 +14,22 @@ namespace prover {
 
 namespace {
 
-constexpr int unreadable_premise_count = 200;
-constexpr int full_head_count = 5;
-
-void place_premise(int kind, int record, reason_head_rec& head) {
-  if (record <= 0 || head.premise_count >= premise_capacity) return;
-  int at = 0;
-  for (; at < head.premise_count; ++at) {
-    const premise_rec& held = head.premises[at];
-    if (held.kind == kind && held.record == record) return;
-    if (held.kind > kind || (held.kind == kind && held.record < record)) break;
-  }
-  for (int i = head.premise_count; i > at; --i) head.premises[i] = head.premises[i - 1];
-  head.premises[at] = {kind, record};
-  ++head.premise_count;
-}
-
-bool pair_record(const premise_rec& premise) {
-  return premise.kind == kind_congruence_correspondences || premise.kind == kind_similarity_correspondences;
+bool pair_record(const facts::premise_rec& premise) {
+  return premise.kind == facts::kind_congruence_correspondences ||
+         premise.kind == facts::kind_similarity_correspondences;
 }
 
 // Kinds whose tables keep no reason of their own.
 bool keeps_no_reason(int kind) {
-  return kind == kind_arc_values || kind == kind_double_segment_sums ||
-         kind == kind_coincidences || kind == kind_terms;
+  return kind == facts::kind_arc_values || kind == facts::kind_double_segment_sums ||
+         kind == facts::kind_coincidences || kind == facts::kind_terms;
 }
 
-bool has_second_value(int kind) { return kind == kind_segment_lengths || kind == kind_areas; }
+bool has_second_value(int kind) { return kind == facts::kind_segment_lengths || kind == facts::kind_areas; }
 
 // The texts of the auxiliary elements keep no reason, only the number of
 // the proof row that shows them.
-void auxiliary_text_reason(int number, reason_rec& block, bool clear_step, reason_access access) {
+void auxiliary_text_reason(int number, facts::reason_rec& block, bool clear_step, reason_access access) {
   if (access != reason_access::read) return;
   block.head.premise_count = 0;
   auto& texts = auxiliary::auxiliary_element_data.auxiliary_element_texts;
@@ -56,42 +41,14 @@ void auxiliary_text_reason(int number, reason_rec& block, bool clear_step, reaso
 
 }  // namespace
 
-void add_premise(int kind, int record1, int record2, int record3, reason_head_rec& head) {
-  if (head.premise_count > unreadable_premise_count) head.premise_count = 0;
-  if (head.premise_count >= full_head_count || kind == 0) return;
-  for (int record : {record1, record2, record3}) place_premise(kind, record, head);
-}
-
-void add_premises(reason_head_rec& head, int k1, int k2, int k3, int r1, int r2, int r3, int r4, int r5, int r6,
-                  int r7) {
-  if (k1 == kind_proportional_segments) {
-    add_premise(k1, r1, 0, 0, head);
-    return;
-  }
-  if (k2 == kind_segment_lengths)
-    add_premise(k2, r4, r5, 0, head);
-  else
-    add_premise(k2, r2, 0, 0, head);
-  if (k3 == kind_segment_lengths)
-    add_premise(k3, r6, r7, 0, head);
-  else
-    add_premise(k3, r3, 0, 0, head);
-}
-
-void merge_premises(const reason_head_rec& source, reason_head_rec& target) {
-  if (source.premise_count < 1 || source.premise_count > premise_capacity) return;
-  for (int i = 0; i < source.premise_count; ++i)
-    add_premise(source.premises[i].kind, source.premises[i].record, 0, 0, target);
-}
-
 int stored_depth(int kind, int number) {
-  reason_rec block;
+  facts::reason_rec block;
   fact_reason(kind, number, block, false, reason_access::read);
   return block.head.depth;
 }
 
-int reason_depth(reason_head_rec& head) {
-  if (head.premise_count == 0 || head.premise_count >= given_premise_count_floor) {
+int reason_depth(facts::reason_head_rec& head) {
+  if (head.premise_count == 0 || head.premise_count >= facts::given_premise_count_floor) {
     head.depth = 1;
     return 0;
   }
@@ -103,7 +60,7 @@ int reason_depth(reason_head_rec& head) {
   return head.depth;
 }
 
-int keep_shorter_reason(int kind, int record, const reason_head_rec& fresh, reason_head_rec& stored) {
+int keep_shorter_reason(int kind, int record, const facts::reason_head_rec& fresh, facts::reason_head_rec& stored) {
   if (fresh.depth >= stored.depth) return 0;
   if (pair_record(stored.premises[0])) {
     if (facts::reason_avoids_pair_records(fresh) == -1) {
@@ -125,29 +82,15 @@ int keep_shorter_reason(int kind, int record, const reason_head_rec& fresh, reas
   return -1;
 }
 
-void set_fact_status(int& status, status_flag flag) {
-  switch (flag) {
-    case status_flag::rules_applied:
-      if (rules_pending(status)) status += status_rules_applied;
-      return;
-    case status_flag::combined:
-      if (status < status_combined) status += status_combined;
-      return;
-    case status_flag::consumed:
-      if (status < status_consumed) status += status_consumed;
-      return;
-  }
-}
-
-void fact_reason(int kind, int number, reason_rec& block, bool clear_step, reason_access access) {
-  if (kind == kind_auxiliary_element_texts) {
+void fact_reason(int kind, int number, facts::reason_rec& block, bool clear_step, reason_access access) {
+  if (kind == facts::kind_auxiliary_element_texts) {
     auxiliary_text_reason(number, block, clear_step, access);
     return;
   }
   const facts::fact_kind_rec* table = keeps_no_reason(kind) ? nullptr : facts::declared_fact_kind(kind);
   if (table && number < 0 && has_second_value(kind) && facts::stored_record(*table, -number)) {
     if (access != reason_access::read) return;
-    block = reason_rec{};
+    block = facts::reason_rec{};
     block.head.premise_count = 2;
     block.head.premises[0] = {kind, -number};
     block.head.premises[1] = table->head(-number).extra_premise;
@@ -159,8 +102,8 @@ void fact_reason(int kind, int number, reason_rec& block, bool clear_step, reaso
     if (access == reason_access::read) block.head.premise_count = 0;
     return;
   }
-  reason_head_rec& head = table->head(number);
-  fact_tail_rec& tail = table->tail(number);
+  facts::reason_head_rec& head = table->head(number);
+  facts::fact_tail_rec& tail = table->tail(number);
   switch (access) {
     case reason_access::read:
       block.head = head;

@@ -6,6 +6,7 @@
 #include "app/data/settings.h"
 #include "auxiliary/unknowns.h"
 #include "combine/common_chord.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/tables1/segment_stores.h"
@@ -18,7 +19,6 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/new_points.h"
-#include "prover/data/prover_state.h"
 #include "prover/line_vectors.h"
 #include "rules/angle_groups.h"
 #include "rules/points_on_circle.h"
@@ -74,7 +74,8 @@ int seed_lines() {
     for (int j = 3; j <= on.count; ++j)
       for (int k = 2; k < j; ++k)
         for (int l = 1; l < k; ++l) {
-          const int result = figure::add_collinear_points({on.at(j), on.at(k), on.at(l)}, reason_rec{}, 0).result;
+          const int result =
+              figure::add_collinear_points({on.at(j), on.at(k), on.at(l)}, facts::reason_rec{}, 0).result;
           if (result >= stop_result) return result;
         }
     for (int earlier = 1; earlier < line; ++earlier)
@@ -96,7 +97,7 @@ void seed_triangles() {
         facts::triangle_layer_rec scratch{};
         int number = 0, code = 0;
         std::array<int, 3> angles{};
-        facts::add_triangle(i, j, k, scratch, number, angles, code, reason_rec{}, 0);
+        facts::add_triangle(i, j, k, scratch, number, angles, code, facts::reason_rec{}, 0);
       }
     }
   }
@@ -118,7 +119,7 @@ int seed_circles() {
     for (int j = 2; j <= on.count; ++j)
       for (int k = 1; k < j; ++k) {
         if (radii) {
-          reason_rec given;
+          facts::reason_rec given;
           int pa = 0, pb = 0, pc = 0, pd = 0;
           const int l1 = figure::line_of_two_points(on.at(j), o, pa, pb);
           const int l2 = figure::line_of_two_points(on.at(k), o, pc, pd);
@@ -130,12 +131,13 @@ int seed_circles() {
         for (int l = 1; l < k; ++l) {
           if (radii) {
             const int result =
-                rules::points_on_circle_consequences(on.at(j), on.at(k), on.at(l), o, circle, reason_rec{});
+                rules::points_on_circle_consequences(on.at(j), on.at(k), on.at(l), o, circle, facts::reason_rec{});
             if (result >= stop_result) return result;
           }
           for (int m = 1; m < l; ++m) {
             const int result =
-                figure::add_concyclic_points({on.at(j), on.at(k), on.at(l), on.at(m), circle}, reason_rec{}, 0).result;
+                figure::add_concyclic_points({on.at(j), on.at(k), on.at(l), on.at(m), circle}, facts::reason_rec{}, 0)
+                    .result;
             if (result >= stop_result) return result;
           }
         }
@@ -159,7 +161,7 @@ void reflect_point(int a, int b, int line) {
   figure::insert_point_on_line(p, line, position, 0);
   figure::register_point_pairs_of_line(line);
   facts::refresh_line_refs(line, 0);
-  reason_rec given;
+  facts::reason_rec given;
   int budget = 0, marked = 0;
   figure::register_new_point(p, given, line, 0, 0, 0, position, 0, budget, marked);
 }
@@ -198,8 +200,8 @@ void add_reflected_points() {
 }
 
 int seed_facts_from_figure() {
-  const int saved = state.seeding_done;
-  state.seeding_done = 0;
+  const int saved = facts::state.seeding_done;
+  facts::state.seeding_done = 0;
   int result = 0;
   if (app::settings.proof_method == app::proof_method_vector) {
     result = seed_vectors();
@@ -211,7 +213,7 @@ int seed_facts_from_figure() {
   result = seed_circles();
   if (result >= stop_result) return result;
   add_reflected_points();
-  state.seeding_done = saved;
+  facts::state.seeding_done = saved;
   return result;
 }
 

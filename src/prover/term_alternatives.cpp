@@ -3,14 +3,14 @@
 #include <utility>
 
 #include "combine/term_substitution.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables2/terms.h"
-#include "prover/reasons.h"
 
 namespace prover {
 
 int add_term_alternative(int first, int second, const std::string& first_factor, const std::string& second_factor,
-                         int subject, const reason_head_rec& premises) {
+                         int subject, const facts::reason_head_rec& premises) {
   if (!facts::valid_term(subject) || first == subject) return facts::result_nothing;
   int a = first, b = second;
   std::string ka = first_factor, kb = second_factor;
@@ -22,7 +22,7 @@ int add_term_alternative(int first, int second, const std::string& first_factor,
   for (const facts::term_alternative_rec& known : list)
     if (known.other_term == a && known.second_term == b) return facts::result_nothing;
   facts::term_alternative_rec entry;
-  merge_premises(premises, entry.premises);
+  facts::merge_premises(premises, entry.premises);
   entry.other_term = a;
   entry.second_term = b;
   entry.factor = ka;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace prover {
 
@@ -14,6 +14,6 @@ namespace prover {
 // subject has a form over the same two terms, and puts the new form into
 // every equation that holds the subject. A result byte.
 int add_term_alternative(int first, int second, const std::string& first_factor, const std::string& second_factor,
-                         int subject, const reason_head_rec& premises);
+                         int subject, const facts::reason_head_rec& premises);
 
 }  // namespace prover

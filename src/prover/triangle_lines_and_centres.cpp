@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
@@ -20,8 +22,6 @@
 #include "figure/collinear_points.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/vertex_positions.h"
 
@@ -51,29 +51,29 @@ int midpoint_of_side(const facts::triangle_layer_rec& t, int i) {
   return t.side_midpoints[i] > 0 ? facts::midpoints_table::live(t.side_midpoints[i]).ends[1] : 0;
 }
 
-reason_rec reason_of(int rule, std::initializer_list<premise_rec> premises) {
-  reason_rec reason;
-  for (const premise_rec& p : premises) add_premise(p.kind, p.record, 0, 0, reason.head);
+facts::reason_rec reason_of(int rule, std::initializer_list<facts::premise_rec> premises) {
+  facts::reason_rec reason;
+  for (const facts::premise_rec& p : premises) facts::add_premise(p.kind, p.record, 0, 0, reason.head);
   reason.head.rule = rule;
   return reason;
 }
 
-void add(reason_rec& reason, int kind, int record) { add_premise(kind, record, 0, 0, reason.head); }
+void add(facts::reason_rec& reason, int kind, int record) { facts::add_premise(kind, record, 0, 0, reason.head); }
 
-int store_midpoint(int a, int m, int b, const reason_rec& reason, int budget) {
+int store_midpoint(int a, int m, int b, const facts::reason_rec& reason, int budget) {
   return facts::add_midpoint({a, m, b}, reason, budget).result;
 }
 
-int store_ratio(int a, int b, int c, int d, const std::string& value, const reason_rec& reason, int budget) {
+int store_ratio(int a, int b, int c, int d, const std::string& value, const facts::reason_rec& reason, int budget) {
   return facts::add_segment_ratio({a, b, c, d, value}, reason, budget).result;
 }
 
-int store_perpendicular(int first, int second, reason_rec reason, int budget) {
+int store_perpendicular(int first, int second, facts::reason_rec reason, int budget) {
   if (first == 0 || second == 0) return result_nothing;
   return facts::add_perpendicular_lines({first, second}, reason, budget).result;
 }
 
-int store_right_angle(int angle, reason_rec reason, int budget) {
+int store_right_angle(int angle, facts::reason_rec reason, int budget) {
   if (angle == 0) return result_nothing;
   return facts::add_angle_value(std::abs(angle), "90", reason, budget).result;
 }
@@ -84,7 +84,7 @@ int angle_of(int p, int vertex, int q) {
 }
 
 // Angles p-apex-e and q-apex-e equal.
-int store_equal_angles(int p, int apex, int q, int e, reason_rec reason, int budget) {
+int store_equal_angles(int p, int apex, int q, int e, facts::reason_rec reason, int budget) {
   const int x = angle_of(p, apex, e), y = angle_of(q, apex, e);
   if (x == 0 || y == 0) return result_nothing;
   return facts::add_angle_relation({{x, y, 0}, {"1", "-1", "0"}, "0"}, reason, budget).result;
@@ -109,8 +109,9 @@ int apply_midline_rules(int, const facts::triangle_layer_rec& t, int a, int b, i
         if (lines[side] != lab || !on_line(ma, other)) continue;
         const int p = common_point_of_lines(lak, other);
         if (p == 0) continue;
-        const reason_rec reason = reason_of(resources::rule_parallel_cuts_sides_proportionally,
-                                            {{kind_midpoints, t.side_midpoints[a]}, {kind_parallel_lines, i}});
+        const facts::reason_rec reason =
+            reason_of(resources::rule_parallel_cuts_sides_proportionally,
+                      {{facts::kind_midpoints, t.side_midpoints[a]}, {facts::kind_parallel_lines, i}});
         return store_midpoint(q[a], p, q[k], reason, budget);
       }
     }
@@ -118,8 +119,9 @@ int apply_midline_rules(int, const facts::triangle_layer_rec& t, int a, int b, i
   }
   if (!resources::rule_selected(resources::rule_triangle_midline)) return result_nothing;
   const int mb = midpoint_of_side(t, b);
-  reason_rec reason = reason_of(resources::rule_triangle_midline,
-                                {{kind_midpoints, t.side_midpoints[a]}, {kind_midpoints, t.side_midpoints[b]}});
+  facts::reason_rec reason =
+      reason_of(resources::rule_triangle_midline,
+                {{facts::kind_midpoints, t.side_midpoints[a]}, {facts::kind_midpoints, t.side_midpoints[b]}});
   const int result = facts::add_parallel_lines({lab, line_through(ma, mb)}, reason, budget).result;
   if (stops(result)) return result;
   return store_ratio(q[a], q[b], ma, mb, "2", reason, budget);
@@ -129,8 +131,8 @@ int apply_centroid_rule(int tri, const facts::triangle_layer_rec& t, int b, int 
   if (!resources::rule_selected(resources::rule_centroid)) return result_nothing;
   const int b1 = next(b), b2 = after_next(b);
   if (t.centroid != 0) {
-    reason_rec reason = reason_of(resources::rule_centroid,
-                                  {{kind_midpoints, t.side_midpoints[b1]}, {kind_midpoints, t.side_midpoints[b2]}});
+    facts::reason_rec reason = reason_of(resources::rule_centroid, {{facts::kind_midpoints, t.side_midpoints[b1]},
+                                                                    {facts::kind_midpoints, t.side_midpoints[b2]}});
     return complete_median_through_centroid(tri, t, b, b1, b2, t.centroid, reason, budget);
   }
   const int r = t.side_midpoints[b1] != 0 ? b1 : t.side_midpoints[b2] != 0 ? b2 : -1;
@@ -144,8 +146,8 @@ int centroid_from_two_medians(int tri, const facts::triangle_layer_rec& t, int q
   const int g = common_point_of_lines(t.medians[q], t.medians[r]);
   if (g == 0) return result_nothing;
   facts::triangles_table::live(tri).centroid = g;
-  reason_rec reason = reason_of(resources::rule_centroid,
-                                {{kind_midpoints, t.side_midpoints[q]}, {kind_midpoints, t.side_midpoints[r]}});
+  facts::reason_rec reason = reason_of(resources::rule_centroid, {{facts::kind_midpoints, t.side_midpoints[q]},
+                                                                  {facts::kind_midpoints, t.side_midpoints[r]}});
   const auto& v = t.vertices;
   int result = store_ratio(v[q], g, g, midpoint_of_side(t, q), "2", reason, budget);
   if (stops(result)) return result;
@@ -155,7 +157,7 @@ int centroid_from_two_medians(int tri, const facts::triangle_layer_rec& t, int q
 }
 
 int complete_median_through_centroid(int, const facts::triangle_layer_rec& t, int q, int r, int s, int g,
-                                     reason_rec& reason, int budget) {
+                                     facts::reason_rec& reason, int budget) {
   const auto& v = t.vertices;
   if (t.side_midpoints[q] != 0) {
     return figure::add_collinear_points({v[q], g, midpoint_of_side(t, q), 1}, reason, budget).result;
@@ -177,8 +179,8 @@ int apply_orthocentre_rule(int tri, const facts::triangle_layer_rec& t, int b, i
   const std::array<std::array<int, 3>, 3> pairs{{{b, b1, b2}, {b1, b2, b}, {b, b2, b1}}};
   for (const auto& p : pairs) {
     if (alt[p[0]] == 0 || alt[p[1]] == 0) continue;
-    reason_rec reason = reason_of(resources::rule_orthocentre,
-                                  {{kind_perpendicular_lines, alt[p[0]]}, {kind_perpendicular_lines, alt[p[1]]}});
+    facts::reason_rec reason = reason_of(resources::rule_orthocentre, {{facts::kind_perpendicular_lines, alt[p[0]]},
+                                                                       {facts::kind_perpendicular_lines, alt[p[1]]}});
     return third_altitude_through_orthocentre(tri, t, p[2], reason, budget);
   }
   return result_nothing;
@@ -192,8 +194,8 @@ int orthocentre_from_two_altitudes(int tri, const facts::triangle_layer_rec& t, 
   const int h = common_point_of_lines(t.altitudes[b], t.altitudes[c]);
   live.orthocentre = h;
   if (h == 0) return result_nothing;
-  reason_rec reason =
-      reason_of(0, {{kind_perpendicular_lines, t.altitude_facts[b]}, {kind_perpendicular_lines, t.altitude_facts[c]}});
+  facts::reason_rec reason = reason_of(0, {{facts::kind_perpendicular_lines, t.altitude_facts[b]},
+                                           {facts::kind_perpendicular_lines, t.altitude_facts[c]}});
   const auto& v = t.vertices;
   for (int i : {b, c, k}) {
     if (h != v[i]) continue;
@@ -205,7 +207,7 @@ int orthocentre_from_two_altitudes(int tri, const facts::triangle_layer_rec& t, 
   return store_perpendicular(line_through(v[b], v[c]), line_through(v[k], h), reason, budget);
 }
 
-int third_altitude_through_orthocentre(int tri, const facts::triangle_layer_rec& t, int a, reason_rec& reason,
+int third_altitude_through_orthocentre(int tri, const facts::triangle_layer_rec& t, int a, facts::reason_rec& reason,
                                        int budget) {
   const int h = t.orthocentre != 0 ? t.orthocentre : facts::triangles_table::live(tri).orthocentre;
   const auto& v = t.vertices;
@@ -221,23 +223,25 @@ int apply_median_to_hypotenuse(int, const facts::triangle_layer_rec& t, int a, i
   const int m = midpoint_of_side(t, a);
   if (t.right_vertex == a) {
     const int angle = t.vertex_angles[a];
-    const reason_rec reason = reason_of(resources::rule_median_to_hypotenuse,
-                                        {{kind_angle_relations, angle > 0 ? figure::angle_at(angle).value_relation : 0},
-                                         {kind_midpoints, t.side_midpoints[a]}});
+    const facts::reason_rec reason =
+        reason_of(resources::rule_median_to_hypotenuse,
+                  {{facts::kind_angle_relations, angle > 0 ? figure::angle_at(angle).value_relation : 0},
+                   {facts::kind_midpoints, t.side_midpoints[a]}});
     return store_ratio(v[a1], v[a2], v[a], m, "2", reason, budget);
   }
   std::string value;
   facts::ratio_judgement_rec out;
   out.mode = facts::position_test_only;
-  reason_head_rec relied_on;
+  facts::reason_head_rec relied_on;
   if (!facts::judge_segment_ratio(v[a1], v[a2], v[a], m, 0, 0, 0, 0, 0, 0, value, out, relied_on) || value != "2")
     return result_nothing;
-  reason_rec reason = reason_of(resources::rule_median_to_hypotenuse, {{kind_midpoints, t.side_midpoints[a]}});
+  facts::reason_rec reason =
+      reason_of(resources::rule_median_to_hypotenuse, {{facts::kind_midpoints, t.side_midpoints[a]}});
   if (out.fact_number != 0) {
-    add(reason, out.kind != 0 ? out.kind : kind_segment_ratios, out.fact_number);
+    add(reason, out.kind != 0 ? out.kind : facts::kind_segment_ratios, out.fact_number);
   } else {
-    add(reason, kind_segment_lengths, out.length1);
-    add(reason, kind_segment_lengths, out.length2);
+    add(reason, facts::kind_segment_lengths, out.length1);
+    add(reason, facts::kind_segment_lengths, out.length2);
   }
   return store_right_angle(angle_of(v[a1], v[a], v[a2]), reason, budget);
 }
@@ -246,26 +250,26 @@ int apply_isosceles_rules(int, const facts::triangle_layer_rec& t, int a, int b,
   if (!resources::rule_selected(resources::rule_isosceles_equal_lines) || t.ratio_premises[a][0].kind == 0 ||
       t.side_ratio_texts[a] != "1")
     return result_nothing;
-  reason_rec base;
-  for (const premise_rec& p : t.ratio_premises[a]) add(base, p.kind, p.record);
+  facts::reason_rec base;
+  for (const facts::premise_rec& p : t.ratio_premises[a]) add(base, p.kind, p.record);
   base.head.rule = resources::rule_isosceles_equal_lines;
   const auto& v = t.vertices;
   const int lb = line_through(v[b], v[d]);
   const int median = t.medians[a], altitude = t.altitudes[a], bisector = t.bisectors[a];
   int result = result_nothing;
   if (median == 0 && altitude == 0 && bisector != 0) {
-    reason_rec reason = base;
-    add(reason, kind_angle_relations, t.bisector_relations[a]);
+    facts::reason_rec reason = base;
+    add(reason, facts::kind_angle_relations, t.bisector_relations[a]);
     result = store_perpendicular(lb, bisector, reason, budget);
     if (stops(result)) return result;
     const int w = common_point_of_lines(lb, bisector);
     return w > 0 ? store_midpoint(v[b], w, v[d], reason, budget) : result;
   }
   if (median == 0 && altitude != 0) {
-    reason_rec reason = base;
+    facts::reason_rec reason = base;
     const int foot = t.altitude_facts[a] > 0 ? facts::perpendicular_lines_table::live(t.altitude_facts[a]).foot : 0;
     if (foot > 0) {
-      add(reason, kind_perpendicular_lines, t.altitude_facts[a]);
+      add(reason, facts::kind_perpendicular_lines, t.altitude_facts[a]);
       result = store_midpoint(v[b], foot, v[d], reason, budget);
       if (stops(result)) return result;
     }
@@ -279,8 +283,8 @@ int apply_isosceles_rules(int, const facts::triangle_layer_rec& t, int a, int b,
     return result;
   }
   if (median == 0) return result_nothing;
-  reason_rec reason = base;
-  add(reason, kind_midpoints, t.side_midpoints[a]);
+  facts::reason_rec reason = base;
+  add(reason, facts::kind_midpoints, t.side_midpoints[a]);
   if (altitude == 0) {
     result = store_perpendicular(lb, median, reason, budget);
     if (stops(result)) return result;
@@ -298,7 +302,8 @@ int apply_diameter_chord_rule(int perpendicular, int budget) {
 
 int diameter_chord_step(int chord, int diameter, int perpendicular, int budget) {
   if (!resources::rule_selected(resources::rule_diameter_chord)) return result_nothing;
-  const reason_rec reason = reason_of(resources::rule_diameter_chord, {{kind_perpendicular_lines, perpendicular}});
+  const facts::reason_rec reason =
+      reason_of(resources::rule_diameter_chord, {{facts::kind_perpendicular_lines, perpendicular}});
   const int foot = facts::perpendicular_lines_table::live(perpendicular).foot;
   const auto chord_points = figure::line_at(chord).points_on;
   const auto diameter_points = figure::line_at(diameter).points_on;
@@ -332,18 +337,18 @@ int diameter_chord_step(int chord, int diameter, int perpendicular, int budget) 
   return result;
 }
 
-int apply_median_half_side_rule(int a, int b, int c, int d, const reason_rec& reason) {
+int apply_median_half_side_rule(int a, int b, int c, int d, const facts::reason_rec& reason) {
   if (!resources::rule_selected(resources::rule_median_half_side)) return result_nothing;
-  reason_rec copy = reason;
+  facts::reason_rec copy = reason;
   copy.head.rule = resources::rule_median_half_side;
   int x = 0;
   for (const auto& [middle, other] : {std::array{a, b}, std::array{b, a}}) {
     int m = middle;
     facts::midpoint_judgement_rec out;
     out.mode = facts::position_test_only;
-    reason_head_rec relied_on;
+    facts::reason_head_rec relied_on;
     if (!facts::judge_midpoint(c, m, d, 0, 0, 0, 0, out, relied_on) || out.fact_number == 0) continue;
-    add(copy, kind_midpoints, out.fact_number);
+    add(copy, facts::kind_midpoints, out.fact_number);
     x = other;
     break;
   }

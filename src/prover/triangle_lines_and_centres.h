@@ -9,8 +9,8 @@
 // none); a byte above 1 is handed back at once.
 #pragma once
 
+#include "facts/data/reason_records.h"
 #include "facts/data/triangle_tables.h"
-#include "prover/data/reason_records.h"
 
 namespace prover {
 
@@ -27,7 +27,7 @@ int centroid_from_two_medians(int tri, const facts::triangle_layer_rec& t, int q
 // The median from Qq passes through the centroid G: Qq, G and Mq
 // collinear, or the line QqG halves the side opposite.
 int complete_median_through_centroid(int tri, const facts::triangle_layer_rec& t, int q, int r, int s, int g,
-                                     reason_rec& reason, int budget);
+                                     facts::reason_rec& reason, int budget);
 
 // The altitude from Qb just became known.
 int apply_orthocentre_rule(int tri, const facts::triangle_layer_rec& t, int b, int budget);
@@ -35,7 +35,7 @@ int apply_orthocentre_rule(int tri, const facts::triangle_layer_rec& t, int b, i
 // has the right angle, else the line from the third vertex through H is
 // the third altitude.
 int orthocentre_from_two_altitudes(int tri, const facts::triangle_layer_rec& t, int b, int c, int budget);
-int third_altitude_through_orthocentre(int tri, const facts::triangle_layer_rec& t, int a, reason_rec& reason,
+int third_altitude_through_orthocentre(int tri, const facts::triangle_layer_rec& t, int a, facts::reason_rec& reason,
                                        int budget);
 
 // The midpoint of side a known: with the right angle at Qa the hypotenuse
@@ -55,6 +55,6 @@ int diameter_chord_step(int chord, int diameter, int perpendicular, int budget);
 
 // |cd| = 2|ab| known (by `reason`) with a or b the midpoint of cd: the
 // other end of ab sees cd at a right angle.
-int apply_median_half_side_rule(int a, int b, int c, int d, const reason_rec& reason);
+int apply_median_half_side_rule(int a, int b, int c, int d, const facts::reason_rec& reason);
 
 }  // namespace prover

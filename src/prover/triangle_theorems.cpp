@@ -12,7 +12,9 @@
 #include "arith/square_root.h"
 #include "arith/unknown_equations.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
@@ -25,7 +27,6 @@
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/exact_trig.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
@@ -43,36 +44,36 @@ int angle_relation(int angle) { return angle > 0 ? figure::angle_at(angle).value
 
 const facts::segment_length_layer_rec& length_at(int record) { return facts::segment_lengths_table::live(record); }
 
-void add(reason_rec& reason, int kind, int record) { add_premise(kind, record, 0, 0, reason.head); }
+void add(facts::reason_rec& reason, int kind, int record) { facts::add_premise(kind, record, 0, 0, reason.head); }
 
-reason_rec reason_with(int rule, std::initializer_list<premise_rec> premises) {
-  reason_rec reason;
-  for (const premise_rec& p : premises) add(reason, p.kind, p.record);
+facts::reason_rec reason_with(int rule, std::initializer_list<facts::premise_rec> premises) {
+  facts::reason_rec reason;
+  for (const facts::premise_rec& p : premises) add(reason, p.kind, p.record);
   reason.head.rule = rule;
   return reason;
 }
 
-int store_length(int a, int b, const std::string& value, reason_rec& reason, int budget) {
+int store_length(int a, int b, const std::string& value, facts::reason_rec& reason, int budget) {
   if (value.empty() || undefined(value)) return facts::result_nothing;
   return facts::add_segment_length({a, b, value}, reason, budget).result;
 }
 
-int store_angle(int angle, const std::string& value, reason_rec& reason, int budget) {
+int store_angle(int angle, const std::string& value, facts::reason_rec& reason, int budget) {
   if (value.empty() || undefined(value)) return facts::result_nothing;
   return facts::add_angle_value(angle, value, reason, budget).result;
 }
 
-int store_ratio(int a, int b, int c, int d, const std::string& value, const reason_rec& reason, int budget) {
+int store_ratio(int a, int b, int c, int d, const std::string& value, const facts::reason_rec& reason, int budget) {
   if (value.empty() || undefined(value)) return facts::result_nothing;
   return facts::add_segment_ratio({a, b, c, d, value}, reason, budget).result;
 }
 
 // The angle premise of the cosine at vertex k.
-void add_angle_premise(reason_rec& reason, const facts::triangle_layer_rec& t, int k) {
-  add(reason, kind_angle_relations, angle_relation(t.vertex_angles[k]));
+void add_angle_premise(facts::reason_rec& reason, const facts::triangle_layer_rec& t, int k) {
+  add(reason, facts::kind_angle_relations, angle_relation(t.vertex_angles[k]));
 }
 
-int store_area(int tri, const std::string& value, const reason_rec& reason, int budget) {
+int store_area(int tri, const std::string& value, const facts::reason_rec& reason, int budget) {
   if (value.empty() || undefined(value)) return facts::result_nothing;
   return facts::add_triangle_area({tri, value}, reason, budget).result;
 }
@@ -80,7 +81,7 @@ int store_area(int tri, const std::string& value, const reason_rec& reason, int 
 // The area fact stored for triangle tri; 0 none.
 int area_fact_of(int tri) {
   facts::area_layer_rec key;
-  key.component_kind = kind_triangle;
+  key.component_kind = facts::kind_triangle;
   key.component = tri;
   int q = 0;
   return facts::areas_table::find(key, 0, q, facts::give_record) ? q : 0;
@@ -100,7 +101,7 @@ int known_length(int p, int q) {
 // the known side `beside` it: x² − 2·|beside|·cos k · x = |opposite|² −
 // |beside|², an equation over the terms x·x and x. Nothing without a
 // cosine of the angle.
-int cosine_law_equation(int p, int q, int opposite, int beside, const std::string& angle, reason_rec& reason,
+int cosine_law_equation(int p, int q, int opposite, int beside, const std::string& angle, facts::reason_rec& reason,
                         int& approximate) {
   std::uint8_t flag = 0;
   const std::string cosine = facts::cos_text(angle, flag);
@@ -137,9 +138,9 @@ int cosine_law_with_missing_side(const facts::triangle_layer_rec& t, int k, int 
   if (known <= 1 && t.ratio_premises[k][0].kind != 0 && t.ratio_premises[k1][0].kind == 0) {
     // A deselected theorem is never cited.
     if (!resources::rule_selected(resources::rule_cosine_law)) return facts::result_nothing;
-    reason_rec reason;
+    facts::reason_rec reason;
     add_angle_premise(reason, t, k);
-    for (const premise_rec& p : t.ratio_premises[k]) add(reason, p.kind, p.record);
+    for (const facts::premise_rec& p : t.ratio_premises[k]) add(reason, p.kind, p.record);
     reason.head.rule = resources::rule_cosine_law;
     // The ratio at k is |Vk Vk1| / |Vk Vk2|; the law wants the other side
     // over |Vk Vk1|.
@@ -149,8 +150,8 @@ int cosine_law_with_missing_side(const facts::triangle_layer_rec& t, int k, int 
     return store_ratio(v[k1], v[k2], v[k], v[k1], value, reason, facts::budget_store_only);
   }
   if (side[k] > 0 && side[k2] > 0 && side[k1] == 0) {
-    reason_rec reason =
-        reason_with(resources::rule_none, {{kind_segment_lengths, side[k]}, {kind_segment_lengths, side[k2]}});
+    facts::reason_rec reason = reason_with(
+        resources::rule_none, {{facts::kind_segment_lengths, side[k]}, {facts::kind_segment_lengths, side[k2]}});
     add_angle_premise(reason, t, k);
     if (angle != "90") return cosine_law_equation(v[k], v[k2], side[k], side[k2], angle, reason, approximate);
     const std::string square = arith::subtract_value(
@@ -160,15 +161,15 @@ int cosine_law_with_missing_side(const facts::triangle_layer_rec& t, int k, int 
   }
   if (side[k] > 0 && side[k1] > 0 && side[k2] == 0) {
     // The cosine is the angle's: its value is cited as in the case above.
-    reason_rec reason =
-        reason_with(resources::rule_none, {{kind_segment_lengths, side[k]}, {kind_segment_lengths, side[k1]}});
+    facts::reason_rec reason = reason_with(
+        resources::rule_none, {{facts::kind_segment_lengths, side[k]}, {facts::kind_segment_lengths, side[k1]}});
     add_angle_premise(reason, t, k);
     return cosine_law_equation(v[k], v[k1], side[k], side[k1], angle, reason, approximate);
   }
   if (side[k1] > 0 && side[k2] > 0 && side[k] == 0) {
     if (t.right_vertex != -1 || !resources::rule_selected(resources::rule_cosine_law)) return facts::result_nothing;
-    reason_rec reason =
-        reason_with(resources::rule_cosine_law, {{kind_segment_lengths, side[k1]}, {kind_segment_lengths, side[k2]}});
+    facts::reason_rec reason = reason_with(
+        resources::rule_cosine_law, {{facts::kind_segment_lengths, side[k1]}, {facts::kind_segment_lengths, side[k2]}});
     add_angle_premise(reason, t, k);
     const std::string value = cosine_law_side(angle, "", side[k1], side[k2], "", approximate);
     return store_length(v[k1], v[k2], value, reason, budget);
@@ -192,16 +193,16 @@ int cosine_law_with_three_sides(const facts::triangle_layer_rec& t, int k, int b
                          arith::unsimplified, approximate);
     d[v] = arith::subtract_value(sum, length_at(side[v]).squared_value, arith::unsimplified, approximate);
   }
-  const reason_rec base = reason_with(resources::rule_none, {{kind_segment_lengths, side[order[0]]},
-                                                             {kind_segment_lengths, side[order[1]]},
-                                                             {kind_segment_lengths, side[order[2]]}});
+  const facts::reason_rec base = reason_with(resources::rule_none, {{facts::kind_segment_lengths, side[order[0]]},
+                                                                    {facts::kind_segment_lengths, side[order[1]]},
+                                                                    {facts::kind_segment_lengths, side[order[2]]}});
   int result = facts::result_nothing;
   if (resources::rule_selected(resources::rule_pythagoras_converse)) {
     for (int v : order) {
       if (d[v] != "0") continue;
       const int angle = t.vertex_angles[v];
       if (angle_value(angle).empty()) {
-        reason_rec reason = base;
+        facts::reason_rec reason = base;
         reason.head.rule = resources::rule_pythagoras_converse;
         result = store_angle(angle, "90", reason, budget);
         if (result > facts::result_stored) return result;
@@ -219,7 +220,7 @@ int cosine_law_with_three_sides(const facts::triangle_layer_rec& t, int k, int b
         d[v], arith::multiply_value("2", product, arith::unsimplified, approximate), arith::simplified, approximate);
     const std::string size = angle_of_cosine_text(cosine);
     if (undefined(size)) continue;
-    reason_rec reason = base;
+    facts::reason_rec reason = base;
     reason.head.rule = resources::rule_cosine_law;
     result = store_angle(angle, size, reason, budget);
     if (result > facts::result_stored) return result;
@@ -234,9 +235,9 @@ int angle_sum_180_in_triangle(int, const facts::triangle_layer_rec& t, int a, in
     return facts::result_nothing;
   const std::string first = angle_value(t.vertex_angles[a]), second = angle_value(t.vertex_angles[b]);
   if (first.empty() || second.empty()) return facts::result_nothing;
-  reason_rec reason =
-      reason_with(resources::rule_angle_sum, {{kind_angle_relations, angle_relation(t.vertex_angles[a])},
-                                              {kind_angle_relations, angle_relation(t.vertex_angles[b])}});
+  facts::reason_rec reason =
+      reason_with(resources::rule_angle_sum, {{facts::kind_angle_relations, angle_relation(t.vertex_angles[a])},
+                                              {facts::kind_angle_relations, angle_relation(t.vertex_angles[b])}});
   return store_angle(t.vertex_angles[c], arith::subtract(arith::subtract("180", first), second), reason, budget);
 }
 
@@ -248,26 +249,27 @@ int apply_sine_law(int tri, const facts::triangle_layer_rec& t, int c, int d, in
   int first = 0, second = 0;
   if (facts::judge_equal_angles(t.vertex_angles[c], t.vertex_angles[d], first, second) != 0) {
     if (!resources::rule_selected(resources::rule_isosceles_from_angles)) return facts::result_nothing;
-    const reason_rec reason = reason_with(resources::rule_isosceles_from_angles,
-                                          {{kind_angle_relations, first}, {kind_angle_relations, second}});
+    const facts::reason_rec reason =
+        reason_with(resources::rule_isosceles_from_angles,
+                    {{facts::kind_angle_relations, first}, {facts::kind_angle_relations, second}});
     return facts::add_equal_segments({v[f], v[c], v[f], v[d]}, reason, budget).result;
   }
   if (!resources::rule_selected(resources::rule_sine_law)) return facts::result_nothing;
-  reason_rec reason =
-      reason_with(resources::rule_sine_law, {{kind_angle_relations, angle_relation(t.vertex_angles[c])},
-                                             {kind_angle_relations, angle_relation(t.vertex_angles[d])}});
+  facts::reason_rec reason =
+      reason_with(resources::rule_sine_law, {{facts::kind_angle_relations, angle_relation(t.vertex_angles[c])},
+                                             {facts::kind_angle_relations, angle_relation(t.vertex_angles[d])}});
   std::uint8_t flag = 0;
   const std::string sine_c = facts::sin_text(angle_value(t.vertex_angles[c]), flag);
   const std::string sine_d = facts::sin_text(angle_value(t.vertex_angles[d]), flag);
   if (undefined(sine_c) || undefined(sine_d)) return facts::result_nothing;
   const int side_c = t.side_lengths[c], side_d = t.side_lengths[d];
   if (side_d > 0 && side_c == 0) {
-    add(reason, kind_segment_lengths, side_d);
+    add(reason, facts::kind_segment_lengths, side_d);
     const std::string value = arith::divide(arith::multiply(length_at(side_d).value, sine_c), sine_d);
     return store_length(v[f], v[d], value, reason, budget);
   }
   if (side_c > 0 && side_d == 0) {
-    add(reason, kind_segment_lengths, side_c);
+    add(reason, facts::kind_segment_lengths, side_c);
     const std::string value = arith::divide(arith::multiply(length_at(side_c).value, sine_d), sine_c);
     return store_length(v[f], v[c], value, reason, budget);
   }
@@ -288,16 +290,16 @@ int heron_area(const facts::triangle_layer_rec& t, int tri, int budget) {
   if (t.area_record != 0 || resources::rule(resources::rule_heron).selected == 0 || budget == facts::budget_nothing)
     return facts::result_nothing;
   const auto& side = t.side_lengths;
-  reason_rec reason =
-      reason_with(resources::rule_heron,
-                  {{kind_segment_lengths, side[0]}, {kind_segment_lengths, side[1]}, {kind_segment_lengths, side[2]}});
+  facts::reason_rec reason = reason_with(resources::rule_heron, {{facts::kind_segment_lengths, side[0]},
+                                                                 {facts::kind_segment_lengths, side[1]},
+                                                                 {facts::kind_segment_lengths, side[2]}});
   const int known = area_fact_of(tri);
   if (known > 0) {
     auto& stored = facts::areas_table::live(known);
     if (stored.value.find('.') != std::string::npos) return facts::result_nothing;
     // An exact area known already keeps the shorter of the two derivations.
     reason_depth(reason.head);
-    keep_shorter_reason(kind_areas, known, reason.head, stored.head);
+    keep_shorter_reason(facts::kind_areas, known, reason.head, stored.head);
     return facts::result_nothing;
   }
   const std::string& s0 = length_at(side[0]).value;
@@ -328,9 +330,9 @@ int apply_heron_formula(facts::triangle_layer_rec& t, int tri, int budget) {
   for (int i = 0; i < 3; ++i) {
     const std::string others = arith::add(length_at(side[(i + 1) % 3]).squared_value, length_at(side[(i + 2) % 3]).squared_value);
     if (length_at(side[i]).squared_value != others) continue;
-    reason_rec reason = reason_with(
-        resources::rule_none,
-        {{kind_segment_lengths, side[0]}, {kind_segment_lengths, side[1]}, {kind_segment_lengths, side[2]}});
+    facts::reason_rec reason = reason_with(resources::rule_none, {{facts::kind_segment_lengths, side[0]},
+                                                                  {facts::kind_segment_lengths, side[1]},
+                                                                  {facts::kind_segment_lengths, side[2]}});
     const int result =
         facts::add_angle_relation({{t.vertex_angles[i], 0, 0}, {"1", "0", "0"}, "90"}, reason, facts::budget_store_only)
             .result;
@@ -353,18 +355,18 @@ int apply_triangle_area_formula(int tri, const facts::triangle_layer_rec& t, int
     const std::string twice_area = arith::multiply("2", facts::areas_table::live(t.area_record).value);
     if (height > 0) {
       if (base > 0) return facts::result_nothing;
-      reason_rec reason =
-          reason_with(resources::rule_triangle_area, {{kind_segment_lengths, height}, {kind_areas, t.area_record}});
+      facts::reason_rec reason = reason_with(
+          resources::rule_triangle_area, {{facts::kind_segment_lengths, height}, {facts::kind_areas, t.area_record}});
       return store_length(v[b], v[c], arith::divide(twice_area, length_at(height).value), reason, budget);
     }
     if (base == 0) return facts::result_nothing;
-    reason_rec reason =
-        reason_with(resources::rule_triangle_area, {{kind_segment_lengths, base}, {kind_areas, t.area_record}});
+    facts::reason_rec reason = reason_with(resources::rule_triangle_area,
+                                           {{facts::kind_segment_lengths, base}, {facts::kind_areas, t.area_record}});
     return store_length(v[a], foot, arith::divide(twice_area, length_at(base).value), reason, budget);
   }
   if (base == 0 || height == 0) return facts::result_nothing;
-  const reason_rec reason =
-      reason_with(resources::rule_triangle_area, {{kind_segment_lengths, height}, {kind_segment_lengths, base}});
+  const facts::reason_rec reason = reason_with(
+      resources::rule_triangle_area, {{facts::kind_segment_lengths, height}, {facts::kind_segment_lengths, base}});
   const std::string area = arith::divide(arith::multiply(length_at(height).value, length_at(base).value), "2");
   return store_area(tri, area, reason, budget);
 }
@@ -381,17 +383,19 @@ int apply_area_formula_sine(int tri, const facts::triangle_layer_rec& t, int b, 
   const auto& v = t.vertices;
   if (t.area_record > 0) {
     if (g != 0 || h == 0) return facts::result_nothing;
-    reason_rec reason = reason_with(
-        resources::rule_area_by_sine,
-        {{kind_areas, t.area_record}, {kind_segment_lengths, h}, {kind_angle_relations, angle_relation(angle)}});
+    facts::reason_rec reason =
+        reason_with(resources::rule_area_by_sine, {{facts::kind_areas, t.area_record},
+                                                   {facts::kind_segment_lengths, h},
+                                                   {facts::kind_angle_relations, angle_relation(angle)}});
     const std::string twice_area = arith::multiply("2", facts::areas_table::live(t.area_record).value);
     return store_length(v[c], v[d], arith::divide(twice_area, arith::multiply(length_at(h).value, sine)), reason,
                         budget);
   }
   if (g == 0 || h == 0) return facts::result_nothing;
-  const reason_rec reason = reason_with(
-      resources::rule_area_by_sine,
-      {{kind_segment_lengths, g}, {kind_segment_lengths, h}, {kind_angle_relations, angle_relation(angle)}});
+  const facts::reason_rec reason =
+      reason_with(resources::rule_area_by_sine, {{facts::kind_segment_lengths, g},
+                                                 {facts::kind_segment_lengths, h},
+                                                 {facts::kind_angle_relations, angle_relation(angle)}});
   const std::string product = arith::multiply(arith::multiply(length_at(g).value, length_at(h).value), sine);
   return store_area(tri, arith::divide(product, "2"), reason, budget);
 }

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "facts/data/bisection.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/angle_terms.h"
 #include "facts/tables1/angle_pairs.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/data/table_growth.h"
-#include "prover/data/fact_kinds.h"
 
 namespace rules {
 
@@ -45,7 +45,7 @@ void follow_deletion(const figure::deleted_element& gone) {
 void forget_taken_facts() {
   for (int g = 1; g <= figure::table_counts.angle_groups_count; ++g) {
     auto& group = angle_group_at(g);
-    if (!figure::fact_taken(prover::kind_angle_relations, group.value_relation)) continue;
+    if (!figure::fact_taken(facts::kind_angle_relations, group.value_relation)) continue;
     group.value_relation = 0;
     group.group_value.clear();
     group.value_reason = {};
@@ -142,7 +142,7 @@ int classify_angle_pair(int a, int b, int& representative, int& third, std::uint
   third = pair.code == 16 || pair.code == 18 ? 0 : chosen;
   representative = chosen;
   std::string coefficient, v, w;
-  prover::reason_head_rec unused;
+  facts::reason_head_rec unused;
   if (facts::reduce_angle_term(representative, coefficient, v, w, unused, facts::reduce_to_representative) == 1)
     code = over_supplement;
   return -1;

@@ -5,6 +5,8 @@
 #include "arith/plain_operations.h"
 #include "combine/menelaus_ratios.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
@@ -16,8 +18,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "prover/area_relations.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/side_length_rules.h"
 
@@ -27,7 +27,7 @@ std::vector<area_method_triple_rec> area_method_triples(1);
 
 namespace {
 
-using prover::reason_rec;
+using facts::reason_rec;
 
 int& triples_count() { return figure::table_counts.area_method_triples_count; }
 
@@ -64,7 +64,7 @@ int highest_vertex(int t) { return facts::triangles_table::live(t).vertices[2]; 
 // S(first) : S(second) = value.
 int relate(int first, int second, const std::string& value, const reason_rec& reason, int budget) {
   if (first == 0 || second == 0) return facts::result_nothing;
-  return prover::add_area_relation({{prover::kind_triangle, first}, {prover::kind_triangle, second}, value}, reason,
+  return prover::add_area_relation({{facts::kind_triangle, first}, {facts::kind_triangle, second}, value}, reason,
                                    budget)
       .result;
 }
@@ -101,9 +101,9 @@ int pair_triangles(int a, int b, int c, int d, int line1, int line2, const std::
         reason_rec work = reason;
         if (facts::judge_similar_by_points(x, a, b, y, c, d, record, position, position1, key, work.head, kind,
                                            false) == 0 ||
-            record == 0 || kind != prover::kind_similar_triangles)
+            record == 0 || kind != facts::kind_similar_triangles)
           continue;
-        prover::add_premise(prover::kind_similar_triangles, record, 0, 0, work.head);
+        facts::add_premise(facts::kind_similar_triangles, record, 0, 0, work.head);
         result = relate(triangle(x, a, b), triangle(y, c, d), arith::multiply(r, r), work, spreading);
       } else if (!co_side && !co_height) {
         return result;
@@ -113,7 +113,7 @@ int pair_triangles(int a, int b, int c, int d, int line1, int line2, const std::
         const auto u = facts::triangles_table::live(whole);
         if (u.area.empty()) continue;
         reason_rec work = with_rule(reason, resources::rule_common_side);
-        prover::add_premise(prover::kind_areas, u.area_record, 0, 0, work.head);
+        facts::add_premise(facts::kind_areas, u.area_record, 0, 0, work.head);
         const std::string one_more = arith::add("1", r);
         result = facts::add_triangle_area(
                      {triangle(x, a, b), arith::multiply(u.area, arith::divide(r, one_more))}, work,
@@ -133,7 +133,7 @@ int pair_triangles(int a, int b, int c, int d, int line1, int line2, const std::
         int record = 0;
         if (!co_height || facts::lines_known_parallel(figure::line_through(x, y), line1, record) == 0) continue;
         reason_rec work = with_rule(reason, resources::rule_common_height);
-        if (record > 0) prover::add_premise(prover::kind_parallel_lines, record, 0, 0, work.head);
+        if (record > 0) facts::add_premise(facts::kind_parallel_lines, record, 0, 0, work.head);
         result = relate(triangle(x, a, b), triangle(y, c, d), r, work, spreading);
       }
       if (stops(result)) return result;
@@ -180,14 +180,14 @@ int further_relations(int a, int b, int c, int d, int line1, int line2, const st
   const bool co_side = chosen(resources::rule_common_side);
   const bool co_height = chosen(resources::rule_common_height);
   if (!co_side && !co_height) return facts::result_nothing;
-  if (reason.head.premise_count > 0 && reason.head.premises[0].kind == prover::kind_area_relations)
+  if (reason.head.premise_count > 0 && reason.head.premises[0].kind == facts::kind_area_relations)
     return facts::result_nothing;
   int result = facts::result_nothing;
   if (line1 != line2) {
     int record = 0;
     if (!co_height || facts::lines_known_parallel(line1, line2, record) == 0) return result;
     reason_rec work = with_rule(reason, resources::rule_common_height);
-    if (record > 0) prover::add_premise(prover::kind_parallel_lines, record, 0, 0, work.head);
+    if (record > 0) facts::add_premise(facts::kind_parallel_lines, record, 0, 0, work.head);
     const auto first_points = figure::line_at(line1).points_on;
     const auto second_points = figure::line_at(line2).points_on;
     for (int i = 1; i <= first_points.count; ++i) {
@@ -231,7 +231,7 @@ int apply_area_method_co_side(int a, int b, int c, int line, const std::string& 
       if (first == 0 || second == 0) continue;
       reason_rec work = with_rule(reason, resources::rule_common_side);
       const int first_area = facts::triangles_table::live(first).area_record;
-      if (first_area > 0) prover::add_premise(prover::kind_areas, first_area, 0, 0, work.head);
+      if (first_area > 0) facts::add_premise(facts::kind_areas, first_area, 0, 0, work.head);
       result = relate(first, second, ratio, work, facts::budget_store_only);
       if (stops(result)) return result;
     }

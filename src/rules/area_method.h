@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/reason_records.h"
 #include "figure/data/layers.h"
-#include "prover/data/reason_records.h"
 
 namespace rules {
 
@@ -21,7 +21,7 @@ struct area_method_triple_layer_rec {
   std::string ratio;
   int line = 0;
   int premise_count = 0;
-  std::array<prover::premise_rec, prover::premise_capacity> premises{};
+  std::array<facts::premise_rec, facts::premise_capacity> premises{};
 
   bool operator==(const area_method_triple_layer_rec&) const = default;
 };
@@ -38,15 +38,14 @@ extern std::vector<area_method_triple_rec> area_method_triples;
 // the line; the triple is registered once and paired with the older ones
 // by Menelaus's theorem. The result byte of the last store; 2 or more ends
 // at once.
-int apply_area_method_co_side(int a, int b, int c, int line, const std::string& ratio,
-                              const prover::reason_rec& reason);
+int apply_area_method_co_side(int a, int b, int c, int line, const std::string& ratio, const facts::reason_rec& reason);
 
 // ab (on `line1`) : cd (on `line2`) = `ratio`: the triangles on the two
 // segments related by similarity and by the co-side and co-height
 // theorems. (The side ratio of the triangle two segments with a common end
 // form is the ratio store's own step.)
 int area_method_consequences(int a, int b, int c, int d, int line1, int line2, const std::string& ratio,
-                             const prover::reason_rec& reason);
+                             const facts::reason_rec& reason);
 
 // Triangle `triangle` took a place in the area-component list: it is
 // related to the triangles that share its apex over a registered triple

@@ -2,12 +2,12 @@
 
 #include "combine/figure_pair_areas.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/quadrilaterals.h"
 
@@ -25,9 +25,9 @@ int with_older_areas(int record) {
     const facts::area_layer_rec newer_area = facts::areas_table::live(record);
     const facts::area_layer_rec older_area = facts::areas_table::live(older);
     if (older_area.component == 0) continue;
-    prover::reason_rec pair;
-    prover::add_premise(prover::kind_areas, older, 0, 0, pair.head);
-    prover::add_premise(prover::kind_areas, record, 0, 0, pair.head);
+    facts::reason_rec pair;
+    facts::add_premise(facts::kind_areas, older, 0, 0, pair.head);
+    facts::add_premise(facts::kind_areas, record, 0, 0, pair.head);
     pair.head.rule = resources::rule_substitution;
     result = combine::combine_triangle_pair(newer_area, older_area, pair);
     if (stops(result)) return result;
@@ -37,15 +37,14 @@ int with_older_areas(int record) {
 
 }  // namespace
 
-int add_area_of_figure(int kind, int component, const std::string& value, int& mode,
-                       const prover::reason_rec& reason) {
+int add_area_of_figure(int kind, int component, const std::string& value, int& mode, const facts::reason_rec& reason) {
   const int entering = mode;
   int result = facts::result_nothing;
   if (entering > 0) {
     // The consequences of a quadrilateral's area are only its meetings with
     // the older areas; the store's steps pass it by.
     result = facts::run_pending_consequences(facts::triangle_area_store(), entering, facts::budget_store_only);
-  } else if (kind == prover::kind_triangle) {
+  } else if (kind == facts::kind_triangle) {
     const facts::store_result stored = facts::add_triangle_area({component, value}, reason, facts::budget_store_only);
     result = stored.result;
     mode = stored.record;
@@ -61,7 +60,7 @@ int add_area_of_figure(int kind, int component, const std::string& value, int& m
   return combined != facts::result_nothing ? combined : result;
 }
 
-int expand_area_record(int record, const prover::reason_rec& reason, int) {
+int expand_area_record(int record, const facts::reason_rec& reason, int) {
   int mode = record;
   return add_area_of_figure(0, 0, "", mode, reason);
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace rules {
 
@@ -15,10 +15,9 @@ namespace rules {
 // consequences run, and then it meets every older area record (the figures
 // they make up, cut off or halve). The result of the last call; above 1
 // ends at once.
-int add_area_of_figure(int kind, int component, const std::string& value, int& mode,
-                       const prover::reason_rec& reason);
+int add_area_of_figure(int kind, int component, const std::string& value, int& mode, const facts::reason_rec& reason);
 
 // The main loop's expansion of area record `record`.
-int expand_area_record(int record, const prover::reason_rec& reason, int budget);
+int expand_area_record(int record, const facts::reason_rec& reason, int budget);
 
 }  // namespace rules

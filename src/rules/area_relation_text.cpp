@@ -1,9 +1,9 @@
 #include "rules/area_relation_text.h"
 
 #include "arith/display_text.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/triangle_tables.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/string_table.h"
 #include "rules/quadrilateral_name.h"
 #include "rules/quadrilaterals.h"
@@ -16,13 +16,13 @@ constexpr int area_words = 1040;           // "的面积="
 }  // namespace
 
 std::string area_component_text(const facts::area_component_rec& component) {
-  if (component.kind == prover::kind_triangle && component.number > 0 &&
+  if (component.kind == facts::kind_triangle && component.number > 0 &&
       component.number <= figure::table_counts.triangles_count) {
     std::string text = "△";
     for (const int v : facts::triangles_table::live(component.number).vertices) text += figure::point_name(v);
     return text;
   }
-  if (component.kind == prover::kind_quadrilateral && component.number > 0 &&
+  if (component.kind == facts::kind_quadrilateral && component.number > 0 &&
       component.number <= figure::table_counts.quadrilaterals_count)
     return resources::string_text(quadrilateral_words) + quadrilateral_name(quadrilateral_at(component.number), 1);
   return "";

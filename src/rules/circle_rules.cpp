@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "figure/circles.h"
@@ -12,8 +14,6 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace rules {
@@ -32,7 +32,7 @@ using figure::line_through;
 int stored_diameter(int a, int o, int c) {
   int record = 0, position = facts::position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
   std::array<int, 2> positions{};
-  prover::reason_head_rec unused;
+  facts::reason_head_rec unused;
   if (facts::judge_collinear_points(a, o, c, record, position, positions, line, unused, p1, p2, p3) != -1) return 0;
   return record;
 }
@@ -45,11 +45,11 @@ int inscribed_angle_rules(int a, int b, int c, int circle) {
   const int e = signed_angle(a, b, c);
   const int g = o > 0 ? signed_angle(a, o, c) : 0;
   if (o <= 0 || e == 0) return 0;
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   if (resources::rule(resources::rule_angle_in_semicircle).selected == 1) {
     const int diameter = stored_diameter(a, o, c);
     if (diameter > 0) {
-      prover::add_premise(prover::kind_collinear_points, diameter, 0, 0, reason.head);
+      facts::add_premise(facts::kind_collinear_points, diameter, 0, 0, reason.head);
       reason.head.rule = resources::rule_angle_in_semicircle;
       const int result = facts::add_angle_value(std::abs(e), "90", reason, facts::budget_store_only).result;
       if (result > facts::result_stored) return result;
@@ -67,7 +67,7 @@ int inscribed_angle_rules(int a, int b, int c, int circle) {
 }
 
 int perpendicular_to_radius_at_point(int a, int b, int line_c, int line_d, int line_e,
-                                     const prover::reason_rec& reason) {
+                                     const facts::reason_rec& reason) {
   const int x = facts::common_point_of_lines(line_c, line_d);
   if (x <= 0 || x == a || x == b) return facts::result_nothing;
   const int circle = figure::circle_holding_three_points(a, b, x);

@@ -3,7 +3,7 @@
 // central angle on the same chord.
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace rules {
 
@@ -18,7 +18,6 @@ int inscribed_angle_rules(int a, int b, int c, int circle);
 // X (X where lines c and d meet) has at b on that chord: e touches the
 // circle at a and stands perpendicular on the radius Oa. Stored with
 // `reason`, budget 0; 0 when X, the circle or its centre point is missing.
-int perpendicular_to_radius_at_point(int a, int b, int line_c, int line_d, int line_e,
-                                     const prover::reason_rec& reason);
+int perpendicular_to_radius_at_point(int a, int b, int line_c, int line_d, int line_e, const facts::reason_rec& reason);
 
 }  // namespace rules

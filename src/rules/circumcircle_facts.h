@@ -8,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_table.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
 #include "rules/fact_records.h"
 
 namespace rules {
@@ -18,7 +18,7 @@ namespace rules {
 struct circumcircle_layer_rec {
   int circle = 0;
   std::array<int, 3> points{};
-  prover::reason_head_rec head;
+  facts::reason_head_rec head;
 
   bool operator==(const circumcircle_layer_rec&) const = default;
 };
@@ -27,7 +27,7 @@ extern std::vector<fact_rec<circumcircle_layer_rec>> circumcircles;
 
 struct circumcircles_traits {
   using layer = circumcircle_layer_rec;
-  static constexpr int kind = prover::kind_circumcircles;
+  static constexpr int kind = facts::kind_circumcircles;
   static constexpr const char* name = "circumcircles";
   static constexpr int orders = 0;
   static constexpr unsigned searched = 0;

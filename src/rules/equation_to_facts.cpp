@@ -5,14 +5,14 @@
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "rules/quantity_relations.h"
 #include "rules/term_values.h"
 
@@ -21,8 +21,8 @@ namespace rules {
 namespace {
 
 using facts::quantity_rec;
+using facts::reason_rec;
 using facts::term_layer_rec;
-using prover::reason_rec;
 
 bool zero(const std::string& k) { return k == "0"; }
 std::string negated(const std::string& k) { return arith::multiply("-1", k, arith::unsimplified); }
@@ -32,9 +32,9 @@ quantity_rec q_of(int term, int selector) { return facts::term_quantity(term, se
 bool is_square(int term) { return op_of(term) == facts::term_product && q_of(term, 0).same(q_of(term, 1)); }
 
 // R with the premises of `premises` added.
-reason_rec with(const reason_rec& r, const prover::reason_head_rec& premises) {
+reason_rec with(const reason_rec& r, const facts::reason_head_rec& premises) {
   reason_rec copy = r;
-  prover::merge_premises(premises, copy.head);
+  facts::merge_premises(premises, copy.head);
   return copy;
 }
 
@@ -92,7 +92,7 @@ bool one_term_with_constant(int t0, const std::string& k, const reason_rec& reas
   const known_length u1 = length_of(f1), u2 = length_of(f2);
   const auto with_length = [&](const known_length& u) {
     reason_rec r = reason;
-    prover::add_premise(prover::kind_segment_lengths, u.record, 0, 0, r.head);
+    facts::add_premise(facts::kind_segment_lengths, u.record, 0, 0, r.head);
     return r;
   };
   switch (op_of(t0)) {

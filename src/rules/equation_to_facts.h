@@ -5,7 +5,7 @@
 #pragma once
 
 #include "facts/data/equations.h"
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace rules {
 
@@ -13,6 +13,6 @@ namespace rules {
 // expression's plain numbers are gathered into one slot in place). True
 // when the equation has been dealt with and is not to be stored; `result`
 // receives the result byte of the last store called (0 when none).
-bool equation_to_facts(facts::equation_layer_rec& equation, const prover::reason_rec& reason, int& result);
+bool equation_to_facts(facts::equation_layer_rec& equation, const facts::reason_rec& reason, int& result);
 
 }  // namespace rules

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "auxiliary/point_with_angle.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/equilateral_triangle.h"
@@ -14,7 +16,6 @@
 #include "facts/tables1/triangle_pair_stores.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/triangle_pair_records.h"
@@ -23,8 +24,8 @@ namespace rules {
 
 namespace {
 
-using prover::premise_rec;
-using prover::reason_rec;
+using facts::premise_rec;
+using facts::reason_rec;
 
 int angle_of(int p, int vertex, int q) {
   std::string text;
@@ -32,12 +33,12 @@ int angle_of(int p, int vertex, int q) {
 }
 
 triangle_correspondence_rec& pair_record(int kind, int record) {
-  return kind == prover::kind_congruence_correspondences ? triangle_pair_records.congruence_correspondences[record]
-                                                         : triangle_pair_records.similarity_correspondences[record];
+  return kind == facts::kind_congruence_correspondences ? triangle_pair_records.congruence_correspondences[record]
+                                                        : triangle_pair_records.similarity_correspondences[record];
 }
 
 bool pair_exists(int kind, int record) {
-  const int count = kind == prover::kind_congruence_correspondences
+  const int count = kind == facts::kind_congruence_correspondences
                         ? figure::table_counts.congruence_correspondences_count
                         : figure::table_counts.similarity_correspondences_count;
   return record >= 1 && record <= count;
@@ -53,7 +54,7 @@ premise_rec take_premise(reason_rec& block, int position) {
 }
 
 void add(reason_rec& block, int kind, int r1, int r2 = 0, int r3 = 0) {
-  prover::add_premise(kind, r1, r2, r3, block.head);
+  facts::add_premise(kind, r1, r2, r3, block.head);
 }
 
 void add_construction_premise(reason_rec& block, const triangle_correspondence_layer_rec& pair) {
@@ -76,7 +77,7 @@ positions positions_of(const triangle_correspondence_layer_rec& pair) {
 // angle at X) on the angle fact's premises and the construction's angle,
 // and adds to `angles` the fact that states it (the facts it is known by,
 // where it was known already). 0 when no point was built.
-int build_point(int kind, int record, prover::reason_head_rec& angles) {
+int build_point(int kind, int record, facts::reason_head_rec& angles) {
   triangle_correspondence_layer_rec pair = pair_record(kind, record).layers[figure::live_layer];
   const auto [b0, b1, b2] = positions_of(pair);
   const auto& w0 = pair.views[0].vertices;
@@ -93,13 +94,13 @@ int build_point(int kind, int record, prover::reason_head_rec& angles) {
   live.construction_premises = {made.equal_sides.record, 0, 0};
   if (live.construction_kind == 0 || live.construction_premises[0] == 0) {
     // The equality was known already: the construction rests on its angle.
-    live.construction_kind = prover::kind_angle_relations;
+    live.construction_kind = facts::kind_angle_relations;
     live.construction_premises = {made.relation, 0, 0};
   }
   reason_rec given;
   given.head.premise_count = pair.given_premises.premise_count;
   given.head.premises = pair.given_premises.premises;
-  add(given, prover::kind_angle_relations, made.relation);
+  add(given, facts::kind_angle_relations, made.relation);
   given.head.rule = resources::rule_substitution;
   const int alpha = angle_of(w0[b0], w0[b1], w0[b2]);
   const int beta = angle_of(w1[b0], x, w1[b2]);
@@ -107,7 +108,7 @@ int build_point(int kind, int record, prover::reason_head_rec& angles) {
       facts::add_angle_relation({{alpha, beta, 0}, {"1", "-1", "0"}, "0"}, given, facts::budget_store_only).record;
   int r1 = stated, r2 = 0;
   if (stated == 0 && facts::judge_equal_angles(alpha, beta, r1, r2) == 0) r1 = 0;
-  prover::add_premise(prover::kind_angle_relations, r1, r2, 0, angles);
+  facts::add_premise(facts::kind_angle_relations, r1, r2, 0, angles);
   return x;
 }
 
@@ -119,20 +120,20 @@ facts::triangle_points_operands triangle_points(const triangle_correspondence_la
 
 // The pair's own reason, the angles at X and B's side carried to X by the
 // construction: all that the congruence or similarity through X rests on.
-reason_rec pair_reason(const triangle_correspondence_layer_rec& pair, const prover::reason_head_rec& angles) {
+reason_rec pair_reason(const triangle_correspondence_layer_rec& pair, const facts::reason_head_rec& angles) {
   reason_rec reason;
   reason.head = pair.reason;
   reason.head.sort_slots = {};
-  prover::merge_premises(angles, reason.head);
+  facts::merge_premises(angles, reason.head);
   add_construction_premise(reason, pair);
   return reason;
 }
 
 // True when the pair premise was replaced by what the pair stands for.
 bool expand_congruence(reason_rec& block, int record) {
-  constexpr int kind = prover::kind_congruence_correspondences;
+  constexpr int kind = facts::kind_congruence_correspondences;
   if (pair_record(kind, record).layers[figure::live_layer].result_fact == 0) {
-    prover::reason_head_rec angles;
+    facts::reason_head_rec angles;
     if (build_point(kind, record, angles) == 0) return false;
     const auto pair = pair_record(kind, record).layers[figure::live_layer];
     const facts::store_result congruent =
@@ -142,7 +143,7 @@ bool expand_congruence(reason_rec& block, int record) {
   }
   const auto pair = pair_record(kind, record).layers[figure::live_layer];
   if (pair.direct != 0) {
-    add(block, prover::kind_congruent_triangles, pair.result_fact);
+    add(block, facts::kind_congruent_triangles, pair.result_fact);
     return true;
   }
   // The derived side runs to the replaced vertex: it equals the side to X,
@@ -151,7 +152,7 @@ bool expand_congruence(reason_rec& block, int record) {
   const auto& w0 = pair.views[0].vertices;
   const auto& w1 = pair.views[1].vertices;
   reason_rec through;
-  add(through, prover::kind_congruent_triangles, pair.result_fact);
+  add(through, facts::kind_congruent_triangles, pair.result_fact);
   through.head.rule = resources::rule_congruent_sides;
   const facts::segment_store_result equal =
       facts::add_equal_segments({w0[b0], w0[b1], w1[b0], w1[b1]}, through, facts::budget_store_only);
@@ -181,11 +182,11 @@ int proportion_through_point(const triangle_correspondence_layer_rec& pair, int 
   int q = 0;
   if (facts::proportional_segments_table::find(key, 0, q, facts::give_record)) return q;
   reason_rec reason;
-  add(reason, prover::kind_similar_triangles, similar);
+  add(reason, facts::kind_similar_triangles, similar);
   reason.head.rule = pair.reason.rule;
   reason.head.depth = pair.reason.depth;
   const auto& table = facts::proportional_segments_table::kind;
-  const int record = facts::append_fact(table, reason, prover::status_rules_applied | prover::status_combined, {},
+  const int record = facts::append_fact(table, reason, facts::status_rules_applied | facts::status_combined, {},
                                         [&key](int r) { facts::proportional_segments_table::live(r) = key; });
   if (record == 0) return 0;
   facts::delete_from_indexes(table.index, record, facts::keep_record::yes);
@@ -194,9 +195,9 @@ int proportion_through_point(const triangle_correspondence_layer_rec& pair, int 
 }
 
 bool expand_similarity(reason_rec& block, int record) {
-  constexpr int kind = prover::kind_similarity_correspondences;
+  constexpr int kind = facts::kind_similarity_correspondences;
   if (pair_record(kind, record).layers[figure::live_layer].result_fact == 0) {
-    prover::reason_head_rec angles;
+    facts::reason_head_rec angles;
     if (build_point(kind, record, angles) == 0) return false;
     const auto pair = pair_record(kind, record).layers[figure::live_layer];
     const int similar = facts::add_similar_triangles_by_points(triangle_points(pair), pair_reason(pair, angles),
@@ -208,11 +209,11 @@ bool expand_similarity(reason_rec& block, int record) {
   const auto pair = pair_record(kind, record).layers[figure::live_layer];
   const int proportion = proportion_through_point(pair, pair.result_fact);
   if (proportion == 0) {
-    add(block, prover::kind_similar_triangles, pair.result_fact);
+    add(block, facts::kind_similar_triangles, pair.result_fact);
     return true;
   }
   block.head = {};
-  add(block, prover::kind_proportional_segments, proportion);
+  add(block, facts::kind_proportional_segments, proportion);
   add_construction_premise(block, pair);
   block.head.rule = resources::rule_substitution;
   prover::reason_depth(block.head);
@@ -229,8 +230,8 @@ void expand_intermediate_premises(reason_rec& block, int position) {
     block = before;
     return;
   }
-  const bool replaced = taken.kind == prover::kind_congruence_correspondences ? expand_congruence(block, taken.record)
-                                                                              : expand_similarity(block, taken.record);
+  const bool replaced = taken.kind == facts::kind_congruence_correspondences ? expand_congruence(block, taken.record)
+                                                                             : expand_similarity(block, taken.record);
   // Nothing stands in for the pair: the fact keeps what it rested on
   // rather than showing as given.
   if (!replaced) block = before;

@@ -4,7 +4,7 @@
 // premises are rewritten to run through them.
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace rules {
 
@@ -12,6 +12,6 @@ namespace rules {
 // stands for. A congruence already shown is cited as the stored congruent
 // triangles; when the pair cannot be shown through its point (no point can
 // be added, or nothing is stored through it) the block is left as it was.
-void expand_intermediate_premises(prover::reason_rec& block, int position);
+void expand_intermediate_premises(facts::reason_rec& block, int position);
 
 }  // namespace rules

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "combine/midline_equations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/tables1/segment_stores.h"
@@ -14,8 +16,6 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/tables2/triangle_dispatch.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/area_method.h"
 
@@ -32,7 +32,7 @@ using facts::stops;
 
 // Equal segments p0p1 = p2p3 on M's line that flank it: M also halves the
 // inner or the outer pair of their ends.
-int chain_along_equal_segments(int a, int m, int b, int pos_m, int line, const prover::reason_rec& reason) {
+int chain_along_equal_segments(int a, int m, int b, int pos_m, int line, const facts::reason_rec& reason) {
   int result = facts::result_nothing;
   for (int position = figure::unindexed_counts.equal_segments_count + 1;
        position <= figure::table_counts.equal_segments_count; ++position) {
@@ -42,8 +42,8 @@ int chain_along_equal_segments(int a, int m, int b, int pos_m, int line, const p
     const auto& p = e.points;
     const auto& x = e.positions;
     // The other midpoint rests on the equal segments too.
-    prover::reason_rec chained = reason;
-    prover::add_premise(prover::kind_equal_segments, record, 0, 0, chained.head);
+    facts::reason_rec chained = reason;
+    facts::add_premise(facts::kind_equal_segments, record, 0, 0, chained.head);
     if (a == p[0] && b == p[3])
       result = midpoint_consequences(p[1], m, p[2], x[1], pos_m, x[2], line, chained, chained_walk,
                                      facts::budget_store_only);
@@ -61,7 +61,7 @@ int chain_along_equal_segments(int a, int m, int b, int pos_m, int line, const p
 // first whole is AB, with M the midpoint of AB not its dividing point: with
 // the midpoint of the other whole known, the distances from the midpoints
 // to the dividing points are in the proportion of the halves.
-int proportions_through_midpoint(int midpoint, const prover::reason_rec& reason, int budget) {
+int proportions_through_midpoint(int midpoint, const facts::reason_rec& reason, int budget) {
   const auto r = facts::midpoints_table::live(midpoint);
   int result = facts::result_nothing;
   for (int position = figure::unindexed_counts.proportional_segments_count + 1;
@@ -76,12 +76,12 @@ int proportions_through_midpoint(int midpoint, const prover::reason_rec& reason,
     if (x[8] != r.ends[0] || x[9] != r.ends[2] || x[1] == r.ends[1]) continue;
     int pa = 0, pm = 0, pb = 0, line = 0, other = 0;
     if (facts::find_midpoint(x[10], 0, x[11], pa, pm, pb, line, other) == 0 || other == 0) continue;
-    prover::reason_rec work = reason;
+    facts::reason_rec work = reason;
     work.head.premise_count = 0;
     work.head.premises = {};
-    prover::add_premise(prover::kind_proportional_segments, record, 0, 0, work.head);
-    prover::add_premise(prover::kind_midpoints, midpoint, 0, 0, work.head);
-    prover::add_premise(prover::kind_midpoints, other, 0, 0, work.head);
+    facts::add_premise(facts::kind_proportional_segments, record, 0, 0, work.head);
+    facts::add_premise(facts::kind_midpoints, midpoint, 0, 0, work.head);
+    facts::add_premise(facts::kind_midpoints, other, 0, 0, work.head);
     work.head.rule = resources::rule_componendo_dividendo;
     const int divides_second = codes[1] == facts::second_follows_first ? x[5] : x[4];
     result = facts::midpoint_proportions(x[1], r, divides_second, facts::midpoints_table::live(other), work, budget);
@@ -111,7 +111,7 @@ int halve_side_in_triangles(int midpoint, int budget) {
 }
 
 int midpoint_consequences(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line,
-                          const prover::reason_rec& reason, int walked, int budget) {
+                          const facts::reason_rec& reason, int walked, int budget) {
   int result = apply_area_method_co_side(a, m, b, line, "1", reason);
   if (stops(result)) return result;
   if (walked == first_walk) {
@@ -120,7 +120,7 @@ int midpoint_consequences(int a, int m, int b, int pos_a, int pos_m, int pos_b, 
   }
   int record = 0;
   const auto& head = reason.head;
-  if (head.premise_count == 1 && head.premises[0].kind == prover::kind_midpoints) {
+  if (head.premise_count == 1 && head.premises[0].kind == facts::kind_midpoints) {
     record = head.premises[0].record;
   } else {
     const auto stored = facts::add_midpoint({a, m, b, pos_a, pos_m, pos_b, line}, reason, budget);
@@ -151,7 +151,7 @@ int midpoint_consequences(int a, int m, int b, int pos_a, int pos_m, int pos_b, 
   return midline != facts::result_nothing ? midline : result;
 }
 
-int midpoint_rule_step(int record, const prover::reason_rec& reason, int& budget) {
+int midpoint_rule_step(int record, const facts::reason_rec& reason, int& budget) {
   const auto r = facts::midpoints_table::live(record);
   return midpoint_consequences(r.ends[0], r.ends[1], r.ends[2], r.positions[0], r.positions[1], r.positions[2], r.line,
                                reason, first_walk, budget);

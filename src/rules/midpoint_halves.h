@@ -4,7 +4,7 @@
 // another whole, and the equal halves.
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace rules {
 
@@ -19,9 +19,9 @@ int halve_side_in_triangles(int midpoint, int budget);
 // the chain along equal segments calls once more with 1. The result byte
 // of the last store or rule; 2 or more ends at once.
 int midpoint_consequences(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line,
-                          const prover::reason_rec& reason, int walked, int budget);
+                          const facts::reason_rec& reason, int walked, int budget);
 
 // The store step of midpoints: their consequences.
-int midpoint_rule_step(int record, const prover::reason_rec& reason, int& budget);
+int midpoint_rule_step(int record, const facts::reason_rec& reason, int& budget);
 
 }  // namespace rules

@@ -8,7 +8,9 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/terms_table.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
@@ -29,8 +31,6 @@
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "prover/triangle_lines_and_centres.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
@@ -44,14 +44,14 @@ using facts::add_angle_value;
 using facts::add_parallel_lines;
 using facts::add_perpendicular_lines;
 using facts::add_tangent;
+using facts::no_element;
 using facts::parallel_lines_table;
 using facts::perpendicular_lines_layer_rec;
 using facts::perpendicular_lines_table;
-using facts::no_element;
+using facts::reason_rec;
 using facts::result_nothing;
 using facts::result_stored;
 using facts::single_element;
-using prover::reason_rec;
 
 #define STEP(call)                             \
   do {                                         \
@@ -62,7 +62,7 @@ using prover::reason_rec;
 reason_rec with_rule(const reason_rec& premise, int rule, int kind = 0, int record = 0) {
   reason_rec r = premise;
   r.head.rule = rule;
-  if (record > 0) prover::add_premise(kind, record, 0, 0, r.head);
+  if (record > 0) facts::add_premise(kind, record, 0, 0, r.head);
   return r;
 }
 
@@ -90,7 +90,7 @@ int area_equation(int triangle, std::array<int, 4> ends, const reason_rec& premi
   const int made = facts::add_equation_of_terms(ends[0], ends[1], ends[2], foot, op, {}, 0, 0, "1", "1", factor, term);
   if (made > result_stored) return made;
   if (term == 0) return result_nothing;
-  const reason_rec reason = with_rule(premise, resources::rule_none, prover::kind_areas, t.area_record);
+  const reason_rec reason = with_rule(premise, resources::rule_none, facts::kind_areas, t.area_record);
   return facts::add_equation({{term, 0, 0, 0}, {factor.empty() ? "1" : factor, "0", "0", "0"}, twice}, reason,
                              facts::budget_store_only)
       .result;
@@ -105,7 +105,7 @@ int external_bisector(std::array<int, 2> lines, int foot, const reason_rec& prem
   const auto r = facts::angle_relation_at(relation);
   if (r.angle1 <= 0 || figure::angle_at(r.angle1).vertex != foot) return result_nothing;
   reason_rec reason = premise;
-  prover::add_premise(prover::kind_angle_relations, relation, 0, 0, reason.head);
+  facts::add_premise(facts::kind_angle_relations, relation, 0, 0, reason.head);
   return apply_angle_bisector_proportion_rule(r.pair_raw_third_angles[0], first >= 1 ? lines[1] : lines[0], reason,
                                               0, budget);
 }
@@ -187,8 +187,7 @@ int perpendicular_to_a_parallel(std::array<int, 2> lines, const reason_rec& prem
   if (!resources::rule_selected(resources::rule_perpendicular_to_parallels)) return result;
   for (int f : first_order<parallel_lines_table>()) {
     const auto parallel = parallel_lines_table::live(f).lines;
-    const reason_rec r =
-        with_rule(premise, resources::rule_perpendicular_to_parallels, prover::kind_parallel_lines, f);
+    const reason_rec r = with_rule(premise, resources::rule_perpendicular_to_parallels, facts::kind_parallel_lines, f);
     bool done = false;
     for (int side = 0; side < 2 && !done; ++side)
       for (int end = 0; end < 2 && !done; ++end) {
@@ -241,7 +240,7 @@ bool chord_across_diameter(int circle, int diameter, int chord, int foot, const 
     const int other = parallel[0] == chord ? parallel[1] : parallel[0];
     int z1 = 0, z2 = 0;
     if (facts::two_common_points_of_line_and_circle(figure::line_at(other), c, z1, z2) != 2) continue;
-    const reason_rec across = with_rule(reason, reason.head.rule, prover::kind_parallel_lines, m);
+    const reason_rec across = with_rule(reason, reason.head.rule, facts::kind_parallel_lines, m);
     result = facts::add_equal_segments({foot, z1, foot, z2}, across, facts::budget_store_only).result;
     return true;
   }
@@ -277,9 +276,10 @@ int perpendiculars_to_one_line(int record, std::array<int, 2> lines, const reaso
   for (int h : first_order<perpendicular_lines_table>()) {
     if (h >= record) continue;
     const auto other = perpendicular_lines_table::live(h).lines;
-    const reason_rec r = with_rule(premise, resources::rule_two_perpendiculars_parallel, prover::kind_perpendicular_lines, h);
+    const reason_rec r =
+        with_rule(premise, resources::rule_two_perpendiculars_parallel, facts::kind_perpendicular_lines, h);
     STEP(facts::apply_parallel_perpendicular_sides_rules(lines[0], lines[1], other[0], other[1], r,
-                                                  prover::kind_perpendicular_lines, budget));
+                                                         facts::kind_perpendicular_lines, budget));
     bool done = false;
     for (int end = 0; end < 2 && !done; ++end)
       for (int side = 0; side < 2 && !done; ++side) {
@@ -304,8 +304,8 @@ int perpendicular_sides_of_equal_angles(std::array<int, 2> lines, const reason_r
     const std::array<int, 2> u_lines{u.first_line, u.second_line}, v_lines{v.first_line, v.second_line};
     for (int side = 0; side < 2; ++side) {
       if (facts::same_pair(lines[0], lines[1], v_lines[side], u_lines[side]) == 0) continue;
-      const reason_rec reason = with_rule(premise, resources::rule_equal_directed_angles,
-                                          prover::kind_angle_relations, relations[n]);
+      const reason_rec reason =
+          with_rule(premise, resources::rule_equal_directed_angles, facts::kind_angle_relations, relations[n]);
       STEP(add_perpendicular_lines({v_lines[1 - side], u_lines[1 - side]}, reason, budget).result);
     }
   }
@@ -324,7 +324,7 @@ int isosceles_right_on(int apex_line, int base_line, const parallel_strip& strip
     const int angle = std::abs(figure::angle_number(sj, apex, sk, text, 0));
     if (angle == 0 || figure::angle_at(angle).value != "90") return result_nothing;
     reason_rec reason = start;
-    prover::add_premise(prover::kind_angle_relations, figure::angle_at(angle).value_relation, 0, 0, reason.head);
+    facts::add_premise(facts::kind_angle_relations, figure::angle_at(angle).value_relation, 0, 0, reason.head);
     if (!facts::equal_segments_known(sj, apex, apex, sk, reason)) return result_nothing;
     int pa = 0, pm = 0, pb = 0, line = 0, midpoint = 0;
     if (facts::find_midpoint(sk, 0, sj, pa, pm, pb, line, midpoint) != 0) return result_nothing;
@@ -353,7 +353,7 @@ int isosceles_right_between_parallels(std::array<int, 2> lines, int foot, const 
       const int u = s == lines[0] ? lines[1] : lines[0];
       const int q = facts::common_point_of_lines(u, t);
       if (q <= 0 || q == foot) break;
-      const reason_rec reason = with_rule(premise, resources::rule_none, prover::kind_parallel_lines, f);
+      const reason_rec reason = with_rule(premise, resources::rule_none, facts::kind_parallel_lines, f);
       const parallel_strip strip{foot, q, u};
       STEP(isosceles_right_on(t, s, strip, reason));
       STEP(isosceles_right_on(s, t, strip, reason));

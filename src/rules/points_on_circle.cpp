@@ -34,7 +34,7 @@ bool lists_any(int circle, int a, int b, int c) {
 // lies on as many circles as a point can list, none is made: a circle
 // listing no point is never found again by its points, and each later
 // call would add another empty circle and another record about it.
-void make_circle_about(int centre, int a, int b, int c, const prover::reason_rec& reason) {
+void make_circle_about(int centre, int a, int b, int c, const facts::reason_rec& reason) {
   if (std::ranges::all_of(std::array{a, b, c}, [](int p) { return figure::point_at(p).circles_through.full(); }))
     return;
   const int circle = figure::append_circle_record();
@@ -57,7 +57,7 @@ void make_circle_about(int centre, int a, int b, int c, const prover::reason_rec
 
 }  // namespace
 
-int points_on_circle_consequences(int a, int b, int c, int centre, int circle, const prover::reason_rec& reason) {
+int points_on_circle_consequences(int a, int b, int c, int centre, int circle, const facts::reason_rec& reason) {
   if (circle > 0) {
     int result = inscribed_angle_rules(a, b, c, circle);
     if (!stops(result)) result = inscribed_angle_rules(b, c, a, circle);
@@ -80,7 +80,7 @@ int points_on_circle_consequences(int a, int b, int c, int centre, int circle, c
   return facts::result_nothing;
 }
 
-int add_concyclic_point_to_circle(int point, int circle, const prover::reason_rec& reason) {
+int add_concyclic_point_to_circle(int point, int circle, const facts::reason_rec& reason) {
   if (!figure::valid_circle(circle)) return facts::result_nothing;
   // A copy: the concyclic store may add circles and move the table.
   const auto on = figure::circle_at(circle).points_on;

@@ -3,7 +3,7 @@
 // that point, and the four-point concyclic facts a further point brings.
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace rules {
 
@@ -14,13 +14,13 @@ namespace rules {
 // facts; with none, a circle about the centre through the three is made and
 // recorded (kind 32), with no fact stored. A result byte; above 1 the run
 // stops.
-int points_on_circle_consequences(int a, int b, int c, int centre, int circle, const prover::reason_rec& reason);
+int points_on_circle_consequences(int a, int b, int c, int centre, int circle, const facts::reason_rec& reason);
 
 // Files `point` on `circle`: the point with every three points the circle
 // lists is concyclic (stored with `reason`, budget 0), then the point joins
 // the list. A circle whose list is full, or a point on as many circles as it
 // can be, keeps its lists; the concyclic facts stand all the same. 0 for a
 // point the circle lists already.
-int add_concyclic_point_to_circle(int point, int circle, const prover::reason_rec& reason);
+int add_concyclic_point_to_circle(int point, int circle, const facts::reason_rec& reason);
 
 }  // namespace rules

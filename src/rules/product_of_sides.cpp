@@ -6,6 +6,8 @@
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/terms_table.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/segment_judgements.h"
@@ -16,8 +18,6 @@
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/trig_value_facts.h"
 
@@ -35,17 +35,17 @@ int product_of_sides_from_area(int, const facts::triangle_layer_rec& t, int v, i
   if (v < 0 || v > 2 || t.area.empty() || t.area_record <= 0 || t.vertex_angles[v] <= 0)
     return facts::result_nothing;
   facts::term_hand_over with;
-  prover::add_premise(prover::kind_areas, t.area_record, 0, 0, with.reason.head);
+  facts::add_premise(facts::kind_areas, t.area_record, 0, 0, with.reason.head);
   // The sine of the angle's known size, or of its trigonometric values.
   std::string sine;
   if (const int trig = trig_record_at(t, v); trig > 0) {
     sine = trig_values_table::live(trig).sine;
-    prover::add_premise(prover::kind_trig_values, trig, 0, 0, with.reason.head);
+    facts::add_premise(facts::kind_trig_values, trig, 0, 0, with.reason.head);
   } else {
     const auto& angle = figure::angle_at(t.vertex_angles[v]);
     std::uint8_t flag = 0;
     sine = facts::sin_text(angle.value, flag);
-    prover::add_premise(prover::kind_angle_relations, angle.value_relation, 0, 0, with.reason.head);
+    facts::add_premise(facts::kind_angle_relations, angle.value_relation, 0, 0, with.reason.head);
   }
   if (sine.empty() || sine.find('F') != std::string::npos || sine == "0") return facts::result_nothing;
   int approximate = 0;
@@ -86,9 +86,9 @@ int area_from_product_and_angle(int term, int x, int v, int y) {
       arith::multiply_value(product.value, sine, arith::unsimplified, approximate), "2", arith::simplified,
       approximate);
   if (area.find('F') != std::string::npos || approximate != 0) return facts::result_nothing;
-  prover::reason_rec reason;
-  prover::merge_premises(product.value_premises, reason.head);
-  prover::add_premise(prover::kind_angle_relations, angle.value_relation, 0, 0, reason.head);
+  facts::reason_rec reason;
+  facts::merge_premises(product.value_premises, reason.head);
+  facts::add_premise(facts::kind_angle_relations, angle.value_relation, 0, 0, reason.head);
   return facts::add_triangle_area({triangle, area}, reason, facts::budget_store_only).result;
 }
 

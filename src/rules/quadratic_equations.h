@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_table.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
 #include "rules/fact_records.h"
 
 namespace rules {
@@ -20,7 +20,7 @@ struct quadratic_equation_layer_rec {
   std::string c;
   std::string root1;
   std::string root2;  // empty when there is no other root
-  prover::reason_head_rec head;
+  facts::reason_head_rec head;
 
   bool operator==(const quadratic_equation_layer_rec&) const = default;
 };
@@ -29,7 +29,7 @@ extern std::vector<fact_rec<quadratic_equation_layer_rec>> quadratic_equations;
 
 struct quadratic_equations_traits {
   using layer = quadratic_equation_layer_rec;
-  static constexpr int kind = prover::kind_quadratic_equations;
+  static constexpr int kind = facts::kind_quadratic_equations;
   static constexpr const char* name = "quadratic_equations";
   static constexpr int orders = 1;
   static constexpr unsigned searched = 0b1u;

@@ -6,6 +6,8 @@
 
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/figure_predicates.h"
@@ -22,8 +24,6 @@
 #include "figure/angles.h"
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
@@ -32,9 +32,9 @@ namespace rules {
 
 namespace {
 
+using facts::reason_rec;
 using facts::result_nothing;
 using facts::result_stored;
-using prover::reason_rec;
 constexpr int no_budget = facts::budget_store_only;
 
 // The two angles equal: 1·α − 1·β = 0.
@@ -64,7 +64,7 @@ int lengths_by_pythagoras(const std::array<int, 4>& v, const reason_rec& reason)
   const int ac = facts::known_segment_length(a, c, value);
   const int bd = facts::known_segment_length(b, d, value);
   const auto length_fact = [&work](int record) {
-    prover::add_premise(prover::kind_segment_lengths, record, 0, 0, work.head);
+    facts::add_premise(facts::kind_segment_lengths, record, 0, 0, work.head);
   };
   if (side > 0 && (ac > 0 || bd > 0)) {
     const int known = ac > 0 ? ac : bd;
@@ -186,13 +186,13 @@ int equal_segments_in_parallelograms(int a, int b, int c, int d, const reason_re
       return same_segments({p[0], p[2], p[1], p[3]}, a, b, c, d);
     };
     if (kept(walk_class_records<facts::parallelograms_table>(
-            prover::kind_parallelograms, with_rule(reason, resources::rule_rectangle_by_diagonals),
+            facts::kind_parallelograms, with_rule(reason, resources::rule_rectangle_by_diagonals),
             [&diagonals](int q, const std::array<int, 4>& corners, const reason_rec& work) {
               return diagonals(corners) ? facts::mark_quadrilateral_rectangle(q, work, 1).result : result_nothing;
             })))
       return result;
     kept(walk_class_records<facts::rhombi_table>(
-        prover::kind_rhombi, with_rule(reason, resources::rule_square_by_rhombus_diagonals),
+        facts::kind_rhombi, with_rule(reason, resources::rule_square_by_rhombus_diagonals),
         [&diagonals](int q, const std::array<int, 4>& corners, const reason_rec& work) {
           return diagonals(corners) ? facts::add_square(q, work).result : result_nothing;
         }));
@@ -201,14 +201,14 @@ int equal_segments_in_parallelograms(int a, int b, int c, int d, const reason_re
   // Two adjacent sides XV and VY equal.
   const auto adjacent = [x, v, y](const std::array<int, 4>& p) { return adjacent_sides(p, x, v, y); };
   if (kept(walk_class_records<facts::parallelograms_table>(
-          prover::kind_parallelograms, with_rule(reason, resources::rule_rhombus_definition),
+          facts::kind_parallelograms, with_rule(reason, resources::rule_rhombus_definition),
           [&adjacent](int q, const std::array<int, 4>& corners, const reason_rec& work) {
             return adjacent(corners) ? facts::mark_quadrilateral_rhombus(q, work).result
                                : result_nothing;
           })))
     return result;
   kept(walk_class_records<facts::rectangles_table>(
-      prover::kind_rectangles, with_rule(reason, resources::rule_square_by_rhombus_angle),
+      facts::kind_rectangles, with_rule(reason, resources::rule_square_by_rhombus_angle),
       [&adjacent](int q, const std::array<int, 4>& corners, const reason_rec& work) {
         return adjacent(corners) ? facts::add_square(q, work).result : result_nothing;
       }));

@@ -2,7 +2,7 @@
 // stored parallelogram, rhombus or rectangle.
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace rules {
 
@@ -14,12 +14,12 @@ namespace rules {
 // theorem, a side or diagonal from two known lengths. `reason` holds the
 // rhombus fact first. Gives the last store's result, above 1 at once; class
 // 0 does nothing.
-int apply_special_quadrilateral_properties(int quadrilateral, int class_code, const prover::reason_rec& reason);
+int apply_special_quadrilateral_properties(int quadrilateral, int class_code, const facts::reason_rec& reason);
 
 // Segments AB and CD have proved equal. As the diagonals of a stored
 // parallelogram they make it a rectangle, of a stored rhombus a square; as
 // two adjacent sides of a stored parallelogram they make it a rhombus, of a
 // stored rectangle a square. Gives the last result, above 1 at once.
-int equal_segments_in_parallelograms(int a, int b, int c, int d, const prover::reason_rec& reason);
+int equal_segments_in_parallelograms(int a, int b, int c, int d, const facts::reason_rec& reason);
 
 }  // namespace rules

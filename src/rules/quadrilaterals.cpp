@@ -81,7 +81,7 @@ void describe_parts(quadrilateral_layer_rec& q) {
   }
   for (const int t : q.triangles_ac) {
     if (t <= 0) continue;
-    const prover::premise_rec origin = facts::triangles_table::live(t).origin_premise;
+    const facts::premise_rec origin = facts::triangles_table::live(t).origin_premise;
     if (origin.record <= 0) continue;
     q.source = origin;
     break;
@@ -100,7 +100,7 @@ std::array<int, 4> diagonal_ends(const std::array<int, 4>& v) {
   const int bd = figure::line_of_two_points(v[1], v[3], pb, pd);
   facts::segment_pair_rec ordered;
   int code = 0, premise_flag = 0;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   facts::segments_on_line_relation(v[0], v[2], v[1], v[3], pa, pc, pb, pd, ac, bd, ordered, code, premises,
                                    premise_flag);
   return ordered.points;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/reason_records.h"
 #include "figure/data/layers.h"
-#include "prover/data/reason_records.h"
 
 namespace rules {
 
@@ -37,7 +37,7 @@ struct quadrilateral_layer_rec {
   std::array<int, 2> triangles_ac{};
   std::array<int, 2> triangles_bd{};
   std::string area;
-  prover::premise_rec source;
+  facts::premise_rec source;
   int sort_slot = 0;
 
   bool operator==(const quadrilateral_layer_rec&) const = default;

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "arith/plain_operations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_relation_store.h"
@@ -11,15 +13,13 @@
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 
 namespace rules {
 
 namespace {
 
 using facts::quantity_rec;
-using prover::reason_rec;
+using facts::reason_rec;
 
 std::string negated(const std::string& k) { return arith::multiply(k, "-1"); }
 
@@ -140,7 +140,7 @@ int term_value_to_quantity_relation(int term) {
   const facts::term_layer_rec& t = facts::term_at(term);
   const std::string v = t.value;
   reason_rec reason;
-  prover::merge_premises(t.value_premises, reason.head);
+  facts::merge_premises(t.value_premises, reason.head);
   const quantity_ref first{term, 0}, second{term, 1};
   switch (t.operator_char) {
     case facts::term_sum: return store_quantity_relation({first, second, {}}, {"1", "1", "0"}, v, reason);
@@ -196,7 +196,7 @@ int reduce_square_product_equation(int square, int product, const std::string& c
   const int length = z.from == 0 ? 0 : facts::known_segment_length(z.from, z.to, d);
   if (length == 0 || d.empty()) return not_reduced;
   reason_rec r = reason;
-  prover::add_premise(prover::kind_segment_lengths, length, 0, 0, r.head);
+  facts::add_premise(facts::kind_segment_lengths, length, 0, 0, r.head);
   const std::string s = z.add_product ? arith::add(c_s, c_p) : arith::subtract(c_s, c_p);
   const std::string p = arith::multiply(d, z.negate ? negated(c_p) : c_p);
   if (s != "0") {

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string>
 
+#include "facts/data/reason_records.h"
 #include "facts/tables2/terms.h"
-#include "prover/data/reason_records.h"
 
 namespace rules {
 
@@ -36,7 +36,7 @@ void put_segments(Operands& operands, const std::array<facts::quantity_rec, N>& 
 // difference stands for its two parts. Nothing when the kinds of
 // quantity meet in no fact. A result byte.
 int store_quantity_relation(std::array<quantity_ref, 3> q, std::array<std::string, 3> k, const std::string& constant,
-                            const prover::reason_rec& reason);
+                            const facts::reason_rec& reason);
 
 // The relation between the two quantities of term `term` that its value
 // just set means: a sum or difference equals it, a ratio is it. A result
@@ -47,7 +47,7 @@ int term_value_to_quantity_relation(int term);
 // segment: two segments give their ratio, a segment and a sum or
 // difference term a segment relation. A result byte.
 int store_two_quantity_zero_relation(const std::array<int, 2>& x, const std::array<int, 2>& y, const std::string& c_a,
-                                     const std::string& c_b, const prover::reason_rec& reason);
+                                     const std::string& c_b, const facts::reason_rec& reason);
 
 // The answer of `reduce_square_product_equation` when nothing was derived.
 constexpr int not_reduced = 255;
@@ -58,6 +58,6 @@ constexpr int not_reduced = 255;
 // or as x's length when the squares cancel. `not_reduced` when the segments
 // lie otherwise or no piece is known; else a result byte.
 int reduce_square_product_equation(int square, int product, const std::string& c_s, const std::string& c_p,
-                                   const std::string& k, const prover::reason_rec& reason);
+                                   const std::string& k, const facts::reason_rec& reason);
 
 }  // namespace rules

@@ -6,13 +6,13 @@
 
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 
 namespace rules {
 
@@ -92,9 +92,9 @@ int regular_polygon_lengths(int length) {
     const facts::regular_polygon_layer_rec polygon = facts::regular_polygons_table::live(r);
     const int n = polygon.vertex_count;
     const auto vertex = [&polygon, n](int i) { return polygon.vertices[i % n]; };
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_segment_lengths, length, 0, 0, reason.head);
-    prover::add_premise(prover::kind_regular_polygons, r, 0, 0, reason.head);
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_segment_lengths, length, 0, 0, reason.head);
+    facts::add_premise(facts::kind_regular_polygons, r, 0, 0, reason.head);
     for (const derivation& way : derivations(n)) {
       int matched = -1;
       for (int k = 0; k < way.matched.count && matched < 0; ++k)

@@ -11,6 +11,8 @@
 #include "arith/multiply.h"
 #include "arith/square_root.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/terms_table.h"
 #include "facts/index/point_pair_lines.h"
@@ -22,9 +24,7 @@
 #include "facts/tables2/terms.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/exact_trig.h"
-#include "prover/reasons.h"
 #include "prover/triangle_lines_and_centres.h"
 #include "resources/theorem_selection.h"
 #include "rules/trig_value_facts.h"
@@ -35,10 +35,10 @@ namespace rules {
 
 namespace {
 
+using facts::reason_rec;
 using facts::result_nothing;
 using facts::result_stored;
 using facts::triangles_table;
-using prover::reason_rec;
 
 constexpr int skip_median = 1;
 
@@ -53,7 +53,7 @@ bool undefined(const std::string& value) { return value.empty() || value.find('F
 const facts::segment_length_layer_rec& length_at(int record) { return facts::segment_lengths_table::live(record); }
 
 void add(reason_rec& reason, int kind, int record) {
-  if (kind != 0 && record > 0) prover::add_premise(kind, record, 0, 0, reason.head);
+  if (kind != 0 && record > 0) facts::add_premise(kind, record, 0, 0, reason.head);
 }
 
 // The triangle as the stores left it.
@@ -76,12 +76,12 @@ int record_ratio(int triangle, int k, int p, int q, const std::string& value, co
       facts::add_segment_ratio({v[k], v[p], v[k], v[q], value}, reason, facts::budget_store_only);
   if (stored.result > result_stored) return stored.result;
   auto& t = live(triangle);
-  const int kind = stored.kind != 0 ? stored.kind : prover::kind_segment_lengths;
+  const int kind = stored.kind != 0 ? stored.kind : facts::kind_segment_lengths;
   if (stored.record > 0) {
     t.ratio_premises[k][0] = {kind, stored.record};
   } else if (stored.lengths.first > 0 && stored.lengths.second > 0) {
-    t.ratio_premises[k] = {prover::premise_rec{prover::kind_segment_lengths, stored.lengths.first},
-                           prover::premise_rec{prover::kind_segment_lengths, stored.lengths.second}};
+    t.ratio_premises[k] = {facts::premise_rec{facts::kind_segment_lengths, stored.lengths.first},
+                           facts::premise_rec{facts::kind_segment_lengths, stored.lengths.second}};
   } else {
     return stored.result;
   }
@@ -96,7 +96,7 @@ int record_length(int triangle, int k, int p, int q, const std::string& value, c
   const auto& v = live(triangle).vertices;
   const facts::store_result stored =
       facts::add_segment_length({v[p], v[q], value}, reason, facts::budget_store_only);
-  if (stored.record > 0 && stored.kind == prover::kind_segment_lengths) live(triangle).side_lengths[k] = stored.record;
+  if (stored.record > 0 && stored.kind == facts::kind_segment_lengths) live(triangle).side_lengths[k] = stored.record;
   return stored.result;
 }
 
@@ -114,12 +114,12 @@ bool angle_trig(const facts::triangle_layer_rec& t, int k, reason_rec& reason, t
     const trig_value_layer_rec& values = trig_values_table::live(t.angle_trig[k]);
     if (values.tangent.empty() || values.sine.empty() || values.cosine.empty()) return false;
     out = {values.tangent, values.sine, values.cosine};
-    prover::merge_premises(values.head, reason.head);
+    facts::merge_premises(values.head, reason.head);
     return true;
   }
   std::uint8_t flag = 0;
   out = {facts::tan_text(record.value, flag), facts::sin_text(record.value, flag), facts::cos_text(record.value, flag)};
-  add(reason, prover::kind_angle_relations, record.value_relation);
+  add(reason, facts::kind_angle_relations, record.value_relation);
   return true;
 }
 
@@ -130,7 +130,7 @@ bool angle_known(const facts::triangle_layer_rec& t, int k) {
 // The trigonometric values of the angle at k, written into the triangle.
 int store_trig(int triangle, int k, const trig_values_operands& values, const reason_rec& reason, int budget) {
   const facts::store_result stored = add_trig_values(values, reason, budget);
-  if (stored.record > 0 && stored.kind == prover::kind_trig_values) live(triangle).angle_trig[k] = stored.record;
+  if (stored.record > 0 && stored.kind == facts::kind_trig_values) live(triangle).angle_trig[k] = stored.record;
   return stored.result;
 }
 
@@ -167,8 +167,8 @@ void write_length_ratio(int triangle, int k, int p, int toward_p, int toward_q) 
   if (undefined(value) || approximate != 0) return;
   auto& t = live(triangle);
   t.side_ratio_texts[k] = value;
-  t.ratio_premises[k] = {prover::premise_rec{prover::kind_segment_lengths, toward_p},
-                         prover::premise_rec{prover::kind_segment_lengths, toward_q}};
+  t.ratio_premises[k] = {facts::premise_rec{facts::kind_segment_lengths, toward_p},
+                         facts::premise_rec{facts::kind_segment_lengths, toward_q}};
 }
 
 // The right angle at position h, the hypotenuse and the leg opposite a
@@ -181,8 +181,8 @@ int right_triangle_leg_rules(int triangle, int h, int a, int b, const reason_rec
   const int hypotenuse = t.side_lengths[h], leg = t.side_lengths[a];
   if (hypotenuse <= 0 || leg <= 0) return result;
   reason_rec reason = base;
-  add(reason, prover::kind_segment_lengths, hypotenuse);
-  add(reason, prover::kind_segment_lengths, leg);
+  add(reason, facts::kind_segment_lengths, hypotenuse);
+  add(reason, facts::kind_segment_lengths, leg);
   const facts::segment_length_layer_rec hyp = length_at(hypotenuse), known = length_at(leg);
   int approximate = 0;
   if (t.side_lengths[b] == 0 && resources::rule_selected(resources::rule_pythagoras)) {
@@ -238,7 +238,7 @@ int right_triangle_ratio_rules(int triangle, int h, int c, int d, const reason_r
     STEP(stored.result);
     if (figure::angle_at(t.vertex_angles[d]).value == size) {
       reason_rec rest = reason;
-      add(rest, prover::kind_angle_relations, figure::angle_at(t.vertex_angles[d]).value_relation);
+      add(rest, facts::kind_angle_relations, figure::angle_at(t.vertex_angles[d]).value_relation);
       STEP(facts::add_angle_value(t.vertex_angles[c],
                                   arith::subtract_value("90", size, arith::simplified, approximate), rest,
                                   facts::budget_store_only)
@@ -330,7 +330,7 @@ int no_hypotenuse_no_leg(int triangle, const facts::triangle_layer_rec& t, int b
   if (m == 0) return result;
   reason_rec median = base;
   median.head.rule = resources::rule_median_to_hypotenuse;
-  add(median, prover::kind_midpoints, t.side_midpoints[b]);
+  add(median, facts::kind_midpoints, t.side_midpoints[b]);
   STEP(facts::add_segment_ratio({v[c], v[d], v[b], m, "2"}, median, facts::budget_store_only).result);
   for (int e : {c, d}) {
     std::string text;
@@ -358,7 +358,7 @@ int right_triangle_consequences(int triangle, facts::triangle_layer_rec t, int b
   const int right_angle = t.vertex_angles[b];
   if (right_angle <= 0) return result;
   reason_rec base;
-  add(base, prover::kind_angle_relations, figure::angle_at(right_angle).value_relation);
+  add(base, facts::kind_angle_relations, figure::angle_at(right_angle).value_relation);
   if (resources::rule_selected(resources::rule_pythagoras)) {
     reason_rec pythagoras = base;
     pythagoras.head.rule = resources::rule_pythagoras;
@@ -384,7 +384,7 @@ int right_triangle_consequences(int triangle, facts::triangle_layer_rec t, int b
   reason_rec reason = base;
   trig_of_angle trig;
   if (hypotenuse == 0) {
-    add(reason, prover::kind_segment_lengths, leg_bd);
+    add(reason, facts::kind_segment_lengths, leg_bd);
     STEP(pythagorean_equation(triangle, {v[c], v[d], v[b], v[c]}, "-1", c, length_at(leg_bd).squared_value, reason));
     const std::string bd = length_at(leg_bd).value;
     if (angle_trig(now, c, reason, trig)) {
@@ -400,7 +400,7 @@ int right_triangle_consequences(int triangle, facts::triangle_layer_rec t, int b
                            reason);
     return result;
   }
-  add(reason, prover::kind_segment_lengths, hypotenuse);
+  add(reason, facts::kind_segment_lengths, hypotenuse);
   STEP(pythagorean_equation(triangle, {v[b], v[c], v[b], v[d]}, "1", b, length_at(hypotenuse).squared_value, reason));
   const std::string cd = length_at(hypotenuse).value;
   if (angle_trig(now, c, reason, trig)) {

@@ -7,7 +7,9 @@
 
 #include "arith/divide.h"
 #include "arith/flags.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
@@ -21,8 +23,6 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 
@@ -31,11 +31,11 @@ namespace rules {
 namespace {
 
 using facts::no_element;
+using facts::reason_rec;
 using facts::result_nothing;
 using facts::result_stored;
 using facts::single_element;
 using facts::triangles_table;
-using prover::reason_rec;
 
 // The position of b in the stored triangle named a, b, c with `code`.
 int position_of_middle(int code) {
@@ -102,7 +102,7 @@ int proportions_of_angle(int angle, int line, const reason_rec& reason, bool per
         continue;
       if (facts::perpendicular_lines_table::live(record).foot != r.vertices[0]) continue;
       reason_rec work = reason;
-      prover::add_premise(prover::kind_perpendicular_lines, record, 0, 0, work.head);
+      facts::add_premise(facts::kind_perpendicular_lines, record, 0, 0, work.head);
       result = proportion_on_opposite_side(r.vertices[0], r.vertices[1], r.vertices[2], other, work, budget);
       if (result > result_stored) return result;
     }
@@ -137,7 +137,7 @@ int apply_triangle_side_length_rules(int a, int b, int c, const reason_rec& prem
   int approximate = 0;
   const std::string text = code > 0 ? arith::divide_value("1", ratio, arith::simplified, approximate) : ratio;
   if (text.find('F') != std::string::npos) return result;
-  t.ratio_premises[u] = {premises.head.premises[0], count == 2 ? premises.head.premises[1] : prover::premise_rec{}};
+  t.ratio_premises[u] = {premises.head.premises[0], count == 2 ? premises.head.premises[1] : facts::premise_rec{}};
   t.side_ratio_texts[u] = text;
   return dispatch_element(triangle, no_element, u);
 }

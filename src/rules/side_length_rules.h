@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace rules {
 
@@ -13,8 +13,7 @@ namespace rules {
 // running the rules of a known side, then the ratio at b, which runs the
 // rules of a known side ratio. The result byte of the last rules run; 2 or
 // more returns at once.
-int apply_triangle_side_length_rules(int a, int b, int c, const prover::reason_rec& premises,
-                                     const std::string& ratio);
+int apply_triangle_side_length_rules(int a, int b, int c, const facts::reason_rec& premises, const std::string& ratio);
 
 // Line `line` through the vertex V of angle `angle` halves it or the angle
 // beside it, as `reason` says. In every triangle V P1 P2 the angle's rays
@@ -23,6 +22,6 @@ int apply_triangle_side_length_rules(int a, int b, int c, const prover::reason_r
 // so do the two angles of one ray with the other's opposite. `mode` 1 also
 // takes the lines perpendicular to `line` at V. The result byte of the last
 // proportion stored.
-int apply_angle_bisector_proportion_rule(int angle, int line, const prover::reason_rec& reason, int mode, int budget);
+int apply_angle_bisector_proportion_rule(int angle, int line, const facts::reason_rec& reason, int mode, int budget);
 
 }  // namespace rules

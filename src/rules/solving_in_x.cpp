@@ -7,6 +7,7 @@
 #include "arith/value_string.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/quadratic_equation_lookup.h"
@@ -14,7 +15,6 @@
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
-#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "rules/quadratic_equations.h"
 
@@ -48,14 +48,14 @@ int answer_asked_lengths(int number, const std::string& root) {
   int result = facts::result_stored;
   for (int c = 0; c < construct::goal_capacity; ++c) {
     const int q = goals.conclusion_status[1][c];
-    if (goals.conclusion_kinds[c] != prover::kind_segment_lengths || goals.conclusion_status[0][c] != 0) continue;
+    if (goals.conclusion_kinds[c] != facts::kind_segment_lengths || goals.conclusion_status[0][c] != 0) continue;
     if (q <= 0 || q > figure::table_counts.segment_lengths_count) continue;
     auto& length = facts::segment_lengths_table::live(q);
     length.current_value = arith::substitute_unknown(length.current_value, "x", root);
-    length.head.extra_premise = {prover::kind_quadratic_equations, number};
+    length.head.extra_premise = {facts::kind_quadratic_equations, number};
     const std::string text = point_name(length.points[0]) + point_name(length.points[1]) + "=" +
                              arith::value_to_display_text(length.current_value);
-    result = facts::report_new_fact(text, prover::kind_segment_lengths, q);
+    result = facts::report_new_fact(text, facts::kind_segment_lengths, q);
     if (result > facts::result_stored) return result;
   }
   return result;
@@ -67,15 +67,15 @@ int answer_asked_areas(int number, const std::string& root) {
   auto& goals = construct::goal_registry;
   int result = facts::result_stored;
   for (int c = 0; c < construct::goal_capacity; ++c) {
-    if (goals.conclusion_kinds[c] != prover::kind_areas || goals.conclusion_status[0][c] != 0) continue;
+    if (goals.conclusion_kinds[c] != facts::kind_areas || goals.conclusion_status[0][c] != 0) continue;
     const auto& goal = goals.conclusion_areas[c][construct::goal_normal_layer];
     int position = 0;
     const int q = facts::find_area_record({goal.component_kind, goal.component}, position);
     if (q <= 0 || !holds_x(facts::areas_table::live(q).value)) continue;
     auto& area = facts::areas_table::live(q);
     area.value = arith::substitute_unknown(area.value, "x", root);
-    area.head.extra_premise = {prover::kind_quadratic_equations, number};
-    result = facts::report_new_fact(facts::area_text(q), prover::kind_areas, q);
+    area.head.extra_premise = {facts::kind_quadratic_equations, number};
+    result = facts::report_new_fact(facts::area_text(q), facts::kind_areas, q);
     if (result > facts::result_stored) return result;
   }
   return result;
@@ -83,16 +83,16 @@ int answer_asked_areas(int number, const std::string& root) {
 
 }  // namespace
 
-int solve_for_x(const std::string& text, int& number, const prover::reason_rec& reason) {
+int solve_for_x(const std::string& text, int& number, const facts::reason_rec& reason) {
   // An equation the elimination could not carry through says nothing of x,
   // and nothing against the conditions either.
   if (undefined(text)) return facts::result_nothing;
   if (!holds_x(text) && text != "0") {
-    prover::state.diagnosis = prover::diagnosis_contradiction;
+    facts::state.diagnosis = facts::diagnosis_contradiction;
     return facts::result_conclusions_reached;
   }
   if (number > 0) return facts::result_nothing;
-  prover::reason_rec r = reason;
+  facts::reason_rec r = reason;
   prover::reason_depth(r.head);
   quadratic_equation_layer_rec key;
   int position = 0;
@@ -101,17 +101,16 @@ int solve_for_x(const std::string& text, int& number, const prover::reason_rec& 
   const bool all_zero = key.a == "0" && key.b == "0" && key.c == "0";
   if (all_zero || key.root1.empty() || arith::negative_value(key.root1) || undefined(key.root1) || undefined(key.root2))
     return facts::result_nothing;
-  std::array<int, prover::sort_slot_capacity> after{};
+  std::array<int, facts::sort_slot_capacity> after{};
   after[0] = position;
-  number = facts::append_fact(quadratic_equations_table::kind, r, prover::status_new, after,
-                              [&key](int record) {
-                                auto& layer = quadratic_equations_table::live(record);
-                                const prover::reason_head_rec head = layer.head;
-                                layer = key;
-                                layer.head = head;
-                              });
+  number = facts::append_fact(quadratic_equations_table::kind, r, facts::status_new, after, [&key](int record) {
+    auto& layer = quadratic_equations_table::live(record);
+    const facts::reason_head_rec head = layer.head;
+    layer = key;
+    layer.head = head;
+  });
   if (number == 0) return facts::result_nothing;
-  const int result = facts::report_new_fact(quadratic_equation_text(number), prover::kind_quadratic_equations, number);
+  const int result = facts::report_new_fact(quadratic_equation_text(number), facts::kind_quadratic_equations, number);
   if (result > facts::result_stored) return result;
   const int lengths = answer_asked_lengths(number, key.root1);
   if (lengths > facts::result_stored) return lengths;
@@ -122,8 +121,8 @@ int solve_for_x(const std::string& text, int& number, const prover::reason_rec& 
   return one_root ? answer_asked_areas(number, key.root1) : lengths;
 }
 
-int solve_for_x(const std::string& text, const prover::reason_head_rec& premises) {
-  prover::reason_rec reason;
+int solve_for_x(const std::string& text, const facts::reason_head_rec& premises) {
+  facts::reason_rec reason;
   reason.head.premise_count = premises.premise_count;
   reason.head.premises = premises.premises;
   int number = 0;

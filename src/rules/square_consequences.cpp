@@ -6,7 +6,10 @@
 
 #include "arith/plain_operations.h"
 #include "combine/line_merges.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/point_pair_lines.h"
@@ -23,8 +26,6 @@
 #include "figure/angles.h"
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
@@ -35,9 +36,9 @@ namespace rules {
 
 namespace {
 
+using facts::reason_rec;
 using facts::result_nothing;
 using facts::result_stored;
-using prover::reason_rec;
 constexpr int no_budget = facts::budget_store_only;
 
 // The corners of a square, read round from any index.
@@ -60,8 +61,8 @@ int merge_with_earlier_squares(int record, const reason_rec& reason, int budget)
     const corners t = corners_of(facts::squares_table::live(j).quadrilateral);
     reason_rec work = reason;
     work.head.premise_count = 0;
-    prover::add_premise(prover::kind_squares, record, 0, 0, work.head);
-    prover::add_premise(prover::kind_squares, j, 0, 0, work.head);
+    facts::add_premise(facts::kind_squares, record, 0, 0, work.head);
+    facts::add_premise(facts::kind_squares, j, 0, 0, work.head);
     work.head.rule = resources::rule_substitution;
     for (int i = 0; i < 4; ++i)
       for (int k = 0; k < 4; ++k) {
@@ -179,8 +180,8 @@ void mark_stated_right_angles(const corners& s) {
     bool on_side = false;
     for (int k = 0; k < 4; ++k) on_side = on_side || lines[0] == s.side_line(k) || lines[1] == s.side_line(k);
     const int step = facts::perpendicular_lines_table::kind.tail(r).step_number;
-    if (!on_side || step >= 0 || -step > last || -step >= int(prover::state.used_conditions.size())) continue;
-    prover::state.used_conditions[-step] = 1;
+    if (!on_side || step >= 0 || -step > last || -step >= int(facts::state.used_conditions.size())) continue;
+    facts::state.used_conditions[-step] = 1;
   }
 }
 
@@ -199,7 +200,7 @@ int square_consequences(int a, int b, int c, int d, int& record, const reason_re
   if (result > result_stored) return result;
 
   reason_rec own;
-  prover::add_premise(prover::kind_squares, record, 0, 0, own.head);
+  facts::add_premise(facts::kind_squares, record, 0, 0, own.head);
   own.head.rule = reason.head.rule;
   const corners s = corners_of(quadrilateral);
   result = square_properties(s, quadrilateral_at(quadrilateral), own);
@@ -217,7 +218,7 @@ int square_consequences(int a, int b, int c, int d, int& record, const reason_re
     result = without_lengths(s, own);
   } else {
     reason_rec r = own;
-    prover::add_premise(prover::kind_segment_lengths, length, 0, 0, r.head);
+    facts::add_premise(facts::kind_segment_lengths, length, 0, 0, r.head);
     result = lengths_of_square(s, quadrilateral, value, diagonal, r);
   }
   if (result > result_stored) return result;

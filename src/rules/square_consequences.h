@@ -2,7 +2,7 @@
 // square gives derived at once.
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace rules {
 
@@ -17,6 +17,6 @@ namespace rules {
 // triangles' areas. A perpendicularity stated between two of its sides
 // counts as used. 0 for a square already stored or corners that make no
 // quadrilateral; a store's result above 1 at once.
-int square_consequences(int a, int b, int c, int d, int& record, const prover::reason_rec& reason, int budget);
+int square_consequences(int a, int b, int c, int d, int& record, const facts::reason_rec& reason, int budget);
 
 }  // namespace rules

@@ -1,5 +1,6 @@
 #include "rules/supplementary_angles.h"
 
+#include "facts/data/fact_kinds.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
@@ -7,7 +8,6 @@
 #include "facts/tables2/equal_angles_consequences.h"
 #include "figure/concyclic_points.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
@@ -17,8 +17,8 @@ namespace rules {
 
 namespace {
 
+using facts::reason_rec;
 using figure::angle_layer_rec;
-using prover::reason_rec;
 
 bool first_premise_is(const reason_rec& reason, int kind) {
   return reason.head.premise_count > 0 && reason.head.premises[0].kind == kind;
@@ -51,8 +51,7 @@ int spread_over_groups(const angle_layer_rec& a, const angle_layer_rec& b, const
 int concyclic_corners(const angle_layer_rec& a, const angle_layer_rec& b, const reason_rec& reason) {
   using namespace resources;
   const bool chosen = rule_selected(rule_concyclic_supplementary) || rule_selected(rule_inscribed_quadrilateral);
-  if (!chosen || a.vertex == b.vertex ||
-      first_premise_is(reason, prover::kind_concyclic_points))
+  if (!chosen || a.vertex == b.vertex || first_premise_is(reason, facts::kind_concyclic_points))
     return facts::result_nothing;
   const int p1 = facts::common_point_of_lines(a.first_line, b.second_line);
   const int p2 = facts::common_point_of_lines(a.second_line, b.first_line);
@@ -94,7 +93,7 @@ int supplementary_angles_consequences(int a, int b, const reason_rec& reason, in
       l2 = second.second_line;
     }
     if (l1 != 0) {
-      if (first_premise_is(reason, prover::kind_parallel_lines)) return result;
+      if (first_premise_is(reason, facts::kind_parallel_lines)) return result;
       reason_rec work = reason;
       work.head.rule = rule_parallel_alternate;
       return facts::add_parallel_lines({l1, l2}, work, facts::budget_store_only).result;

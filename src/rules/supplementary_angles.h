@@ -3,7 +3,7 @@
 // concyclic corners of a quadrilateral.
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace rules {
 
@@ -11,6 +11,6 @@ namespace rules {
 // follows from another one (no spreading over the angle groups). Every fact
 // is stored with budget 0; gives the last store's result, or the first
 // above 1.
-int supplementary_angles_consequences(int a, int b, const prover::reason_rec& reason, int reduced);
+int supplementary_angles_consequences(int a, int b, const facts::reason_rec& reason, int reduced);
 
 }  // namespace rules

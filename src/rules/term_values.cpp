@@ -9,7 +9,7 @@
 
 namespace rules {
 
-int solve_term_value(int term, int selector, const std::string& value, const prover::reason_rec& reason, int budget) {
+int solve_term_value(int term, int selector, const std::string& value, const facts::reason_rec& reason, int budget) {
   if (value.find('F') != std::string::npos) return facts::result_nothing;
   const facts::quantity_rec q = facts::term_quantity(term, selector);
   if (q.segment())

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace rules {
 
@@ -13,7 +13,7 @@ namespace rules {
 // `value`: a segment's length (stored at budget 0 whatever `budget` says),
 // an angle's value, a triangle's area, or another term's value. Nothing
 // for an undefined value or a quantity no store keeps. A result byte.
-int solve_term_value(int term, int selector, const std::string& value, const prover::reason_rec& reason, int budget);
+int solve_term_value(int term, int selector, const std::string& value, const facts::reason_rec& reason, int budget);
 
 // Removes the entries 0..count whose coefficient is "0", moving the later
 // ones down and filling the end with "0" and term 0; `count` becomes the

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arith/plain_operations.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_sum_store.h"
@@ -10,7 +11,6 @@
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/table_counts.h"
-#include "prover/reasons.h"
 #include "rules/quadrilaterals.h"
 
 namespace rules {
@@ -21,8 +21,8 @@ using facts::trapezoids_table;
 
 const std::string& length_value(int record) { return facts::segment_lengths_table::live(record).value; }
 
-void add(const prover::premise_rec& premise, prover::reason_rec& reason) {
-  if (premise.kind != 0 && premise.record > 0) prover::add_premise(premise.kind, premise.record, 0, 0, reason.head);
+void add(const facts::premise_rec& premise, facts::reason_rec& reason) {
+  if (premise.kind != 0 && premise.record > 0) facts::add_premise(premise.kind, premise.record, 0, 0, reason.head);
 }
 
 }  // namespace
@@ -31,19 +31,19 @@ int trapezoid_area_consequences(int t) {
   const facts::trapezoid_layer_rec trapezoid = trapezoids_table::live(t);
   if (trapezoid.height_fact == 0 || trapezoid.quadrilateral == 0) return facts::result_nothing;
   if (!quadrilateral_at(trapezoid.quadrilateral).area.empty()) return facts::result_nothing;
-  prover::reason_rec reason;
-  add({prover::kind_segment_lengths, trapezoid.height_fact}, reason);
+  facts::reason_rec reason;
+  add({facts::kind_segment_lengths, trapezoid.height_fact}, reason);
   const std::string& height = length_value(trapezoid.height_fact);
   std::string area;
   if (trapezoid.midline_length == 0) {
     const auto& [first, second] = trapezoid.base_facts;
     std::string sum;
-    if (first.kind == prover::kind_segment_lengths && first.record > 0 &&
-        second.kind == prover::kind_segment_lengths && second.record > 0) {
+    if (first.kind == facts::kind_segment_lengths && first.record > 0 && second.kind == facts::kind_segment_lengths &&
+        second.record > 0) {
       add(first, reason);
       add(second, reason);
       sum = arith::add(length_value(first.record), length_value(second.record));
-    } else if (first.kind == prover::kind_segment_sums && first.record > 0) {
+    } else if (first.kind == facts::kind_segment_sums && first.record > 0) {
       add(first, reason);
       sum = facts::segment_sums_table::live(first.record).value;
     } else {
@@ -53,7 +53,7 @@ int trapezoid_area_consequences(int t) {
   } else {
     // A reason holds few premises: the midline's length before its
     // midpoints.
-    add({prover::kind_segment_lengths, trapezoid.midline_length}, reason);
+    add({facts::kind_segment_lengths, trapezoid.midline_length}, reason);
     for (const auto& premise : trapezoid.leg_midpoint_facts) add(premise, reason);
     area = arith::multiply(length_value(trapezoid.midline_length), height);
   }
@@ -63,9 +63,9 @@ int trapezoid_area_consequences(int t) {
 int trapezoid_midline_sum(int t) {
   const facts::trapezoid_layer_rec trapezoid = trapezoids_table::live(t);
   if (trapezoid.midline_length == 0) return facts::result_nothing;
-  prover::reason_rec reason;
-  add({prover::kind_trapezoids, t}, reason);
-  add({prover::kind_segment_lengths, trapezoid.midline_length}, reason);
+  facts::reason_rec reason;
+  add({facts::kind_trapezoids, t}, reason);
+  add({facts::kind_segment_lengths, trapezoid.midline_length}, reason);
   for (const auto& premise : trapezoid.leg_midpoint_facts) add(premise, reason);
   const auto [a, b, c, d] = trapezoid.vertices;
   const std::string sum = arith::multiply("2", length_value(trapezoid.midline_length));

@@ -14,6 +14,8 @@
 #include "arith/multiply.h"
 #include "arith/square_root.h"
 #include "arith/unknown_equations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/drawn_term_value.h"
 #include "facts/index/figure_predicates.h"
@@ -29,8 +31,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "prover/triangle_lines_and_centres.h"
 #include "prover/triangle_theorems.h"
 #include "resources/theorem_selection.h"
@@ -41,10 +41,10 @@ namespace rules {
 
 namespace {
 
+using facts::premise_rec;
+using facts::reason_rec;
 using facts::result_nothing;
 using facts::triangle_layer_rec;
-using prover::premise_rec;
-using prover::reason_rec;
 
 // The three positions starting at i.
 struct positions {
@@ -72,12 +72,12 @@ int unsigned_angle(int p, int vertex, int q) {
 
 reason_rec reason_of(int rule, std::initializer_list<premise_rec> premises) {
   reason_rec reason;
-  for (const premise_rec& p : premises) prover::add_premise(p.kind, p.record, 0, 0, reason.head);
+  for (const premise_rec& p : premises) facts::add_premise(p.kind, p.record, 0, 0, reason.head);
   reason.head.rule = rule;
   return reason;
 }
 
-void add(reason_rec& reason, const premise_rec& p) { prover::add_premise(p.kind, p.record, 0, 0, reason.head); }
+void add(reason_rec& reason, const premise_rec& p) { facts::add_premise(p.kind, p.record, 0, 0, reason.head); }
 
 // Rule 113: the bisector from V0 meets V1V2 in d, which divides it as the
 // sides at V0: V0V1 : V1D = V0V2 : V2D.
@@ -85,7 +85,7 @@ int bisector_proportion(const triangle_layer_rec& t, const positions& p, int d, 
   if (!resources::rule_selected(resources::rule_bisector_proportion) || d <= 0) return result_nothing;
   const auto& v = t.vertices;
   const reason_rec reason =
-      reason_of(resources::rule_bisector_proportion, {{prover::kind_angle_relations, t.bisector_relations[p.i0]}});
+      reason_of(resources::rule_bisector_proportion, {{facts::kind_angle_relations, t.bisector_relations[p.i0]}});
   return facts::add_proportional_segments({{v[p.i0], v[p.i1], v[p.i1], d, v[p.i0], v[p.i2], v[p.i2], d}}, reason, budget)
       .result;
 }
@@ -103,12 +103,12 @@ int incentre(int tri, triangle_layer_rec& t, const positions& p, int budget) {
   facts::triangles_table::live(tri).incentre = centre;
 
   const auto& v = t.vertices;
-  reason_rec reason = reason_of(resources::rule_incentre, {{prover::kind_angle_relations, t.bisector_relations[p.i0]},
-                                                           {prover::kind_angle_relations, t.bisector_relations[j]}});
+  reason_rec reason = reason_of(resources::rule_incentre, {{facts::kind_angle_relations, t.bisector_relations[p.i0]},
+                                                           {facts::kind_angle_relations, t.bisector_relations[j]}});
   const int alpha = unsigned_angle(v[p.i0], v[k], centre), beta = unsigned_angle(v[j], v[k], centre);
   const facts::store_result equal = facts::add_angle_relation({{alpha, beta, 0}, {"1", "-1", "0"}, "0"}, reason, budget);
   const int result = equal.result;
-  const int fact = equal.kind == prover::kind_angle_relations ? equal.record : 0;
+  const int fact = equal.kind == facts::kind_angle_relations ? equal.record : 0;
   // Only the two fields this rule found go back: the live layer may have
   // learnt more through the stores meanwhile (and the table may have grown).
   if (fact > 0) {
@@ -135,8 +135,8 @@ bool isosceles_premises(const triangle_layer_rec& t, const positions& p, reason_
     if (first == 0 || second == 0) continue;
     if (facts::segment_lengths_table::live(first).value != facts::segment_lengths_table::live(second).value)
       continue;
-    add(reason, {prover::kind_segment_lengths, first});
-    add(reason, {prover::kind_segment_lengths, second});
+    add(reason, {facts::kind_segment_lengths, first});
+    add(reason, {facts::kind_segment_lengths, second});
     return true;
   }
   return false;
@@ -146,7 +146,7 @@ bool isosceles_premises(const triangle_layer_rec& t, const positions& p, reason_
 // makes the triangle equilateral.
 int equilateral(const triangle_layer_rec& t, const positions& p, int budget) {
   if (angle_size(t, p.i0) != "60") return result_nothing;
-  constexpr int angles = prover::kind_angle_relations;
+  constexpr int angles = facts::kind_angle_relations;
   reason_rec reason;
   if (angle_size(t, p.i1) == "60" && angle_size(t, p.i2).empty()) {
     if (!resources::rule_selected(resources::rule_isosceles_base_angles)) return result_nothing;
@@ -184,8 +184,8 @@ int product_of_sides_from_area(const triangle_layer_rec& t, const positions& p) 
   int term = 0;
   facts::add_equation_of_terms(v[p.i0], v[p.i1], v[p.i0], v[p.i2], op, {}, 0, 0, "1", "1", factor, term);
   if (term == 0) return result_nothing;
-  reason_rec reason = reason_of(resources::rule_none, {{prover::kind_angle_relations, size_relation(t, p.i0)},
-                                                       {prover::kind_areas, t.area_record}});
+  reason_rec reason = reason_of(resources::rule_none, {{facts::kind_angle_relations, size_relation(t, p.i0)},
+                                                       {facts::kind_areas, t.area_record}});
   return facts::add_equation({{term, 0, 0, 0}, {factor.empty() ? "1" : factor, "0", "0", "0"}, product}, reason,
                              facts::budget_store_only)
       .result;
@@ -255,7 +255,7 @@ int third_side_ratio(int tri, const positions& p) {
     return result_nothing;
   }
 
-  reason_rec reason = reason_of(resources::rule_none, {{prover::kind_angle_relations, size_relation(live, used)}});
+  reason_rec reason = reason_of(resources::rule_none, {{facts::kind_angle_relations, size_relation(live, used)}});
   add(reason, {premises[0].kind, premises[0].record});
   add(reason, {premises[0].kind, premises[1].record});
   return facts::add_segment_ratio({v[p.i1], v[p.i2], v[p.i0], v[p.i2], ratio}, reason, facts::budget_store_only).result;

@@ -1,9 +1,9 @@
 #include "rules/triangle_pair_records.h"
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_growth.h"
-#include "prover/data/fact_kinds.h"
 
 namespace rules {
 
@@ -73,17 +73,16 @@ template <std::vector<triangle_correspondence_rec> triangle_pair_record_tables::
           int figure::table_counts_rec::*Count>
 const facts::fact_kind_rec pair_kind{
     Kind,
-    {Kind == prover::kind_congruence_correspondences ? "congruence_correspondences" : "similarity_correspondences", 0,
-     0u, []() -> int& { return figure::table_counts.*Count; },
-     []() -> int& { return figure::unindexed_counts.*Count; },
+    {Kind == facts::kind_congruence_correspondences ? "congruence_correspondences" : "similarity_correspondences", 0,
+     0u, []() -> int& { return figure::table_counts.*Count; }, []() -> int& { return figure::unindexed_counts.*Count; },
      [](int record, int order) -> int& {
        return (triangle_pair_records.*Table)[record].layers[figure::live_layer].reason.sort_slots[order];
      },
      [](int record) -> int& { return (triangle_pair_records.*Table)[record].tail.status; }, nullptr, nullptr, nullptr},
-    [](int record) -> prover::reason_head_rec& {
+    [](int record) -> facts::reason_head_rec& {
       return (triangle_pair_records.*Table)[record].layers[figure::live_layer].reason;
     },
-    [](int record) -> prover::fact_tail_rec& { return (triangle_pair_records.*Table)[record].tail; },
+    [](int record) -> facts::fact_tail_rec& { return (triangle_pair_records.*Table)[record].tail; },
     [](int last) { figure::make_room(triangle_pair_records.*Table, last + 1, last + 1); },
 };
 
@@ -91,18 +90,18 @@ using tables = triangle_pair_record_tables;
 using counts = figure::table_counts_rec;
 
 const bool registered =
-    figure::register_table(correspondences<&tables::congruence_correspondences, prover::kind_congruence_correspondences,
+    figure::register_table(correspondences<&tables::congruence_correspondences, facts::kind_congruence_correspondences,
                                            &counts::congruence_correspondences_count>("congruence_correspondences")) &&
-    figure::register_table(correspondences<&tables::similarity_correspondences, prover::kind_similarity_correspondences,
+    figure::register_table(correspondences<&tables::similarity_correspondences, facts::kind_similarity_correspondences,
                                            &counts::similarity_correspondences_count>("similarity_correspondences")) &&
     figure::register_table(candidates<&tables::candidate_list1, &counts::candidate_list1_count>("candidate_list1")) &&
     figure::register_table(candidates<&tables::candidate_list2, &counts::candidate_list2_count>("candidate_list2")) &&
     figure::register_table(candidates<&tables::candidate_list3, &counts::candidate_list3_count>("candidate_list3")) &&
-    facts::declare_fact_kind(prover::kind_congruence_correspondences,
-                             &pair_kind<&tables::congruence_correspondences, prover::kind_congruence_correspondences,
+    facts::declare_fact_kind(facts::kind_congruence_correspondences,
+                             &pair_kind<&tables::congruence_correspondences, facts::kind_congruence_correspondences,
                                         &counts::congruence_correspondences_count>) == nullptr &&
-    facts::declare_fact_kind(prover::kind_similarity_correspondences,
-                             &pair_kind<&tables::similarity_correspondences, prover::kind_similarity_correspondences,
+    facts::declare_fact_kind(facts::kind_similarity_correspondences,
+                             &pair_kind<&tables::similarity_correspondences, facts::kind_similarity_correspondences,
                                         &counts::similarity_correspondences_count>) == nullptr;
 
 }  // namespace

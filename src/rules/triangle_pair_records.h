@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "facts/data/fact_table.h"
+#include "facts/data/reason_records.h"
 #include "facts/data/triangle_tables.h"
 #include "figure/data/layers.h"
-#include "prover/data/reason_records.h"
 #include "rules/fact_records.h"
 
 namespace rules {
@@ -23,10 +23,10 @@ struct triangle_correspondence_layer_rec {
   // The side from position c to position d is the one the pair yields.
   std::array<int, 2> derived_side{};
   // The equal side and angle that make the pair; depth at least 2.
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   // The premises of the angle fact the search started from (count and
   // premises only).
-  prover::reason_head_rec given_premises;
+  facts::reason_head_rec given_premises;
   // 1 when the derived side is a side of both triangles.
   int direct = 0;
   // The congruent-triangles fact stored when the pair was shown (similar

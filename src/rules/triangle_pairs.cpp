@@ -9,6 +9,9 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "auxiliary/point_with_angle.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/angle_terms.h"
@@ -24,8 +27,6 @@
 #include "facts/tables2/similarity_ratio.h"
 #include "figure/data/table_growth.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
@@ -35,13 +36,13 @@ namespace rules {
 
 namespace {
 
-using prover::reason_head_rec;
-using prover::reason_rec;
+using facts::reason_head_rec;
+using facts::reason_rec;
 using correspondences = std::vector<triangle_correspondence_rec>;
 
 constexpr int least_pair_depth = 2;
 
-bool forward_proving() { return prover::state.prover_phase < pair_facts_stored_phase; }
+bool forward_proving() { return facts::state.prover_phase < pair_facts_stored_phase; }
 
 // PQ = RS: one segment, or known equal with the premises added to `work`.
 bool sides_equal(int p, int q, int r, int s, reason_head_rec& work) {
@@ -56,7 +57,7 @@ bool sides_known_equal(int p, int q, int r, int s) {
 bool angles_equal(int a, int b, reason_head_rec& work) {
   int r1 = 0, r2 = 0;
   if (a <= 0 || b <= 0 || facts::judge_equal_angles(a, b, r1, r2) == 0) return false;
-  prover::add_premise(prover::kind_angle_relations, r1, r2, 0, work);
+  facts::add_premise(facts::kind_angle_relations, r1, r2, 0, work);
   return true;
 }
 
@@ -68,13 +69,13 @@ bool proportion_known(const std::array<int, 8>& points) {
 }
 
 correspondences& table_of(int kind) {
-  return kind == prover::kind_congruence_correspondences ? triangle_pair_records.congruence_correspondences
-                                                         : triangle_pair_records.similarity_correspondences;
+  return kind == facts::kind_congruence_correspondences ? triangle_pair_records.congruence_correspondences
+                                                        : triangle_pair_records.similarity_correspondences;
 }
 
 int& count_of(int kind) {
-  return kind == prover::kind_congruence_correspondences ? figure::table_counts.congruence_correspondences_count
-                                                         : figure::table_counts.similarity_correspondences_count;
+  return kind == facts::kind_congruence_correspondences ? figure::table_counts.congruence_correspondences_count
+                                                        : figure::table_counts.similarity_correspondences_count;
 }
 
 // The pair record of the two views (already ordered by triangle), found or
@@ -85,7 +86,7 @@ bool find_or_add_pair(int kind, const view& a, const view& b, int b0, int b1, in
   int& count = count_of(kind);
   for (int r = 1; r <= count; ++r) {
     const auto& views = table[r].layers[figure::live_layer].views;
-    if (table[r].tail.status == prover::status_deleted) continue;
+    if (table[r].tail.status == facts::status_deleted) continue;
     if (views[0].triangle == a.triangle && views[1].triangle == b.triangle) {
       record = r;
       return false;
@@ -119,7 +120,7 @@ bool find_or_add_pair(int kind, const view& a, const view& b, int b0, int b1, in
 // The reason of what a pair record yields: the record alone.
 reason_rec through_pair(int kind, int record, int rule) {
   reason_rec reason;
-  prover::add_premise(kind, record, 0, 0, reason.head);
+  facts::add_premise(kind, record, 0, 0, reason.head);
   reason.head.rule = rule;
   reason.head.depth = table_of(kind)[record].layers[figure::live_layer].reason.depth;
   return reason;
@@ -155,7 +156,7 @@ view view_in_order(const view& v, int i, int j, int k) {
 
 int congruent_pair_equal_segments(view a, view b, int b0, int b1, int c, int d, int& record, const reason_rec& reason,
                                   const reason_head_rec& given) {
-  constexpr int kind = prover::kind_congruence_correspondences;
+  constexpr int kind = facts::kind_congruence_correspondences;
   int result = facts::result_nothing;
   if (record < 1) {
     // A view with two equal sides at its position 1 fits the other
@@ -202,7 +203,7 @@ int equal_angle_flag(int angle) {
 
 int similar_pair_proportions(view a, view b, int b0, int b1, int c, int d, int& record, const reason_rec& reason,
                              const reason_head_rec& given) {
-  constexpr int kind = prover::kind_similarity_correspondences;
+  constexpr int kind = facts::kind_similarity_correspondences;
   if (record < 1) {
     order_by_triangle(a, b);
     if (!find_or_add_pair(kind, a, b, b0, b1, c, d, reason, given, record)) return facts::result_nothing;
@@ -445,7 +446,7 @@ template <typename Table>
 std::vector<int> pairs_with(int t, int place, int count) {
   std::vector<int> found;
   for (int r = 1; r <= count; ++r) {
-    if (Table::kind.tail(r).status == prover::status_deleted) continue;
+    if (Table::kind.tail(r).status == facts::status_deleted) continue;
     if (Table::live(r).triangles[place] == t) found.push_back(r);
   }
   return found;
@@ -474,9 +475,9 @@ int apply_corresponding_parts_rules(int triangle) {
         std::string ratio;
         reason_rec reason;
         if (facts::similarity_ratio_of_pair(fact, ratio, reason.head) == 0) continue;
-        prover::add_premise(prover::kind_similar_triangles, fact, 0, 0, reason.head);
+        facts::add_premise(facts::kind_similar_triangles, fact, 0, 0, reason.head);
         const facts::triangle_layer_rec own = facts::triangles_table::live(triangle);
-        prover::merge_premises(own.perimeter_premises, reason.head);
+        facts::merge_premises(own.perimeter_premises, reason.head);
         reason.head.rule = resources::rule_similar_perimeters;
         int approximate = 0;
         const std::string value = s == 1 ? arith::multiply_value(own.perimeter, ratio, arith::simplified, approximate)
@@ -490,9 +491,9 @@ int apply_corresponding_parts_rules(int triangle) {
                                                                     figure::table_counts.congruent_triangles_count)) {
         const int u = facts::congruent_triangles_table::live(fact).triangles[1 - s];
         reason_rec reason;
-        prover::add_premise(prover::kind_congruent_triangles, fact, 0, 0, reason.head);
+        facts::add_premise(facts::kind_congruent_triangles, fact, 0, 0, reason.head);
         const facts::triangle_layer_rec own = facts::triangles_table::live(triangle);
-        prover::merge_premises(own.perimeter_premises, reason.head);
+        facts::merge_premises(own.perimeter_premises, reason.head);
         reason.head.rule = resources::rule_congruent_lines;
         const int result = give_perimeter(u, own.perimeter, reason);
         if (result > facts::result_stored) return result;

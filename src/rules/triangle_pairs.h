@@ -5,8 +5,8 @@
 
 #include <array>
 
+#include "facts/data/reason_records.h"
 #include "facts/data/triangle_tables.h"
-#include "prover/data/reason_records.h"
 
 namespace rules {
 
@@ -39,7 +39,7 @@ bool angles_share_vertex_and_line(int a, int b);
 // offered to the candidate lists. `filter` other than 0 takes only pairs
 // with a marked view. The result of the last congruence stored, a result
 // above 1 at once.
-int find_congruent_or_similar_pair(int a, int b, int mode, int filter, const prover::reason_rec& reason);
+int find_congruent_or_similar_pair(int a, int b, int mode, int filter, const facts::reason_rec& reason);
 
 // Records views a and b (in corresponding order) as a congruence through an
 // auxiliary point on positions (b0, b1), unless `record` names one already
@@ -49,12 +49,12 @@ int find_congruent_or_similar_pair(int a, int b, int mode, int filter, const pro
 // refused: a view whose first two sides are known equal). 1 for a new
 // record, or the store's result.
 int congruent_pair_equal_segments(view a, view b, int b0, int b1, int c, int d, int& record,
-                                  const prover::reason_rec& reason, const prover::reason_head_rec& given);
+                                  const facts::reason_rec& reason, const facts::reason_head_rec& given);
 
 // The congruence of views a and b through an auxiliary point under two
 // angles and a side: `found` (their premises) takes the rule AAS.
 int congruent_pair_by_two_angles(const view& a, const view& b, int b0, int b1, int c, int d, int& record,
-                                 const prover::reason_rec& found, const prover::reason_head_rec& given);
+                                 const facts::reason_rec& found, const facts::reason_head_rec& given);
 
 // How two angles known equal are flagged: as right angles when `angle` is
 // known right.
@@ -62,8 +62,8 @@ int equal_angle_flag(int angle);
 
 // The same for a similarity; what it derives is the proportion
 // (c-d of a) : (1-2 of a) = (c-d of b) : (1-2 of b). The store's result.
-int similar_pair_proportions(view a, view b, int b0, int b1, int c, int d, int& record,
-                             const prover::reason_rec& reason, const prover::reason_head_rec& given);
+int similar_pair_proportions(view a, view b, int b0, int b1, int c, int d, int& record, const facts::reason_rec& reason,
+                             const facts::reason_head_rec& given);
 
 // Offers views a and b to the candidate lists, given per position whether
 // the opposite sides are known equal (1) and how the angles there are

@@ -8,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_table.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
 #include "rules/fact_records.h"
 
 namespace rules {
@@ -29,7 +29,7 @@ struct trig_value_layer_rec {
   std::string tangent;
   std::string cotangent;
   int source = trig_source_none;
-  prover::reason_head_rec head;
+  facts::reason_head_rec head;
 
   bool operator==(const trig_value_layer_rec&) const = default;
 };
@@ -38,7 +38,7 @@ extern std::vector<fact_rec<trig_value_layer_rec>> trig_values;
 
 struct trig_values_traits {
   using layer = trig_value_layer_rec;
-  static constexpr int kind = prover::kind_trig_values;
+  static constexpr int kind = facts::kind_trig_values;
   static constexpr const char* name = "trig_values";
   static constexpr int orders = 1;
   static constexpr unsigned searched = 0b1u;

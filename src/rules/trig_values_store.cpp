@@ -11,14 +11,14 @@
 #include "combine/angles_in_terms.h"
 #include "combine/trig_values_along_angles.h"
 #include "facts/data/bisection.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/terms_table.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "rules/trig_value_facts.h"
 
 namespace rules {
@@ -95,7 +95,7 @@ bool right_angle(int angle) { return angle > 0 && figure::angle_at(angle).value 
 // A sine of 1 is a right angle. In a triangle right-angled at R beside the
 // angle at V, the first value given is a ratio of the sides: sine RX : VX,
 // cosine VR : VX, tangent RX : VR, cotangent VR : RX.
-int trig_consequences(int record, const prover::reason_rec& premise, int&) {
+int trig_consequences(int record, const facts::reason_rec& premise, int&) {
   const trig_value_layer_rec r = record_at(record);
   if (r.sine == "1") {
     if (figure::angle_at(r.angle).value == "90") return result_nothing;
@@ -122,8 +122,8 @@ int trig_consequences(int record, const prover::reason_rec& premise, int&) {
       case trig_source_cotangent: ratio = {v, right, right, far, r.cotangent}; break;
       default: return result;
     }
-    prover::reason_rec reason = premise;
-    prover::add_premise(prover::kind_angle_relations, figure::angle_at(at_right).value_relation, 0, 0, reason.head);
+    facts::reason_rec reason = premise;
+    facts::add_premise(facts::kind_angle_relations, figure::angle_at(at_right).value_relation, 0, 0, reason.head);
     result = facts::add_segment_ratio(ratio, reason, facts::budget_store_only).result;
     if (result > facts::result_stored) return result;
   }
@@ -139,7 +139,7 @@ const facts::store_rec store_description = [] {
   store.known.record_at_store_only = true;
   store.text = trig_value_text;
   // Its own rule, then the terms that hold its functions take the values.
-  store.rules[0] = [](int record, const prover::reason_rec& reason, int& budget) {
+  store.rules[0] = [](int record, const facts::reason_rec& reason, int& budget) {
     const int own = trig_consequences(record, reason, budget);
     if (own > facts::result_stored) return own;
     const int terms = combine::combine_trig_values_with_terms(record, budget);
@@ -158,8 +158,7 @@ const facts::store_rec store_description = [] {
 
 const facts::store_rec& trig_values_store() { return store_description; }
 
-facts::store_result add_trig_values(const trig_values_operands& values, const prover::reason_rec& reason,
-                                    int budget) {
+facts::store_result add_trig_values(const trig_values_operands& values, const facts::reason_rec& reason, int budget) {
   trig_value_layer_rec key;
   key.angle = values.angle;
   key.sine = values.sine;
@@ -175,13 +174,13 @@ facts::store_result add_trig_values(const trig_values_operands& values, const pr
       return {result_nothing};
     return {facts::go_on};
   };
-  call.judge = [&key](prover::reason_rec&) {
+  call.judge = [&key](facts::reason_rec&) {
     facts::judgement_rec judgement;
     int q = 0;
     if (trig_values_table::find(key, 0, q, facts::give_record) == -1 && q > 0) {
       judgement.verdict = facts::judged::known;
       judgement.found_record = q;
-      judgement.found_kind = prover::kind_trig_values;
+      judgement.found_kind = facts::kind_trig_values;
       return judgement;
     }
     trig_values_table::find(key, 0, judgement.after[0], facts::give_position);
@@ -190,14 +189,14 @@ facts::store_result add_trig_values(const trig_values_operands& values, const pr
   call.write = [&key](int record) {
     complete(key);
     trig_value_layer_rec& r = record_at(record);
-    const prover::reason_head_rec head = r.head;
+    const facts::reason_head_rec head = r.head;
     r = key;
     r.head = head;
   };
   return facts::run_store(store_description, call, reason, budget);
 }
 
-int add_one_trig_value(int angle, int code, const std::string& value, const prover::reason_rec& reason, int budget) {
+int add_one_trig_value(int angle, int code, const std::string& value, const facts::reason_rec& reason, int budget) {
   trig_values_operands values;
   values.angle = angle;
   switch (code) {

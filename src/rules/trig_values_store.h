@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "facts/data/reason_records.h"
 #include "facts/tables1/store_skeleton.h"
-#include "prover/data/reason_records.h"
 
 namespace rules {
 
@@ -23,11 +23,11 @@ struct trig_values_operands {
 // and 0, the new values dropped; a new record 1 (or the report's result
 // above 1). A sine of an angle drawn wider than a right angle gives no
 // other value.
-facts::store_result add_trig_values(const trig_values_operands& values, const prover::reason_rec& reason, int budget);
+facts::store_result add_trig_values(const trig_values_operands& values, const facts::reason_rec& reason, int budget);
 
 // One value of the angle by its quantity code (-1 sine, -2 cosine, -3
 // tangent, -4 cotangent) through `add_trig_values`; any other code
 // stores nothing. The store's result byte.
-int add_one_trig_value(int angle, int code, const std::string& value, const prover::reason_rec& reason, int budget);
+int add_one_trig_value(int angle, int code, const std::string& value, const facts::reason_rec& reason, int budget);
 
 }  // namespace rules

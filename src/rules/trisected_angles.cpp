@@ -4,6 +4,7 @@
 #include <string>
 
 #include "auxiliary/intersections.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -12,7 +13,6 @@
 #include "figure/data/table_counts.h"
 #include "figure/data/table_growth.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 
 namespace rules {
 
@@ -81,7 +81,7 @@ bool corner_of(const trisected_angle_layer_rec& at, int towards_first, int towar
 
 }  // namespace
 
-int register_trisected_angle(int a, int b, int c, const prover::reason_rec& reason) {
+int register_trisected_angle(int a, int b, int c, const facts::reason_rec& reason) {
   if (a <= 0 || b <= 0 || c <= 0) return facts::result_nothing;
   const figure::angle_layer_rec angles[3] = {figure::angle_at(a), figure::angle_at(b), figure::angle_at(c)};
   const int vertex = angles[0].vertex;
@@ -146,8 +146,8 @@ int trisected_triangle_rule(int record) {
   for (const auto& [first, second] : {std::pair{&n, &f}, std::pair{&f, &p}, std::pair{&p, &n}})
     if (facts::common_point_of_lines(first->ray_lines[2], second->ray_lines[1]) <= 0) return facts::result_nothing;
 
-  prover::reason_rec reason;
-  for (const trisected_angle_layer_rec* division : {&n, &f, &p}) prover::merge_premises(division->head, reason.head);
+  facts::reason_rec reason;
+  for (const trisected_angle_layer_rec* division : {&n, &f, &p}) facts::merge_premises(division->head, reason.head);
   int result = facts::result_nothing;
   for (const int u : n.part_angles)
     for (const int v : f.part_angles)

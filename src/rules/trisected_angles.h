@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "facts/data/reason_records.h"
 #include "figure/data/layers.h"
-#include "prover/data/reason_records.h"
 
 namespace rules {
 
@@ -19,7 +19,7 @@ struct trisected_angle_layer_rec {
   // ray, the two trisectors, the last ray.
   std::array<int, 4> ray_lines{};
   int vertex_point = 0;
-  prover::reason_head_rec head;  // of the equality that completed the three
+  facts::reason_head_rec head;  // of the equality that completed the three
 
   bool operator==(const trisected_angle_layer_rec&) const = default;
 };
@@ -40,7 +40,7 @@ trisected_angle_layer_rec& trisected_angle_at(int record);
 // and make up less than a straight angle, the division is recorded (once
 // for its four rays) and the divisions of a triangle's three angles are
 // tried. A result byte, 0 when nothing was recorded.
-int register_trisected_angle(int a, int b, int c, const prover::reason_rec& reason);
+int register_trisected_angle(int a, int b, int c, const facts::reason_rec& reason);
 
 // The division `record` with two earlier ones at the other corners of a
 // triangle whose trisectors next to each side meet in points of the figure:

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "arith/plain_operations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
@@ -11,9 +13,7 @@
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/line_vectors.h"
-#include "prover/reasons.h"
 #include "rules/quadrilaterals.h"
 #include "rules/vector_values.h"
 
@@ -42,16 +42,16 @@ vector_ref vector_of(int record) {
   return {points[0], points[1], stored.value};
 }
 
-prover::reason_rec reason_of(int kind, int record, int other_kind, int other) {
-  prover::reason_rec reason;
-  prover::add_premise(kind, record, 0, 0, reason.head);
-  prover::add_premise(other_kind, other, 0, 0, reason.head);
+facts::reason_rec reason_of(int kind, int record, int other_kind, int other) {
+  facts::reason_rec reason;
+  facts::add_premise(kind, record, 0, 0, reason.head);
+  facts::add_premise(other_kind, other, 0, 0, reason.head);
   return reason;
 }
 
 // The value of the vector from a to b, stored when a line of the figure
 // holds both: the steps make no line of their own.
-int store_vector(int a, int b, const std::string& value, const prover::reason_rec& reason) {
+int store_vector(int a, int b, const std::string& value, const facts::reason_rec& reason) {
   int sign = 0;
   if (a == b || value.empty() || prover::find_line_vector_on_existing_line(a, b, sign) == 0)
     return facts::result_nothing;
@@ -61,7 +61,7 @@ int store_vector(int a, int b, const std::string& value, const prover::reason_re
 // x and y share an end: the third side of their triangle.
 int along_path(int n, const vector_ref& x, int m) {
   const vector_ref y = vector_of(m);
-  const prover::reason_rec reason = reason_of(prover::kind_vector_values, n, prover::kind_vector_values, m);
+  const facts::reason_rec reason = reason_of(facts::kind_vector_values, n, facts::kind_vector_values, m);
   if (x.to == y.from) return store_vector(x.from, y.to, arith::add(x.value, y.value), reason);
   if (y.to == x.from) return store_vector(y.from, x.to, arith::add(y.value, x.value), reason);
   if (x.from == y.from) return store_vector(x.to, y.to, arith::subtract(y.value, x.value), reason);
@@ -74,7 +74,7 @@ template <typename Table>
 int across_quadrilaterals(int n, const vector_ref& x) {
   int result = facts::result_nothing;
   for (int r = 1; r <= Table::kind.index.count(); ++r) {
-    if (Table::kind.tail(r).status == prover::status_deleted) continue;
+    if (Table::kind.tail(r).status == facts::status_deleted) continue;
     const int q = Table::live(r).quadrilateral;
     if (q < 1 || q > figure::table_counts.quadrilaterals_count) continue;
     const auto [a, b, c, d] = quadrilateral_at(q).vertices;
@@ -82,7 +82,7 @@ int across_quadrilaterals(int n, const vector_ref& x) {
     for (const auto& [p, q1, s, t] : opposite) {
       const std::string value = x.value_of(p, q1);
       if (value.empty()) continue;
-      result = store_vector(s, t, value, reason_of(Table::kind.kind, r, prover::kind_vector_values, n));
+      result = store_vector(s, t, value, reason_of(Table::kind.kind, r, facts::kind_vector_values, n));
       if (facts::stops(result)) return result;
     }
   }
@@ -93,14 +93,14 @@ int across_quadrilaterals(int n, const vector_ref& x) {
 int along_midpoints(int n, const vector_ref& x) {
   int result = facts::result_nothing;
   for (int r = 1; r <= figure::table_counts.midpoints_count; ++r) {
-    if (facts::midpoints_table::kind.tail(r).status == prover::status_deleted) continue;
+    if (facts::midpoints_table::kind.tail(r).status == facts::status_deleted) continue;
     const auto [e, m, f] = facts::midpoints_table::live(r).ends;
     std::string half;
     if (const std::string whole = x.value_of(e, f); !whole.empty()) half = arith::divide(whole, "2");
     if (half.empty()) half = x.value_of(e, m);
     if (half.empty()) half = x.value_of(m, f);
     if (half.empty()) continue;
-    const prover::reason_rec reason = reason_of(prover::kind_midpoints, r, prover::kind_vector_values, n);
+    const facts::reason_rec reason = reason_of(facts::kind_midpoints, r, facts::kind_vector_values, n);
     for (const auto& [from, to, value] : {std::tuple{e, m, half}, {m, f, half}, {e, f, arith::multiply("2", half)}}) {
       result = store_vector(from, to, value, reason);
       if (facts::stops(result)) return result;
@@ -140,8 +140,8 @@ int hand_over_vector_values() {
 int give_vector_terms_their_value(int record) {
   if (record < 1 || record > figure::table_counts.vector_values_count) return facts::result_nothing;
   const vector_value_layer_rec stored = vector_values_table::live(record);
-  prover::reason_head_rec premises;
-  prover::add_premise(prover::kind_vector_values, record, 0, 0, premises);
+  facts::reason_head_rec premises;
+  facts::add_premise(facts::kind_vector_values, record, 0, 0, premises);
   int result = facts::result_nothing;
   for (const int t : facts::find_in_terms({stored.vector, facts::quantity_vector}, 0)) {
     const facts::term_layer_rec& term = facts::term_at(t);

@@ -52,8 +52,7 @@ const facts::store_rec vector_value_description = [] {
 
 }  // namespace
 
-facts::store_result add_vector_value(const vector_value_operands& vector, const prover::reason_rec& reason,
-                                     int budget) {
+facts::store_result add_vector_value(const vector_value_operands& vector, const facts::reason_rec& reason, int budget) {
   vector_value_layer_rec key;
   facts::store_call call;
   call.refuse = [&]() -> facts::store_result {
@@ -61,7 +60,7 @@ facts::store_result add_vector_value(const vector_value_operands& vector, const 
       return {facts::result_nothing};
     return {facts::go_on};
   };
-  call.judge = [&](prover::reason_rec&) {
+  call.judge = [&](facts::reason_rec&) {
     facts::judgement_rec judgement;
     int sign = 0;
     key.vector = prover::find_or_add_line_vector(vector.a, vector.b, sign);
@@ -73,7 +72,7 @@ facts::store_result add_vector_value(const vector_value_operands& vector, const 
     if (vector_values_table::find(key, 0, q, facts::give_record)) {
       judgement.verdict = facts::judged::known;
       judgement.found_record = q;
-      judgement.found_kind = prover::kind_vector_values;
+      judgement.found_kind = facts::kind_vector_values;
       return judgement;
     }
     judgement.after[0] = q;

@@ -6,10 +6,10 @@
 #include <tuple>
 #include <vector>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_table.h"
 #include "facts/data/store_protocol.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
 #include "rules/fact_records.h"
 
 namespace rules {
@@ -18,7 +18,7 @@ struct vector_value_layer_rec {
   int vector = 0;  // an entry of prover::line_vectors
   std::string value;
   std::string squared_value;
-  prover::reason_head_rec head;
+  facts::reason_head_rec head;
 
   bool operator==(const vector_value_layer_rec&) const = default;
 };
@@ -27,7 +27,7 @@ extern std::vector<fact_rec<vector_value_layer_rec>> vector_values;
 
 struct vector_values_traits {
   using layer = vector_value_layer_rec;
-  static constexpr int kind = prover::kind_vector_values;
+  static constexpr int kind = facts::kind_vector_values;
   static constexpr const char* name = "vector_values";
   static constexpr int orders = 1;
   static constexpr unsigned searched = 0b1u;
@@ -53,8 +53,7 @@ struct vector_value_operands {
 // an empty or undefined value, a = b, a reason deeper than 30, points on no
 // line that carries a vector direction. A known value gives 0 and its
 // record.
-facts::store_result add_vector_value(const vector_value_operands& vector, const prover::reason_rec& reason,
-                                      int budget);
+facts::store_result add_vector_value(const vector_value_operands& vector, const facts::reason_rec& reason, int budget);
 
 // The stored value of the vector from a to b, in that direction, and its
 // record; 0 (the value left as it was) when none is stored.

@@ -70,7 +70,7 @@ int first_point_of(int circle) {
 int stated_midpoint(int a, int b) {
   facts::midpoint_judgement_rec known;
   known.mode = facts::position_test_only;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   int m = 0;
   if (facts::judge_midpoint(a, m, b, 0, 0, 0, 0, known, reason) && m != 0) return m;
   for (int row = 0; row < figure::table_counts.problem_rows_count; ++row) {

@@ -6,9 +6,9 @@
 #include "app/data/stored_settings.h"
 #include "arith/display_text.h"
 #include "construct/data/counts.h"
+#include "facts/data/prover_state.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/characters.h"
 #include "statement/entry_state.h"
@@ -33,7 +33,7 @@ constexpr int solution_header_string = 848;
 constexpr int degree_sign_string = 856;
 const std::array<int, 4> highlight_cycle = {13, 10, 11, 2};
 
-bool prover_runs() { return prover::state.prover_phase != 0; }
+bool prover_runs() { return facts::state.prover_phase != 0; }
 bool statement_fixed() { return app::stored_settings.keep_statement_fixed != 0; }
 
 // The colour that a draw mode gives a part whose normal colour is `normal`.

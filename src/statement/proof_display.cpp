@@ -5,10 +5,10 @@
 
 #include "app/guardian_password.h"
 #include "app/problem_window.h"
+#include "facts/data/prover_state.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
@@ -98,10 +98,10 @@ void display_proof_result() {
   end.row_kind = row_other;
   redraw_sentences(picture, draw_normal, rows_before_end, rows_before_end, -1, 0);
   figure::table_counts.problem_rows_count += 1;
-  if (prover::state.diagnosis != prover::diagnosis_redundant_condition) return;
+  if (facts::state.diagnosis != facts::diagnosis_redundant_condition) return;
   print_at(picture, note_margin, rows_before_end * row_height + 80,
            resources::string_text(not_needed_opening) +
-               std::to_string(std::abs(prover::state.redundant_condition_number)) +
+               std::to_string(std::abs(facts::state.redundant_condition_number)) +
                resources::string_text(not_needed_ending),
            warning_colour);
 }

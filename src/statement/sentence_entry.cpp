@@ -5,12 +5,12 @@
 #include "construct/data/counts.h"
 #include "construct/draw_sentence.h"
 #include "construct/expression_sentences.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/tables.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "prover/problem_intake.h"
 #include "resources/string_table.h"
 #include "statement/characters.h"
@@ -233,7 +233,7 @@ void start_statement_again() {
 }
 
 void start_sentence_input(int menu, int code) {
-  if (prover::state.prover_phase != 0) return;
+  if (facts::state.prover_phase != 0) return;
   if (entry.input_mode == mode_sentence_may_start) start_statement_again();
   // The sentence table is full: nothing can be appended.
   if (entry.input_mode == mode_sentence_may_start && !is_sentence_row(figure::table_counts.problem_rows_count)) return;

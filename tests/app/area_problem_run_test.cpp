@@ -6,8 +6,8 @@
 #include "app/headless.h"
 #include "app/toolbar.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/prover_state.h"
 #include "platform/platform_state.h"
-#include "prover/data/prover_state.h"
 #include "statement/solving.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
@@ -28,7 +28,7 @@ TEST_F(AreaProblemRun, TheRunButtonDerivesAreasWhenAnAreaIsAsked) {
   ASSERT_TRUE(app::state_problem({{-10, U"ABCD"}, {9, U"ACBDO"}, {-6, U"AC6\r"}, {-6, U"BD8\r"}, {57, U"ABCD"}},
                                  {{"A", 571, 51}, {"B", 65, 73}, {"C", 230, 553}}));
   app::toolbar_button_click("run");
-  EXPECT_EQ(prover::state.derive_areas, -1);
+  EXPECT_EQ(facts::state.derive_areas, -1);
   EXPECT_GT(construct::goal_registry.conclusion_status[0][0], 0);
   EXPECT_EQ(statement::solving.solve_state, statement::solve_proof_shown);
   EXPECT_TRUE(test_support::stored_facts_hold());
@@ -38,7 +38,7 @@ TEST_F(AreaProblemRun, WithoutAnAreaTheRunButtonLeavesAreasUnderived) {
   ASSERT_TRUE(app::state_problem({{-1, U"ABAC"}, {30, U"ABCACB"}},
                                  {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
   app::toolbar_button_click("run");
-  EXPECT_EQ(prover::state.derive_areas, 0);
+  EXPECT_EQ(facts::state.derive_areas, 0);
   EXPECT_GT(construct::goal_registry.conclusion_status[0][0], 0);
 }
 

@@ -7,9 +7,9 @@
 #include "app/info_base.h"
 #include "app/problem_window.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
 #include "figure/data/table_counts.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "shell_fixture.h"
 #include "statement/problem_rows.h"
 #include "statement/solving.h"
@@ -71,7 +71,7 @@ TEST_F(CircleGoalsWindow, SolveAnswersTheCircleAreaAndTheBaseListsIt) {
   const auto rows = proof_rows();
   const auto* answer = conclusion_row(rows);
   ASSERT_NE(answer, nullptr);
-  EXPECT_EQ(answer->fact_kind, prover::kind_circle_areas);
+  EXPECT_EQ(answer->fact_kind, facts::kind_circle_areas);
   EXPECT_EQ(answer->text.rfind("⊙B(A)的面积=!9π~", 0), 0u) << answer->text;
   EXPECT_EQ(platform::status_text(1),
             "推理完成，共推出" + std::to_string(figure::table_counts.reported_facts_count) + "条信息。");
@@ -96,9 +96,9 @@ TEST_F(CircleGoalsWindow, SolveAnswersTheSectorAreaAndTheCircumference) {
       // A placed so that the angle ABC is 60 degrees.
       {{{-5, U"ABC60\r"}, {59, U"ABC"}},
        {{"A", 400, 127}, {"B", 300, 300}, {"C", 420, 300}, {"D", 300, 180}},
-       prover::kind_sector_areas,
+       facts::kind_sector_areas,
        "扇形ABC的面积=!(3π/2)~"},
-      {{{61, U"BA"}}, board, prover::kind_circle_circumferences, "⊙B(A)的周长=!18.8495~"},
+      {{{61, U"BA"}}, board, facts::kind_circle_circumferences, "⊙B(A)的周长=!18.8495~"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -112,7 +112,7 @@ TEST_F(CircleGoalsWindow, SolveAnswersTheSectorAreaAndTheCircumference) {
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->fact_kind, c.kind);
     EXPECT_EQ(answer->text.rfind(c.text, 0), 0u) << answer->text;
-    EXPECT_EQ(platform::is_checked("method"), c.kind != prover::kind_circle_circumferences);
+    EXPECT_EQ(platform::is_checked("method"), c.kind != facts::kind_circle_circumferences);
   }
 }
 

@@ -5,9 +5,9 @@
 // keyword: they come first.
 #include "app/headless.h"
 #include "app/menu_commands.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
-#include "prover/data/prover_state.h"
 #include "shell_fixture.h"
 #include "statement/problem_rows.h"
 #include "statement/sentences.h"
@@ -36,7 +36,7 @@ TEST_F(ContradictingValues, AnglesThatLeaveTheThirdBelowZeroAreConditionsThatCon
   const int rows = figure::table_counts.problem_rows_count;
   window->toolbar_button("run")->click();
 
-  EXPECT_EQ(prover::state.diagnosis, prover::diagnosis_contradiction);
+  EXPECT_EQ(facts::state.diagnosis, facts::diagnosis_contradiction);
   EXPECT_EQ(figure::table_counts.problem_rows_count, rows) << "no answer and no (证毕) under the question";
   for (int angle = 1; angle <= figure::table_counts.angles_count; ++angle)
     EXPECT_EQ(figure::angle_at(angle).value.find('-'), std::string::npos) << "no angle holds a size below 0°";

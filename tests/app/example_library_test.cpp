@@ -16,12 +16,12 @@
 #include "app/problem_source.h"
 #include "app/solve_commands.h"
 #include "board_scale.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "figure/paint.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
-#include "prover/data/prover_state.h"
 #include "shell_fixture.h"
 #include "statement/example_record.h"
 #include "statement/sentences.h"
@@ -94,9 +94,9 @@ TEST_F(ExampleLibraryTest, ABadRecordOrARunningProofLoadsNothing) {
   EXPECT_EQ(last_message(), "例题数据有误，未能调入。");
   EXPECT_EQ(statement::statement_data.sentences[0].slots[9], 7);
 
-  prover::state.prover_phase = prover::first_running_phase;
+  facts::state.prover_phase = facts::first_running_phase;
   app::example_list_double_click(1);
-  prover::state.prover_phase = 0;
+  facts::state.prover_phase = 0;
   EXPECT_EQ(statement::statement_data.sentences[0].slots[9], 7);
 }
 

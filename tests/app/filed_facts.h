@@ -12,13 +12,13 @@
 #include "app/fact_texts.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/reason_records.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/reason_records.h"
 
 namespace app::testing {
 
-inline prover::reason_head_rec reason(std::vector<prover::premise_rec> premises, int rule) {
-  prover::reason_head_rec head;
+inline facts::reason_head_rec reason(std::vector<facts::premise_rec> premises, int rule) {
+  facts::reason_head_rec head;
   head.premise_count = int(premises.size());
   for (std::size_t i = 0; i < premises.size() && i < head.premises.size(); ++i) head.premises[i] = premises[i];
   head.rule = rule;
@@ -27,7 +27,7 @@ inline prover::reason_head_rec reason(std::vector<prover::premise_rec> premises,
 }
 
 // Parallel lines `a` and `b` filed as the next record.
-inline int file_parallel(int a, int b, const prover::reason_head_rec& head) {
+inline int file_parallel(int a, int b, const facts::reason_head_rec& head) {
   auto& records = facts::line_facts.parallel_lines;
   int& count = figure::table_counts.parallel_lines_count;
   ++count;
@@ -40,19 +40,19 @@ inline int file_parallel(int a, int b, const prover::reason_head_rec& head) {
 // A kind of the test's own: records hold only their reasons.
 template <int Kind>
 struct filed_kind {
-  static inline std::vector<prover::reason_rec> records = std::vector<prover::reason_rec>(1);
+  static inline std::vector<facts::reason_rec> records = std::vector<facts::reason_rec>(1);
   static inline int count = 0;
   static inline int unindexed = 0;
   static inline const facts::fact_kind_rec table{
       Kind,
       {"filed", 0, 0u, []() -> int& { return count; }, []() -> int& { return unindexed; }, nullptr, nullptr, nullptr,
        nullptr, nullptr},
-      [](int record) -> prover::reason_head_rec& { return records[record].head; },
-      [](int record) -> prover::fact_tail_rec& { return records[record].tail; },
+      [](int record) -> facts::reason_head_rec& { return records[record].head; },
+      [](int record) -> facts::fact_tail_rec& { return records[record].tail; },
       [](int last) { records.resize(last + 1); },
   };
 
-  static int file(const prover::reason_head_rec& head) {
+  static int file(const facts::reason_head_rec& head) {
     records.emplace_back();
     records.back().head = head;
     return ++count;

@@ -19,6 +19,7 @@
 #include "board/data/tool_state.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
@@ -39,7 +40,6 @@
 #include "filed_facts.h"
 #include "platform/platform_state.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "rules/quadrilaterals.h"
 #include "shell_fixture.h"
 #include "statement/entry_state.h"
@@ -50,7 +50,7 @@ namespace {
 using testing::file_parallel;
 using testing::reason;
 
-constexpr int parallel = prover::kind_parallel_lines;
+constexpr int parallel = facts::kind_parallel_lines;
 
 int named_point(const std::string& name, int x, int y) {
   const int p = figure::append_point();
@@ -83,9 +83,9 @@ class InfoBase : public ShellTest {
 };
 
 TEST_F(InfoBase, EqualSegmentsAndMidpointsAreNumberedInOneList) {
-  testing::texts_filed texts{{{{prover::kind_equal_segments, 1}, "AB=CD"},
-                              {{prover::kind_equal_segments, 2}, "AD=BC"},
-                              {{prover::kind_midpoints, 1}, "M是AB的中点"}}};
+  testing::texts_filed texts{{{{facts::kind_equal_segments, 1}, "AB=CD"},
+                              {{facts::kind_equal_segments, 2}, "AD=BC"},
+                              {{facts::kind_midpoints, 1}, "M是AB的中点"}}};
   file_blank(facts::segment_facts.equal_segments, figure::table_counts.equal_segments_count, 2);
   file_blank(facts::segment_facts.midpoints, figure::table_counts.midpoints_count, 1);
   open_base();
@@ -103,7 +103,7 @@ TEST_F(InfoBase, EqualSegmentsAndMidpointsAreNumberedInOneList) {
   const auto nodes = platform::tree_nodes(inform_tree_name);
   ASSERT_EQ(nodes.size(), 1u);
   EXPECT_EQ(nodes[0].text, "M是AB的中点");
-  EXPECT_EQ(reason_trees.inform_tree.nodes.at(1), (prover::premise_rec{prover::kind_midpoints, 1}));
+  EXPECT_EQ(reason_trees.inform_tree.nodes.at(1), (facts::premise_rec{facts::kind_midpoints, 1}));
 }
 
 // Triangle ABC with its three sides as lines.
@@ -153,14 +153,14 @@ TEST_F(InfoBase, ARowOfAnAngleListStandsForTheRelationAtItsPlaceInTheList) {
   for (int r = 1; r <= 9; ++r) facts::angle_relation_data.angle_relations.emplace_back();
   figure::table_counts.angle_relations_count = 9;
   for (int r : {5, 8, 9}) facts::add_to_angle_relation_list(facts::angle_relation_list::supplementary, r);
-  testing::texts_filed texts{{{{prover::kind_angle_relations, 5}, "five"},
-                              {{prover::kind_angle_relations, 8}, "eight"},
-                              {{prover::kind_angle_relations, 9}, "nine"}}};
+  testing::texts_filed texts{{{{facts::kind_angle_relations, 5}, "five"},
+                              {{facts::kind_angle_relations, 8}, "eight"},
+                              {{facts::kind_angle_relations, 9}, "nine"}}};
   open_base();
   menu_item_clicked("sum_two_angle_pi");
   EXPECT_EQ(caption(), "信息库·互补角(共 3条)");
   EXPECT_EQ(rows(), (std::vector<std::string>{"(1)five", "(2)eight", "(3)nine"}));
-  EXPECT_EQ(info_state.listed_facts[2], (prover::premise_rec{prover::kind_angle_relations, 9}));
+  EXPECT_EQ(info_state.listed_facts[2], (facts::premise_rec{facts::kind_angle_relations, 9}));
 }
 
 TEST_F(InfoBase, SpecialQuadrilateralsListEveryClassAndTheRegularSquares) {
@@ -196,8 +196,8 @@ TEST_F(InfoBase, SpecialQuadrilateralsListEveryClassAndTheRegularSquares) {
   regular[1].layers[0].vertex_count = 3;
   regular[2].layers[0].vertex_count = 4;
   c.regular_polygons_count = 2;
-  testing::texts_filed texts{{{{prover::kind_regular_polygons, 1}, "QRS是等边三角形"},
-                              {{prover::kind_regular_polygons, 2}, "MNOP是正方形"}}};
+  testing::texts_filed texts{
+      {{{facts::kind_regular_polygons, 1}, "QRS是等边三角形"}, {{facts::kind_regular_polygons, 2}, "MNOP是正方形"}}};
 
   menu_item_clicked("sp_four_sides");
   EXPECT_EQ(caption(), "信息库·特殊四边形(共 5条)");
@@ -206,9 +206,9 @@ TEST_F(InfoBase, SpecialQuadrilateralsListEveryClassAndTheRegularSquares) {
   platform::set_visible(inform_tree_name, true);
   struct row_case {
     int row;
-    prover::premise_rec fact;
+    facts::premise_rec fact;
   };
-  for (const row_case& r : {row_case{3, {prover::kind_squares, 1}}, row_case{4, {prover::kind_regular_polygons, 2}}}) {
+  for (const row_case& r : {row_case{3, {facts::kind_squares, 1}}, row_case{4, {facts::kind_regular_polygons, 2}}}) {
     info_row_clicked(r.row);
     EXPECT_EQ(info_state.listed_facts.at(r.row), r.fact);
   }
@@ -317,22 +317,22 @@ TEST_F(InfoBase, EachCategoryOfFiledTextsHasItsCaption) {
   const category_case cases[] = {
       {"paral", "inform_line", parallel, [] { file_parallel(1, 2, reason({}, resources::rule_none)); },
        "信息库·平行直线(共 1条)"},
-      {"verti", "inform_line", prover::kind_perpendicular_lines,
+      {"verti", "inform_line", facts::kind_perpendicular_lines,
        [&c] { file_blank(facts::line_facts.perpendicular_lines, c.perpendicular_lines_count, 1); },
        "信息库·垂直直线(共 1条)"},
-      {"length_of_segment", "inform_segment", prover::kind_segment_lengths,
+      {"length_of_segment", "inform_segment", facts::kind_segment_lengths,
        [&c] { file_blank(facts::segment_facts.segment_lengths, c.segment_lengths_count, 1); }, "信息库·线段长(共 1条)"},
-      {"relation", "inform_segment", prover::kind_segment_ratios,
+      {"relation", "inform_segment", facts::kind_segment_ratios,
        [&c] { file_blank(facts::segment_facts.segment_ratios, c.segment_ratios_count, 1); }, "信息库·线段比(共 1条)"},
-      {"re_line", "inform_segment", prover::kind_proportional_segments, [&c] { c.proportional_segments_count = 1; },
+      {"re_line", "inform_segment", facts::kind_proportional_segments, [&c] { c.proportional_segments_count = 1; },
        "信息库·比例线段对(共 1条)"},
-      {"two_line_value", "inform_segment", prover::kind_segment_sums, [&c] { c.segment_sums_count = 1; },
+      {"two_line_value", "inform_segment", facts::kind_segment_sums, [&c] { c.segment_sums_count = 1; },
        "信息库·两线段和(共 1条)"},
-      {"total_equal_triangle", "inform_triangle", prover::kind_congruent_triangles,
+      {"total_equal_triangle", "inform_triangle", facts::kind_congruent_triangles,
        [&c] { c.congruent_triangles_count = 1; }, "信息库·全等三角形(共 1条)"},
-      {"similar_triangle", "inform_triangle", prover::kind_similar_triangles, [&c] { c.similar_triangles_count = 1; },
+      {"similar_triangle", "inform_triangle", facts::kind_similar_triangles, [&c] { c.similar_triangles_count = 1; },
        "信息库·相似三角形(共 1条)"},
-      {"epolygon", "infrom_polygon", prover::kind_regular_polygons,
+      {"epolygon", "infrom_polygon", facts::kind_regular_polygons,
        [&c] { file_blank(facts::polygon_facts.regular_polygons, c.regular_polygons_count, 1); },
        "信息库·正多边形(共 1条)"},
   };
@@ -417,12 +417,12 @@ TEST(InfoBaseTexts, SegmentRelationsDoubleSumsAndEquationsAreWordedAsInTheProof)
   relation.coefficients = {"1", "1", "-1"};
   relation.value = "0";
   c.segment_relations_count = 1;
-  EXPECT_EQ(fact_text(prover::kind_segment_relations, 1), "EF=AB+CD");
+  EXPECT_EQ(fact_text(facts::kind_segment_relations, 1), "EF=AB+CD");
 
   facts::segment_facts.double_segment_sums.resize(2);
   facts::segment_facts.double_segment_sums[1].layers[0].points = {p[0], p[1], p[2], p[3], p[4], p[5]};
   c.double_segment_sums_count = 1;
-  EXPECT_EQ(fact_text(prover::kind_double_segment_sums, 1), "AB+CD= 2*EF.");
+  EXPECT_EQ(fact_text(facts::kind_double_segment_sums, 1), "AB+CD= 2*EF.");
 
   facts::terms.resize(3);
   for (int t : {1, 2}) {
@@ -436,7 +436,7 @@ TEST(InfoBaseTexts, SegmentRelationsDoubleSumsAndEquationsAreWordedAsInTheProof)
   equation.coefficients = {"2", "3", "0", "0"};
   equation.constant = "5";
   c.equations_count = 1;
-  EXPECT_EQ(fact_text(prover::kind_equations, 1), "2AB+3CD=5");
+  EXPECT_EQ(fact_text(facts::kind_equations, 1), "2AB+3CD=5");
 }
 
 TEST(InfoBaseTexts, CommonPartsAndCircleQuantitiesAreWordedAsInTheProof) {
@@ -450,17 +450,17 @@ TEST(InfoBaseTexts, CommonPartsAndCircleQuantitiesAreWordedAsInTheProof) {
   facts::common_parts.common_sides.resize(2);
   facts::common_parts.common_sides[1].layers[0].points = {p[0], p[1]};
   c.common_sides_count = 1;
-  EXPECT_EQ(fact_text(prover::kind_common_sides, 1), "AB是公共边.");
+  EXPECT_EQ(fact_text(facts::kind_common_sides, 1), "AB是公共边.");
 
   facts::circle_quantities.sector_areas.resize(2);
   auto& sector = facts::circle_quantities.sector_areas[1].layers[0];
   sector.points = {p[0], p[1], p[2]};
   sector.value = "3\\";
   c.sector_areas_count = 1;
-  EXPECT_EQ(fact_text(prover::kind_sector_areas, 1), "扇形ABC的面积=!3π") << "a list row closes no formula";
+  EXPECT_EQ(fact_text(facts::kind_sector_areas, 1), "扇形ABC的面积=!3π") << "a list row closes no formula";
 
-  for (int kind : {prover::kind_common_angles, prover::kind_vector_values, prover::kind_circle_areas,
-                   prover::kind_circle_circumferences, prover::kind_trig_values})
+  for (int kind : {facts::kind_common_angles, facts::kind_vector_values, facts::kind_circle_areas,
+                   facts::kind_circle_circumferences, facts::kind_trig_values})
     EXPECT_TRUE(has_fact_text(kind)) << kind;
 }
 

@@ -2,8 +2,8 @@
 // keyword: they come first.
 #include "board/data/tool_state.h"
 #include "construct/data/counts.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/prover_state.h"
 #include "shell_fixture.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
@@ -74,7 +74,7 @@ TEST_F(MainWindow, EverySentenceItemStartsItsTemplate) {
 }
 
 TEST_F(MainWindow, ComputationItemMarksTheProblemEvenWhenNothingStarts) {
-  prover::state.prover_phase = 11;
+  facts::state.prover_phase = 11;
   statement::statement_data.entered_sentence_kind = 999;
   item("c_cal4")->trigger();
   EXPECT_EQ(statement::statement_data.calculation_problem, 1);
@@ -82,7 +82,7 @@ TEST_F(MainWindow, ComputationItemMarksTheProblemEvenWhenNothingStarts) {
 
   // A perimeter to find never marks it.
   statement::statement_data.calculation_problem = 0;
-  prover::state.prover_phase = 0;
+  facts::state.prover_phase = 0;
   item("c_calA")->trigger();
   EXPECT_EQ(statement::statement_data.calculation_problem, 0);
 }
@@ -113,12 +113,12 @@ TEST_F(MainWindow, SentenceMenusOpenForANewSentenceUnlessOneIsTyped) {
 }
 
 TEST_F(MainWindow, ToolButtonsPopTheirMenuUnderTheButtonUnlessAProofRuns) {
-  prover::state.prover_phase = 5;
+  facts::state.prover_phase = 5;
   window->toolbar_button("point")->click();
   EXPECT_TRUE(platform::popups_shown().empty());
   EXPECT_EQ(board::tool_state.current_operation, "");
 
-  prover::state.prover_phase = 0;
+  facts::state.prover_phase = 0;
   window->toolbar_button("point")->click();
   ASSERT_EQ(platform::popups_shown().size(), 1u);
   const platform::popup_record& shown = platform::popups_shown()[0];
@@ -146,8 +146,8 @@ TEST_F(MainWindow, PostponeTwiceReportsTheFactsAndTurnsItsImageBack) {
 TEST_F(MainWindow, StopEndsTheRunEvenWithoutOne) {
   platform::set_visible("stop", true);
   window->toolbar_button("stop")->click();
-  EXPECT_EQ(prover::state.prover_phase, 11);
-  EXPECT_EQ(prover::state.pause_request, 4007);
+  EXPECT_EQ(facts::state.prover_phase, 11);
+  EXPECT_EQ(facts::state.pause_request, 4007);
   EXPECT_EQ(platform::status_text(1), "退出解题过程.");
 }
 
@@ -179,14 +179,14 @@ TEST_F(MainWindow, SecondTimerChecksOnItsSecondTickOnly) {
   statement::entry.input_mode = 10000;
   ASSERT_TRUE(platform::timer_enabled("MDIForm1.Timer2"));
   platform::fire_timer("MDIForm1.Timer2");
-  EXPECT_EQ(prover::state.prover_phase, 0);
+  EXPECT_EQ(facts::state.prover_phase, 0);
   platform::fire_timer("MDIForm1.Timer2");
   // Checked; the prover is idle again, so commands do not refuse.
-  EXPECT_EQ(prover::state.prover_phase, 11);
-  EXPECT_FALSE(prover::prover_running());
+  EXPECT_EQ(facts::state.prover_phase, 11);
+  EXPECT_FALSE(facts::prover_running());
   // Not again until a reset.
   platform::fire_timer("MDIForm1.Timer2");
-  EXPECT_EQ(prover::state.prover_phase, 11);
+  EXPECT_EQ(facts::state.prover_phase, 11);
   EXPECT_EQ(app::shell.timer2_ticks, 2);
 }
 
@@ -378,8 +378,8 @@ TEST_F(MainWindow, EveryToolChoiceKeepsItsHintInTheStatusBar) {
   };
   app::initial_all();
   platform::set_timer_handler(app::main_timer, app::main_timer_tick);
-  for (const int phase : {0, int(prover::phase_finished)}) {
-    prover::state.prover_phase = phase;
+  for (const int phase : {0, int(facts::phase_finished)}) {
+    facts::state.prover_phase = phase;
     for (const auto& tool : tools) {
       SCOPED_TRACE(std::string(tool.item) + " in phase " + std::to_string(phase));
       statement::entry.input_mode = statement::mode_idle;

@@ -25,12 +25,12 @@
 #include <filesystem>
 #include "app/print_window.h"
 #include "app/windows/main_window.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/point_pairs.h"
 #include "figure/points.h"
-#include "prover/data/prover_state.h"
 #include "support/pdf_text.h"
 
 namespace {
@@ -389,10 +389,10 @@ TEST_F(Printing, TheWindowStaysShutWhileTheProofIsLockedOrTheProverRuns) {
   app::menu_item_clicked("mprint");
   EXPECT_FALSE(platform::is_visible("Print_Form"));
   app::guardian_lock.guardian_password = app::no_guardian_password;
-  prover::state.prover_phase = 1;
+  facts::state.prover_phase = 1;
   app::menu_item_clicked("mprint");
   EXPECT_FALSE(platform::is_visible("Print_Form"));
-  prover::state.prover_phase = 0;
+  facts::state.prover_phase = 0;
   app::menu_item_clicked("mprint");
   EXPECT_TRUE(platform::is_visible("Print_Form"));
 }

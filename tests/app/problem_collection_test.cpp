@@ -14,10 +14,10 @@
 
 #include "app/problem_source.h"
 #include "board_scale.h"
+#include "facts/data/fact_kind_rows.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "platform/messages.h"
-#include "prover/data/fact_kind_rows.h"
-#include "prover/data/prover_state.h"
 #include "support/fact_audit.h"
 #include "support/false_twins.h"
 
@@ -33,10 +33,10 @@ struct given_counts_watch {
 
   void arm() {
     taken = false;
-    prover::state.seeding_done = 0;
+    facts::state.seeding_done = 0;
     platform::set_input_receiver("test.given", [this](const platform::input_event&) {
       if (taken) return;
-      if (prover::state.seeding_done == 0) {
+      if (facts::state.seeding_done == 0) {
         platform::script_input("test.given", {});
         return;
       }
@@ -52,7 +52,7 @@ struct given_counts_watch {
   // A fact the statement or the figure gave, stored before the run
   // derived anything; every fact counts while no pass has run.
   bool given(int kind, int record) const {
-    const prover::fact_kind_row* row = prover::fact_kind_row_of(kind);
+    const facts::fact_kind_row* row = facts::fact_kind_row_of(kind);
     if (!taken || row == nullptr || row->count == nullptr) return true;
     return record <= counts.*(row->count);
   }

@@ -50,7 +50,7 @@ TEST_F(ProofWindowTest, RuleBoxClickNamesTheTheorem) {
   EXPECT_EQ(platform::status_text(1), "用鼠标点击（  ），可获知推理根据。");
   send(click(1, box.right - 1, box.bottom - 1));
   EXPECT_EQ(platform::status_text(1), "等腰三角形的两个底角相等.");
-  prover::state.prover_phase = 11;  // during a run a right click reaches the box
+  facts::state.prover_phase = 11;        // during a run a right click reaches the box
   send(click(2, box.left + 1, middle));  // but the right button names no theorem
   EXPECT_EQ(platform::status_text(1), "");
 }
@@ -59,7 +59,7 @@ TEST_F(ProofWindowTest, GuardianLockShowsTheProofOnlyForThePassword) {
   stored_settings.guardian_password_on = 1;
   store_guardian_password("abcde");
   guardian_lock.guardian_password = guardian_password_in_force;
-  prover::state.prover_phase = 11;  // a run has ended
+  facts::state.prover_phase = 11;  // a run has ended
   const int proof_band = 1 * 20 + 60;
 
   display_proof_result();
@@ -89,7 +89,7 @@ TEST_F(ProofWindowTest, GuardianLockShowsTheProofOnlyForThePassword) {
 
 TEST_F(ProofWindowTest, NoGuardianPasswordLeavesKeysAndClicksAlone) {
   stored_settings.guardian_password_on = 1;
-  prover::state.prover_phase = 11;
+  facts::state.prover_phase = 11;
   send(key_down('A'));
   EXPECT_EQ(problem_window.last_key_code, 'A');
   EXPECT_EQ(platform::status_text(1), "");

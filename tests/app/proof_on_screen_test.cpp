@@ -14,11 +14,11 @@
 #include "app/solve_driver.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/angles.h"
 #include "figure/collinear_points.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/proof_trace.h"
 #include "resources/theorem_selection.h"
@@ -30,8 +30,8 @@ using namespace statement;
 using app::testing::reason;
 // Two kinds that no store fills and no sentence words stand for the facts
 // of these proofs.
-constexpr int given = prover::kind_kind47_facts;
-constexpr int derived = prover::kind_kind86_facts;
+constexpr int given = facts::kind_kind47_facts;
+constexpr int derived = facts::kind_kind86_facts;
 using given_kind = app::testing::filed_kind<given>;
 using derived_kind = app::testing::filed_kind<derived>;
 
@@ -47,7 +47,7 @@ class ProofOnScreenTest : public ProblemWindowTest {
     given_kind::records[r].tail.step_number = -(row + 1);
     return r;
   }
-  static int derived_fact(std::vector<prover::premise_rec> premises, int depth,
+  static int derived_fact(std::vector<facts::premise_rec> premises, int depth,
                           int rule = resources::rule_circle_circumference) {
     const int r = derived_kind::file(reason(std::move(premises), rule));
     derived_kind::records[r].head.depth = depth;
@@ -178,15 +178,15 @@ TEST_F(ProofOnScreenTest, ATraceThroughACycleEnds) {
 }
 
 TEST_F(ProofOnScreenTest, AuxiliaryConstructionsAreWrittenFirst) {
-  app::testing::kind_declared<prover::kind_auxiliary_elements> auxiliaries;
-  using auxiliary_kind = app::testing::filed_kind<prover::kind_auxiliary_elements>;
+  app::testing::kind_declared<facts::kind_auxiliary_elements> auxiliaries;
+  using auxiliary_kind = app::testing::filed_kind<facts::kind_auxiliary_elements>;
   statement_of(1);
   const int point = auxiliary_kind::file(reason({}, resources::rule_none));
-  const int f = derived_fact({{prover::kind_auxiliary_elements, point}}, 2);
+  const int f = derived_fact({{facts::kind_auxiliary_elements, point}}, 2);
   const int g = derived_fact({{derived, f}, {given, given_fact(0)}}, 3);
   prove(derived, g);
   ASSERT_EQ(proof_rows().size(), 3u);
-  EXPECT_EQ(display_row(1).fact_kind, prover::kind_auxiliary_elements);
+  EXPECT_EQ(display_row(1).fact_kind, facts::kind_auxiliary_elements);
   EXPECT_EQ(citation(row_of(derived, f)), "(2)");
   expect_dag();
 }
@@ -205,7 +205,7 @@ TEST_F(ProofOnScreenTest, Citations) {
   const auto fact_at = [](int step) {
     const int r = given_kind::file(reason({}, resources::rule_none));
     given_kind::records[r].tail.step_number = step;
-    return prover::premise_rec{given, r};
+    return facts::premise_rec{given, r};
   };
   struct citation_case {
     std::vector<int> steps;
@@ -222,7 +222,7 @@ TEST_F(ProofOnScreenTest, Citations) {
       {{-2}, mode_information_base, "(2)"},
   };
   for (const auto& t : cases) {
-    std::vector<prover::premise_rec> premises;
+    std::vector<facts::premise_rec> premises;
     for (int s : t.steps) premises.push_back(fact_at(s));
     entry.input_mode = t.input_mode;
     EXPECT_EQ(prover::citation_text(reason(premises, resources::rule_substitution)), t.text) << t.text;
@@ -249,7 +249,7 @@ TEST_F(ProofOnScreenTest, ARowEndsItsSentenceWithABraceUnlessPlain) {
   figure::point_at(a).name = "A";
   figure::point_at(b).name = "B";
   figure::point_at(c).name = "C";
-  prover::reason_rec cited;
+  facts::reason_rec cited;
   cited.head = reason({{given, given_fact(resources::rule_none)}}, resources::rule_none);
   // Stored with a premise so that it cites; its premise is shown at row 4.
   const int at_four = given_kind::file(reason({}, 0));
@@ -263,7 +263,7 @@ TEST_F(ProofOnScreenTest, ARowEndsItsSentenceWithABraceUnlessPlain) {
     target.write_row = true;
     target.plain = plain;
     figure::table_counts.problem_rows_count = 3;
-    prover::fact_text(prover::kind_collinear_points, record, 0, target);
+    prover::fact_text(facts::kind_collinear_points, record, 0, target);
     EXPECT_EQ(display_row(3).text, plain ? "A、B、C三点共线.(4)" : "A、B、C三点共线.{(4)");
   }
 }
@@ -279,7 +279,7 @@ TEST_F(ProofOnScreenTest, StepDisplayWaitsForAnEnterTypedAfterItsPrompt) {
   figure::table_counts.statement_rows_count = 2;
   figure::table_counts.problem_rows_count = 3;
   solving.step_by_step_display = 1;
-  prover::state.prover_phase = 11;
+  facts::state.prover_phase = 11;
 
   for (int enter_typed : {0, 1}) {
     entry.proof_rows_shown_count = 0;
@@ -323,8 +323,8 @@ TEST_F(ProofOnScreenTest, AConditionNotNeededIsNotedUnderTheProof) {
   display_row(2).text = "AB∥EF{(1)";
   display_row(2).row_kind = row_other;
   figure::table_counts.problem_rows_count = 3;
-  prover::state.diagnosis = prover::diagnosis_redundant_condition;
-  prover::state.redundant_condition_number = -2;
+  facts::state.diagnosis = facts::diagnosis_redundant_condition;
+  facts::state.redundant_condition_number = -2;
   display_proof_result();
   EXPECT_EQ(display_row(3).text, "(证毕)");
   const int y = 3 * 20 + 80;
@@ -344,8 +344,8 @@ TEST_F(ProofOnScreenTest, AConditionTheProofDidNotUseIsFound) {
   construct::goal_registry.conclusion_status[0][0] = g;
   solving.solve_state = 2;
   app::show_solved_proof();
-  EXPECT_EQ(prover::state.diagnosis, prover::diagnosis_redundant_condition);
-  EXPECT_EQ(prover::state.redundant_condition_number, 2);
+  EXPECT_EQ(facts::state.diagnosis, facts::diagnosis_redundant_condition);
+  EXPECT_EQ(facts::state.redundant_condition_number, 2);
   const int y = (3 + 2) * 20 + 80;
   EXPECT_GT(count_colour(20, y, 400, y + 20, 12), 0) << "问题的条件不是必要的(条件2多余)!";
 }
@@ -431,10 +431,10 @@ TEST_F(ProofOnScreenTest, ASolvedProblemShowsItsProof) {
   r.head = reason({{given, sides}}, resources::rule_isosceles_base_angles);
   r.head.depth = 2;
   construct::goal_registry.conclusion_angle_relations[0][0] = r;
-  construct::goal_registry.conclusion_kinds[0] = prover::kind_angle_relations;
+  construct::goal_registry.conclusion_kinds[0] = facts::kind_angle_relations;
   construct::goal_registry.conclusion_status[0][0] = 1;
   solving.solve_state = 2;
-  prover::state.prover_phase = 9;
+  facts::state.prover_phase = 9;
 
   app::prover_start_ui();
   app::print_solution_header();
@@ -442,7 +442,7 @@ TEST_F(ProofOnScreenTest, ASolvedProblemShowsItsProof) {
 
   const auto rows = proof_rows();
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0].fact_kind, prover::kind_angle_relations);
+  EXPECT_EQ(rows[0].fact_kind, facts::kind_angle_relations);
   EXPECT_EQ(rows[0].rule, resources::rule_isosceles_base_angles);
   EXPECT_EQ(rows[0].conclusion, 1);
   // The row painter rewrites the markup between sentence and citation.
@@ -452,12 +452,12 @@ TEST_F(ProofOnScreenTest, ASolvedProblemShowsItsProof) {
   expect_dag();
   EXPECT_GT(count_colour(0, 80, 60, 100, 0), 0) << "证明: in black";
   EXPECT_EQ(resources::rule(resources::rule_isosceles_base_angles).used, 1);
-  EXPECT_NE(prover::state.diagnosis, prover::diagnosis_redundant_condition) << "the one condition was used";
+  EXPECT_NE(facts::state.diagnosis, facts::diagnosis_redundant_condition) << "the one condition was used";
   EXPECT_EQ(platform::status_text(1), "推理完成，共推出3条信息。");
   EXPECT_EQ(solving.solve_state, solve_proof_shown);
   EXPECT_EQ(statement_data.proof_display_mode, 5);
   EXPECT_EQ(entry.input_mode, mode_information_base);
-  EXPECT_EQ(prover::state.prover_phase, prover::phase_finished);
+  EXPECT_EQ(facts::state.prover_phase, facts::phase_finished);
   EXPECT_FALSE(platform::is_visible("postpone"));
   EXPECT_FALSE(platform::is_visible("stop"));
   EXPECT_TRUE(platform::is_enabled("examp"));
@@ -474,8 +474,8 @@ TEST_F(ProofOnScreenTest, ASolvedProblemShowsItsProof) {
 TEST_F(ProofOnScreenTest, ARunWithoutAProofShowsTheDiagnosis) {
   statement_of(2);
   figure::table_counts.reported_facts_count = 1;
-  prover::state.diagnosis = 3;
-  prover::state.prover_phase = 9;
+  facts::state.diagnosis = 3;
+  facts::state.prover_phase = 9;
   app::prover_start_ui();
   for (const char* key : {"postpone", "stop", "run"}) platform::set_visible(key, true);
   app::show_diagnosis();
@@ -484,7 +484,7 @@ TEST_F(ProofOnScreenTest, ARunWithoutAProofShowsTheDiagnosis) {
   for (const char* menu : {"edit", "Draw", "examp", "mea_and_cal"}) EXPECT_TRUE(platform::is_enabled(menu)) << menu;
   for (const char* key : {"postpone", "stop", "run"}) EXPECT_FALSE(platform::is_visible(key)) << key;
   EXPECT_EQ(platform::status_text(1), "推理过程结束；共推出 1条信息.");
-  EXPECT_EQ(prover::state.prover_phase, prover::phase_finished);
+  EXPECT_EQ(facts::state.prover_phase, facts::phase_finished);
 }
 
 TEST_F(ProofOnScreenTest, TheEndOfARunSwitchesTheWindow) {

@@ -3,9 +3,9 @@
 // answers it.
 // The sentence records name a field "slots", which Qt's headers take as a
 // keyword: they come first.
+#include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
-#include "prover/data/prover_state.h"
 #include "shell_fixture.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"

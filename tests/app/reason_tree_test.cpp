@@ -11,11 +11,11 @@
 #include "app/theorems.h"
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
 #include "figure/data/registry.h"
 #include "filed_facts.h"
 #include "platform/platform_state.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 
 namespace app {
 namespace {
@@ -23,16 +23,16 @@ namespace {
 using testing::file_parallel;
 using testing::reason;
 
-constexpr int parallel = prover::kind_parallel_lines;
-constexpr int equation = prover::kind_equations;
-constexpr int length = prover::kind_segment_lengths;
-constexpr int angle_relation = prover::kind_angle_relations;
+constexpr int parallel = facts::kind_parallel_lines;
+constexpr int equation = facts::kind_equations;
+constexpr int length = facts::kind_segment_lengths;
+constexpr int angle_relation = facts::kind_angle_relations;
 
 // One node as a test sees it: its parent's key, its text, its fact.
 struct node_seen {
   std::string parent;
   std::string text;
-  prover::premise_rec fact;
+  facts::premise_rec fact;
   bool operator==(const node_seen&) const = default;
 };
 

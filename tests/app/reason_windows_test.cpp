@@ -13,14 +13,14 @@
 #include "app/reason_tree.h"
 #include "app/windows/inform_window.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
 #include "filed_facts.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_selection.h"
 
 namespace app_test {
 namespace {
 
-constexpr int parallel = prover::kind_parallel_lines;
+constexpr int parallel = facts::kind_parallel_lines;
 
 TEST_F(ProblemWindowTest, OpeningTheBaseWhileASentenceIsTypedLeavesTheSentenceToFinish) {
   queue_keys("a");

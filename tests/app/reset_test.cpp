@@ -1,8 +1,8 @@
 #include "board/data/tool_state.h"
 #include "construct/data/counts.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/tables.h"
 #include "figure/paint.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_selection.h"
 #include "shell_fixture.h"
 #include "statement/entry_state.h"
@@ -53,8 +53,8 @@ TEST_F(Reset, EmptiesTheProblemAndTurnsApproximateComputationOff) {
   figure::append_point();
   figure::table_counts.problem_rows_count = 3;
   statement::entry.input_mode = 1001;
-  prover::state.prover_phase = 11;
-  prover::state.pause_request = 4006;
+  facts::state.prover_phase = 11;
+  facts::state.pause_request = 4006;
   board::tool_state.current_operation = "draw_circle";
   platform::set_enabled("Inputcond", false);
   platform::set_enabled("eline", true);
@@ -64,8 +64,8 @@ TEST_F(Reset, EmptiesTheProblemAndTurnsApproximateComputationOff) {
   EXPECT_EQ(figure::table_counts.points_count, 0);
   EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
   EXPECT_EQ(statement::entry.input_mode, 0);
-  EXPECT_EQ(prover::state.prover_phase, 0);
-  EXPECT_EQ(prover::state.pause_request, 0);
+  EXPECT_EQ(facts::state.prover_phase, 0);
+  EXPECT_EQ(facts::state.pause_request, 0);
   EXPECT_EQ(board::tool_state.current_operation, "");
   EXPECT_TRUE(platform::is_enabled("Inputcond"));
   EXPECT_FALSE(platform::is_enabled("eline"));

@@ -6,8 +6,8 @@
 #include "app/headless.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/prover_state.h"
 #include "shell_fixture.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
@@ -48,7 +48,7 @@ class SolveCommandsWindow : public MainWindowTest {
     int count = 0;
     for (int e = 1; e <= figure::table_counts.equations_count; ++e) {
       const auto& tail = facts::equations_table::kind.tail(e);
-      count += tail.conclusion_number == conclusion && tail.status != prover::status_deleted;
+      count += tail.conclusion_number == conclusion && tail.status != facts::status_deleted;
     }
     return count;
   }
@@ -69,7 +69,7 @@ TEST_F(SolveCommandsWindow, StepDisplayShowsTheForwardProofOnlyWithoutConstructi
   EXPECT_EQ(figure::table_counts.problem_rows_count, rows) << "no proof row";
   EXPECT_EQ(red(rows * statement::row_height + 40, rows * statement::row_height + 100), 0) << "no diagnosis";
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
-  EXPECT_FALSE(prover::prover_running());
+  EXPECT_FALSE(facts::prover_running());
   EXPECT_TRUE(platform::is_enabled("edit")) << "the run has ended";
   EXPECT_FALSE(platform::is_visible("stop"));
 }
@@ -134,11 +134,11 @@ TEST_F(SolveCommandsWindow, SolveAgainAfterAnOpenRunSolvesTheStatedProblemAfresh
   const std::string stated = freedoms();
   ASSERT_EQ(stated, "2220");
   choose("solve");
-  ASSERT_EQ(prover::state.prover_phase, prover::phase_finished);
+  ASSERT_EQ(facts::state.prover_phase, facts::phase_finished);
   const int facts_after_first = figure::table_counts.reported_facts_count;
   for (int again = 1; again <= 2; ++again) {
     choose("solve");
-    EXPECT_EQ(prover::state.prover_phase, prover::phase_finished) << "run " << again + 1;
+    EXPECT_EQ(facts::state.prover_phase, facts::phase_finished) << "run " << again + 1;
     EXPECT_EQ(figure::table_counts.reported_facts_count, facts_after_first) << "run " << again + 1;
     EXPECT_EQ(figure::table_counts.conclusions_count, 1);
     EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);

@@ -11,12 +11,12 @@
 #include "app/settings_form.h"
 #include "app/toolbar.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "figure/paint.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_selection.h"
 #include "shell_fixture.h"
 #include "statement/entry_state.h"
@@ -38,8 +38,8 @@
 
 namespace {
 
-constexpr int angle_relation = prover::kind_angle_relations;
-constexpr int equal_segments = prover::kind_equal_segments;
+constexpr int angle_relation = facts::kind_angle_relations;
+constexpr int equal_segments = facts::kind_equal_segments;
 constexpr const char* base_angles = "等腰三角形的两个底角相等.";
 
 class SolvedProblem : public ShellTest {
@@ -83,7 +83,7 @@ class SolvedProblem : public ShellTest {
   static int listed_row(int kind, int number) {
     const auto& facts = app::info_state.listed_facts;
     for (std::size_t r = 0; r < facts.size(); ++r)
-      if (facts[r] == prover::premise_rec{kind, number}) return int(r);
+      if (facts[r] == facts::premise_rec{kind, number}) return int(r);
     return -1;
   }
   static int board_pixels_in(int colour_number) {
@@ -127,7 +127,7 @@ TEST_F(SolvedProblem, TheSolveCommandWritesTheProofUnderTheStatement) {
   EXPECT_EQ(statement::solving.solve_state, statement::solve_proof_shown);
   EXPECT_EQ(st.proof_display_mode, 5);
   EXPECT_EQ(statement::entry.input_mode, statement::mode_information_base);
-  EXPECT_EQ(prover::state.prover_phase, prover::phase_finished);
+  EXPECT_EQ(facts::state.prover_phase, facts::phase_finished);
   EXPECT_FALSE(platform::is_visible("postpone"));
   EXPECT_FALSE(platform::is_visible("stop"));
   EXPECT_TRUE(platform::is_enabled("examp"));
@@ -318,8 +318,8 @@ TEST_F(SolvedProblem, TheConclusionsTreeKeepsItsNodesWhileTheBaseShowsAnotherTre
   EXPECT_EQ(root->child(0)->text(0), QStringLiteral("BA=CA"));
   const auto& nodes = app::reason_trees.problem_tree.nodes;
   ASSERT_GE(nodes.size(), 3u);
-  EXPECT_EQ(nodes[1], (prover::premise_rec{angle_relation, proved}));
-  EXPECT_EQ(nodes[2], (prover::premise_rec{equal_segments, 1}));
+  EXPECT_EQ(nodes[1], (facts::premise_rec{angle_relation, proved}));
+  EXPECT_EQ(nodes[2], (facts::premise_rec{equal_segments, 1}));
 
   // "信息树显示": the information window shows trees instead of proof rows.
   auto* tree_box = window->settings_form()->findChild<QCheckBox*>(
@@ -335,7 +335,7 @@ TEST_F(SolvedProblem, TheConclusionsTreeKeepsItsNodesWhileTheBaseShowsAnotherTre
   platform::set_status(1, "");
   emit tree->itemClicked(root, 0);
   EXPECT_EQ(platform::status_text(1), base_angles);
-  EXPECT_EQ(app::reason_trees.problem_tree.nodes[1], (prover::premise_rec{angle_relation, proved}));
+  EXPECT_EQ(app::reason_trees.problem_tree.nodes[1], (facts::premise_rec{angle_relation, proved}));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "construct/data/counts.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/tables.h"
 #include "figure/paint.h"
 #include "figure/point_pairs.h"
 #include "platform/canvas.h"
-#include "prover/data/prover_state.h"
 #include "shell_fixture.h"
 #include "statement/compose.h"
 #include "statement/entry_state.h"
@@ -80,7 +80,7 @@ TEST_F(Solving, SolveWithAConclusionPreparesTheRun) {
 }
 
 TEST_F(Solving, SolveIsRefusedWhileAProofRuns) {
-  prover::state.prover_phase = 3;
+  facts::state.prover_phase = 3;
   figure::table_counts.conclusions_count = 1;
   app::menu_item_clicked("solve");
   EXPECT_EQ(statement::entry.input_mode, 0);
@@ -109,7 +109,7 @@ TEST_F(Solving, UndoTakesBackOneRowWithItsPointsThenResets) {
 
 TEST_F(Solving, UndoWaitsWhileAProofRuns) {
   state_midpoint_problem();
-  prover::state.prover_phase = 5;
+  facts::state.prover_phase = 5;
   app::un_do();
   EXPECT_EQ(figure::table_counts.points_count, 4);
   EXPECT_EQ(figure::table_counts.problem_rows_count, 2);
@@ -164,7 +164,7 @@ TEST_F(Solving, SecondSolvePutsBackTheProblemOfTheFirst) {
   app::run_();
   EXPECT_EQ(statement::statement_data.problem_snapshots[0].points_count, 4);
   add_point("P", 10, 10);  // what a run would add
-  prover::state.prover_phase = 11;
+  facts::state.prover_phase = 11;
   app::run_();
   EXPECT_EQ(figure::table_counts.points_count, 4);
   EXPECT_EQ(figure::table_counts.problem_rows_count, 2);

@@ -5,7 +5,7 @@
 #include "app/windows/main_window.h"
 #include "app/windows/splash.h"
 #include "board/data/tool_state.h"
-#include "prover/data/prover_state.h"
+#include "facts/data/prover_state.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -78,7 +78,7 @@ TEST_F(StartUp, MenuTitlesRefuseOrEndTheToolAsTheyOpen) {
   const title_case cases[] = {{"File", 5, false},  {"File", 0, true}, {"examp", 5, false},
                               {"examp", 11, true}, {"Help", 5, true}, {"conclusion", 5, true}};
   for (const title_case& c : cases) {
-    prover::state.prover_phase = c.phase;
+    facts::state.prover_phase = c.phase;
     board::tool_state.current_operation = "draw_circle";
     app::menu_opened(c.menu);
     EXPECT_EQ(board::tool_state.current_operation.empty(), c.operation_cleared)

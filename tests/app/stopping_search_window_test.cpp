@@ -6,10 +6,10 @@
 // keyword: they come first.
 #include "app/headless.h"
 #include "auxiliary/aid_state.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/paint.h"
-#include "prover/data/prover_state.h"
 #include "shell_fixture.h"
 #include "statement/problem_rows.h"
 #include "statement/sentences.h"
@@ -84,7 +84,7 @@ TEST_F(StoppingTheSearch, StopPressedInsideATrialLeavesTheProblemAsItWasBeforeSo
   EXPECT_FALSE(platform::is_visible("stop"));
 
   // No run holds the window: a tool button pops its menu again.
-  EXPECT_FALSE(prover::prover_running());
+  EXPECT_FALSE(facts::prover_running());
   window->toolbar_button("point")->click();
   EXPECT_EQ(platform::popups_shown().size(), 1u);
 }

@@ -163,7 +163,7 @@ TEST_F(VectorTyping, WithTheVectorMethodEnterTakesAVectorConclusion) {
   EXPECT_FALSE(platform::is_visible(statement::clash_label_name));
   EXPECT_EQ(text(), "?AB}=?DC}.");
   EXPECT_EQ(figure::table_counts.conclusions_count, 1);
-  EXPECT_EQ(construct::goal_registry.conclusion_kinds[0], prover::kind_equations);
+  EXPECT_EQ(construct::goal_registry.conclusion_kinds[0], facts::kind_equations);
 }
 
 }  // namespace

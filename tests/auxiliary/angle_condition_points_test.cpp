@@ -17,14 +17,14 @@
 #include "auxiliary/trial_stop.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables2/angle_relation_text.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "support/fact_audit.h"
 #include "support/placed_points.h"
 
@@ -47,7 +47,7 @@ class AngleConditionPoints : public test_support::BareFigureTest {
   // its angles are the caller's to set.
   static facts::angle_relation_layer_rec& angle_goal(const std::array<std::string, 3>& k, const char* value) {
     auto& goals = construct::goal_registry;
-    goals.conclusion_kinds[0] = prover::kind_angle_relations;
+    goals.conclusion_kinds[0] = facts::kind_angle_relations;
     figure::table_counts.conclusions_count = 1;
     auto& relation = goals.conclusion_angle_relations[0][construct::goal_normal_layer];
     relation.coefficients = k;
@@ -93,7 +93,7 @@ TEST_F(AngleConditionPoints, TheBisectorPointIsTakenOnlyOnTheRaysOfTheAngleAndIt
   const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
   EXPECT_EQ(text.text, "在直线DE上取一点" + figure::point_at(x).name + "使得∠DA" + figure::point_at(x).name + "=" +
                            facts::angle_name(half));
-  EXPECT_EQ(text.kind, prover::kind_angle_relations);
+  EXPECT_EQ(text.kind, facts::kind_angle_relations);
   ASSERT_GT(text.fact_number, 0);
   const auto& relation = facts::angle_relations_table::live(text.fact_number);
   EXPECT_EQ(relation.value, "0");
@@ -107,7 +107,7 @@ TEST_F(AngleConditionPoints, AnAngleTwiceAnotherHandsTheLargerAngleFirst) {
   drawn(a, c);
   const int right = angle(b, a, c), half = angle(g, f, h);
   auto& goals = construct::goal_registry;
-  goals.conclusion_kinds[0] = prover::kind_angle_relations;
+  goals.conclusion_kinds[0] = facts::kind_angle_relations;
   auto& relation = goals.conclusion_angle_relations[0][construct::goal_normal_layer];
   relation.angle1 = half;
   relation.angle2 = right;
@@ -159,7 +159,7 @@ TEST_F(AngleConditionPoints, AmongManyCirclesEachTwoStraightSumsArePairedOnce) {
   figure::line_through(p, q);
   figure::line_through(r, s);
   figure::line_through(t, w);
-  prover::reason_rec given;
+  facts::reason_rec given;
   given.head.depth = 1;
   const auto straight = [&](int x, int y, int z) {
     return facts::add_angle_relation({{angle(x, o, y), angle(y, o, z), 0}, {"1", "1", "0"}, "180"}, given,
@@ -170,7 +170,7 @@ TEST_F(AngleConditionPoints, AmongManyCirclesEachTwoStraightSumsArePairedOnce) {
   straight(r, q, s);
   straight(q, s, p);
   auto& goals = construct::goal_registry;
-  goals.conclusion_kinds[0] = prover::kind_concyclic_points;
+  goals.conclusion_kinds[0] = facts::kind_concyclic_points;
   figure::table_counts.conclusions_count = 1;
   figure::table_counts.circles_count = 5;
   bool unknown = false;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "auxiliary/trial_log.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/registry.h"
 #include "figure/paint.h"
 #include "platform/platform.h"
-#include "prover/data/prover_state.h"
 #include "rules/triangle_pair_records.h"
 
 namespace test_support {
@@ -23,12 +23,12 @@ class BareFigureTest : public ::testing::Test {
     platform::reset_platform();
     platform::resize_canvas(figure::board(), 500, 400);
     figure::reset_for_new_problem();
-    prover::state = {};
+    facts::state = {};
     auxiliary::trial_log.clear();
   }
   void TearDown() override {
     figure::reset_for_new_problem();
-    prover::state = {};
+    facts::state = {};
     platform::reset_platform();
   }
   // Appends to a candidate list of the rules the pair of triangles with

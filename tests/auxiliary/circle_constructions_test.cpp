@@ -18,7 +18,9 @@
 #include "auxiliary/tangent_constructions.h"
 #include "auxiliary/trial_log.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "figure/angles.h"
@@ -27,8 +29,6 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/point_letters.h"
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
@@ -47,11 +47,11 @@ class CircleConstructions : public test_support::HeadlessRunTest {
     });
   }
   void TearDown() override {
-    prover::state.pause_request = prover::pause_none;
+    facts::state.pause_request = facts::pause_none;
     HeadlessRunTest::TearDown();
   }
   // The next new fact stops the run, so that the trial stays to be looked at.
-  static void stop_at_first_fact() { prover::state.pause_request = prover::stop_requested; }
+  static void stop_at_first_fact() { facts::state.pause_request = facts::stop_requested; }
   bool announced(const std::string& text) const {
     for (const auto& s : statuses)
       if (s.find(text) != std::string::npos) return true;
@@ -114,10 +114,10 @@ TEST_F(CircleConstructions, ALineThroughAPointOfTheCircleIsMetAgainBeyondItAndTh
   const int n = figure::table_counts.auxiliary_elements_count;
   ASSERT_GT(n, 0);
   EXPECT_EQ(element_text(n).text, "设直线AC与⊙O(A)交于E");
-  EXPECT_EQ(element_text(n).kind, prover::kind_auxiliary_elements);
+  EXPECT_EQ(element_text(n).kind, facts::kind_auxiliary_elements);
   EXPECT_EQ(element_text(n).fact_number, n);
   EXPECT_TRUE(announced("设直线AC与⊙O(A)交于E"));
-  prover::state.pause_request = prover::pause_none;
+  facts::state.pause_request = facts::pause_none;
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
@@ -138,7 +138,7 @@ TEST_F(CircleConstructions, OnTheLineOfCentresEachCircleIsReachedFromTheOtherCen
     const int points = figure::table_counts.points_count;
     stop_at_first_fact();
     EXPECT_EQ(auxiliary::aux_line_meets_circle(point_named(t.from), point_named(t.towards), centres, k), 5);
-    prover::state.pause_request = prover::pause_none;
+    facts::state.pause_request = facts::pause_none;
     ASSERT_EQ(figure::table_counts.points_count, points + 1);
     const int x = points + 1;
     EXPECT_EQ(figure::place_of(x), t.expected);
@@ -187,7 +187,7 @@ TEST_F(CircleConstructions, ADrawnLineThroughAPointOfTheCircleIsCutAgainAndTheMe
   const int points = figure::table_counts.points_count;
   stop_at_first_fact();
   EXPECT_EQ(auxiliary::aux_circle_constructions(k, 0), 5);
-  prover::state.pause_request = prover::pause_none;
+  facts::state.pause_request = facts::pause_none;
   ASSERT_EQ(figure::table_counts.points_count, points + 1);
   const int x = points + 1;
   EXPECT_EQ(figure::place_of(x), (place{220, 360}));
@@ -196,7 +196,7 @@ TEST_F(CircleConstructions, ADrawnLineThroughAPointOfTheCircleIsCutAgainAndTheMe
   const int n = figure::table_counts.auxiliary_elements_count;
   const std::string text = "设直线" + auxiliary::line_name(af) + "与⊙O(A)交于" + figure::point_name(x);
   EXPECT_EQ(element_text(n).text, text);
-  EXPECT_EQ(element_text(n).kind, prover::kind_auxiliary_elements);
+  EXPECT_EQ(element_text(n).kind, facts::kind_auxiliary_elements);
   EXPECT_EQ(element(n).element_lines[0], af);
   EXPECT_TRUE(announced(text));
   EXPECT_TRUE(test_support::stored_facts_hold());
@@ -221,14 +221,14 @@ TEST_F(CircleConstructions, AParallelChordIsCutThroughAPointOnlyWhereNoChordOrTo
   // Parallel to AB through E: a new point X with EX ∥ AB.
   const int ab = line_of("A", "B");
   EXPECT_EQ(auxiliary::aux_parallel_chord(k, ab), 5);
-  prover::state.pause_request = prover::pause_none;
+  facts::state.pause_request = facts::pause_none;
   ASSERT_EQ(figure::table_counts.points_count, points + 1);
   const int x = points + 1;
   EXPECT_LE(off_circle(k, x), 1.0);
   EXPECT_NE(facts::point_on_circle(x, k), 0);
   const int n = figure::table_counts.auxiliary_elements_count;
   EXPECT_EQ(element_text(n).text, "过点E平行" + auxiliary::line_name(ab) + "的直线交⊙O(A)于" + figure::point_name(x));
-  EXPECT_EQ(element_text(n).kind, prover::kind_parallel_lines);
+  EXPECT_EQ(element_text(n).kind, facts::kind_parallel_lines);
   const int record = element_text(n).fact_number;
   ASSERT_GT(record, 0);
   const auto lines = facts::parallel_lines_table::live(record).lines;
@@ -252,7 +252,7 @@ TEST_F(CircleConstructions, TheFarEndOfADiameterLiesOnTheCircleAndTheLineAndIsNo
 
   stop_at_first_fact();
   EXPECT_EQ(auxiliary::aux_diameter_end(k, b), 5);
-  prover::state.pause_request = prover::pause_none;
+  facts::state.pause_request = facts::pause_none;
   ASSERT_EQ(figure::table_counts.points_count, points + 1);
   const int n = points + 1;
   EXPECT_EQ(figure::place_of(n), (place{220, 240}));
@@ -260,7 +260,7 @@ TEST_F(CircleConstructions, TheFarEndOfADiameterLiesOnTheCircleAndTheLineAndIsNo
   EXPECT_TRUE(on_line(n, line_of("B", "O")));
   const int e = figure::table_counts.auxiliary_elements_count;
   EXPECT_EQ(element_text(e).text, "延长BO交⊙O(A)于E");
-  EXPECT_EQ(element_text(e).kind, prover::kind_auxiliary_elements);
+  EXPECT_EQ(element_text(e).kind, facts::kind_auxiliary_elements);
   EXPECT_EQ(element_text(e).fact_number, e);
   EXPECT_FALSE(announced("延长BO"));
   // From the circle's first point the sentence names its second.
@@ -290,7 +290,7 @@ TEST_F(CircleConstructions, FromAPointOutsideTheTangentIsDrawnAndKeptOnce) {
   EXPECT_LE(std::abs(double(pt.x - o.x) * (pp.x - pt.x) + double(pt.y - o.y) * (pp.y - pt.y)), 300.0);
   const int n = figure::table_counts.auxiliary_elements_count;
   EXPECT_EQ(element_text(n).text, "过点A作⊙O(X)的切线PA");
-  EXPECT_EQ(element_text(n).kind, prover::kind_tangents);
+  EXPECT_EQ(element_text(n).kind, facts::kind_tangents);
   const int record = element_text(n).fact_number;
   ASSERT_GT(record, 0);
   const auto& tangent = facts::tangents_table::live(record);
@@ -322,7 +322,7 @@ TEST_F(CircleConstructions, BetweenTheEndsTheChordAcrossTheRadiusLineIsDrawnWith
   EXPECT_TRUE(on_line(p, chord));
   const int e = figure::table_counts.auxiliary_elements_count;
   EXPECT_EQ(element_text(e).text, "过点P作垂直于OP的直线交作⊙O(X)于 AB");
-  EXPECT_EQ(element_text(e).kind, prover::kind_perpendicular_lines);
+  EXPECT_EQ(element_text(e).kind, facts::kind_perpendicular_lines);
   EXPECT_EQ(element(e).element_points[0], m);
   EXPECT_EQ(element(e).element_points[1], n);
   const int record = element_text(e).fact_number;
@@ -388,7 +388,7 @@ TEST_F(CircleConstructions, TheDiameterThroughTheTouchPointOfATangentConclusion)
   const int points = figure::table_counts.points_count;
   stop_at_first_fact();
   EXPECT_EQ(auxiliary::aux_tangent_point_diameter(0), 5);
-  prover::state.pause_request = prover::pause_none;
+  facts::state.pause_request = facts::pause_none;
   ASSERT_EQ(figure::table_counts.points_count, points + 1);
   const int n = points + 1;
   EXPECT_EQ(figure::place_of(n), (place{300, 400}));

@@ -10,6 +10,7 @@
 #include "app/headless.h"
 #include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/prover_state.h"
 #include "figure/angles.h"
 #include "facts/index/figure_predicates.h"
 #include "figure/circles.h"
@@ -17,7 +18,6 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "support/fact_audit.h"
@@ -32,7 +32,7 @@ using test_support::trials_of;
 class CircleSearch : public test_support::HeadlessRunTest {
  protected:
   void TearDown() override {
-    prover::state.pause_request = prover::pause_none;
+    facts::state.pause_request = facts::pause_none;
     HeadlessRunTest::TearDown();
   }
   // The run stops at the first new fact after a status text that holds
@@ -60,7 +60,7 @@ TEST_F(CircleSearch, TheFootOfThePerpendicularFromTheCentreOnADrawnChordIsTriedT
   resources::rule(resources::rule_similar_by_sides_and_angle).selected = 0;
   // The run stops at the first fact the search finds, where the trial
   // that found it is looked at.
-  test_support::stop_reading_trial(seen, [](const std::string&) { return prover::state.prover_phase == 10; });
+  test_support::stop_reading_trial(seen, [](const std::string&) { return facts::state.prover_phase == 10; });
   const int points = figure::table_counts.points_count;
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 5);
@@ -75,7 +75,7 @@ TEST_F(CircleSearch, TheFootOfThePerpendicularFromTheCentreOnADrawnChordIsTriedT
   // The stop took the trial back.
   EXPECT_EQ(figure::table_counts.points_count, points);
   EXPECT_EQ(point_named("E"), 0);
-  prover::state.pause_request = prover::pause_none;
+  facts::state.pause_request = facts::pause_none;
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
@@ -91,7 +91,7 @@ TEST_F(CircleSearch, CirclesSharingPointsAreMetOnTheLineOfTheirCentresFromEachCe
   // The second meeting point announced ends the search.
   stop_after("设直线QP与⊙P(A)交于");
   EXPECT_EQ(app::solve_stated_problem().result, 5);
-  prover::state.pause_request = prover::pause_none;
+  facts::state.pause_request = facts::pause_none;
   const int centres = figure::line_through(p, q);
   const auto trials = trials_of("aux_line_meets_circle");
   const std::vector<std::vector<int>> expected{{p, q, centres, k2}, {q, p, centres, k1}};
@@ -115,10 +115,10 @@ TEST_F(CircleSearch, TheBisectorOfAnInscribedAngleIsMetWithTheCircleAgain) {
   // search.
   platform::bind_status([](int panel, const std::string&) {
     if (panel == 1 && !trials_of("aux_constructions_for_angle_pair").empty())
-      prover::state.pause_request = prover::stop_requested;
+      facts::state.pause_request = facts::stop_requested;
   });
   app::solve_stated_problem();
-  prover::state.pause_request = prover::pause_none;
+  facts::state.pause_request = facts::pause_none;
   EXPECT_TRUE(tried("aux_constructions_for_angle_pair", {bad, dac}));
   EXPECT_TRUE(tried("aux_line_meets_circle", {a, d, ad, circle}));
   EXPECT_TRUE(test_support::stored_facts_hold());

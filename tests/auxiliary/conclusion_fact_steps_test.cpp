@@ -12,6 +12,7 @@
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -22,7 +23,6 @@
 #include "support/fact_audit.h"
 #include "support/placed_points.h"
 #include "facts/data/segment_fact_tables.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "support/solve_run.h"
 
@@ -30,7 +30,7 @@ namespace {
 
 using test_support::placed;
 
-std::set<std::pair<int, int>> premise_set(const prover::reason_head_rec& head) {
+std::set<std::pair<int, int>> premise_set(const facts::reason_head_rec& head) {
   std::set<std::pair<int, int>> set;
   for (int i = 0; i < head.premise_count; ++i) set.insert({head.premises[i].kind, head.premises[i].record});
   return set;
@@ -46,16 +46,16 @@ TEST_F(ConclusionFactSteps, TheDiagonalOfAnIsoscelesTrapezoidFollowsFromItsBases
   int record = 0;
   EXPECT_EQ(stored_length("A", "C", record), "5");
   EXPECT_EQ(solved.conclusion_status[0], record);
-  const prover::reason_head_rec reason = reason_of(prover::kind_segment_lengths, record);
+  const facts::reason_head_rec reason = reason_of(facts::kind_segment_lengths, record);
   EXPECT_EQ(reason.rule, resources::rule_substitution);
   int ab = 0, bc = 0, cd = 0;
   stored_length("A", "B", ab);
   stored_length("B", "C", bc);
   stored_length("C", "D", cd);
-  EXPECT_EQ(premise_set(reason), (std::set<std::pair<int, int>>{{prover::kind_trapezoids, 1},
-                                                                {prover::kind_segment_lengths, ab},
-                                                                {prover::kind_segment_lengths, bc},
-                                                                {prover::kind_segment_lengths, cd}}));
+  EXPECT_EQ(premise_set(reason), (std::set<std::pair<int, int>>{{facts::kind_trapezoids, 1},
+                                                                {facts::kind_segment_lengths, ab},
+                                                                {facts::kind_segment_lengths, bc},
+                                                                {facts::kind_segment_lengths, cd}}));
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
@@ -79,7 +79,7 @@ class SplitSidePerimeter : public ::testing::Test {
     line({g, h});
     int code = 0;
     triangle = facts::find_or_add_triangle(a, b, c, code);
-    construct::goal_registry.conclusion_kinds[0] = prover::kind_triangle_perimeters;
+    construct::goal_registry.conclusion_kinds[0] = facts::kind_triangle_perimeters;
     construct::goal_registry.conclusion_triangle_perimeters[0][0].triangle = triangle;
     figure::table_counts.conclusions_count = 1;
   }
@@ -99,12 +99,12 @@ class SplitSidePerimeter : public ::testing::Test {
   static int length(int p, int q, const std::string& v) {
     return facts::add_segment_length({p, q, v}, {}, facts::budget_store_only).record;
   }
-  static std::string perimeter(prover::reason_head_rec& reason) {
+  static std::string perimeter(facts::reason_head_rec& reason) {
     for (int r = 1; r <= figure::table_counts.triangle_perimeters_count; ++r) {
       const auto& p = facts::triangle_perimeters_table::live(r);
       if (p.triangle != triangle) continue;
-      prover::reason_rec full;
-      prover::fact_reason(prover::kind_triangle_perimeters, r, full, false, prover::reason_access::read);
+      facts::reason_rec full;
+      prover::fact_reason(facts::kind_triangle_perimeters, r, full, false, prover::reason_access::read);
       reason = full.head;
       return p.value;
     }
@@ -119,12 +119,12 @@ TEST_F(SplitSidePerimeter, TwoSumsKnownThroughEqualSegmentsMakeThePerimeter) {
   const int ae = equal(b, d, a, e), af = equal(c, d, a, f);
   const int be = length(b, e, "9"), cf = length(c, f, "15");
   EXPECT_LE(auxiliary::triangle_perimeter_from_split_sides(0), 2);
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   EXPECT_EQ(perimeter(reason), "24");
-  EXPECT_EQ(premise_set(reason), (std::set<std::pair<int, int>>{{prover::kind_equal_segments, ae},
-                                                                {prover::kind_equal_segments, af},
-                                                                {prover::kind_segment_lengths, be},
-                                                                {prover::kind_segment_lengths, cf}}));
+  EXPECT_EQ(premise_set(reason), (std::set<std::pair<int, int>>{{facts::kind_equal_segments, ae},
+                                                                {facts::kind_equal_segments, af},
+                                                                {facts::kind_segment_lengths, be},
+                                                                {facts::kind_segment_lengths, cf}}));
 }
 
 TEST_F(SplitSidePerimeter, AStoredSumGivesItsValue) {
@@ -135,10 +135,10 @@ TEST_F(SplitSidePerimeter, AStoredSumGivesItsValue) {
   equal(c, d, a, f);
   length(c, f, "15");
   std::string value;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   ASSERT_TRUE(auxiliary::known_sum_through_equal_segment(b, d, b, a, value, premises, true));
   EXPECT_EQ(value, "9");
-  EXPECT_EQ(premise_set(premises).count({prover::kind_segment_sums, sum}), 1u);
+  EXPECT_EQ(premise_set(premises).count({facts::kind_segment_sums, sum}), 1u);
   // Nothing is known of GH + CA.
   EXPECT_FALSE(auxiliary::known_sum_through_equal_segment(b, d, c, a, value, premises, true));
 }
@@ -167,10 +167,10 @@ TEST_F(SplitSidePerimeter, BisectorsOfTwoAnglesOfAQuadrilateralGiveTheAngleWhere
   ASSERT_EQ(figure::table_counts.angle_relations_count, before + 1);
   const auto& stored = facts::angle_relations_table::live(before + 1);
   EXPECT_EQ(stored.value, "360");
-  prover::reason_rec reason;
-  prover::fact_reason(prover::kind_angle_relations, before + 1, reason, false, prover::reason_access::read);
-  EXPECT_EQ(premise_set(reason.head), (std::set<std::pair<int, int>>{{prover::kind_angle_relations, at_b},
-                                                                     {prover::kind_angle_relations, at_c}}));
+  facts::reason_rec reason;
+  prover::fact_reason(facts::kind_angle_relations, before + 1, reason, false, prover::reason_access::read);
+  EXPECT_EQ(premise_set(reason.head),
+            (std::set<std::pair<int, int>>{{facts::kind_angle_relations, at_b}, {facts::kind_angle_relations, at_c}}));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "auxiliary/congruent_copy.h"
 #include "auxiliary/trial_log.h"
 #include "auxiliary/trial_stop.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "figure/angles.h"
@@ -19,8 +21,6 @@
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "support/fact_audit.h"
 #include "support/placed_points.h"
 #include "auxiliary/bare_figure.h"
@@ -67,7 +67,7 @@ TEST_F(CongruentCopy, TheCopyTurnsTheWayTheSecondTriangleTurns) {
     EXPECT_EQ(figure::point_at(n).y, 250);
     const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
     EXPECT_EQ(text.text, "作△AVU≌△SVT");
-    EXPECT_EQ(text.kind, prover::kind_congruent_triangles);
+    EXPECT_EQ(text.kind, facts::kind_congruent_triangles);
     int record = 0, position = facts::position_test_only, position1 = 0;
     facts::triangle_pair_layer_rec key;
     EXPECT_NE(facts::judge_congruent_by_points(n, v, u2, t0, v, t2, record, position, position1, key, {}, false), 0);
@@ -116,7 +116,7 @@ TEST_F(CongruentCopy, TheParallelThroughAPointIsDrawnWithThePointInItsMiddle) {
   EXPECT_EQ(element.element_lines, (std::array{xy, 0}));
   const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
   EXPECT_EQ(text.text, "过A点作平行于BC的直线DE");
-  EXPECT_EQ(text.kind, prover::kind_parallel_lines);
+  EXPECT_EQ(text.kind, facts::kind_parallel_lines);
   EXPECT_EQ(text.fact_number, record);
 }
 

@@ -13,6 +13,8 @@
 #include "auxiliary/perpendiculars.h"
 #include "auxiliary/snapshot_stack.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
@@ -20,8 +22,6 @@
 #include "figure/paint.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "bare_figure.h"
 #include "support/placed_points.h"
 
@@ -41,7 +41,7 @@ TEST_F(AuxiliaryConstructions, TwoLinesMeetInANewPointOncePerPair) {
   const int c = placed("C", 200, 200), d = placed("D", 250, 300);
   const int ab = figure::line_through(a, b), cd = figure::line_through(c, d);
   int e = 0;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   premises.premise_count = 1;
   EXPECT_LT(auxiliary::aux_intersect_two_lines(ab, cd, e, true, premises), 2);
   EXPECT_EQ(premises.premise_count, 0);
@@ -54,7 +54,7 @@ TEST_F(AuxiliaryConstructions, TwoLinesMeetInANewPointOncePerPair) {
   // A line is named by its defining points in their order along it: the
   // steep line CD runs from bottom to top.
   EXPECT_EQ(text_of(1).text, "设直线AB与直线DC交于E");
-  EXPECT_EQ(text_of(1).kind, prover::kind_auxiliary_elements);
+  EXPECT_EQ(text_of(1).kind, facts::kind_auxiliary_elements);
   EXPECT_EQ(text_of(1).fact_number, 1);
 
   // Kept off: with the goal still open the trial is taken back.
@@ -125,7 +125,7 @@ TEST_F(AuxiliaryConstructions, AFootJustBesideALineThroughItsJoinedPointIsNotBui
     const int p = placed("P", k.p_x, 200);
     const int bc = figure::line_through(b, c);
     figure::line_through(a, p);
-    prover::state.pause_request = prover::stop_requested;
+    facts::state.pause_request = facts::stop_requested;
     const int result = auxiliary::aux_perpendicular_meet(a, bc, bc);
     if (!k.built) {
       EXPECT_EQ(result, 0);
@@ -151,7 +151,7 @@ TEST_F(AuxiliaryConstructions, MidpointRoundsHalvesToEvenAndAnExtensionIsMadeOnc
   EXPECT_EQ(figure::point_at(3).x, 2);
   EXPECT_EQ(figure::point_at(3).y, 2);
   EXPECT_EQ(text_of(1).text, "取线段AC的中点B");
-  EXPECT_EQ(text_of(1).kind, prover::kind_midpoints);
+  EXPECT_EQ(text_of(1).kind, facts::kind_midpoints);
 
   const int p = placed("P", 40, 40), q = placed("Q", 60, 50);
   figure::line_through(p, q);

@@ -14,6 +14,8 @@
 #include "auxiliary/bare_figure.h"
 #include "auxiliary/trial_stop.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables2/equation_store.h"
@@ -21,8 +23,6 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "support/fact_audit.h"
 #include "support/placed_points.h"
 
@@ -74,7 +74,7 @@ TEST_F(EquationPoints, TheShorterSegmentIsCutOffTheLongerFromTheirCommonEnd) {
     EXPECT_EQ(figure::point_at(x).x, 280);
     EXPECT_EQ(figure::point_at(x).y, 300);
     EXPECT_EQ(text_of(1).text, "在直线BA上取一点E使得EB=BC");
-    EXPECT_EQ(text_of(1).kind, prover::kind_equal_segments);
+    EXPECT_EQ(text_of(1).kind, facts::kind_equal_segments);
     EXPECT_TRUE(test_support::stored_facts_hold());
   }
 }
@@ -111,7 +111,7 @@ TEST_F(EquationPoints, EqualAnglesBetweenTheFactorsOfTwoProductsGiveASimilarTria
   const int a = placed("A", 100, 100), b = placed("B", 300, 100), e = placed("E", 100, 250);
   const int c = placed("C", 250, 200), d = placed("D", 450, 200), f = placed("F", 250, 350);
   const int g = placed("G", 50, 380), h = placed("H", 182, 380);
-  prover::reason_rec given;
+  facts::reason_rec given;
   given.head.depth = 1;
   facts::add_angle_relation({{angle(b, a, e), angle(f, c, d), 0}, {"1", "-1", "0"}, "0"}, given,
                             facts::budget_store_only);
@@ -130,7 +130,7 @@ TEST_F(EquationPoints, EqualAnglesBetweenTheFactorsOfTwoProductsGiveASimilarTria
   EXPECT_EQ(figure::point_at(x).x, 362);
   EXPECT_EQ(figure::point_at(x).y, 200);
   EXPECT_EQ(text_of(1).text, "在直线CD上取一点I使得IC:FC=EA:BA");
-  EXPECT_EQ(text_of(1).kind, prover::kind_proportional_segments);
+  EXPECT_EQ(text_of(1).kind, facts::kind_proportional_segments);
   EXPECT_GT(text_of(1).fact_number, 0);
   EXPECT_TRUE(test_support::stored_facts_hold());
 }

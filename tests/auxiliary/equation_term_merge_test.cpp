@@ -48,7 +48,7 @@ class EquationTermMerge : public ::testing::Test {
 TEST_F(EquationTermMerge, AdjacentAndNestedSegmentsBecomeOne) {
   int merged = 0;
   std::string k;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   ASSERT_TRUE(auxiliary::combine_expressions(term(a, b), "2", term(b, c), "2", merged, k, premises));
   EXPECT_EQ(merged, term(a, c));
   EXPECT_EQ(k, "2");
@@ -62,7 +62,7 @@ TEST_F(EquationTermMerge, AdjacentAndNestedSegmentsBecomeOne) {
 TEST_F(EquationTermMerge, ProductsWithACommonFactorAndQuotientsWithACommonDenominator) {
   int merged = 0;
   std::string k;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   const char product = facts::term_product, quotient = facts::term_quotient;
   ASSERT_TRUE(auxiliary::combine_expressions(term(p, a, product, a, b), "1", term(p, a, product, b, c), "1", merged,
                                              k, premises));
@@ -80,7 +80,7 @@ TEST_F(EquationTermMerge, ProductsWithACommonFactorAndQuotientsWithACommonDenomi
 TEST_F(EquationTermMerge, ATermWithItselfAddsItsCoefficients) {
   int merged = -1;
   std::string k;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   ASSERT_TRUE(auxiliary::combine_expressions(term(a, b), "3", term(a, b), "-3", merged, k, premises));
   EXPECT_EQ(merged, 0);
   ASSERT_TRUE(auxiliary::combine_expressions(term(a, b), "3", term(a, b), "-1", merged, k, premises));

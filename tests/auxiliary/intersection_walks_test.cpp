@@ -18,6 +18,9 @@
 #include "auxiliary/trial_log.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/terms.h"
@@ -26,9 +29,6 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "bare_figure.h"
@@ -103,7 +103,7 @@ class CollinearConclusionRatio : public test_support::BareFigureTest {
   static void conclude_collinear(int a, int b, int m) {
     auto& goals = construct::goal_registry;
     figure::table_counts.conclusions_count = 1;
-    goals.conclusion_kinds[0] = prover::kind_collinear_points;
+    goals.conclusion_kinds[0] = facts::kind_collinear_points;
     goals.conclusion_collinear_points[0][construct::goal_normal_layer].fact_points = {a, b, m};
     goals.conclusion_status[0][0] = 0;
   }
@@ -140,7 +140,7 @@ TEST_F(CollinearConclusionRatio, TheMeetingPointOnTheLineOfOlderPointsIsKeptAndI
   put_on(figure::line_through(u, v), {m});
   conclude_collinear(a, b, m);
 
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   premises.premise_count = 2;
   EXPECT_LT(auxiliary::aux_collinear_conclusion_ratio(premises), 2);
   EXPECT_EQ(premises.premise_count, 0);
@@ -179,8 +179,8 @@ TEST_F(CollinearConclusionRatio, TheMeetingPointOnTheLineOfOlderPointsIsKeptAndI
 
   // A value found for the expression does not make the three points
   // collinear: the conclusion stays open.
-  prover::reason_rec from_expression;
-  prover::add_premise(prover::kind_equations, e, 0, 0, from_expression.head);
+  facts::reason_rec from_expression;
+  facts::add_premise(facts::kind_equations, e, 0, 0, from_expression.head);
   facts::add_equation({{0, 0, 0, 0}, {"1/2", "0", "0", "0"}, ""}, from_expression, facts::budget_store_only);
   EXPECT_EQ(facts::equations_table::live(e).constant, "1/2");
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
@@ -189,7 +189,7 @@ TEST_F(CollinearConclusionRatio, TheMeetingPointOnTheLineOfOlderPointsIsKeptAndI
 class IntersectionWalksSolved : public test_support::HeadlessRunTest {
  protected:
   void TearDown() override {
-    prover::state.pause_request = prover::pause_none;
+    facts::state.pause_request = facts::pause_none;
     HeadlessRunTest::TearDown();
   }
 };

@@ -16,6 +16,8 @@
 #include "auxiliary/midpoints.h"
 #include "auxiliary/perpendiculars.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/figure_predicates.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
@@ -23,8 +25,6 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "support/fact_audit.h"
 #include "resources/theorem_list.h"
 #include "standing_trial.h"
@@ -45,7 +45,7 @@ class OpenConclusionTrials : public test_support::HeadlessRunTest {
     auxiliary::trial_log.clear();
   }
   void TearDown() override {
-    prover::state.pause_request = prover::pause_none;
+    facts::state.pause_request = facts::pause_none;
     HeadlessRunTest::TearDown();
   }
   // The run stops at the first new fact once `routine` has been entered,
@@ -114,7 +114,7 @@ TEST_F(OpenConclusionTrials, AnAngleAtTheCentreHasTheMidpointOfItsChordOnItsRays
     const int n = figure::table_counts.auxiliary_elements_count;
     const std::string chord = figure::point_name(chords[0][0]) + figure::point_name(chords[0][1]);
     EXPECT_EQ(element_text(n).text, "取线段" + chord + "的中点" + figure::point_name(m));
-    EXPECT_EQ(element_text(n).kind, prover::kind_midpoints);
+    EXPECT_EQ(element_text(n).kind, facts::kind_midpoints);
   }
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
@@ -143,7 +143,7 @@ TEST_F(OpenConclusionTrials, SolveKeepsTheMidpointOfTheChordOfTheCentralAngleOfA
   test_support::theorem_choice off{{resources::rule_inscribed_angle_half, false}};
   stop_in("aux_midpoint_of_angle_chord");
   EXPECT_EQ(app::solve_stated_problem().result, 5) << log_text();
-  prover::state.pause_request = prover::pause_none;
+  facts::state.pause_request = facts::pause_none;
   const int a = point_named("A"), b = point_named("B");
   // The inscribed angle ACB has its vertex on the circle: no chord.
   const auto angles = trials_of("aux_midpoint_of_angle_chord");
@@ -179,7 +179,7 @@ TEST_F(OpenConclusionTrials, EqualSegmentsHaveTheFootTriedThatMatchesARightTrian
     auxiliary::trial_log.clear();
     stop_in_first_trial();
     EXPECT_EQ(app::solve_stated_problem().result, 5) << log_text();
-    prover::state.pause_request = prover::pause_none;
+    facts::state.pause_request = facts::pause_none;
     const int c = point_named("C"), yd = line_of("Y", "D");
     const std::vector<std::vector<int>> expected{{c, yd, yd}};
     EXPECT_EQ(trials_of("aux_drop_perpendicular"), expected) << log_text();
@@ -203,7 +203,7 @@ TEST_F(OpenConclusionTrials, APerpendicularOfOneSegmentThroughAnEndOfTheOtherHas
   ASSERT_TRUE(app::state_problem({{0, U"ABCD"}, {3, U"ABBC"}, {25, U"ABCD"}}, right_angle_at_b));
   stop_in_first_trial();
   EXPECT_EQ(app::solve_stated_problem().result, 5) << log_text();
-  prover::state.pause_request = prover::pause_none;
+  facts::state.pause_request = facts::pause_none;
   const int d = point_named("D"), bc = line_of("B", "C");
   const std::vector<std::vector<int>> expected{{d, bc, bc}};
   EXPECT_EQ(trials_of("aux_drop_perpendicular"), expected) << log_text();

@@ -11,14 +11,14 @@
 #include "auxiliary/intersections.h"
 #include "auxiliary/parallel_constructions.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/tried_constructions.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "support/solve_run.h"
 #include "auxiliary/trial_stop.h"
 
@@ -29,7 +29,7 @@ using test_support::HeadlessRunTest;
 class ParallelMeetTest : public HeadlessRunTest {
  protected:
   void TearDown() override {
-    prover::state.pause_request = prover::pause_none;
+    facts::state.pause_request = facts::pause_none;
     HeadlessRunTest::TearDown();
   }
   // The midline of triangle ABC through the midpoint D of AB meets AC at E.
@@ -38,9 +38,9 @@ class ParallelMeetTest : public HeadlessRunTest {
                                    {{"A", 300, 80}, {"B", 150, 380}, {"C", 500, 380}}));
   }
   static int line(const char* a, const char* b) { return figure::line_through(point_named(a), point_named(b)); }
-  static bool has_premise(const prover::reason_head_rec& head, int kind, int record) {
+  static bool has_premise(const facts::reason_head_rec& head, int kind, int record) {
     for (int i = 0; i < head.premise_count; ++i)
-      if (head.premises[i] == prover::premise_rec{kind, record}) return true;
+      if (head.premises[i] == facts::premise_rec{kind, record}) return true;
     return false;
   }
 };
@@ -67,19 +67,19 @@ TEST_F(ParallelMeetTest, TheParallelThroughBToACMeetsTheMidlineAtANewPoint) {
   const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
   // AC is named by its ends in their order along the line.
   EXPECT_EQ(text.text, "过B平行CA的直线交DE于F");
-  EXPECT_EQ(text.kind, prover::kind_parallel_lines);
+  EXPECT_EQ(text.kind, facts::kind_parallel_lines);
 
   int record = 0;
   ASSERT_NE(facts::lines_known_parallel(ac, fb, record), 0);
   EXPECT_EQ(text.fact_number, record);
   const auto& parallel = facts::parallel_lines_table::live(record).head;
   EXPECT_EQ(parallel.premise_count, 1);
-  EXPECT_TRUE(has_premise(parallel, prover::kind_auxiliary_element_texts, 1));
+  EXPECT_TRUE(has_premise(parallel, facts::kind_auxiliary_element_texts, 1));
   // F joins the line DE under the parallel.
   bool collinear_by_parallel = false;
   for (int r = 1; r <= figure::table_counts.collinear_points_count; ++r) {
     const auto& fact = facts::collinear_points_table::live(r);
-    if (fact.fact_points[2] == f) collinear_by_parallel = has_premise(fact.head, prover::kind_parallel_lines, record);
+    if (fact.fact_points[2] == f) collinear_by_parallel = has_premise(fact.head, facts::kind_parallel_lines, record);
   }
   EXPECT_TRUE(collinear_by_parallel);
 }

@@ -14,6 +14,8 @@
 #include "auxiliary/trial_log.h"
 #include "auxiliary/trial_stop.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/equilateral_triangle.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/angles.h"
@@ -23,8 +25,6 @@
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "support/placed_points.h"
 #include "auxiliary/bare_figure.h"
 
@@ -45,11 +45,11 @@ class SegmentCopies : public test_support::BareFigureTest {
     return line;
   }
   static bool known_equal(int a, int b, int c, int d) {
-    prover::reason_head_rec premises;
+    facts::reason_head_rec premises;
     return facts::equal_segments_known(a, b, c, d, premises) != 0;
   }
   static void given_equal(int a, int b, int c, int d) {
-    prover::reason_rec given;
+    facts::reason_rec given;
     given.head.depth = 1;
     facts::add_equal_segments({a, b, c, d}, given, facts::budget_store_only);
   }
@@ -80,11 +80,11 @@ TEST_F(SegmentCopies, ASegmentLaidOffBeyondTheLastPointIsPutAfterItOnce) {
   EXPECT_EQ(list.position_of(x), list.position_of(d) + 1);
   const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
   EXPECT_EQ(text.text, "在直线CD上取一点F使得EF=AB");
-  EXPECT_EQ(text.kind, prover::kind_equal_segments);
+  EXPECT_EQ(text.kind, facts::kind_equal_segments);
   EXPECT_TRUE(known_equal(e, x, a, b));
 
   // Taken back and asked again: the copy was made once for this problem.
-  prover::state.pause_request = prover::pause_none;
+  facts::state.pause_request = facts::pause_none;
   auxiliary::pop_aid_level();
   ASSERT_EQ(figure::table_counts.points_count, 5);
   test_support::stop_at_report(1);
@@ -119,7 +119,7 @@ TEST_F(SegmentCopies, AnEqualSidesConclusionGetsTheMirrorImageOfEachPointOfItsBa
   const int m = placed("M", 150, 250);
   line_with(x, y, {m});
   construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer].points = {s, x, s, y};
-  goal(prover::kind_equal_segments);
+  goal(facts::kind_equal_segments);
   test_support::stop_at_report(1);
   EXPECT_EQ(auxiliary::aux_symmetric_points_for_equal_segments(0), 5);
   EXPECT_EQ(copies_tried(), (std::vector<std::vector<int>>{{x, m, y, x, y}}));
@@ -133,11 +133,11 @@ TEST_F(SegmentCopies, AKnownMidpointOfTheBaseGetsNoMirrorImage) {
   const int s = placed("S", 200, 50), x = placed("X", 100, 250), y = placed("Y", 300, 250);
   const int m = placed("M", 200, 250);
   line_with(x, y, {m});
-  prover::reason_rec given;
+  facts::reason_rec given;
   given.head.depth = 1;
   facts::add_midpoint({x, m, y}, given, facts::budget_store_only);
   construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer].points = {s, x, s, y};
-  goal(prover::kind_equal_segments);
+  goal(facts::kind_equal_segments);
   EXPECT_EQ(auxiliary::aux_symmetric_points_for_equal_segments(0), 0);
   EXPECT_TRUE(copies_tried().empty());
 }
@@ -149,7 +149,7 @@ TEST_F(SegmentCopies, ASumOfTwoSegmentsIsLaidOffOnTheLineOfEachPartFromItsFirstP
   relation.points = {a, b, c, d, e, f};
   relation.coefficients = {"1", "1", "-1"};
   relation.value = "0";
-  goal(prover::kind_segment_relations);
+  goal(facts::kind_segment_relations);
   EXPECT_LT(auxiliary::aux_points_for_segment_sum(0), 2);
   EXPECT_EQ(copies_tried(), (std::vector<std::vector<int>>{{e, f, a, b, a}, {e, f, c, d, c}}));
   EXPECT_EQ(auxiliary::aid_state.aid_level, 0);

@@ -7,6 +7,7 @@
 #include "auxiliary/aid_state.h"
 #include "auxiliary/snapshot_stack.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/segment_stores.h"
@@ -15,7 +16,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/data/prover_state.h"
 #include "prover/main_loop.h"
 #include "support/placed_points.h"
 
@@ -28,7 +28,7 @@ class SnapshotStack : public ::testing::Test {
   void SetUp() override {
     platform::reset_platform();
     figure::reset_for_new_problem();
-    prover::state = {};
+    facts::state = {};
     a = placed("A", 100, 100);
     b = placed("B", 300, 100);
     c = placed("C", 200, 250);
@@ -37,7 +37,7 @@ class SnapshotStack : public ::testing::Test {
     figure::line_through(c, a);
   }
   void TearDown() override {
-    prover::state = {};
+    facts::state = {};
     figure::reset_for_new_problem();
     platform::reset_platform();
   }
@@ -48,7 +48,7 @@ class SnapshotStack : public ::testing::Test {
     return live;
   }
   static void store_equal_sides(int p, int q, int r) {
-    prover::reason_rec given;
+    facts::reason_rec given;
     facts::add_equal_segments({p, q, p, r}, given, facts::budget_store_only);
   }
   int a = 0, b = 0, c = 0;
@@ -128,7 +128,7 @@ TEST_F(SnapshotStack, UsefulLevelStaysAndMarksTheLevelsBelow) {
   placed("D", 200, 50);
   ASSERT_EQ(auxiliary::push_aid_level(), 0);
   placed("E", 150, 300);
-  prover::state.prover_phase = prover::construction_phase;
+  facts::state.prover_phase = facts::construction_phase;
   // A fact about points older than the second level marks it useful.
   store_equal_sides(c, a, b);
   ASSERT_EQ(auxiliary::aid_state.aid_snapshots[2].useful, -1);

@@ -10,10 +10,10 @@
 
 #include "auxiliary/aid_state.h"
 #include "auxiliary/auxiliary_elements.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 
 namespace test_support {
 
@@ -55,10 +55,10 @@ inline standing_trial read_standing_trial() {
 inline void stop_reading_trial(standing_trial& seen, std::function<bool(const std::string& status)> when) {
   seen = {};
   platform::bind_status([&seen, when](int panel, const std::string& status) {
-    if (panel != 1 || prover::state.pause_request == prover::stop_requested || !when(status)) return;
+    if (panel != 1 || facts::state.pause_request == facts::stop_requested || !when(status)) return;
     seen = read_standing_trial();
     seen.status = status;
-    prover::state.pause_request = prover::stop_requested;
+    facts::state.pause_request = facts::stop_requested;
   });
 }
 

@@ -4,8 +4,8 @@
 // back.
 #pragma once
 
+#include "facts/data/prover_state.h"
 #include "platform/messages.h"
-#include "prover/data/prover_state.h"
 
 namespace test_support {
 
@@ -15,7 +15,7 @@ inline void stop_at_report(int n) {
   delivered = 0;
   wanted = n;
   platform::set_input_receiver("trial_stop", [](const platform::input_event&) {
-    if (++delivered == wanted) prover::state.pause_request = prover::stop_requested;
+    if (++delivered == wanted) facts::state.pause_request = facts::stop_requested;
   });
   for (int i = 0; i < n; ++i) platform::script_input("trial_stop", {});
 }

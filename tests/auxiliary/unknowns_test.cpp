@@ -8,9 +8,9 @@
 #include "auxiliary/trial_log.h"
 #include "auxiliary/unknowns.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "support/fact_audit.h"
 #include "support/placed_points.h"
@@ -27,15 +27,15 @@ TEST(Unknowns, ARatioTakesTheLetterUnderASentenceOfItsOwn) {
   ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
   const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
   EXPECT_EQ(text.text, "设 AB/CD=k");
-  EXPECT_EQ(text.kind, prover::kind_segment_ratios);
+  EXPECT_EQ(text.kind, facts::kind_segment_ratios);
   EXPECT_EQ(text.element_number, 0);
   ASSERT_GT(text.fact_number, 0);
   const auto& ratio = facts::segment_ratios_table::live(text.fact_number);
   EXPECT_EQ(ratio.value, "k");
-  prover::reason_rec reason;
-  prover::fact_reason(prover::kind_segment_ratios, text.fact_number, reason, false, prover::reason_access::read);
+  facts::reason_rec reason;
+  prover::fact_reason(facts::kind_segment_ratios, text.fact_number, reason, false, prover::reason_access::read);
   ASSERT_EQ(reason.head.premise_count, 1);
-  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_auxiliary_element_texts, 1}));
+  EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_auxiliary_element_texts, 1}));
 }
 
 class StatedUnknowns : public test_support::HeadlessRunTest {};
@@ -76,17 +76,17 @@ TEST_F(OpenConclusions, OnlyTheFirstAskedQuantityOfASearchTakesTheUnknown) {
   EXPECT_EQ(unknowns(), 1);
   const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
   EXPECT_EQ(text.text, "设直线AB= x");
-  EXPECT_EQ(text.kind, prover::kind_segment_lengths);
+  EXPECT_EQ(text.kind, facts::kind_segment_lengths);
   // Both lengths had their chord midpoints tried.
   EXPECT_EQ(calls_of("aux_midpoint_of_chord"), 2);
   int record = 0;
   EXPECT_EQ(stored_length("A", "B", record), "x");
   EXPECT_EQ(text.fact_number, record);
-  EXPECT_EQ(reason_of(prover::kind_segment_lengths, record).premises[0],
-            (prover::premise_rec{prover::kind_auxiliary_element_texts, 1}));
+  EXPECT_EQ(reason_of(facts::kind_segment_lengths, record).premises[0],
+            (facts::premise_rec{facts::kind_auxiliary_element_texts, 1}));
 
   // An area asked once the search has its unknown: nothing at all.
-  construct::goal_registry.conclusion_kinds[2] = prover::kind_areas;
+  construct::goal_registry.conclusion_kinds[2] = facts::kind_areas;
   const std::size_t trials = auxiliary::trial_log.size();
   bool unknown = true;
   EXPECT_EQ(auxiliary::constructions_for_conclusion(2, unknown), 0);
@@ -111,7 +111,7 @@ TEST_F(AskedAreaSearch, AnAreaLeftOpenGetsItsUnknownAndTheSearchTakesItsConstruc
   EXPECT_EQ(solved.conclusion_status[0], 0);
   ASSERT_GE(figure::table_counts.auxiliary_elements_count, 1);
   const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
-  EXPECT_EQ(text.kind, prover::kind_areas);
+  EXPECT_EQ(text.kind, facts::kind_areas);
   EXPECT_EQ(text.text.rfind("设直线", 0), 0u) << text.text;
   EXPECT_FALSE(auxiliary::trial_log.empty());
   EXPECT_EQ(figure::table_counts.points_count, points);

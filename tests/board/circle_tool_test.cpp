@@ -4,9 +4,9 @@
 
 #include "board/data/tool_state.h"
 #include "board_tool_fixture.h"
+#include "facts/data/prover_state.h"
 #include "figure/circles.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 
 namespace board {
 namespace {
@@ -223,9 +223,9 @@ TEST_F(CircleTool, ACircleThroughAPointOfATouchingCircleAsksAboutIt) {
 
 TEST_F(CircleTool, NothingIsDrawnWhileTheProverRuns) {
   choose("d_circle");
-  prover::state.prover_phase = 1;
+  facts::state.prover_phase = 1;
   left_drag(100, 100, 150, 100);
-  prover::state.prover_phase = 0;
+  facts::state.prover_phase = 0;
   EXPECT_EQ(points_count(), 0);
   EXPECT_EQ(circles(), 0);
 }

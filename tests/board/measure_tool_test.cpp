@@ -9,10 +9,10 @@
 #include "board/measure_tool.h"
 #include "board/measurements.h"
 #include "board_tool_fixture.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/tables.h"
 #include "figure/measures.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 
 namespace board {
 namespace {
@@ -148,7 +148,7 @@ TEST_F(Measuring, RepeatedPointsAreIgnoredWithinAMeasurement) {
 }
 
 TEST_F(Measuring, AnglesWaitForTheProverToBeIdleAndARunMeasuresNothing) {
-  prover::state.prover_phase = 1;
+  facts::state.prover_phase = 1;
   choose("angle");
   EXPECT_NE(tool_state.current_operation, "measure");
   choose("length");
@@ -159,7 +159,7 @@ TEST_F(Measuring, AnglesWaitForTheProverToBeIdleAndARunMeasuresNothing) {
   press_on({"P", "A", "Q"});
   EXPECT_TRUE(listed().empty());
   EXPECT_EQ(figure::table_counts.lines_count, lines);
-  prover::state.prover_phase = 0;
+  facts::state.prover_phase = 0;
 }
 
 TEST_F(Measuring, APolygonTakesNoMoreVerticesThanItsRecordHolds) {
@@ -274,10 +274,10 @@ TEST_F(Measuring, TheScaleBarRescalesTheListAndTheGivenLengths) {
   const int far_end = figure::circle_at(circle).points_on.entries[0];
   EXPECT_EQ(figure::place_of(far_end), (figure::place{220, 300}));
 
-  prover::state.prover_phase = 2;
+  facts::state.prover_phase = 2;
   scale_bar_changed(60);
   EXPECT_FLOAT_EQ(scale(), 40);
-  prover::state.prover_phase = 0;
+  facts::state.prover_phase = 0;
 
   figure::reset_for_new_problem();
   EXPECT_FLOAT_EQ(scale(), 40);

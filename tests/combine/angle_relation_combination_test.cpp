@@ -11,17 +11,17 @@
 #include <string>
 
 #include "combine/angle_relations_on_lines.h"
+#include "facts/data/premises.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "figure/angles.h"
 #include "merge_fixture.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace combine::testing {
 namespace {
 
 using facts::angle_relation_at;
-using prover::premise_rec;
+using facts::premise_rec;
 
 int angle(int p, int q, int r) {
   std::string text;
@@ -91,8 +91,8 @@ TEST_F(AngleCombinationTest, TwoRelationsSharingAnAngleAreCombinedOnceByTheYoung
   EXPECT_EQ(angle_relation_at(equal).value, "0");
   const auto& head = angle_relation_at(equal).head;
   ASSERT_EQ(head.premise_count, 2);
-  EXPECT_EQ(head.premises[0], (premise_rec{prover::kind_angle_relations, younger}));
-  EXPECT_EQ(head.premises[1], (premise_rec{prover::kind_angle_relations, older}));
+  EXPECT_EQ(head.premises[0], (premise_rec{facts::kind_angle_relations, younger}));
+  EXPECT_EQ(head.premises[1], (premise_rec{facts::kind_angle_relations, older}));
   EXPECT_EQ(head.rule, resources::rule_substitution);
   EXPECT_TRUE(tables_sound());
 }
@@ -141,8 +141,8 @@ TEST_F(AngleCombinationTest, ASizeIsNeverAPartnerThroughItsAngle) {
   later.value = "50";
   later.sub_kind = facts::sub_kind_angle_sum;
   later.angle_count = 2;
-  prover::reason_head_rec head;
-  prover::add_premise(prover::kind_angle_relations, halves, 0, 0, head);
+  facts::reason_head_rec head;
+  facts::add_premise(facts::kind_angle_relations, halves, 0, 0, head);
   const int before = count();
   EXPECT_EQ(combine_angle_relations_core(later, head), facts::result_nothing);
   EXPECT_EQ(count(), before);
@@ -171,8 +171,8 @@ TEST_F(AngleCombinationTest, AThreeAngleResultOfTwoParentsTakesOnlyOlderEqualiti
   three.coefficients = {"1", "1", "1"};
   three.value = "100";
   three.angle_count = 3;
-  prover::reason_head_rec head;
-  prover::add_premise(prover::kind_angle_relations, first, second, 0, head);
+  facts::reason_head_rec head;
+  facts::add_premise(facts::kind_angle_relations, first, second, 0, head);
   ASSERT_EQ(head.premise_count, 2);
 
   const int before = count();
@@ -198,17 +198,17 @@ TEST_F(AngleCombinationTest, TheEmptyPassCombinesTheDeepRelationsStoredSinceItLa
 
   EXPECT_EQ(hand_over_angle_relations(0), facts::result_stored);
   EXPECT_TRUE(holds(relation_over({abc, xyz}))) << "the deep sum, combined with the older one";
-  EXPECT_EQ(status(deep) & prover::status_combined, prover::status_combined);
-  EXPECT_EQ(status(shallow), prover::status_new);
+  EXPECT_EQ(status(deep) & facts::status_combined, facts::status_combined);
+  EXPECT_EQ(status(shallow), facts::status_new);
   EXPECT_EQ(relation_over({pqr, jkl}), 0);
 
   // The next pass takes only what was stored since: the relation just
   // derived (deep on its deep parent), not the earlier ones again.
-  status(deep) = prover::status_new;
+  status(deep) = facts::status_new;
   const int derived = count();
   hand_over_angle_relations(0);
-  EXPECT_EQ(status(derived) & prover::status_combined, prover::status_combined);
-  EXPECT_EQ(status(deep), prover::status_new);
+  EXPECT_EQ(status(derived) & facts::status_combined, facts::status_combined);
+  EXPECT_EQ(status(deep), facts::status_new);
 }
 
 // A relation written through its related angle, by pair code.
@@ -268,8 +268,8 @@ TEST_F(AngleCombinationTest, RelationsOnAdjacentAnglesAreAddedIntoTheirOuterAngl
   EXPECT_EQ(f.coefficients, (std::array<std::string, 3>{"1", "1", "1"}));
   EXPECT_EQ(f.value, "100");
   ASSERT_EQ(f.head.premise_count, 2);
-  EXPECT_EQ(f.head.premises[0], (premise_rec{prover::kind_angle_relations, second}));
-  EXPECT_EQ(f.head.premises[1], (premise_rec{prover::kind_angle_relations, first}));
+  EXPECT_EQ(f.head.premises[0], (premise_rec{facts::kind_angle_relations, second}));
+  EXPECT_EQ(f.head.premises[1], (premise_rec{facts::kind_angle_relations, first}));
   EXPECT_EQ(f.head.rule, resources::rule_substitution);
 }
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
-#include "prover/data/fact_kinds.h"
 #include "rules/trig_values_store.h"
 #include "term_fixture.h"
 
@@ -42,7 +42,7 @@ TEST_F(AnglesInTermsTest, AnAngleFoundToBeThirtyDegreesGivesItsSineToTheTermsTha
   EXPECT_EQ(facts::term_at(sine).value, "1/2");
   ASSERT_EQ(facts::term_at(sine).value_premises.premise_count, 1);
   EXPECT_EQ(facts::term_at(sine).value_premises.premises[0],
-            (prover::premise_rec{prover::kind_angle_relations, relation}));
+            (facts::premise_rec{facts::kind_angle_relations, relation}));
   EXPECT_EQ(facts::term_at(cosine).value, "'3/2");
   EXPECT_EQ(form_factor(product, {b, c}, term_single), "1/2");
   EXPECT_EQ(form_factor(ratio, {b, c}, term_single), "2");
@@ -74,7 +74,7 @@ TEST_F(AnglesInTermsTest, AStoredSineOfAnAngleOfNoKnownSizeGoesIntoItsTerms) {
   EXPECT_EQ(form_factor(product, {b, c}, term_single), "5/41'41");
   ASSERT_FALSE(facts::term_at(product).alternatives.empty());
   EXPECT_EQ(facts::term_at(product).alternatives[0].premises.premises[0],
-            (prover::premise_rec{prover::kind_trig_values, 1}));
+            (facts::premise_rec{facts::kind_trig_values, 1}));
 }
 
 TEST_F(AnglesInTermsTest, TwoEqualAnglesMakeTheSineOfEitherInterchangeableWhicheverCameFirst) {
@@ -102,7 +102,7 @@ TEST_F(AnglesInTermsTest, TwoEqualAnglesMakeTheSineOfEitherInterchangeableWhiche
     EXPECT_EQ(form_factor(term, {angle_b, quantity_sine}, term_product, {c, d}), "1");
     ASSERT_FALSE(facts::term_at(term).alternatives.empty());
     EXPECT_EQ(facts::term_at(term).alternatives[0].premises.premises[0],
-              (prover::premise_rec{prover::kind_angle_relations, relation}));
+              (facts::premise_rec{facts::kind_angle_relations, relation}));
   }
 }
 

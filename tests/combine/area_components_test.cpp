@@ -9,10 +9,10 @@
 
 #include "area_figure_fixture.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "prover/area_relations.h"
-#include "prover/data/fact_kinds.h"
 #include "rules/area_relation_text.h"
 
 namespace combine::testing {
@@ -41,15 +41,15 @@ TEST_F(AreaComponents, TrianglesOnACommonSideAreRelatedThroughThePieceOrTheUnion
       {{b, c, d}, {a, b, e}, 0, "△BCD", "△ABE", ""},
   };
   for (const auto& r : rows) {
-    const area_component_rec u{prover::kind_triangle, triangle(r.u[0], r.u[1], r.u[2])};
-    const area_component_rec w{prover::kind_triangle, triangle(r.w[0], r.w[1], r.w[2])};
+    const area_component_rec u{facts::kind_triangle, triangle(r.u[0], r.u[1], r.u[2])};
+    const area_component_rec w{facts::kind_triangle, triangle(r.w[0], r.w[1], r.w[2])};
     area_component_rec first, second, third;
     const int code = combine_area_components(u, w, first, second, third);
     const std::string label = text(u) + " " + text(w);
     if (r.first.empty()) {
       // Across the common side AB: the union of the two, the older triangle first.
       EXPECT_TRUE(code == facts::second_follows_first || code == facts::first_follows_second) << label;
-      EXPECT_EQ(third.kind, prover::kind_quadrilateral) << label;
+      EXPECT_EQ(third.kind, facts::kind_quadrilateral) << label;
       EXPECT_EQ(text(third), "四边形AEBC") << label;
       continue;
     }
@@ -61,9 +61,9 @@ TEST_F(AreaComponents, TrianglesOnACommonSideAreRelatedThroughThePieceOrTheUnion
 }
 
 TEST_F(AreaComponents, ARelationOfAPieceAndTheRestAnswersForThePieceAndTheWhole) {
-  const area_component_rec abd{prover::kind_triangle, triangle(a, b, d)};
-  const area_component_rec bcd{prover::kind_triangle, triangle(b, c, d)};
-  const area_component_rec abc{prover::kind_triangle, triangle(a, b, c)};
+  const area_component_rec abd{facts::kind_triangle, triangle(a, b, d)};
+  const area_component_rec bcd{facts::kind_triangle, triangle(b, c, d)};
+  const area_component_rec abc{facts::kind_triangle, triangle(a, b, c)};
   const int stored = prover::add_area_relation({abd, bcd, "1/3"}, {}, facts::budget_store_only).record;
   ASSERT_EQ(stored, 1);
   const auto& relation = facts::area_relations_table::live(stored);
@@ -75,7 +75,7 @@ TEST_F(AreaComponents, ARelationOfAPieceAndTheRestAnswersForThePieceAndTheWhole)
     facts::area_relation_judgement_rec judged;
     std::string x;
     EXPECT_TRUE(facts::judge_area_relation(first, second, x, judged)) << text(first) << text(second);
-    EXPECT_EQ(judged.kind, prover::kind_area_relations);
+    EXPECT_EQ(judged.kind, facts::kind_area_relations);
     EXPECT_EQ(judged.record, stored);
     EXPECT_EQ(x, expected) << text(first) << "/" << text(second);
   }

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "../facts/judgement_fixture.h"
+#include "facts/data/reason_records.h"
 #include "facts/index/triangle_judgements.h"
-#include "prover/data/reason_records.h"
 
 namespace combine::testing {
 
 using pairs = std::vector<std::pair<int, int>>;
 
-inline pairs premises_of(const prover::reason_head_rec& head) {
+inline pairs premises_of(const facts::reason_head_rec& head) {
   pairs found;
   for (int i = 0; i < head.premise_count; ++i) found.emplace_back(head.premises[i].kind, head.premises[i].record);
   return found;

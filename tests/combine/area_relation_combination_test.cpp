@@ -12,10 +12,10 @@
 #include "area_figure_fixture.h"
 #include "../facts/rule_selection.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "prover/area_relations.h"
-#include "prover/data/fact_kinds.h"
 
 namespace combine::testing {
 namespace {
@@ -32,7 +32,7 @@ class AreaRelationCombination : public facts::testing::JudgementTest {
   }
   area_component_rec triangle(int a, int b, int c) {
     int code = 0;
-    return {prover::kind_triangle, facts::find_or_add_triangle(p[a], p[b], p[c], code)};
+    return {facts::kind_triangle, facts::find_or_add_triangle(p[a], p[b], p[c], code)};
   }
   static int relate(area_component_rec first, area_component_rec second, const std::string& value) {
     return prover::add_area_relation({first, second, value}, {}, facts::budget_store_only).record;
@@ -44,7 +44,7 @@ class AreaRelationCombination : public facts::testing::JudgementTest {
     facts::area_relation_layer_rec data;
     data.components = {k0, k1, k2};
     data.value = value;
-    std::array<int, prover::sort_slot_capacity> after{};
+    std::array<int, facts::sort_slot_capacity> after{};
     for (int order = 0; order < 3; ++order) area_relations_table::find(data, order, after[order], facts::give_position);
     return store<facts::area_relations_traits>(data, after);
   }
@@ -52,12 +52,12 @@ class AreaRelationCombination : public facts::testing::JudgementTest {
   static std::pair<std::string, int> ratio(area_component_rec first, area_component_rec second) {
     facts::area_relation_judgement_rec judged;
     std::string x;
-    if (!facts::judge_area_relation(first, second, x, judged) || judged.kind != prover::kind_area_relations)
+    if (!facts::judge_area_relation(first, second, x, judged) || judged.kind != facts::kind_area_relations)
       return {"", 0};
     return {x, judged.record};
   }
   std::vector<int> p;
-  prover::reason_rec given;
+  facts::reason_rec given;
 };
 
 TEST_F(AreaRelationCombination, TwoRelationsSharingAFigureGiveTheRatioOfTheOtherTwoWhenTheYoungerOneRuns) {
@@ -74,7 +74,7 @@ TEST_F(AreaRelationCombination, TwoRelationsSharingAFigureGiveTheRatioOfTheOther
   EXPECT_EQ(value, "3/2");
   ASSERT_EQ(record, 3);
   const auto& head = area_relations_table::live(record).head;
-  EXPECT_EQ(premises_of(head), (pairs{{prover::kind_area_relations, 2}, {prover::kind_area_relations, 1}}));
+  EXPECT_EQ(premises_of(head), (pairs{{facts::kind_area_relations, 2}, {facts::kind_area_relations, 1}}));
   EXPECT_EQ(head.rule, 0);
   EXPECT_EQ(ratio(ace, abd).first, "2/3");
 }

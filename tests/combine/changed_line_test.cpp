@@ -14,7 +14,7 @@
 namespace combine::testing {
 namespace {
 
-using prover::reason_rec;
+using facts::reason_rec;
 
 TEST_F(MergeTest, APointPutIntoALineMovesThePositionsOfTheFactsOnIt) {
   const int a = point("A", 100, 300), b = point("B", 300, 300), e = point("E", 100, 100), f = point("F", 300, 100);
@@ -86,7 +86,7 @@ TEST_F(RederiveTest, ASumMovedToTheSupplementBecomesAnEquality) {
   EXPECT_EQ(r.sub_kind, facts::sub_kind_equal_angles);
   EXPECT_TRUE(listed(facts::angle_relation_list::equal, sum));
   EXPECT_FALSE(listed(facts::angle_relation_list::sums, sum));
-  EXPECT_NE(facts::angle_relations_table::kind.index.status(sum), prover::status_deleted);
+  EXPECT_NE(facts::angle_relations_table::kind.index.status(sum), facts::status_deleted);
   EXPECT_TRUE(tables_sound());
 }
 
@@ -97,8 +97,8 @@ TEST_F(RederiveTest, ARelationMovedOntoOneStoredLeavesTheIndex) {
 
   facts::rederive_angle_relations(x, y, 1);
 
-  EXPECT_EQ(facts::angle_relations_table::kind.index.status(sum), prover::status_deleted);
-  EXPECT_NE(facts::angle_relations_table::kind.index.status(equal), prover::status_deleted);
+  EXPECT_EQ(facts::angle_relations_table::kind.index.status(sum), facts::status_deleted);
+  EXPECT_NE(facts::angle_relations_table::kind.index.status(equal), facts::status_deleted);
   EXPECT_EQ(figure::unindexed_counts.angle_relations_count, 1);
   EXPECT_TRUE(tables_sound());
 }
@@ -113,7 +113,7 @@ TEST_F(MergeTest, OnlyTrianglesAndQuadrilateralsAreAreaComponents) {
   triangle.vertex_count = 3;
   triangle.vertices = {point("P", 100, 100), point("Q", 300, 100), point("R", 200, 300)};
   const auto component = facts::polygon_component_ref(triangle);
-  EXPECT_EQ(component.kind, prover::kind_triangle);
+  EXPECT_EQ(component.kind, facts::kind_triangle);
   EXPECT_GE(component.number, 1);
 }
 

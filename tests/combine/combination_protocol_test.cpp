@@ -37,7 +37,7 @@ TEST_F(CombinationProtocolTest, ARangeOfASortColumnGivesTheFactsThatLeadWithOneS
   const int ac_bd = equal(A, C, B, D);
   const int ab_de = equal(A, B, D, E);
   const int ab_ae = equal(A, B, A, E);
-  facts::segment_facts.equal_segments[ab_ae].tail.status = prover::status_consumed;
+  facts::segment_facts.equal_segments[ab_ae].tail.status = facts::status_consumed;
 
   facts::equal_segments_layer_rec low, high;
   const auto& ab = facts::equal_segments_table::live(ab_cd);
@@ -53,23 +53,23 @@ TEST_F(CombinationProtocolTest, ARangeOfASortColumnGivesTheFactsThatLeadWithOneS
 }
 
 TEST_F(CombinationProtocolTest, PartnersStopBeingTakenWhenConsumedAndNewFactsStartNothingOnceConsumedAfterTheirRules) {
-  EXPECT_TRUE(usable_partner(prover::status_new));
-  EXPECT_TRUE(usable_partner(prover::status_rules_applied | prover::status_combined));
-  EXPECT_FALSE(usable_partner(prover::status_consumed));
-  EXPECT_FALSE(usable_partner(prover::status_deleted));
-  EXPECT_FALSE(starts_nothing(prover::status_consumed)) << "its rules are still to run";
-  EXPECT_FALSE(starts_nothing(prover::status_rules_applied | prover::status_combined));
-  EXPECT_TRUE(starts_nothing(prover::status_rules_applied | prover::status_consumed));
-  EXPECT_TRUE(starts_nothing(prover::status_deleted));
+  EXPECT_TRUE(usable_partner(facts::status_new));
+  EXPECT_TRUE(usable_partner(facts::status_rules_applied | facts::status_combined));
+  EXPECT_FALSE(usable_partner(facts::status_consumed));
+  EXPECT_FALSE(usable_partner(facts::status_deleted));
+  EXPECT_FALSE(starts_nothing(facts::status_consumed)) << "its rules are still to run";
+  EXPECT_FALSE(starts_nothing(facts::status_rules_applied | facts::status_combined));
+  EXPECT_TRUE(starts_nothing(facts::status_rules_applied | facts::status_consumed));
+  EXPECT_TRUE(starts_nothing(facts::status_deleted));
 }
 
 TEST_F(CombinationProtocolTest, ADerivedFactCitesBothParentsUnderSubstitutionUnlessARuleIsNamed) {
-  const prover::reason_rec reason = pair_reason(prover::kind_segment_lengths, 3, prover::kind_equal_segments, 2);
+  const facts::reason_rec reason = pair_reason(facts::kind_segment_lengths, 3, facts::kind_equal_segments, 2);
   ASSERT_EQ(reason.head.premise_count, 2);
-  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_equal_segments, 2}));
-  EXPECT_EQ(reason.head.premises[1], (prover::premise_rec{prover::kind_segment_lengths, 3}));
+  EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_equal_segments, 2}));
+  EXPECT_EQ(reason.head.premises[1], (facts::premise_rec{facts::kind_segment_lengths, 3}));
   EXPECT_EQ(reason.head.rule, resources::rule_substitution);
-  EXPECT_EQ(pair_reason(prover::kind_midpoints, 1, prover::kind_midpoints, 4, resources::rule_parallelogram_by_diagonals)
+  EXPECT_EQ(pair_reason(facts::kind_midpoints, 1, facts::kind_midpoints, 4, resources::rule_parallelogram_by_diagonals)
                 .head.rule,
             resources::rule_parallelogram_by_diagonals);
 }

@@ -39,24 +39,24 @@ class CommonChordTest : public MergeTest {
     line({p, r});
   }
   // The reason of the chord's perpendicular once the two circles are met.
-  prover::reason_head_rec chord_reason() const {
+  facts::reason_head_rec chord_reason() const {
     int budget = facts::budget_store_only;
     common_chord_perpendicular(2, 1, budget);
     int record = 0;
     facts::lines_known_perpendicular(line_of(p, r), line_of(o1, o2), record);
     EXPECT_GT(record, 0);
-    prover::reason_rec reason;
-    prover::fact_reason(prover::kind_perpendicular_lines, record, reason, false, prover::reason_access::read);
+    facts::reason_rec reason;
+    prover::fact_reason(facts::kind_perpendicular_lines, record, reason, false, prover::reason_access::read);
     return reason.head;
   }
   int o1 = 0, o2 = 0, p = 0, r = 0;
 };
 
 TEST_F(CommonChordTest, WithTheRadiiStoredTheChordCitesThemUnderItsTheorem) {
-  prover::reason_rec given;
+  facts::reason_rec given;
   for (const int centre : {o1, o2})
     ASSERT_GT(facts::add_equal_segments({centre, p, centre, r}, given, facts::budget_store_only).record, 0);
-  const prover::reason_head_rec reason = chord_reason();
+  const facts::reason_head_rec reason = chord_reason();
   EXPECT_EQ(reason.rule, resources::rule_intersecting_circles);
   EXPECT_EQ(reason.premise_count, 2) << "the two pairs of equal radii";
 }

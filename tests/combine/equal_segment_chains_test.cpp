@@ -7,14 +7,14 @@
 
 #include "combine/equal_segment_chains.h"
 #include "construct/data/goal_registry.h"
-#include "prover/data/fact_kinds.h"
+#include "facts/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "segment_facts_fixture.h"
 
 namespace combine::testing {
 namespace {
 
-using prover::kind_equal_segments;
+using facts::kind_equal_segments;
 
 class EqualSegmentChainsTest : public SegmentFactsTest {};
 
@@ -29,11 +29,11 @@ TEST_F(EqualSegmentChainsTest, TwoEqualitiesSharingASegmentChainAndTheChainIsFol
   combine_equal_segments_chain(second, 0);
   const int chained = equality(A, B, E, F);
   ASSERT_GT(chained, 0);
-  EXPECT_NE(status(kind_equal_segments, chained) & prover::status_rules_applied, 0) << "stored with budget 1";
-  const prover::reason_head_rec reason = reason_of(kind_equal_segments, chained);
+  EXPECT_NE(status(kind_equal_segments, chained) & facts::status_rules_applied, 0) << "stored with budget 1";
+  const facts::reason_head_rec reason = reason_of(kind_equal_segments, chained);
   ASSERT_EQ(reason.premise_count, 2);
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{kind_equal_segments, second}));
-  EXPECT_EQ(reason.premises[1], (prover::premise_rec{kind_equal_segments, first}));
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{kind_equal_segments, second}));
+  EXPECT_EQ(reason.premises[1], (facts::premise_rec{kind_equal_segments, first}));
 }
 
 TEST_F(EqualSegmentChainsTest, ThreeSegmentsEqualFromOneEndPutTheirFarEndsOnACircleAboutIt) {

@@ -28,7 +28,7 @@
 namespace combine::testing {
 namespace {
 
-using prover::premise_rec;
+using facts::premise_rec;
 
 int angle(int p, int q, int r) {
   std::string text;
@@ -73,16 +73,16 @@ TEST_F(TrigAlongAnglesTest, ANewSineGoesAlongAChainOfEqualAnglesWithTheEqualityA
   EXPECT_EQ(values.sine, "1/2");
   EXPECT_EQ(values.cosine, rules::trig_values_table::live(sine).cosine);
   ASSERT_EQ(values.head.premise_count, 2);
-  EXPECT_EQ(values.head.premises[0], (premise_rec{prover::kind_angle_relations, first_second}));
-  EXPECT_EQ(values.head.premises[1], (premise_rec{prover::kind_trig_values, sine}));
+  EXPECT_EQ(values.head.premises[0], (premise_rec{facts::kind_angle_relations, first_second}));
+  EXPECT_EQ(values.head.premises[1], (premise_rec{facts::kind_trig_values, sine}));
   EXPECT_EQ(values.head.rule, resources::rule_substitution);
 
   const int third = trig_record_of(angles[2]);
   ASSERT_GT(third, 0) << "handed on again by the store of the second";
   const auto& head = rules::trig_values_table::live(third).head;
   ASSERT_EQ(head.premise_count, 2);
-  EXPECT_EQ(head.premises[0], (premise_rec{prover::kind_angle_relations, second_third}));
-  EXPECT_EQ(head.premises[1], (premise_rec{prover::kind_trig_values, second}));
+  EXPECT_EQ(head.premises[0], (premise_rec{facts::kind_angle_relations, second_third}));
+  EXPECT_EQ(head.premises[1], (premise_rec{facts::kind_trig_values, second}));
   EXPECT_EQ(trig_record_of(angles[3]), 0) << "no equality holds the fourth angle";
 }
 
@@ -127,12 +127,11 @@ TEST_F(ConcyclicCombinationTest, ThreeCommonPointsPutTheFifthOnTheCircleOfEveryO
   for (const auto& [p, q, r, s] : {std::array{b, c, d, e}, {a, c, d, e}, {a, b, d, e}}) {
     const int fact = fact_of(p, q, r, s);
     ASSERT_GT(fact, newer);
-    EXPECT_EQ(facts::polygon_facts.concyclic_points[fact].tail.status & prover::status_consumed,
-              prover::status_consumed);
+    EXPECT_EQ(facts::polygon_facts.concyclic_points[fact].tail.status & facts::status_consumed, facts::status_consumed);
     const auto& head = facts::concyclic_points_table::live(fact).head;
     ASSERT_EQ(head.premise_count, 2);
-    EXPECT_EQ(head.premises[0], (premise_rec{prover::kind_concyclic_points, newer}));
-    EXPECT_EQ(head.premises[1], (premise_rec{prover::kind_concyclic_points, older}));
+    EXPECT_EQ(head.premises[0], (premise_rec{facts::kind_concyclic_points, newer}));
+    EXPECT_EQ(head.premises[1], (premise_rec{facts::kind_concyclic_points, older}));
     EXPECT_EQ(head.rule, resources::rule_substitution);
   }
   EXPECT_EQ(figure::table_counts.concyclic_points_count, 5);
@@ -158,13 +157,13 @@ class VectorValuesTest : public MergeTest {
     return v;
   }
   static int value(int vector, const std::string& squared) {
-    std::array<int, prover::sort_slot_capacity> after{};
+    std::array<int, facts::sort_slot_capacity> after{};
     int q = 0;
     rules::vector_value_layer_rec key;
     key.vector = vector;
     rules::vector_values_table::find(key, 0, q, facts::give_position);
     after[0] = q;
-    return facts::append_fact(rules::vector_values_table::kind, {}, prover::status_new, after, [&](int r) {
+    return facts::append_fact(rules::vector_values_table::kind, {}, facts::status_new, after, [&](int r) {
       auto& layer = rules::vector_values_table::live(r);
       layer.vector = vector;
       layer.value = "u";
@@ -174,7 +173,7 @@ class VectorValuesTest : public MergeTest {
   static bool known_equal(int v, int w) {
     const auto& x = prover::line_vectors[v].layers[figure::live_layer];
     const auto& y = prover::line_vectors[w].layers[figure::live_layer];
-    prover::reason_head_rec premises;
+    facts::reason_head_rec premises;
     return facts::equal_segments_known(x.points[0], x.points[1], y.points[0], y.points[1], premises) != 0;
   }
   std::array<int, 3> vectors{};
@@ -192,8 +191,8 @@ TEST_F(VectorValuesTest, EqualSquaresMakeTheSegmentsEqualOnTheTwoValues) {
   ASSERT_EQ(figure::table_counts.equal_segments_count, 1);
   const auto& head = facts::equal_segments_table::live(1).head;
   ASSERT_EQ(head.premise_count, 2);
-  EXPECT_EQ(head.premises[0], (premise_rec{prover::kind_vector_values, newer}));
-  EXPECT_EQ(head.premises[1], (premise_rec{prover::kind_vector_values, older}));
+  EXPECT_EQ(head.premises[0], (premise_rec{facts::kind_vector_values, newer}));
+  EXPECT_EQ(head.premises[1], (premise_rec{facts::kind_vector_values, older}));
   EXPECT_EQ(head.rule, resources::rule_none);
 
   EXPECT_EQ(combine_vector_values(newer), facts::result_nothing) << "known equal: not stored again";

@@ -12,14 +12,14 @@
 #include "combine/figure_match.h"
 #include "combine/figure_pair_areas.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/quadrilaterals.h"
 
@@ -48,13 +48,13 @@ class AreaPairTest : public AreaFigureTest {
   }
   static std::string area_text(int p, int q, int r) {
     int record = 0;
-    if (!facts::find_area_record_of_component({prover::kind_triangle, triangle(p, q, r)}, record)) return "";
+    if (!facts::find_area_record_of_component({facts::kind_triangle, triangle(p, q, r)}, record)) return "";
     return facts::areas_table::live(record).value;
   }
   static int pair(int newer, int older) {
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_areas, older, 0, 0, reason.head);
-    prover::add_premise(prover::kind_areas, newer, 0, 0, reason.head);
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_areas, older, 0, 0, reason.head);
+    facts::add_premise(facts::kind_areas, newer, 0, 0, reason.head);
     reason.head.rule = resources::rule_substitution;
     return combine_triangle_pair(facts::areas_table::live(newer), facts::areas_table::live(older), reason);
   }
@@ -70,7 +70,7 @@ class FigurePairs : public AreaPairTest {
     g = point("G", 600, 100);
     h = point("H", 650, 300);
     for (auto [p, q] : {std::pair{a, f}, {b, f}, {c, f}, {b, g}, {b, h}, {g, h}}) line({p, q});
-    prover::state.areas_in_problem = 1;
+    facts::state.areas_in_problem = 1;
   }
   int f = 0, g = 0, h = 0;
 };
@@ -114,9 +114,9 @@ TEST_F(FigurePairs, TwoTrianglesOnACommonSideGiveTheRestAndUnderTheCoHeightRuleT
     pair(abd, abc);
     EXPECT_EQ(area_text(b, c, d), "8");
     int record = 0;
-    ASSERT_TRUE(facts::find_area_record_of_component({prover::kind_triangle, triangle(b, c, d)}, record));
+    ASSERT_TRUE(facts::find_area_record_of_component({facts::kind_triangle, triangle(b, c, d)}, record));
     const auto& head = facts::areas_table::live(record).head;
-    EXPECT_EQ(premises_of(head), (pairs{{prover::kind_areas, abd}, {prover::kind_areas, abc}}));
+    EXPECT_EQ(premises_of(head), (pairs{{facts::kind_areas, abd}, {facts::kind_areas, abc}}));
     EXPECT_EQ(head.rule, co_height ? resources::rule_common_side : resources::rule_substitution);
     if (!co_height) {
       EXPECT_EQ(figure::table_counts.segment_ratios_count, 0);
@@ -169,13 +169,13 @@ class RectangleAreas : public AreaPairTest {
     line({b, o, d});
     for (auto [p, q] : {std::pair{b, c}, {m, o}, {m, c}, {m, d}, {b, k}, {m, l}, {m, k}, {b, l}, {g, m}, {g, l}, {g, k}})
       line({p, q});
-    prover::state.areas_in_problem = 1;
+    facts::state.areas_in_problem = 1;
   }
   // Every stored triangle area against the figure, in square units.
   static void expect_true_areas(const std::string& label) {
     for (int r = 1; r <= figure::table_counts.areas_count; ++r) {
       const auto& stored = facts::areas_table::live(r);
-      if (stored.component_kind != prover::kind_triangle) continue;
+      if (stored.component_kind != facts::kind_triangle) continue;
       const auto v = facts::triangles_table::live(stored.component).vertices;
       const auto& p = figure::point_at(v[0]);
       const auto& q = figure::point_at(v[1]);
@@ -230,20 +230,20 @@ TEST_F(RectangleAreas, QuadrilateralsReachingFartherAlongOneSideEachDifferAsTheT
 // when both are known: an area that holds the unknown is no zero.
 TEST_F(RectangleAreas, AHalfWhoseAreaHoldsTheUnknownGivesTheQuadrilateralNoArea) {
   facts::testing::only_rules rules({resources::rule_substitution, resources::rule_triangle_area});
-  prover::state.derive_areas = -1;
+  facts::state.derive_areas = -1;
   area(a, b, c, "12");
   area(a, c, d, "x");
   int record = 0, quadrilateral = 0;
   facts::judge_quadrilateral_area(a, b, c, d, record, "", quadrilateral);
   ASSERT_GT(quadrilateral, 0);
-  EXPECT_FALSE(facts::find_area_record_of_component({prover::kind_quadrilateral, quadrilateral}, record));
+  EXPECT_FALSE(facts::find_area_record_of_component({facts::kind_quadrilateral, quadrilateral}, record));
 
   SetUp();
-  prover::state.derive_areas = -1;
+  facts::state.derive_areas = -1;
   area(a, b, c, "12");
   area(a, c, d, "12");
   facts::judge_quadrilateral_area(a, b, c, d, record, "", quadrilateral);
-  ASSERT_TRUE(facts::find_area_record_of_component({prover::kind_quadrilateral, quadrilateral}, record));
+  ASSERT_TRUE(facts::find_area_record_of_component({facts::kind_quadrilateral, quadrilateral}, record));
   EXPECT_EQ(facts::areas_table::live(record).value, "24");
 }
 

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "combine/length_transfers.h"
-#include "prover/data/fact_kinds.h"
+#include "facts/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "segment_facts_fixture.h"
 
 namespace combine::testing {
 namespace {
 
-using prover::kind_equal_segments;
-using prover::kind_midpoints;
-using prover::kind_segment_lengths;
+using facts::kind_equal_segments;
+using facts::kind_midpoints;
+using facts::kind_segment_lengths;
 
 class LengthTransfersTest : public SegmentFactsTest {};
 
@@ -39,10 +39,10 @@ TEST_F(LengthTransfersTest, LengthsOnALineThatShareAnEndGiveTheLengthBetweenThei
     EXPECT_EQ(combine_segment_lengths_on_line(newer, 0), 1);
     int record = 0;
     EXPECT_EQ(length_value(as_point(c.found[0]), as_point(c.found[1]), &record), c.value);
-    const prover::reason_head_rec reason = reason_of(kind_segment_lengths, record);
+    const facts::reason_head_rec reason = reason_of(kind_segment_lengths, record);
     ASSERT_EQ(reason.premise_count, 2);
-    EXPECT_EQ(reason.premises[0], (prover::premise_rec{kind_segment_lengths, 2}));
-    EXPECT_EQ(reason.premises[1], (prover::premise_rec{kind_segment_lengths, 1}));
+    EXPECT_EQ(reason.premises[0], (facts::premise_rec{kind_segment_lengths, 2}));
+    EXPECT_EQ(reason.premises[1], (facts::premise_rec{kind_segment_lengths, 1}));
     EXPECT_EQ(reason.rule, resources::rule_substitution);
     EXPECT_TRUE(test_support::stored_facts_hold());
   }
@@ -57,12 +57,12 @@ TEST_F(LengthTransfersTest, ALengthPassesToTheOtherSegmentOfAnEqualityWithTheSto
   combine_segment_length_with_equal_segments(ab, 2);
   int cd = 0;
   EXPECT_EQ(length_value(C, D, &cd), "4");
-  EXPECT_NE(status(kind_segment_lengths, cd) & prover::status_rules_applied, 0) << "expanded at once";
-  EXPECT_NE(status(kind_equal_segments, e) & prover::status_consumed, 0);
-  const prover::reason_head_rec reason = reason_of(kind_segment_lengths, cd);
+  EXPECT_NE(status(kind_segment_lengths, cd) & facts::status_rules_applied, 0) << "expanded at once";
+  EXPECT_NE(status(kind_equal_segments, e) & facts::status_consumed, 0);
+  const facts::reason_head_rec reason = reason_of(kind_segment_lengths, cd);
   ASSERT_EQ(reason.premise_count, 2);
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{kind_equal_segments, e}));
-  EXPECT_EQ(reason.premises[1], (prover::premise_rec{kind_segment_lengths, ab}));
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{kind_equal_segments, e}));
+  EXPECT_EQ(reason.premises[1], (facts::premise_rec{kind_segment_lengths, ab}));
 }
 
 TEST_F(LengthTransfersTest, ALengthOfOneSegmentOfAMidpointFactGivesTheOtherTwoAndConsumesIt) {
@@ -73,7 +73,7 @@ TEST_F(LengthTransfersTest, ALengthOfOneSegmentOfAMidpointFactGivesTheOtherTwoAn
   EXPECT_EQ(combine_segment_length_with_midpoint(mb, 0), 1);
   EXPECT_EQ(length_value(A, B), "10");
   EXPECT_EQ(length_value(A, M), "5");
-  EXPECT_NE(status(kind_midpoints, half) & prover::status_consumed, 0);
+  EXPECT_NE(status(kind_midpoints, half) & facts::status_consumed, 0);
 }
 
 }  // namespace

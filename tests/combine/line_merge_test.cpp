@@ -13,7 +13,7 @@
 namespace combine::testing {
 namespace {
 
-using prover::reason_rec;
+using facts::reason_rec;
 
 int merge(int a, int b) { return merge_lines(a, b, 0, reason_rec{}, 0, 0); }
 

@@ -7,8 +7,9 @@
 #include <string>
 #include <tuple>
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "rules/area_method.h"
 #include "segment_facts_fixture.h"
@@ -17,8 +18,8 @@
 namespace combine::testing {
 namespace {
 
-using prover::kind_midpoints;
-using prover::kind_segment_ratios;
+using facts::kind_midpoints;
+using facts::kind_segment_ratios;
 
 class MenelausRatiosTest : public SegmentFactsTest {
  protected:
@@ -37,8 +38,8 @@ class MenelausRatiosTest : public SegmentFactsTest {
   // The triple a, b, c on `l` with ab : bc = v, its premise the midpoint
   // record `premise`, filed as the area method files it.
   static void triple(int a, int b, int c, int l, const std::string& v, int premise) {
-    prover::reason_rec reason;
-    prover::add_premise(kind_midpoints, premise, 0, 0, reason.head);
+    facts::reason_rec reason;
+    facts::add_premise(kind_midpoints, premise, 0, 0, reason.head);
     rules::apply_area_method_co_side(a, b, c, l, v, reason);
   }
   static int ratios_stored() { return facts::segment_ratios_table::kind.index.count(); }
@@ -71,11 +72,11 @@ TEST_F(MenelausRatiosTest, TwoMediansMeetingAtAFigurePointAreDividedTwoToOneWhic
       int record = 0;
       EXPECT_EQ(ratio_value(G, p, G, q, &record), expected);
       ASSERT_GT(record, 0);
-      const prover::reason_head_rec reason = reason_of(kind_segment_ratios, record);
+      const facts::reason_head_rec reason = reason_of(kind_segment_ratios, record);
       EXPECT_EQ(reason.rule, resources::rule_menelaus);
       ASSERT_EQ(reason.premise_count, 2);
-      EXPECT_EQ(reason.premises[0], (prover::premise_rec{kind_midpoints, std::max(mid_b, mid_e)}));
-      EXPECT_EQ(reason.premises[1], (prover::premise_rec{kind_midpoints, std::min(mid_b, mid_e)}));
+      EXPECT_EQ(reason.premises[0], (facts::premise_rec{kind_midpoints, std::max(mid_b, mid_e)}));
+      EXPECT_EQ(reason.premises[1], (facts::premise_rec{kind_midpoints, std::min(mid_b, mid_e)}));
     }
   }
 }

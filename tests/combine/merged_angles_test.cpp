@@ -14,7 +14,7 @@
 namespace combine::testing {
 namespace {
 
-using prover::reason_rec;
+using facts::reason_rec;
 
 int angle(int p, int q, int r) {
   std::string text;
@@ -38,8 +38,8 @@ TEST_F(MergeTest, AStraightAngleMergesItsSidesAndItsRelationsTakeItsSize) {
   ASSERT_EQ(figure::table_counts.line_merges_count, 1);
   EXPECT_EQ(line_merges[1].layers[0].merged_line, 5);
   EXPECT_EQ(points_of(5), "ABC");
-  EXPECT_EQ(facts::angle_relations_table::kind.index.status(1), prover::status_deleted);
-  EXPECT_EQ(figure::angle_at(abc).status, prover::status_deleted);
+  EXPECT_EQ(facts::angle_relations_table::kind.index.status(1), facts::status_deleted);
+  EXPECT_EQ(figure::angle_at(abc).status, facts::status_deleted);
   ASSERT_EQ(figure::table_counts.angle_relations_count, 2);
   const auto& size = facts::angle_relation_at(2);
   EXPECT_EQ(size.angle1, qpr);
@@ -47,7 +47,7 @@ TEST_F(MergeTest, AStraightAngleMergesItsSidesAndItsRelationsTakeItsSize) {
   EXPECT_EQ(size.value, "90");
   EXPECT_EQ(figure::angle_at(qpr).value, "90");
   ASSERT_EQ(size.head.premise_count, 1);
-  EXPECT_EQ(size.head.premises[0], (prover::premise_rec{prover::kind_angle_relations, 1}));
+  EXPECT_EQ(size.head.premises[0], (facts::premise_rec{facts::kind_angle_relations, 1}));
   EXPECT_TRUE(tables_sound());
 }
 
@@ -71,7 +71,7 @@ TEST_F(MergeTest, EqualAnglesOnOneSideMergeTheirOtherSides) {
   EXPECT_EQ(points_of(2), "BCD");
   ASSERT_EQ(figure::table_counts.collinear_points_count, 1);
   EXPECT_EQ(figure::collinear_points_text(1), "B、C、D三点共线。");
-  EXPECT_EQ(figure::angle_at(ebc).status, prover::status_deleted);
+  EXPECT_EQ(figure::angle_at(ebc).status, facts::status_deleted);
   EXPECT_EQ(figure::angle_at(ebc).replaced_by, ebd);
   std::string text;
   EXPECT_EQ(figure::angle_number(e, b, c, text, 0), -ebd);
@@ -97,12 +97,12 @@ TEST_F(MergeTest, AnAngleWhoseGroupMeetsOneOfTheMergedLineJoinsIt) {
   ASSERT_NE(figure::angle_at(ebc).group, figure::angle_at(eba).group);
   const int group = figure::angle_at(eba).group;
 
-  merge_lines(1, abc, 0, prover::reason_rec{}, 0, 0);
+  merge_lines(1, abc, 0, facts::reason_rec{}, 0, 0);
 
   ASSERT_EQ(line_merges[1].layers[0].merged_line, abc);
   EXPECT_EQ(figure::line_at(1).merged, -1);
   const auto& moved = figure::angle_at(ebc);
-  EXPECT_NE(moved.status, prover::status_deleted);
+  EXPECT_NE(moved.status, facts::status_deleted);
   EXPECT_EQ(moved.group, group);
   EXPECT_TRUE(moved.first_line == abc || moved.second_line == abc);
   EXPECT_EQ(angle(e, b, c), ebc);
@@ -110,7 +110,7 @@ TEST_F(MergeTest, AnAngleWhoseGroupMeetsOneOfTheMergedLineJoinsIt) {
   const auto& size = facts::angle_relation_at(1);
   EXPECT_EQ(size.angle1, eba);
   EXPECT_EQ(size.value, "90");
-  EXPECT_NE(facts::angle_relations_table::kind.index.status(1), prover::status_deleted);
+  EXPECT_NE(facts::angle_relations_table::kind.index.status(1), facts::status_deleted);
   EXPECT_TRUE(tables_sound());
 }
 

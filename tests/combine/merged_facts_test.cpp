@@ -9,6 +9,8 @@
 #include "arith/numeric.h"
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/ratio_judgement.h"
@@ -26,14 +28,12 @@
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "merge_fixture.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 
 namespace combine::testing {
 namespace {
 
-using prover::reason_rec;
-using prover::status_deleted;
+using facts::reason_rec;
+using facts::status_deleted;
 
 class MergedFactsTest : public MergeTest {
  protected:
@@ -99,16 +99,16 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
     facts::perpendicular_bisector_layer_rec key;
     int record = 0, position = 0, position1 = 0;
     ASSERT_EQ(facts::judge_perpendicular_bisector(b, c, d, f, record, position, position1, key), 0);
-    facts::append_fact(facts::perpendicular_bisectors_table::kind, given, prover::status_new, {position, position1},
+    facts::append_fact(facts::perpendicular_bisectors_table::kind, given, facts::status_new, {position, position1},
                        [&key](int r) { facts::perpendicular_bisectors_table::live(r) = key; });
   }
   {
     figure::table_counts.conclusions_count = 1;
-    construct::goal_registry.conclusion_kinds[0] = prover::kind_equal_segments;
+    construct::goal_registry.conclusion_kinds[0] = facts::kind_equal_segments;
     auto& goal = construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer];
     int record = 0, position = facts::position_normal_form_only, l1 = 0, l2 = 0;
     std::array<int, 3> positions{};
-    prover::reason_head_rec scratch;
+    facts::reason_head_rec scratch;
     facts::judge_equal_segments(a, b, c, d, 0, 0, 0, 0, 0, 0, record, position, positions, goal, l1, l2, kind,
                                 scratch);
   }
@@ -141,7 +141,7 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
   const auto& perpendicular = facts::perpendicular_lines_table::live(2);
   EXPECT_TRUE(perpendicular.lines[0] == m || perpendicular.lines[1] == m);
   ASSERT_EQ(perpendicular.head.premise_count, 1);
-  EXPECT_EQ(perpendicular.head.premises[0], (prover::premise_rec{prover::kind_perpendicular_lines, 1}));
+  EXPECT_EQ(perpendicular.head.premises[0], (facts::premise_rec{facts::kind_perpendicular_lines, 1}));
 
   // So is the tangent.
   EXPECT_FALSE(live(facts::tangents_table::kind, 1));
@@ -152,7 +152,7 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
   EXPECT_EQ(tangent.touch_points[0], b);
   EXPECT_EQ(tangent.touch_positions[0], 2);
   ASSERT_EQ(tangent.head.premise_count, 1);
-  EXPECT_EQ(tangent.head.premises[0], (prover::premise_rec{prover::kind_tangents, 1}));
+  EXPECT_EQ(tangent.head.premises[0], (facts::premise_rec{facts::kind_tangents, 1}));
 
   const int ead = std::abs(figure::angle_number(e, a, d, text, 0));
   EXPECT_EQ(figure::angle_at(ead).value, "90");
@@ -180,28 +180,28 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
   {
     facts::segment_sum_judgement_rec out;
     out.mode = test_only;
-    prover::reason_head_rec scratch;
+    facts::reason_head_rec scratch;
     EXPECT_EQ(facts::judge_segment_sum(b, d, e, f, 0, 0, 0, 0, 0, 0, "2", "3", "11", out, scratch), 1);
     EXPECT_TRUE(live(*facts::declared_fact_kind(out.kind), out.record));
   }
   {
     facts::segment_relation_judgement_rec out;
     out.mode = test_only;
-    prover::reason_head_rec scratch;
+    facts::reason_head_rec scratch;
     EXPECT_EQ(facts::normalize_segment_relation(relation, {}, {}, relation_k, "10", out, scratch), 1);
     EXPECT_TRUE(live(*facts::declared_fact_kind(out.kind), out.record));
   }
   {
     facts::proportion_judgement_rec out;
     out.mode = test_only;
-    prover::reason_head_rec scratch;
+    facts::reason_head_rec scratch;
     EXPECT_TRUE(facts::judge_proportional_segments(proportion, {}, {}, out, scratch));
     EXPECT_TRUE(live(facts::proportional_segments_table::kind, out.fact_number));
   }
   {
     facts::ratio_judgement_rec out;
     out.mode = test_only;
-    prover::reason_head_rec scratch;
+    facts::reason_head_rec scratch;
     std::string value = "3/2";
     EXPECT_TRUE(facts::judge_segment_ratio(a, b, e, f, 0, 0, 0, 0, 0, 0, value, out, scratch));
     EXPECT_TRUE(live(facts::segment_ratios_table::kind, out.fact_number));
@@ -268,7 +268,7 @@ TEST_F(MergedFactsTest, OfTwoFactsThatBecomeOneTheShallowerStays) {
   reason_rec given;
   const int first = facts::add_parallel_lines({bd, ef}, given, facts::budget_store_only).record;
   reason_rec derived;
-  prover::add_premise(prover::kind_parallel_lines, first, 0, 0, derived.head);
+  facts::add_premise(facts::kind_parallel_lines, first, 0, 0, derived.head);
   const int second = facts::add_parallel_lines({ab, ef}, derived, facts::budget_store_only).record;
   ASSERT_EQ(first, 1);
   ASSERT_EQ(second, 2);

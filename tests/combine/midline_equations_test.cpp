@@ -6,6 +6,7 @@
 
 #include "arith/plain_operations.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_candidates.h"
 #include "facts/index/tried_constructions.h"
@@ -13,7 +14,6 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/equation_store.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "term_fixture.h"
@@ -61,19 +61,19 @@ TEST_F(MidlineEquationsTest, TheBasesOfATrapezoidAndItsMidlineGiveARelationAndTh
   ASSERT_GT(expression, 0);
 
   ASSERT_EQ(figure::table_counts.segment_relations_count, 1);
-  prover::reason_rec reason;
-  prover::fact_reason(prover::kind_segment_relations, 1, reason, false, prover::reason_access::read);
+  facts::reason_rec reason;
+  prover::fact_reason(facts::kind_segment_relations, 1, reason, false, prover::reason_access::read);
   EXPECT_EQ(reason.head.rule, resources::rule_trapezoid_midline);
   const auto& premises = reason.head.premises;
   const auto has = [&](int kind, int record) {
     for (int i = 0; i < reason.head.premise_count; ++i)
-      if (premises[i] == prover::premise_rec{kind, record}) return true;
+      if (premises[i] == facts::premise_rec{kind, record}) return true;
     return false;
   };
   EXPECT_EQ(reason.head.premise_count, 3);
-  EXPECT_TRUE(has(prover::kind_parallel_lines, parallel));
-  EXPECT_TRUE(has(prover::kind_midpoints, 1)) << "E halves AB";
-  EXPECT_TRUE(has(prover::kind_midpoints, midpoint_f));
+  EXPECT_TRUE(has(facts::kind_parallel_lines, parallel));
+  EXPECT_TRUE(has(facts::kind_midpoints, 1)) << "E halves AB";
+  EXPECT_TRUE(has(facts::kind_midpoints, midpoint_f));
   const auto& relation = facts::segment_relations_table::live(1);
   const std::array<std::string, 3> k = relation.coefficients;
   EXPECT_EQ(arith::add(arith::add(k[0], k[1]), k[2]), "0") << "AD + BC − 2·EF";

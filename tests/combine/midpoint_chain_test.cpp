@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "combine/midpoint_chain.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables2/trapezoid_store.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "segment_facts_fixture.h"
 #include "support/theorem_choice.h"
@@ -17,7 +17,7 @@
 namespace combine::testing {
 namespace {
 
-using prover::kind_midpoints;
+using facts::kind_midpoints;
 
 class MidpointChainTest : public SegmentFactsTest {
  protected:
@@ -38,10 +38,10 @@ TEST_F(MidpointChainTest, AMidpointOfAHalfGivesTheRatiosOfItsPiecesToTheOtherHal
   EXPECT_EQ(ratio_value(N, M, M, B), "1/2");
   int record = 0;
   EXPECT_EQ(ratio_value(N, M, M, B, &record), "1/2");
-  const prover::reason_head_rec reason = reason_of(prover::kind_segment_ratios, record);
+  const facts::reason_head_rec reason = reason_of(facts::kind_segment_ratios, record);
   ASSERT_EQ(reason.premise_count, 2);
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{kind_midpoints, second}));
-  EXPECT_EQ(reason.premises[1], (prover::premise_rec{kind_midpoints, first}));
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{kind_midpoints, second}));
+  EXPECT_EQ(reason.premises[1], (facts::premise_rec{kind_midpoints, first}));
 }
 
 TEST_F(MidpointChainTest, OneMidpointOfTwoSegmentsOnDifferentLinesMakesAParallelogramUnderItsTheorem) {
@@ -58,7 +58,7 @@ TEST_F(MidpointChainTest, OneMidpointOfTwoSegmentsOnDifferentLinesMakesAParallel
     combine_midpoint_chain(second, 0);
     ASSERT_EQ(facts::parallelograms_table::kind.index.count(), selected ? 1 : 0);
     if (!selected) continue;
-    const prover::reason_head_rec reason = reason_of(prover::kind_parallelograms, 1);
+    const facts::reason_head_rec reason = reason_of(facts::kind_parallelograms, 1);
     EXPECT_EQ(reason.rule, resources::rule_parallelogram_by_diagonals);
     EXPECT_EQ(reason.premise_count, 2);
   }
@@ -83,12 +83,12 @@ TEST_F(MidpointChainTest, TheMidpointsOfATrapezoidsLegsGiveItsMidlineUnderItsThe
   ASSERT_EQ(facts::segment_relations_table::kind.index.count(), 1);
   const auto& relation = facts::segment_relations_table::live(1);
   EXPECT_EQ(relation.value, "0");
-  const prover::reason_head_rec reason = reason_of(prover::kind_segment_relations, 1);
+  const facts::reason_head_rec reason = reason_of(facts::kind_segment_relations, 1);
   EXPECT_EQ(reason.rule, resources::rule_trapezoid_midline);
   ASSERT_EQ(reason.premise_count, 3);
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{kind_midpoints, second}));
-  EXPECT_EQ(reason.premises[1], (prover::premise_rec{kind_midpoints, first}));
-  EXPECT_EQ(reason.premises[2], (prover::premise_rec{trapezoid.kind, trapezoid.record}));
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{kind_midpoints, second}));
+  EXPECT_EQ(reason.premises[1], (facts::premise_rec{kind_midpoints, first}));
+  EXPECT_EQ(reason.premises[2], (facts::premise_rec{trapezoid.kind, trapezoid.record}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "combine/proportion_known_values.h"
 #include "combine/proportion_pair_procedures.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/equation_text.h"
@@ -19,7 +20,6 @@
 #include "combine/terms_with_proportions.h"
 #include "figure/data/registry.h"
 #include "merge_fixture.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace combine::testing {
@@ -97,10 +97,10 @@ class ProportionCombinationTest : public MergeTest {
     return texts;
   }
   static bool consumed(int proportion) {
-    return (facts::proportional_segments_table::kind.tail(proportion).status & prover::status_consumed) != 0;
+    return (facts::proportional_segments_table::kind.tail(proportion).status & facts::status_consumed) != 0;
   }
-  static prover::reason_head_rec reason_of(int kind, int record) {
-    prover::reason_rec reason;
+  static facts::reason_head_rec reason_of(int kind, int record) {
+    facts::reason_rec reason;
     prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
     return reason.head;
   }
@@ -115,10 +115,10 @@ TEST_F(ProportionCombinationTest, TwoProportionsSharingTwoPairsGiveEqualSegments
   combine_proportion_chain(second, budget_store_only);
   const int gh_kl = equal_record("GH", "KL");
   ASSERT_NE(gh_kl, 0);
-  const prover::reason_head_rec reason = reason_of(prover::kind_equal_segments, gh_kl);
+  const facts::reason_head_rec reason = reason_of(facts::kind_equal_segments, gh_kl);
   ASSERT_EQ(reason.premise_count, 2);
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{prover::kind_proportional_segments, std::max(first, second)}));
-  EXPECT_EQ(reason.premises[1], (prover::premise_rec{prover::kind_proportional_segments, std::min(first, second)}));
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{facts::kind_proportional_segments, std::max(first, second)}));
+  EXPECT_EQ(reason.premises[1], (facts::premise_rec{facts::kind_proportional_segments, std::min(first, second)}));
 
   reset_tables();
   SetUp();
@@ -226,7 +226,7 @@ TEST_F(ProportionCombinationTest, EqualSegmentsARatioOrAMidpointSharingASegmentG
     combine_proportion_with_equal_segments(pr, budget_store_only);
     const int derived = proportion_record("KLCDEFGH");
     ASSERT_NE(derived, 0);
-    EXPECT_EQ(reason_of(prover::kind_proportional_segments, derived).product_form, 1);
+    EXPECT_EQ(reason_of(facts::kind_proportional_segments, derived).product_form, 1);
   }
   reset_tables();
   SetUp();
@@ -355,7 +355,7 @@ TEST_F(ProportionCombinationTest, ProductsAndQuotientsOfSegmentsGetTheFormsAProp
       EXPECT_TRUE(has_form(term, c.u[0], c.u[1], c.op, c.v[0], c.v[1]));
       const auto& list = facts::term_at(term).alternatives;
       ASSERT_FALSE(list.empty());
-      EXPECT_EQ(list[0].premises.premises[0], (prover::premise_rec{prover::kind_proportional_segments, pr}));
+      EXPECT_EQ(list[0].premises.premises[0], (facts::premise_rec{facts::kind_proportional_segments, pr}));
     }
   SetUp();
   const int sum = file_term(ab[0], ab[1], facts::term_sum, cd[0], cd[1]);

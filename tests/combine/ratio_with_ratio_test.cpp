@@ -8,8 +8,9 @@
 
 #include "combine/ratio_with_ratio.h"
 #include "combine/segment_operands.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "segment_facts_fixture.h"
 #include "support/theorem_choice.h"
@@ -17,7 +18,7 @@
 namespace combine::testing {
 namespace {
 
-using prover::kind_segment_ratios;
+using facts::kind_segment_ratios;
 
 class RatioWithRatioTest : public SegmentFactsTest {
  protected:
@@ -36,8 +37,8 @@ TEST_F(RatioWithRatioTest, TwoRatiosOfOneValueAreHandedOnAsTheirProportionInTheO
   // Lines added in the order GH, EF, CD, AB: the normal order turns them
   // round.
   for (auto [p, q] : {std::pair{G, H}, {E, F}, {C, D}, {A, B}}) line_of(p, q);
-  prover::reason_rec reason;
-  prover::add_premise(kind_segment_ratios, 1, 2, 0, reason.head);
+  facts::reason_rec reason;
+  facts::add_premise(kind_segment_ratios, 1, 2, 0, reason.head);
   combine_two_ratios(segment_between(A, B), segment_between(C, D), segment_between(E, F), segment_between(G, H),
                      "2/3", reason, 0);
   ASSERT_EQ(facts::proportional_segments_table::kind.index.count(), 1);
@@ -46,7 +47,7 @@ TEST_F(RatioWithRatioTest, TwoRatiosOfOneValueAreHandedOnAsTheirProportionInTheO
   const auto& e = facts::proportional_segments_table::live(1).ends;
   // GH : CD = EF : AB.
   EXPECT_EQ(std::minmax(e[0], e[1]), std::minmax(G, H));
-  const prover::reason_head_rec stored = reason_of(prover::kind_proportional_segments, 1);
+  const facts::reason_head_rec stored = reason_of(facts::kind_proportional_segments, 1);
   EXPECT_EQ(stored.rule, resources::rule_none);
   EXPECT_EQ(stored.premise_count, 2);
 }
@@ -68,11 +69,11 @@ TEST_F(RatioWithRatioTest, ARatioOfEqualValueIsTakenOnlyWhenOlder) {
     int record = 0;
     EXPECT_EQ(ratio_value(A, F, C, H, &record), combine_older ? "" : "1/2");
     if (combine_older) continue;
-    const prover::reason_head_rec reason = reason_of(kind_segment_ratios, record);
+    const facts::reason_head_rec reason = reason_of(kind_segment_ratios, record);
     EXPECT_EQ(reason.rule, resources::rule_substitution);
     ASSERT_EQ(reason.premise_count, 2);
-    EXPECT_EQ(reason.premises[0], (prover::premise_rec{kind_segment_ratios, newer}));
-    EXPECT_EQ(reason.premises[1], (prover::premise_rec{kind_segment_ratios, older}));
+    EXPECT_EQ(reason.premises[0], (facts::premise_rec{kind_segment_ratios, newer}));
+    EXPECT_EQ(reason.premises[1], (facts::premise_rec{kind_segment_ratios, older}));
   }
 }
 
@@ -93,7 +94,7 @@ TEST_F(RatioWithRatioTest, ARatioOfReciprocalValueIsTakenWhetherOlderOrNewer) {
     ASSERT_GT(newer, older);
     combine_ratio_with_ratio(combine_older ? older : newer, 0);
     ASSERT_EQ(facts::similar_triangles_table::kind.index.count(), 1);
-    const prover::reason_head_rec reason = reason_of(prover::kind_similar_triangles, 1);
+    const facts::reason_head_rec reason = reason_of(facts::kind_similar_triangles, 1);
     EXPECT_EQ(reason.rule, resources::rule_similar_by_sides_and_angle) << "the angle at O and the sides about it";
     EXPECT_EQ(reason.premise_count, 2);
   }
@@ -115,11 +116,11 @@ TEST_F(RatioWithRatioTest, EqualRatiosOnTwoLinesThroughOnePointGiveSimilarTriang
     combine_ratio_with_ratio(newer, 0);
     ASSERT_EQ(facts::similar_triangles_table::kind.index.count(), selected ? 1 : 0);
     if (!selected) continue;
-    const prover::reason_head_rec reason = reason_of(prover::kind_similar_triangles, 1);
+    const facts::reason_head_rec reason = reason_of(facts::kind_similar_triangles, 1);
     EXPECT_EQ(reason.rule, resources::rule_similar_by_sides_and_angle);
     ASSERT_EQ(reason.premise_count, 2);
-    EXPECT_EQ(reason.premises[0], (prover::premise_rec{kind_segment_ratios, newer}));
-    EXPECT_EQ(reason.premises[1], (prover::premise_rec{kind_segment_ratios, older}));
+    EXPECT_EQ(reason.premises[0], (facts::premise_rec{kind_segment_ratios, newer}));
+    EXPECT_EQ(reason.premises[1], (facts::premise_rec{kind_segment_ratios, older}));
     EXPECT_TRUE(test_support::stored_facts_hold());
   }
 }

@@ -52,10 +52,10 @@ class SegmentFactsTest : public MergeTest {
   static std::string ratio_value(int a, int b, int c, int d, int* record = nullptr) {
     facts::ratio_judgement_rec out;
     out.mode = facts::position_test_only;
-    prover::reason_head_rec scratch;
+    facts::reason_head_rec scratch;
     std::string value;
     const bool known = facts::judge_segment_ratio(a, b, c, d, 0, 0, 0, 0, 0, 0, value, out, scratch);
-    if (record) *record = known && out.kind == prover::kind_segment_ratios ? out.fact_number : 0;
+    if (record) *record = known && out.kind == facts::kind_segment_ratios ? out.fact_number : 0;
     return known ? value : "";
   }
   // The record of the stored equality AB = CD, 0 when none.
@@ -68,8 +68,8 @@ class SegmentFactsTest : public MergeTest {
     }
     return 0;
   }
-  static prover::reason_head_rec reason_of(int kind, int record) {
-    prover::reason_rec reason;
+  static facts::reason_head_rec reason_of(int kind, int record) {
+    facts::reason_rec reason;
     prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
     return reason.head;
   }

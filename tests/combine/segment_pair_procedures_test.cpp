@@ -11,19 +11,19 @@
 #include "combine/midpoint_chain.h"
 #include "combine/ratio_with_ratio.h"
 #include "combine/segment_pair_procedures.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "segment_facts_fixture.h"
 
 namespace combine::testing {
 namespace {
 
-using prover::kind_equal_segments;
-using prover::kind_midpoints;
-using prover::kind_segment_lengths;
-using prover::kind_segment_ratios;
+using facts::kind_equal_segments;
+using facts::kind_midpoints;
+using facts::kind_segment_lengths;
+using facts::kind_segment_ratios;
 
 class SegmentPairProceduresTest : public SegmentFactsTest {};
 
@@ -39,10 +39,10 @@ TEST_F(SegmentPairProceduresTest, EqualHalvesAndASegmentFromTheMidpointStandAtRi
   ASSERT_EQ(facts::perpendicular_lines_table::kind.index.count(), 1);
   const auto& right = facts::perpendicular_lines_table::live(1);
   EXPECT_TRUE(std::minmax(right.lines[0], right.lines[1]) == std::minmax(line_of(A, X), line_of(B, X)));
-  const prover::reason_head_rec reason = reason_of(prover::kind_perpendicular_lines, 1);
+  const facts::reason_head_rec reason = reason_of(facts::kind_perpendicular_lines, 1);
   ASSERT_EQ(reason.premise_count, 2);
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{kind_midpoints, half}));
-  EXPECT_EQ(reason.premises[1], (prover::premise_rec{kind_equal_segments, e}));
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{kind_midpoints, half}));
+  EXPECT_EQ(reason.premises[1], (facts::premise_rec{kind_equal_segments, e}));
   EXPECT_EQ(reason.rule, resources::rule_none);
 }
 
@@ -56,10 +56,10 @@ TEST_F(SegmentPairProceduresTest, EqualHalvesOfTheMidpointItselfGiveNoRightAngle
   halves.points = {A, M, M, B};
   halves.lines = {line_of(A, B), line_of(A, B)};
   halves.positions = {1, 2, 2, 3};
-  std::array<int, prover::sort_slot_capacity> after{};
+  std::array<int, facts::sort_slot_capacity> after{};
   for (int order = 0; order < 4; ++order)
     facts::equal_segments_table::find(halves, order, after[order], facts::give_position);
-  const int e = facts::append_fact(facts::equal_segments_table::kind, {}, prover::status_new, after,
+  const int e = facts::append_fact(facts::equal_segments_table::kind, {}, facts::status_new, after,
                                    [&halves](int r) { facts::equal_segments_table::live(r) = halves; });
   ASSERT_GT(e, 0);
   combine_equal_segments_with_midpoint(e, 0);
@@ -95,10 +95,10 @@ TEST_F(SegmentPairProceduresTest, ALengthOnTheLineOfOneOfTwoEqualSegmentsGivesAS
     EXPECT_EQ(flipped ? negated(sum.coefficients[cd_at]) : sum.coefficients[cd_at], "1");
     EXPECT_EQ(flipped ? negated(sum.coefficients[1 - cd_at]) : sum.coefficients[1 - cd_at], c.sign);
     EXPECT_EQ(flipped ? negated(sum.value) : sum.value, c.ae);
-    const prover::reason_head_rec reason = reason_of(prover::kind_segment_sums, 1);
+    const facts::reason_head_rec reason = reason_of(facts::kind_segment_sums, 1);
     ASSERT_EQ(reason.premise_count, 2);
-    EXPECT_EQ(reason.premises[0], (prover::premise_rec{kind_equal_segments, e}));
-    EXPECT_EQ(reason.premises[1], (prover::premise_rec{kind_segment_lengths, ae}));
+    EXPECT_EQ(reason.premises[0], (facts::premise_rec{kind_equal_segments, e}));
+    EXPECT_EQ(reason.premises[1], (facts::premise_rec{kind_segment_lengths, ae}));
     EXPECT_TRUE(test_support::stored_facts_hold());
   }
 }
@@ -108,7 +108,7 @@ TEST_F(SegmentPairProceduresTest, AConsumedLengthIsStillAPartnerButAConsumedRati
   line({A, B, C});
   const int r = ratio(A, B, B, C, "2");
   const int ab = length(A, B, "2");
-  facts::segment_lengths_table::kind.tail(ab).status = prover::status_consumed;
+  facts::segment_lengths_table::kind.tail(ab).status = facts::status_consumed;
   combine_ratio_with_segment_length(r, 0);
   EXPECT_EQ(length_value(B, C), "1");
   EXPECT_EQ(length_value(A, C), "3");
@@ -117,7 +117,7 @@ TEST_F(SegmentPairProceduresTest, AConsumedLengthIsStillAPartnerButAConsumedRati
   const int P = point("P", 100, 300), Q = point("Q", 300, 300), R = point("R", 400, 300);
   line({P, Q, R});
   const int consumed = ratio(P, Q, Q, R, "2");
-  facts::segment_ratios_table::kind.tail(consumed).status = prover::status_consumed;
+  facts::segment_ratios_table::kind.tail(consumed).status = facts::status_consumed;
   const int pq = length(P, Q, "2");
   EXPECT_EQ(combine_segment_length_with_ratio(pq, 0), 0);
   EXPECT_EQ(length_value(Q, R), "");
@@ -156,7 +156,7 @@ TEST_F(SegmentPairProceduresTest, ANewFactConsumedAfterItsRulesStartsNothingInTh
   for (int record : {halves, e, older, r}) ASSERT_GT(record, 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    facts::declared_fact_kind(c.kind)->tail(c.record).status = prover::status_rules_applied | prover::status_consumed;
+    facts::declared_fact_kind(c.kind)->tail(c.record).status = facts::status_rules_applied | facts::status_consumed;
     const figure::table_counts_rec before = figure::table_counts;
     EXPECT_EQ(c.run(), 0);
     EXPECT_EQ(figure::table_counts, before);

@@ -20,13 +20,13 @@
 namespace combine::testing {
 namespace {
 
-using prover::kind_equal_segments;
-using prover::kind_midpoints;
-using prover::kind_segment_lengths;
-using prover::kind_segment_ratios;
-using prover::kind_segment_relations;
-using prover::kind_segment_sums;
-using prover::premise_rec;
+using facts::kind_equal_segments;
+using facts::kind_midpoints;
+using facts::kind_segment_lengths;
+using facts::kind_segment_ratios;
+using facts::kind_segment_relations;
+using facts::kind_segment_sums;
+using facts::premise_rec;
 
 using texts = std::vector<std::string>;
 
@@ -48,7 +48,7 @@ TEST_F(SegmentSubstitutionTest, AMidpointPutsBothItsOtherSegmentsIntoASumFromEit
       combine_midpoint_with_segment_sums(m, 0);
     }
     EXPECT_EQ(sums(), (texts{"CD+IM=5", "CD+MJ=5", "2CD+IJ=10"})) << sum_new;
-    const prover::reason_head_rec reason = reason_of(kind_segment_sums, 2);
+    const facts::reason_head_rec reason = reason_of(kind_segment_sums, 2);
     ASSERT_EQ(reason.premise_count, 2);
     EXPECT_EQ(reason.premises[0], (premise_rec{kind_midpoints, m}));
     EXPECT_EQ(reason.premises[1], (premise_rec{kind_segment_sums, s}));
@@ -107,7 +107,7 @@ TEST_F(SegmentSubstitutionTest, ASumConsumedAfterItsRulesStillTakesMidpointsAndR
     ratio(row[0], row[1], P('A'), P('B'), "3");
     equal(row[0], row[1], P('C'), P('E'));
     const int s = sum(row[0], row[1], P('C'), P('D'), "1", "1", "5");
-    facts::segment_facts.segment_sums[s].tail.status = prover::status_rules_applied | prover::status_consumed;
+    facts::segment_facts.segment_sums[s].tail.status = facts::status_rules_applied | facts::status_consumed;
     c.combiner(s, 0);
     EXPECT_EQ(figure::table_counts.segment_sums_count > 1, c.combines);
   }
@@ -120,7 +120,7 @@ TEST_F(SegmentEliminationTest, AKnownLengthLeavesTheRelationOfTheOtherTwoAsASum)
   const int ab = length(P('A'), P('B'), "3");
   combine_segment_relation_with_segment_length(r, 0);
   EXPECT_EQ(sums(), (texts{"CD-FE=4"}));
-  const prover::reason_head_rec reason = reason_of(kind_segment_sums, 1);
+  const facts::reason_head_rec reason = reason_of(kind_segment_sums, 1);
   EXPECT_EQ(reason.premises[0], (premise_rec{kind_segment_relations, r}));
   EXPECT_EQ(reason.premises[1], (premise_rec{kind_segment_lengths, ab}));
 }
@@ -140,7 +140,7 @@ TEST_F(SegmentEliminationTest, ASumAndARelationSharingASegmentGiveTheRelationWit
       combine_segment_relation_with_segment_sums(r, 0);
     }
     EXPECT_EQ(relations(), (texts{relations()[0], "CD+FE+GH=7"})) << sum_new;
-    const prover::reason_head_rec reason = reason_of(kind_segment_relations, 2);
+    const facts::reason_head_rec reason = reason_of(kind_segment_relations, 2);
     EXPECT_EQ(reason.premises[0], (premise_rec{kind_segment_relations, r}));
     EXPECT_EQ(reason.premises[1], (premise_rec{kind_segment_sums, s}));
   }
@@ -220,7 +220,7 @@ TEST_F(SegmentSumsTest, TwoSumsSharingASegmentGiveTheSumOfTheOtherTwoAndConsumeT
 TEST_F(SegmentSumsTest, PlainSumsWithPiecesMeetingEndToEndJoinThem) {
   const auto row = on_line("IJKL", 700);  // I, J, K, L in this order
   const int older = sum(row[1], row[3], P('F'), P('G'), "1", "1", "4");
-  facts::segment_facts.segment_sums[older].tail.status = prover::status_deleted;
+  facts::segment_facts.segment_sums[older].tail.status = facts::status_deleted;
   const int fresh = sum(row[0], row[1], P('C'), P('D'), "1", "1", "10");
   combine_segment_sums(fresh, 0);
   EXPECT_EQ(relations(), (texts{"CD+GF+IL=14"}));
@@ -264,14 +264,14 @@ TEST_F(KnownLengthsTest, ANewSumTakesAStoredLengthOfOneOfItsSegments) {
   const int ab = length(P('A'), P('B'), "3");
   combine_segment_sum_with_segment_length(s, 0);
   EXPECT_EQ(lengths(), (texts{"AB=3", "CD=4"}));
-  const prover::reason_head_rec reason = reason_of(kind_segment_lengths, 2);
+  const facts::reason_head_rec reason = reason_of(kind_segment_lengths, 2);
   EXPECT_EQ(reason.premises[0], (premise_rec{kind_segment_lengths, ab}));
   EXPECT_EQ(reason.premises[1], (premise_rec{kind_segment_sums, s}));
 }
 
 TEST_F(KnownLengthsTest, EqualSegmentsReachAConsumedSumToo) {
   const int s = sum(P('A'), P('B'), P('E'), P('F'), "1", "1", "7");
-  facts::segment_facts.segment_sums[s].tail.status = prover::status_consumed;
+  facts::segment_facts.segment_sums[s].tail.status = facts::status_consumed;
   const int e = equal(P('A'), P('B'), P('C'), P('D'));
   combine_equal_segments_with_segment_sums(e, 0);
   EXPECT_EQ(sums().back(), "CD+FE=7");
@@ -300,7 +300,7 @@ TEST_F(KnownLengthsTest, ALengthWrittenWithXRewritesAPlainSumOnItsLine) {
       continue;
     }
     EXPECT_EQ(sums().back(), c.left);
-    const prover::reason_head_rec reason = reason_of(kind_segment_sums, 2);
+    const facts::reason_head_rec reason = reason_of(kind_segment_sums, 2);
     EXPECT_EQ(reason.premises[0], (premise_rec{kind_segment_lengths, x}));
     EXPECT_EQ(reason.premises[1], (premise_rec{kind_segment_sums, s}));
     EXPECT_EQ(reason.rule, resources::rule_none);
@@ -313,7 +313,7 @@ TEST_F(KnownLengthsTest, ANewPlainRelationTakesTheLengthsWrittenWithX) {
   const int r = relation({row[0], row[2], P('D'), P('E'), P('F'), P('G')}, {"1", "1", "1"}, "9");
   combine_segment_relation_with_segment_length(r, 0);
   EXPECT_EQ(relations().back(), "DE+GF+JK=9-x");
-  const prover::reason_head_rec reason = reason_of(kind_segment_relations, 2);
+  const facts::reason_head_rec reason = reason_of(kind_segment_relations, 2);
   EXPECT_EQ(reason.premises[0], (premise_rec{kind_segment_relations, r}));
   EXPECT_EQ(reason.premises[1], (premise_rec{kind_segment_lengths, x}));
   EXPECT_EQ(reason.rule, resources::rule_none);

@@ -5,17 +5,17 @@
 
 #include "combine/segment_pair_procedures.h"
 #include "combine/segment_relation_core.h"
-#include "prover/data/fact_kinds.h"
+#include "facts/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "segment_facts_fixture.h"
 
 namespace combine::testing {
 namespace {
 
-using prover::kind_equal_segments;
-using prover::kind_midpoints;
-using prover::kind_segment_lengths;
-using prover::kind_segment_ratios;
+using facts::kind_equal_segments;
+using facts::kind_midpoints;
+using facts::kind_segment_lengths;
+using facts::kind_segment_ratios;
 
 class SegmentRelationCoreTest : public SegmentFactsTest {
  protected:
@@ -45,10 +45,10 @@ TEST_F(SegmentRelationCoreTest, TwoRatiosOfThreePointsOnALineGiveTheRatiosOfAllT
     int record = 0;
     EXPECT_EQ(ratio_value(e.a, e.b, e.c, e.d, &record), e.value);
     if (record == 0) continue;  // AC : AD = 1/2 is C the midpoint of AD
-    const prover::reason_head_rec reason = reason_of(kind_segment_ratios, record);
+    const facts::reason_head_rec reason = reason_of(kind_segment_ratios, record);
     ASSERT_EQ(reason.premise_count, 2);
-    EXPECT_EQ(reason.premises[0], (prover::premise_rec{kind_segment_ratios, third}));
-    EXPECT_EQ(reason.premises[1], (prover::premise_rec{kind_midpoints, halves.record}));
+    EXPECT_EQ(reason.premises[0], (facts::premise_rec{kind_segment_ratios, third}));
+    EXPECT_EQ(reason.premises[1], (facts::premise_rec{kind_midpoints, halves.record}));
     EXPECT_EQ(reason.rule, resources::rule_substitution);
   }
   // AC : CD = 1 from the pieces: C is the midpoint of AD.
@@ -56,10 +56,10 @@ TEST_F(SegmentRelationCoreTest, TwoRatiosOfThreePointsOnALineGiveTheRatiosOfAllT
   key.ends = {A, C, D};
   int found = 0;
   ASSERT_NE(facts::midpoints_table::find(key, 0, found, facts::give_record), 0);
-  const prover::reason_head_rec reason = reason_of(kind_midpoints, found);
+  const facts::reason_head_rec reason = reason_of(kind_midpoints, found);
   ASSERT_EQ(reason.premise_count, 2);
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{kind_segment_ratios, third}));
-  EXPECT_EQ(reason.premises[1], (prover::premise_rec{kind_midpoints, halves.record}));
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{kind_segment_ratios, third}));
+  EXPECT_EQ(reason.premises[1], (facts::premise_rec{kind_midpoints, halves.record}));
   EXPECT_EQ(reason.rule, resources::rule_substitution);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_relation_judgement.h"
 #include "facts/tables1/segment_relation_store.h"
@@ -15,7 +16,6 @@
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/segment_sum_texts.h"
 #include "merge_fixture.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace combine::testing {
@@ -53,19 +53,19 @@ class SegmentRelationTest : public MergeTest {
   }
   static int sum(int a, int b, int c, int d, const std::string& c1, const std::string& c2, const std::string& v) {
     const facts::store_result r = facts::add_segment_sum({a, b, c, d, c1, c2, v}, {}, facts::budget_store_only);
-    EXPECT_EQ(r.kind, prover::kind_segment_sums);
+    EXPECT_EQ(r.kind, facts::kind_segment_sums);
     return r.record;
   }
   // Filed in its normal form without the store, which keeps only two
   // shapes of three-term relation.
   static int relation(std::array<int, 6> points, std::array<std::string, 3> c, const std::string& v) {
     facts::segment_relation_judgement_rec judged;
-    prover::reason_head_rec head;
+    facts::reason_head_rec head;
     if (facts::normalize_segment_relation(points, {}, {}, c, v, judged, head) != 0) return 0;
     EXPECT_EQ(judged.key.coefficients[2] != "0", true) << "three terms stay";
-    const facts::judgement_rec j = facts::judgement_of_relation(0, judged, prover::kind_segment_relations, head);
-    prover::reason_rec reason;
-    return facts::append_fact(facts::segment_relations_table::kind, reason, prover::status_new, j.after,
+    const facts::judgement_rec j = facts::judgement_of_relation(0, judged, facts::kind_segment_relations, head);
+    facts::reason_rec reason;
+    return facts::append_fact(facts::segment_relations_table::kind, reason, facts::status_new, j.after,
                               [&judged](int record) {
                                 auto& r = facts::segment_relations_table::live(record);
                                 const auto kept = r.head;
@@ -102,9 +102,9 @@ class SegmentRelationTest : public MergeTest {
     return texts;
   }
   static int status(int kind, int record) { return facts::declared_fact_kind(kind)->tail(record).status; }
-  static bool consumed(int kind, int record) { return (status(kind, record) & prover::status_consumed) != 0; }
-  static prover::reason_head_rec reason_of(int kind, int record) {
-    prover::reason_rec reason;
+  static bool consumed(int kind, int record) { return (status(kind, record) & facts::status_consumed) != 0; }
+  static facts::reason_head_rec reason_of(int kind, int record) {
+    facts::reason_rec reason;
     prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
     return reason.head;
   }

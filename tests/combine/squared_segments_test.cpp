@@ -5,10 +5,10 @@
 #include "arith/plain_operations.h"
 #include "combine/squared_segments.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables2/equation_store.h"
 #include "figure/data/registry.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "support/theorem_choice.h"
 #include "term_fixture.h"
@@ -61,7 +61,7 @@ TEST_F(SquaredSegmentsTest, PairsOfSquaresBecomeWhatTheirLineOrTheirRightAngleGi
   EXPECT_EQ(out.first_coefficient, "1");
   EXPECT_EQ(out.second_term, 0);
   ASSERT_EQ(out.premises.premise_count, 1);
-  EXPECT_EQ(out.premises.premises[0], (prover::premise_rec{prover::kind_perpendicular_lines, perpendicular}));
+  EXPECT_EQ(out.premises.premises[0], (facts::premise_rec{facts::kind_perpendicular_lines, perpendicular}));
 
   // The right angle at A seen from D: DA² − DB² = −AB².
   ASSERT_EQ(combine_equation_terms(square(a, d), "1", square(b, d), "-1", out), 1);

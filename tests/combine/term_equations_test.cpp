@@ -15,13 +15,13 @@
 #include "combine/term_substitution.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/equation_engine_fixture.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/main_loop.h"
-#include "prover/reasons.h"
 #include "rules/product_of_sides.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -60,7 +60,7 @@ class TermEquationsTest : public EquationEngineTest {
     layer.coefficients = k;
     layer.constant = constant;
     layer.factor = "1";
-    std::array<int, prover::sort_slot_capacity> after{};
+    std::array<int, facts::sort_slot_capacity> after{};
     for (int order = 0; order < 4; ++order) equations_table::find(layer, order, after[order], give_position);
     const int record = store<equations_traits>(layer, after);
     equations_table::kind.tail(record).conclusion_number = conclusion;
@@ -70,20 +70,20 @@ class TermEquationsTest : public EquationEngineTest {
   static void valued(int t, const std::string& value, int premise) {
     term_at(t).value = value;
     term_at(t).value_premises = {};
-    prover::add_premise(prover::kind_segment_lengths, premise, 0, 0, term_at(t).value_premises);
+    facts::add_premise(facts::kind_segment_lengths, premise, 0, 0, term_at(t).value_premises);
   }
-  static prover::reason_head_rec reason_of_length(int p, int q) {
+  static facts::reason_head_rec reason_of_length(int p, int q) {
     std::string value;
     const int record = known_segment_length(p, q, value);
     return segment_lengths_table::live(record).head;
   }
-  static bool has_premise(const prover::reason_head_rec& head, int kind, int record) {
+  static bool has_premise(const facts::reason_head_rec& head, int kind, int record) {
     for (int i = 0; i < head.premise_count; ++i)
       if (head.premises[i].kind == kind && head.premises[i].record == record) return true;
     return false;
   }
   static void ask_one_value() {
-    construct::goal_registry.conclusion_kinds[0] = prover::kind_equations;
+    construct::goal_registry.conclusion_kinds[0] = facts::kind_equations;
     figure::table_counts.conclusions_count = 1;
   }
   int P = 0, M = 0, Q = 0, K = 0, L = 0, N = 0;
@@ -97,11 +97,11 @@ TEST_F(TermEquationsTest, AKnownProductLeavesTheRestOfTheEquation) {
   EXPECT_LE(combine::substitute_term_value_into_equation(product, replace_by_value, e, 0, 0), 1);
   // 1·EF = 4 reached the store, which keeps it as the length.
   EXPECT_EQ(length(E, F), "4");
-  EXPECT_TRUE(has_premise(reason_of_length(E, F), prover::kind_equations, e));
-  EXPECT_TRUE(has_premise(reason_of_length(E, F), prover::kind_segment_lengths, given));
+  EXPECT_TRUE(has_premise(reason_of_length(E, F), facts::kind_equations, e));
+  EXPECT_TRUE(has_premise(reason_of_length(E, F), facts::kind_segment_lengths, given));
   // What it gave went to the lengths, not to another equation: it stays a
   // partner of the equations.
-  EXPECT_EQ(equations_table::kind.tail(e).status & prover::status_consumed, 0);
+  EXPECT_EQ(equations_table::kind.tail(e).status & facts::status_consumed, 0);
 }
 
 TEST_F(TermEquationsTest, TwoEqualProductsAreAProportionOnlyWithOppositeCoefficients) {
@@ -146,7 +146,7 @@ TEST_F(TermEquationsTest, AFormIsMergedWithItsLikeTermAndAFiveTermRewriteStoresN
   ASSERT_GE(combine_new_term({term_at(u), "2", "", 0, t}, {}).record, 1);  // T = 2·U
   // 7·U = 14.
   EXPECT_EQ(length(C, D), "2");
-  EXPECT_TRUE(has_premise(reason_of_length(C, D), prover::kind_equations, e));
+  EXPECT_TRUE(has_premise(reason_of_length(C, D), facts::kind_equations, e));
 
   const int w = term(E, F, term_single), x = term(G, H, term_single), y = term(A, C, term_single);
   const int s = term(K, L, term_single);
@@ -169,10 +169,10 @@ TEST_F(TermEquationsTest, TwoKnownEquationsLoseTheirSharedTermAndAreBothConsumed
   combine::combine_equation(fresh, 0);
   // −3·y = −3.
   EXPECT_EQ(length(C, D), "1");
-  EXPECT_TRUE(has_premise(reason_of_length(C, D), prover::kind_equations, older));
-  EXPECT_TRUE(has_premise(reason_of_length(C, D), prover::kind_equations, fresh));
+  EXPECT_TRUE(has_premise(reason_of_length(C, D), facts::kind_equations, older));
+  EXPECT_TRUE(has_premise(reason_of_length(C, D), facts::kind_equations, fresh));
   for (int e : {older, fresh})
-    EXPECT_EQ(equations_table::kind.tail(e).status & prover::status_consumed, prover::status_consumed) << e;
+    EXPECT_EQ(equations_table::kind.tail(e).status & facts::status_consumed, facts::status_consumed) << e;
 }
 
 TEST_F(TermEquationsTest, DeepEquationsAreCombinedWhenAPassAddsNothing) {
@@ -185,7 +185,7 @@ TEST_F(TermEquationsTest, DeepEquationsAreCombinedWhenAPassAddsNothing) {
   const int shallow = file({u, v, 0, 0}, {"2", "1", "0", "0"}, "5");
   for (const auto& [e, depth] : {std::pair{deep, 5}, std::pair{shallow, 4}}) {
     equations_table::live(e).head.depth = depth;
-    equations_table::kind.tail(e).status = prover::status_rules_applied | prover::status_combined;
+    equations_table::kind.tail(e).status = facts::status_rules_applied | facts::status_combined;
   }
   EXPECT_LE(prover::final_theorem_pass(1), 1);
   EXPECT_EQ(length(C, D), "1");
@@ -229,8 +229,8 @@ TEST_F(TermEquationsTest, AnEqualSegmentCarriesASquaresValueOrAProductsForm) {
   ASSERT_GT(equal, 0);
   combine::combine_equal_segments_with_terms(equal, 0);
   EXPECT_EQ(length(C, D), "3");
-  EXPECT_TRUE(has_premise(reason_of_length(C, D), prover::kind_equal_segments, equal));
-  EXPECT_TRUE(has_premise(reason_of_length(C, D), prover::kind_segment_lengths, given));
+  EXPECT_TRUE(has_premise(reason_of_length(C, D), facts::kind_equal_segments, equal));
+  EXPECT_TRUE(has_premise(reason_of_length(C, D), facts::kind_segment_lengths, given));
   // AB·EF = 1·(CD·EF).
   const int cd_ef = term(C, D, term_product, E, F);
   ASSERT_EQ(term_at(product).alternatives.size(), 1u);
@@ -299,7 +299,7 @@ TEST_F(TermEquationsTest, ASingleSegmentIsSplitAtAPointOfKnownDistance) {
   EXPECT_EQ(a.second_term, 0);
   EXPECT_EQ(a.factor, "1");
   EXPECT_EQ(a.second_factor, "2");
-  EXPECT_TRUE(has_premise(a.premises, prover::kind_segment_lengths, kl));
+  EXPECT_TRUE(has_premise(a.premises, facts::kind_segment_lengths, kl));
   // A segment that the known one does not cut keeps no such form.
   EXPECT_TRUE(term_at(term(P, Q, term_single)).alternatives.empty());
 }
@@ -328,8 +328,8 @@ TEST_F(TermEquationsTest, AValuedProductOfTwoSidesGivesTheAreaByTheSineOfTheAngl
   }
   const int area = triangles_table::live(triangle).area_record;
   ASSERT_GT(area, 0);
-  EXPECT_TRUE(has_premise(areas_table::live(area).head, prover::kind_segment_lengths, given));
-  EXPECT_TRUE(has_premise(areas_table::live(area).head, prover::kind_angle_relations, right));
+  EXPECT_TRUE(has_premise(areas_table::live(area).head, facts::kind_segment_lengths, given));
+  EXPECT_TRUE(has_premise(areas_table::live(area).head, facts::kind_angle_relations, right));
 }
 
 }  // namespace

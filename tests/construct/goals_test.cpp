@@ -49,7 +49,7 @@ class GoalTest : public ConstructTest {
     int record = 0, position = 0, position1 = 0;
     std::array<int, 2> lines{};
     facts::judge_parallel(l1, l2, record, position, position1, lines[0], lines[1]);
-    std::array<int, prover::sort_slot_capacity> after{};
+    std::array<int, facts::sort_slot_capacity> after{};
     after[0] = position;
     after[1] = position1;
     return facts::append_fact(facts::parallel_lines_table::kind, {}, 0, after,
@@ -359,7 +359,7 @@ TEST_F(ConcurrentLinesGoalTest, TheCrossingOfTheFirstTwoLinesBecomesANewPoint) {
   const auto& element = auxiliary::auxiliary_element_data.auxiliary_elements[1].layers[0];
   EXPECT_EQ(element.element_points[0], 7);
   EXPECT_EQ(element.reason.premise_count, 1);
-  EXPECT_EQ(element.reason.premises[0], (prover::premise_rec{69, 1}));
+  EXPECT_EQ(element.reason.premises[0], (facts::premise_rec{69, 1}));
   EXPECT_EQ(auxiliary::auxiliary_element_data.auxiliary_element_texts[1].text, "作直线AB和CD的交点G.");
   EXPECT_EQ(goals.conclusion_kinds[0], 1);
   EXPECT_TRUE(goal_on_line_ef(7));

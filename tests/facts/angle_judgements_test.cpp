@@ -34,7 +34,7 @@ class AngleJudgementTest : public AngleFigureTest {
     out.value = v;
     std::array<int, 8> positions{};
     positions[0] = mode;
-    prover::reason_rec reason;
+    facts::reason_rec reason;
     out.result = judge_angle_relation(x, y, 0, kx, ky, "0", out.value, v, out.records, positions, out.normal, reason,
                                       source_plain);
     return out;
@@ -98,7 +98,7 @@ TEST_F(AngleJudgementTest, KnownSizesAndSupplements) {
   ASSERT_EQ(given(acb, 0, "1", "0", "50"), 1);
   std::string size, w;
   int record = -1;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   EXPECT_EQ(known_angle_value(acd, size, w, record, premises), -1);
   EXPECT_EQ(size, "130");
   EXPECT_EQ(record, 1);
@@ -106,7 +106,7 @@ TEST_F(AngleJudgementTest, KnownSizesAndSupplements) {
 }
 
 TEST_F(AngleJudgementTest, ALinearPairIsSupplementaryWithNothingStored) {
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   int same_vertex = 0;
   EXPECT_EQ(judge_supplementary_angles(acb, acd, premises, same_vertex), -1);
   EXPECT_EQ(same_vertex, -1);
@@ -136,21 +136,21 @@ TEST_F(AngleJudgementTest, AKnownSizeLeavesTheTerm) {
   ASSERT_EQ(given(bam, 0, "1", "0", "30"), 1);
   int term = bam;
   std::string k = "2", v = "100", w = "100";
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   EXPECT_EQ(reduce_angle_term(term, k, v, w, reason, fold_known_size), 0);
   EXPECT_EQ(v, "40");
   EXPECT_EQ(w, "100");
   EXPECT_EQ(term, 0);
   EXPECT_EQ(k, "0");
   ASSERT_EQ(reason.premise_count, 1);
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{72, 1}));
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{72, 1}));
 }
 
 TEST_F(AngleJudgementTest, TheSupplementBecomesTheRepresentative) {
   // ACB is the group's representative (made first); ACD is its supplement.
   int term = acd;
   std::string k = "1", v = "50", w = "50";
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   EXPECT_EQ(reduce_angle_term(term, k, v, w, reason, reduce_to_representative), 1);
   EXPECT_EQ(term, acb);
   EXPECT_EQ(k, "-1");
@@ -185,7 +185,7 @@ class AngleCombinationTest : public AngleFigureTest {
     int f = 0, s = 0, third = 0, raw_third = 0;
     std::string kf, ks, v, v2;
     std::uint8_t code = 0, raw_code = 0;
-    prover::reason_head_rec reason;
+    facts::reason_head_rec reason;
   };
   relation combine(int f, int s, const std::string& kf, const std::string& ks, const std::string& v) {
     relation r{f, s, 0, 0, kf, ks, v, v, 0, 0, {}};

@@ -10,9 +10,9 @@
 
 #include "angle_figure_fixture.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/angle_index.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "rules/angle_groups.h"
 #include "support/fact_audit.h"
@@ -89,9 +89,9 @@ TEST_F(AngleRelationStoreTest, EqualBaseAnglesAndTheirSizes) {
 TEST_F(AngleRelationStoreTest, ARelationWhoseReportEndsTheRunIsListedAllTheSame) {
   triangle();
   const int abc = angle(a, b, c), acb = angle(a, c, b);
-  prover::state.pause_request = prover::stop_requested;
+  facts::state.pause_request = facts::stop_requested;
   EXPECT_EQ(given(abc, acb, "1", "-1", "0"), 5);
-  prover::state.pause_request = 0;
+  facts::state.pause_request = 0;
   EXPECT_EQ(angle_relation_at(1).sub_kind, sub_kind_equal_angles);
   EXPECT_TRUE(listed(angle_relation_list::equal, 1));
   EXPECT_TRUE(listed(angle_relation_list::two_angles, 1));
@@ -109,8 +109,8 @@ TEST_F(AngleRelationStoreTest, EqualBaseAnglesOfAKnownApexHalveTheRest) {
     EXPECT_EQ(r.angle1, target);
     EXPECT_EQ(r.value, "70");
     EXPECT_EQ(r.head.premise_count, 2);
-    EXPECT_EQ(r.head.premises[0], (prover::premise_rec{72, 2}));
-    EXPECT_EQ(r.head.premises[1], (prover::premise_rec{72, 1}));
+    EXPECT_EQ(r.head.premises[0], (facts::premise_rec{72, 2}));
+    EXPECT_EQ(r.head.premises[1], (facts::premise_rec{72, 1}));
     EXPECT_EQ(r.head.rule, resources::rule_substitution);
     EXPECT_EQ(r.head.depth, 2);
     EXPECT_EQ(figure::angle_at(target).value, "70");
@@ -124,12 +124,12 @@ TEST_F(AngleRelationStoreTest, TheMainLoopRunsTheConsequencesLater) {
   ASSERT_EQ(given_size(bac, "40"), 1);
   EXPECT_EQ(given(abc, acb, "1", "-1", "0"), 1);  // budget 0: stored and reported only
   EXPECT_EQ(figure::table_counts.angle_relations_count, 2);
-  EXPECT_EQ(angle_relations_table::kind.tail(2).status, prover::status_new);
+  EXPECT_EQ(angle_relations_table::kind.tail(2).status, facts::status_new);
   angle_relation_store().expand(2, {}, 1);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 4);
   EXPECT_EQ(figure::angle_at(abc).value, "70");
   EXPECT_EQ(figure::angle_at(acb).value, "70");
-  EXPECT_NE(angle_relations_table::kind.tail(2).status & prover::status_rules_applied, 0);
+  EXPECT_NE(angle_relations_table::kind.tail(2).status & facts::status_rules_applied, 0);
   // Once applied, the rules do not run again.
   angle_relation_store().expand(2, {}, 1);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 4);
@@ -197,7 +197,7 @@ TEST_F(AngleRelationStoreTest, ARatioOfTwoAngles) {
   extended();
   const int bam = angle(b, a, m), mac = angle(m, a, c);
   ASSERT_LT(bam, mac);
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   EXPECT_EQ(add_angle_ratio(bam, mac, "2", "3", reason, 0).result, 1);
   const auto& r = angle_relation_at(1);
   EXPECT_EQ(r.angle1, bam);
@@ -215,9 +215,9 @@ TEST_F(AngleRelationStoreTest, ADerivedRelationWithLargeCoefficientsIsRefused) {
   extended();
   const int bam = angle(b, a, m), mac = angle(m, a, c);
   EXPECT_EQ(angle_relation_data.small_angle_coefficients, -1);
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   reason.head.premise_count = 1;
-  reason.head.premises[0] = {prover::kind_collinear_points, 1};
+  reason.head.premises[0] = {facts::kind_collinear_points, 1};
   EXPECT_EQ(add_angle_ratio(bam, mac, "2", "3", reason, 0).result, 0);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
   EXPECT_EQ(angle_relation_data.small_angle_coefficients, -1);
@@ -274,15 +274,15 @@ TEST_F(AngleRelationStoreTest, TwoRelationsOverTheSameThreeAnglesGiveTheirDiffer
   EXPECT_EQ(r.angle1, y);
   EXPECT_EQ(r.value, "20");
   EXPECT_EQ(r.head.premise_count, 1);
-  EXPECT_EQ(r.head.premises[0], (prover::premise_rec{72, 1}));
+  EXPECT_EQ(r.head.premises[0], (facts::premise_rec{72, 1}));
   EXPECT_EQ(r.head.depth, 2);
   EXPECT_EQ(figure::angle_at(y).value, "20");
-  EXPECT_EQ(prover::state.diagnosis, 0);  // no contradiction
+  EXPECT_EQ(facts::state.diagnosis, 0);  // no contradiction
   // The same left side with another value contradicts the conditions.
   EXPECT_EQ(store({{x, z, 0}, {"1", "1", "0"}, "150"}), 1);
   EXPECT_EQ(store({{z, x, 0}, {"1", "1", "0"}, "140"}), 0);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
-  EXPECT_EQ(prover::state.diagnosis, 1);
+  EXPECT_EQ(facts::state.diagnosis, 1);
   EXPECT_TRUE(sound());
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables2/angle_relation_text.h"
@@ -15,7 +17,6 @@
 #include "figure/data/table_counts.h"
 #include "figure/figure_fixture.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/trisected_angles.h"
@@ -63,8 +64,8 @@ TEST_F(AnglesWithCommonSideTest, TwoEqualitiesSharingAnAngleGiveTheThirdAndTheHa
   const auto [code2, dac] = composed(dae, eac);
   ASSERT_GT(bae, 0);
   ASSERT_GT(dac, 0);
-  prover::reason_rec reason;
-  prover::add_premise(prover::kind_angle_relations, 1, 2, 0, reason.head);
+  facts::reason_rec reason;
+  facts::add_premise(facts::kind_angle_relations, 1, 2, 0, reason.head);
   relate_angles_with_common_side(code1, code2, bad, dae, bae, dae, eac, dac, reason, budget_store_only);
   const std::vector<std::string> texts = stored_texts();
   ASSERT_FALSE(texts.empty());
@@ -72,8 +73,8 @@ TEST_F(AnglesWithCommonSideTest, TwoEqualitiesSharingAnAngleGiveTheThirdAndTheHa
   // angles the cross pairs (BAD, DAE) and (DAE, EAC) compose.
   EXPECT_EQ(texts, (std::vector<std::string>{"∠BAD=∠EAC", "∠DAE/∠BAE=1/2", "∠EAC/∠BAE=1/2", "∠BAD/∠DAC=1/2",
                                               "∠DAE/∠DAC=1/2", "∠BAE=∠DAC"}));
-  prover::reason_rec stored;
-  prover::fact_reason(prover::kind_angle_relations, 1, stored, false, prover::reason_access::read);
+  facts::reason_rec stored;
+  prover::fact_reason(facts::kind_angle_relations, 1, stored, false, prover::reason_access::read);
   EXPECT_EQ(stored.head.rule, resources::rule_substitution);
   // The three equal angles follow one another round A: BAC is trisected.
   ASSERT_EQ(figure::table_counts.angle_list_count, 1);

@@ -6,6 +6,7 @@
 
 #include "angle_figure_fixture.h"
 #include "derived_facts.h"
+#include "facts/data/premises.h"
 #include "facts/tables1/arc_stores.h"
 #include "figure/arcs.h"
 #include "platform/ui.h"
@@ -45,7 +46,7 @@ class EqualArcsStore : public AngleFigureTest {
     return stored.result;
   }
   static int expand(int record) { return equal_arcs_store().expand(record, {}, 1); }
-  static cited by(std::vector<prover::premise_rec> premises, int rule) { return cited{std::move(premises), rule}; }
+  static cited by(std::vector<facts::premise_rec> premises, int rule) { return cited{std::move(premises), rule}; }
   int o = 0, d = 0, circle = 0;
 };
 
@@ -80,7 +81,7 @@ TEST_F(EqualArcsStore, RefusalsStoreNothing) {
 }
 
 TEST_F(EqualArcsStore, EqualArcsOfOneCircleGiveTheirChordsAndAngles) {
-  const std::vector<prover::premise_rec> the_arcs{{prover::kind_equal_arcs, 1}};
+  const std::vector<facts::premise_rec> the_arcs{{facts::kind_equal_arcs, 1}};
   struct theorems {
     std::vector<int> selected;
     int perpendicular_rule;  // 0: no perpendicular
@@ -105,7 +106,7 @@ TEST_F(EqualArcsStore, EqualArcsOfOneCircleGiveTheirChordsAndAngles) {
     expand(1);
     const int radius = perpendicular_record(o, a, b, d);
     ASSERT_GT(radius, 0);
-    EXPECT_EQ(citation(prover::kind_perpendicular_lines, radius), by(the_arcs, k.perpendicular_rule));
+    EXPECT_EQ(citation(facts::kind_perpendicular_lines, radius), by(the_arcs, k.perpendicular_rule));
     const int chords = equal_segments_record(b, a, a, d);
     const int inscribed = angle_relation_record(angle(b, c, a), angle(a, c, d), "-1", "0");
     if (!k.angles) {
@@ -114,9 +115,9 @@ TEST_F(EqualArcsStore, EqualArcsOfOneCircleGiveTheirChordsAndAngles) {
       continue;
     }
     ASSERT_GT(chords, 0);
-    EXPECT_EQ(citation(prover::kind_equal_segments, chords), by(the_arcs, resources::rule_central_angles));
+    EXPECT_EQ(citation(facts::kind_equal_segments, chords), by(the_arcs, resources::rule_central_angles));
     ASSERT_GT(inscribed, 0);
-    EXPECT_EQ(citation(prover::kind_angle_relations, inscribed), by(the_arcs, resources::rule_inscribed_angles));
+    EXPECT_EQ(citation(facts::kind_angle_relations, inscribed), by(the_arcs, resources::rule_inscribed_angles));
   }
 }
 
@@ -129,17 +130,17 @@ TEST_F(EqualArcsStore, ArcsEqualToOneArcAreEqual) {
   ASSERT_EQ(figure::table_counts.equal_arcs_count, 3);
   const auto& derived = equal_arcs_table::live(3);
   EXPECT_EQ((std::array{derived.first_arc, derived.second_arc}), (std::array{1, 3}));
-  EXPECT_EQ(citation(prover::kind_equal_arcs, 3),
-            by({{prover::kind_equal_arcs, 2}, {prover::kind_equal_arcs, 1}}, resources::rule_substitution));
-  EXPECT_EQ(equal_arcs_table::kind.tail(2).status, prover::status_deleted);
+  EXPECT_EQ(citation(facts::kind_equal_arcs, 3),
+            by({{facts::kind_equal_arcs, 2}, {facts::kind_equal_arcs, 1}}, resources::rule_substitution));
+  EXPECT_EQ(equal_arcs_table::kind.tail(2).status, facts::status_deleted);
 }
 
 TEST_F(EqualArcsStore, EqualArcsOfAnyDepthAreStored) {
   int record = 0;
   ASSERT_EQ(store(2, 1, budget_store_only, record), 1);
   equal_arcs_table::live(1).head.depth = 30;
-  prover::reason_rec deep;
-  prover::add_premise(prover::kind_equal_arcs, 1, 0, 0, deep.head);
+  facts::reason_rec deep;
+  facts::add_premise(facts::kind_equal_arcs, 1, 0, 0, deep.head);
   const store_result second = add_equal_arcs({2, 3}, deep, budget_store_only);
   EXPECT_EQ(second.result, 1);
   EXPECT_EQ(equal_arcs_table::live(second.record).head.depth, 31);

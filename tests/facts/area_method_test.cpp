@@ -9,6 +9,7 @@
 #include "arith/plain_operations.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
@@ -22,7 +23,6 @@
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
 #include "judgement_fixture.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/area_method.h"
@@ -40,7 +40,7 @@ class AreaMethod : public testing::JudgementTest {
   static std::string relation(int first, int second) {
     for (int i = 1; i <= figure::table_counts.area_relations_count; ++i) {
       const auto& r = area_relations_table::live(i);
-      const area_component_rec f{prover::kind_triangle, first}, s{prover::kind_triangle, second};
+      const area_component_rec f{facts::kind_triangle, first}, s{facts::kind_triangle, second};
       if (r.components[0] == f && r.components[1] == s) return r.value;
       if (r.components[0] == s && r.components[1] == f) return arith::divide("1", r.value);
     }
@@ -53,7 +53,7 @@ class AreaMethod : public testing::JudgementTest {
     const int second = figure::line_of_two_points(r, s, x[2], x[3]);
     return add_segment_ratio({p, q, r, s, value, x, {first, second}}, given, budget);
   }
-  static inline prover::reason_rec given;
+  static inline facts::reason_rec given;
 };
 
 TEST_F(AreaMethod, AMidpointRelatesTheHalvesOverEveryPointOffItsLineAndRegistersItsTriple) {
@@ -81,13 +81,13 @@ TEST_F(AreaMethod, ATriangleOnAHalfIsRelatedOverTheTripleToTheLowerTrianglesOfIt
   figure::line_of_two_points(m, b, pm, pb);
   ASSERT_GT(add_midpoint({a, m, b, pa, pm, pb, l}, given, 1).record, 0);
   const int yam = triangle(y, a, m);
-  area_components = {{prover::kind_triangle, yam}};
+  area_components = {{facts::kind_triangle, yam}};
   rules::triangle_area_relation_rules(yam);
   // YMB shares the highest vertex M: not lower, no relation. YBA is: the
   // half to the whole, stored or answered from the halves' relation.
   facts::area_relation_judgement_rec judged;
   std::string x;
-  EXPECT_TRUE(judge_area_relation({prover::kind_triangle, yam}, {prover::kind_triangle, triangle(y, b, a)}, x, judged));
+  EXPECT_TRUE(judge_area_relation({facts::kind_triangle, yam}, {facts::kind_triangle, triangle(y, b, a)}, x, judged));
   EXPECT_EQ(x, "1/2");
 }
 
@@ -140,10 +140,10 @@ TEST_F(AreaMethod, SimilarTrianglesOnTwoLinesRelateTheirAreasAsTheSquareOfTheRat
   ASSERT_NE(first, second);
   // Relations of the area method spread from a triangle of the component
   // list to a lower one: the later triangle YCD is in the list.
-  area_components.push_back({prover::kind_triangle, triangle(y, c, d)});
+  area_components.push_back({facts::kind_triangle, triangle(y, c, d)});
   rules::area_method_consequences(a, b, c, d, first, second, "1/3", given);
   EXPECT_EQ(relation(triangle(x, a, b), triangle(y, c, d)), "1/9");
-  const std::vector<area_component_rec> moved{{prover::kind_triangle, triangle(x, a, b)}};
+  const std::vector<area_component_rec> moved{{facts::kind_triangle, triangle(x, a, b)}};
   EXPECT_EQ(area_components, moved);
 }
 
@@ -186,7 +186,7 @@ TEST_F(ProportionConsequences, TheRatioOfTheSidesAtAVertexMeansItsLineHalvesTheA
 }
 
 // A proportion of four segments, each on the figure's line through its ends.
-store_result proportion_of(const std::array<int, 8>& points, const prover::reason_rec& reason, int budget) {
+store_result proportion_of(const std::array<int, 8>& points, const facts::reason_rec& reason, int budget) {
   proportion_operands p;
   p.points = points;
   for (int k = 0; k < 8; k += 2)
@@ -211,7 +211,7 @@ TEST_F(AreaMethod, TwoSidesOfAnAngleCutInOneRatioGiveParallelsAndSimilarTriangle
   EXPECT_EQ(parallel_lines_table::live(parallel).head.rule, resources::rule_proportional_cut_parallel);
   int record = 0, position = position_test_only, position1 = 0, kind = 0;
   triangle_pair_layer_rec key;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   EXPECT_NE(judge_similar_by_points(a, b, f, a, d, h, record, position, position1, key, premises, kind, false), 0);
 }
 

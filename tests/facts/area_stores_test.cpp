@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "facts/data/area_tables.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables2/area_stores.h"
@@ -25,8 +27,6 @@
 #include "facts/tables2/terms.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/quadrilaterals.h"
@@ -49,7 +49,7 @@ class AreaStores : public testing::JudgementTest {
     int code = 0;
     return find_or_add_triangle(a, b, c, code);
   }
-  prover::reason_rec given;
+  facts::reason_rec given;
   int a = 0, b = 0, c = 0, d = 0;
 };
 
@@ -65,7 +65,7 @@ TEST_F(AreaStores, ATriangleAreaIsStoredOnceAndWrittenIntoItsTriangle) {
   EXPECT_EQ(again.result, 0);
   EXPECT_EQ(again.record, 0);
   EXPECT_EQ(figure::table_counts.areas_count, 1);
-  EXPECT_EQ(prover::state.diagnosis, 0);
+  EXPECT_EQ(facts::state.diagnosis, 0);
   EXPECT_TRUE(test_support::index_is_sound(areas_table::kind.index));
 }
 
@@ -73,7 +73,7 @@ TEST_F(AreaStores, AnotherValueOfAKnownAreaIsAContradiction) {
   const int t = triangle();
   add_triangle_area({t, "6"}, given, budget_store_only);
   EXPECT_EQ(add_triangle_area({t, "7"}, given, budget_store_only).result, 0);
-  EXPECT_EQ(prover::state.diagnosis, prover::diagnosis_contradiction);
+  EXPECT_EQ(facts::state.diagnosis, facts::diagnosis_contradiction);
   EXPECT_EQ(areas_table::live(1).value, "6");
 }
 
@@ -164,12 +164,12 @@ TEST_F(AreaConsequences, AnAreaRelationGivesThePartsOfAKnownWhole) {
   const int bcd = find_or_add_triangle(b, c, d, code);
   const int abcd = rules::find_or_add_quadrilateral(a, b, c, d);
   testing::only_rules chosen({resources::rule_triangle_area});
-  ASSERT_EQ(prover::add_area_relation({{prover::kind_triangle, abd}, {prover::kind_triangle, bcd}, "2"}, given,
+  ASSERT_EQ(prover::add_area_relation({{facts::kind_triangle, abd}, {facts::kind_triangle, bcd}, "2"}, given,
                                       budget_store_only)
                 .result,
             1);
   auto& relation = area_relations_table::live(1);
-  relation.components[2] = {prover::kind_quadrilateral, abcd};
+  relation.components[2] = {facts::kind_quadrilateral, abcd};
   const int area = add_quadrilateral_area({abcd, "6"}, given, budget_store_only).record;
   ASSERT_GT(area, 0);
   // The whole is the record's third component: its area gives both parts.
@@ -187,11 +187,11 @@ TEST_F(AreaConsequences, TheAreaOfTheWholeOfAnAreaRelationGivesBothParts) {
   const int abe = find_or_add_triangle(a, b, e, code);
   const int aec = find_or_add_triangle(a, e, c, code);
   testing::only_rules chosen({resources::rule_triangle_area});
-  ASSERT_EQ(prover::add_area_relation({{prover::kind_triangle, abe}, {prover::kind_triangle, aec}, "2"}, given,
+  ASSERT_EQ(prover::add_area_relation({{facts::kind_triangle, abe}, {facts::kind_triangle, aec}, "2"}, given,
                                       budget_store_only)
                 .result,
             1);
-  area_relations_table::live(1).components[2] = {prover::kind_triangle, triangle()};
+  area_relations_table::live(1).components[2] = {facts::kind_triangle, triangle()};
   ASSERT_GT(add_triangle_area({triangle(), "6"}, given, 1).record, 0);
   EXPECT_EQ(triangles_table::live(abe).area, "4");
   EXPECT_EQ(triangles_table::live(aec).area, "2");
@@ -200,7 +200,7 @@ TEST_F(AreaConsequences, TheAreaOfTheWholeOfAnAreaRelationGivesBothParts) {
 TEST_F(AreaConsequences, ATriangleOnThreeCornersOfAParallelogramGivesItTwiceTheAreaUnlessKnown) {
   const auto quadrilateral_area = [this]() -> std::string {
     int record = 0;
-    const area_component_rec abcd{prover::kind_quadrilateral, rules::find_or_add_quadrilateral(a, b, c, d)};
+    const area_component_rec abcd{facts::kind_quadrilateral, rules::find_or_add_quadrilateral(a, b, c, d)};
     return find_area_record_of_component(abcd, record) ? areas_table::live(record).value : "";
   };
   for (const bool known : {false, true}) {
@@ -208,7 +208,7 @@ TEST_F(AreaConsequences, ATriangleOnThreeCornersOfAParallelogramGivesItTwiceTheA
     line({c, d});
     line({d, a});
     // A quadrilateral's area given in the problem: derived ones are kept.
-    prover::state.derive_areas = -1;
+    facts::state.derive_areas = -1;
     testing::only_rules chosen({resources::rule_triangle_area});
     ASSERT_GT(add_parallelogram({a, b, c, d}, given, budget_store_only).record, 0);
     if (known) add_quadrilateral_area({rules::find_or_add_quadrilateral(a, b, c, d), "20"}, given, budget_store_only);
@@ -240,15 +240,15 @@ TEST_F(AreaConsequences, APointInsideASideOnOneOfTwoParallelsCutsOffATrapezoidOf
   const int a = point("A", 250, 250), q = point("Q", 150, 250);
   const int base = line({b, p, c}), top = line({q, a}), ac = line({a, c}), pq = line({q, p});
   line({a, b});
-  prover::state.derive_areas = -1;
+  facts::state.derive_areas = -1;
   testing::only_rules chosen({resources::rule_triangle_area});
   ASSERT_GT(add_parallel_lines({base, top}, given, budget_store_only).record, 0);
   ASSERT_GT(add_parallel_lines({ac, pq}, given, budget_store_only).record, 0);
   int code = 0;
   ASSERT_GT(add_triangle_area({find_or_add_triangle(a, b, c, code), "6"}, given, 1).record, 0);
   int record = 0;
-  ASSERT_TRUE(find_area_record_of_component(
-      {prover::kind_quadrilateral, rules::find_or_add_quadrilateral(a, q, b, p)}, record));
+  ASSERT_TRUE(
+      find_area_record_of_component({facts::kind_quadrilateral, rules::find_or_add_quadrilateral(a, q, b, p)}, record));
   EXPECT_EQ(areas_table::live(record).value, "6");
   EXPECT_EQ(areas_table::live(record).head.premise_count, 3);
 }
@@ -260,7 +260,7 @@ TEST_F(AreaStores, AnAreaRelationNamesBothTrianglesAndMarksItsRatio) {
   const int c = point("C", 400, 300);
   int code = 0;
   const int abd = find_or_add_triangle(a, b, d, code), adc = find_or_add_triangle(a, d, c, code);
-  ASSERT_GT(prover::add_area_relation({{prover::kind_triangle, abd}, {prover::kind_triangle, adc}, "1/2"}, given,
+  ASSERT_GT(prover::add_area_relation({{facts::kind_triangle, abd}, {facts::kind_triangle, adc}, "1/2"}, given,
                                       budget_store_only)
                 .record,
             0);
@@ -285,7 +285,7 @@ TEST_F(AreaConsequences, SimilarTrianglesHaveTheirAreasInTheSquareOfTheirRatio) 
 }
 
 TEST_F(AreaConsequences, AShorterReasonRunsThePendingRulesOnlyWhileTheSearchProvesDirectly) {
-  for (const int phase : {prover::first_running_phase, 5}) {
+  for (const int phase : {facts::first_running_phase, 5}) {
     SetUp();
     const int e = point("E", 400, 100), f = point("F", 500, 100), g = point("G", 500, 150);
     int code = 0;
@@ -299,15 +299,15 @@ TEST_F(AreaConsequences, AShorterReasonRunsThePendingRulesOnlyWhileTheSearchProv
         add_segment_ratio({a, b, e, f, "2", positions, {first_line, second_line}}, given, budget_store_only).record;
     ASSERT_GT(ratio, 0);
     // First on the ratio (deeper), then given outright.
-    prover::reason_rec deeper;
-    prover::add_premise(prover::kind_segment_ratios, ratio, 0, 0, deeper.head);
+    facts::reason_rec deeper;
+    facts::add_premise(facts::kind_segment_ratios, ratio, 0, 0, deeper.head);
     const int area = add_triangle_area({triangle(), "8"}, deeper, budget_store_only).record;
     ASSERT_GT(area, 0);
-    prover::state.prover_phase = phase;
+    facts::state.prover_phase = phase;
     add_triangle_area({triangle(), "8"}, given, 1);
     EXPECT_EQ(triangles_table::live(efg).area, phase == 5 ? "2" : "") << phase;
     // The main loop still runs the rules.
-    EXPECT_EQ(areas_table::kind.tail(area).status, prover::status_new) << phase;
+    EXPECT_EQ(areas_table::kind.tail(area).status, facts::status_new) << phase;
   }
 }
 
@@ -318,7 +318,7 @@ TEST_F(AreaConsequences, ASmallerTriangleJoinsTheComponentListBesideTheFirst) {
   ASSERT_LT(smaller, larger);
   ASSERT_EQ(add_triangle_area({larger, "3"}, given, budget_store_only).result, 1);
   ASSERT_EQ(add_triangle_area({smaller, "6"}, given, budget_store_only).result, 1);
-  const std::vector<area_component_rec> both{{prover::kind_triangle, larger}, {prover::kind_triangle, smaller}};
+  const std::vector<area_component_rec> both{{facts::kind_triangle, larger}, {facts::kind_triangle, smaller}};
   EXPECT_EQ(area_components, both);
 }
 

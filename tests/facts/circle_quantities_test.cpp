@@ -11,6 +11,8 @@
 #include "auxiliary/aid_state.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/circle_quantities.h"
 #include "facts/index/triangle_judgements.h"
@@ -21,7 +23,6 @@
 #include "figure/circles.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "prover/circle_through_points.h"
 #include "prover/reasons.h"
 #include "rules/quadrilaterals.h"
@@ -42,7 +43,7 @@ class CircleQuantities : public testing::JudgementTest {
     circle = figure::find_or_add_circle_by_centre(o, a, 0);
     figure::add_point_to_circle(c, circle);
   }
-  int length(int p, int q, const std::string& value, const prover::reason_rec& reason = {}) {
+  int length(int p, int q, const std::string& value, const facts::reason_rec& reason = {}) {
     return add_segment_length({p, q, value}, reason, budget_store_only).record;
   }
   int right_angle() const {
@@ -102,7 +103,7 @@ TEST_F(CircleQuantities, TheAreaAndCircumferenceOfACircleFollowFromItsRadius) {
     EXPECT_EQ(figure::table_counts.circle_areas_count, 1);
     for (const auto& head : {circle_areas_table::live(area).head, circle_circumferences_table::live(circumference).head}) {
       ASSERT_EQ(head.premise_count, 1);
-      EXPECT_EQ(head.premises[0].kind, prover::kind_segment_lengths);
+      EXPECT_EQ(head.premises[0].kind, facts::kind_segment_lengths);
       EXPECT_EQ(head.premises[0].record, radius);
       EXPECT_EQ(head.depth, 2);
     }
@@ -130,13 +131,13 @@ TEST_F(CircleQuantities, NothingIsStoredWithoutAKnownRadius) {
 
 TEST_F(CircleQuantities, AValueTooDeepIsNotStored) {
   const int radius = length(o, a, "3");
-  segment_lengths_table::live(radius).head.depth = prover::max_fact_depth;
+  segment_lengths_table::live(radius).head.depth = facts::max_fact_depth;
   int record = 0;
   EXPECT_FALSE(judge_circle_area(circle, record));
   EXPECT_EQ(figure::table_counts.circle_areas_count, 0);
-  segment_lengths_table::live(radius).head.depth = prover::max_fact_depth - 1;
+  segment_lengths_table::live(radius).head.depth = facts::max_fact_depth - 1;
   EXPECT_TRUE(judge_circle_area(circle, record));
-  EXPECT_EQ(circle_areas_table::live(record).head.depth, prover::max_fact_depth);
+  EXPECT_EQ(circle_areas_table::live(record).head.depth, facts::max_fact_depth);
 }
 
 // A stored size is cited by the relation that states it, which keeps the
@@ -145,8 +146,8 @@ TEST_F(CircleQuantities, ASectorRestsOnTheRelationOfItsAngleAndOnTheRadius) {
   const int radius = length(o, a, "2");
   const int first = length(a, c, "2'2");
   const int second = length(o, c, "2");
-  prover::reason_rec reason;
-  prover::add_premise(prover::kind_segment_lengths, first, second, 0, reason.head);
+  facts::reason_rec reason;
+  facts::add_premise(facts::kind_segment_lengths, first, second, 0, reason.head);
   ASSERT_EQ(add_angle_value(right_angle(), "90", reason, budget_store_only).result, 1);
   const int relation = figure::angle_at(right_angle()).value_relation;
   ASSERT_GT(relation, 0);
@@ -158,12 +159,12 @@ TEST_F(CircleQuantities, ASectorRestsOnTheRelationOfItsAngleAndOnTheRadius) {
   EXPECT_EQ(sector.points, (std::array<int, 3>{a, o, c}));
   EXPECT_EQ(sector.value, "\\");
   ASSERT_EQ(sector.head.premise_count, 2);
-  EXPECT_EQ(sector.head.premises[0].kind, prover::kind_segment_lengths);
+  EXPECT_EQ(sector.head.premises[0].kind, facts::kind_segment_lengths);
   EXPECT_EQ(sector.head.premises[0].record, radius);
-  EXPECT_EQ(sector.head.premises[1].kind, prover::kind_angle_relations);
+  EXPECT_EQ(sector.head.premises[1].kind, facts::kind_angle_relations);
   EXPECT_EQ(sector.head.premises[1].record, relation);
-  EXPECT_EQ(sector.head.depth, 1 + std::max(prover::stored_depth(prover::kind_angle_relations, relation),
-                                            prover::stored_depth(prover::kind_segment_lengths, radius)));
+  EXPECT_EQ(sector.head.depth, 1 + std::max(prover::stored_depth(facts::kind_angle_relations, relation),
+                                            prover::stored_depth(facts::kind_segment_lengths, radius)));
   int again = 0;
   ASSERT_TRUE(judge_sector_area(a, o, c, again));
   EXPECT_EQ(again, record);
@@ -192,7 +193,7 @@ TEST_F(CircleQuantities, ASectorNeedsItsAngleAndARadiusOfItsOwnCircle) {
 // the level as one that helped; one about the level's own points does not.
 TEST_F(CircleQuantities, AValueAboutOlderPointsMarksTheAuxiliaryLevelUseful) {
   auto& aid = auxiliary::aid_state;
-  prover::state.prover_phase = prover::construction_phase;
+  facts::state.prover_phase = facts::construction_phase;
   aid.aid_level = 1;
   aid.aid_snapshots[1].points_count = a;  // C came with the level
   length(o, a, "3");
@@ -203,7 +204,7 @@ TEST_F(CircleQuantities, AValueAboutOlderPointsMarksTheAuxiliaryLevelUseful) {
   ASSERT_EQ(add_angle_value(right_angle(), "90", {}, budget_store_only).result, 1);
   ASSERT_TRUE(judge_sector_area(a, o, c, record));
   EXPECT_EQ(aid.aid_snapshots[1].useful, 0);
-  prover::state.prover_phase = 0;
+  facts::state.prover_phase = 0;
 }
 
 TEST_F(CircleQuantities, TheAreaOfATriangleOrQuadrilateralIsLookedUpByItsComponent) {
@@ -213,7 +214,7 @@ TEST_F(CircleQuantities, TheAreaOfATriangleOrQuadrilateralIsLookedUpByItsCompone
   const int q = rules::find_or_add_quadrilateral(o, a, d, c);
   ASSERT_GT(t, 0);
   ASSERT_GT(q, 0);
-  const area_component_rec triangle{prover::kind_triangle, t}, quadrilateral{prover::kind_quadrilateral, q};
+  const area_component_rec triangle{facts::kind_triangle, t}, quadrilateral{facts::kind_quadrilateral, q};
   int record = 0;
   for (const auto& component : {triangle, quadrilateral}) {
     EXPECT_FALSE(find_area_record_of_component(component, record));
@@ -221,7 +222,7 @@ TEST_F(CircleQuantities, TheAreaOfATriangleOrQuadrilateralIsLookedUpByItsCompone
     area.component_kind = component.kind;
     area.component = component.number;
     area.value = "6";
-    std::array<int, prover::sort_slot_capacity> after{};
+    std::array<int, facts::sort_slot_capacity> after{};
     areas_table::find(area, 0, after[0], give_position);
     ASSERT_GT(store<areas_traits>(area, after), 0);
   }
@@ -232,7 +233,7 @@ TEST_F(CircleQuantities, TheAreaOfATriangleOrQuadrilateralIsLookedUpByItsCompone
   }
   int position = 0;
   EXPECT_EQ(find_triangle_area_record(t, position), find_area_record(triangle, position));
-  EXPECT_FALSE(find_area_record_of_component({prover::kind_circle_areas, 1}, record));
+  EXPECT_FALSE(find_area_record_of_component({facts::kind_circle_areas, 1}, record));
   EXPECT_FALSE(find_area_record_of_component({}, record));
 }
 

@@ -34,7 +34,7 @@ inline std::string known_ratio(int a, int b, int c, int d) {
   std::string value;
   ratio_judgement_rec out;
   out.mode = position_test_only;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   if (!judge_segment_ratio(a, b, c, d, 0, 0, 0, 0, 0, 0, value, out, reason)) return "";
   return value;
 }
@@ -64,15 +64,15 @@ inline int angle_relation_record(int a, int b, const std::string& k, const std::
 
 // The premises and rule of stored fact (kind, record).
 struct cited {
-  std::vector<prover::premise_rec> premises;
+  std::vector<facts::premise_rec> premises;
   int rule = 0;
   bool operator==(const cited&) const = default;
 };
 inline cited citation(int kind, int record) {
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
   cited c;
-  for (int i = 0; i < reason.head.premise_count && i < prover::premise_capacity; ++i)
+  for (int i = 0; i < reason.head.premise_count && i < facts::premise_capacity; ++i)
     c.premises.push_back(reason.head.premises[i]);
   c.rule = reason.head.rule;
   return c;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/data/store_protocol.h"
@@ -17,7 +19,6 @@
 #include "figure/figure_fixture.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/trig_value_facts.h"
@@ -50,9 +51,9 @@ class EqualAnglesConsequencesTest : public figure::FigureTest {
     line(m, a);
   }
   // The equality as a given fact would carry it: one premise.
-  static prover::reason_rec given() {
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_angle_relations, 1, 0, 0, reason.head);
+  static facts::reason_rec given() {
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_angle_relations, 1, 0, 0, reason.head);
     return reason;
   }
   int a = 0, b = 0, c = 0, m = 0;
@@ -76,7 +77,7 @@ TEST_F(EqualAnglesConsequencesTest, EqualAnglesOfALinearPairAreRightAndTheirSize
   EXPECT_EQ(figure::angle_at(amc).value, "90");
   // Stored with budget 0: their own consequences have not run.
   for (int r = 1; r <= figure::table_counts.angle_relations_count; ++r)
-    EXPECT_EQ(angle_relations_table::kind.tail(r).status, prover::status_new) << r;
+    EXPECT_EQ(angle_relations_table::kind.tail(r).status, facts::status_new) << r;
 }
 
 TEST_F(EqualAnglesConsequencesTest, TheTrigonometricValuesOfOneAngleAreTheOthers) {
@@ -97,7 +98,7 @@ TEST_F(EqualAnglesConsequencesTest, TheTrigonometricValuesOfOneAngleAreTheOthers
   EXPECT_EQ(values.cosine, rules::trig_values_table::live(known.record).cosine);
   bool from_known = false;
   for (const auto& premise : values.head.premises)
-    from_known = from_known || (premise.kind == prover::kind_trig_values && premise.record == known.record);
+    from_known = from_known || (premise.kind == facts::kind_trig_values && premise.record == known.record);
   EXPECT_TRUE(from_known);
 }
 
@@ -163,8 +164,8 @@ TEST_F(EqualAnglesConsequencesTest, TheBisectorsOfTwoAnglesOfATriangleMeetOnTheT
     if (relation.angle_count != 2 || relation.value != "0") continue;
     if (std::pair{relation.angle1, relation.angle2} != at_c && std::pair{relation.angle2, relation.angle1} != at_c)
       continue;
-    prover::reason_rec stored;
-    prover::fact_reason(prover::kind_angle_relations, r, stored, false, prover::reason_access::read);
+    facts::reason_rec stored;
+    prover::fact_reason(facts::kind_angle_relations, r, stored, false, prover::reason_access::read);
     EXPECT_EQ(stored.head.rule, resources::rule_incentre);
     found = true;
   }
@@ -193,8 +194,8 @@ class TransversalTest : public EqualAnglesConsequencesTest {
   }
   static int parallel_rule() {
     if (figure::table_counts.parallel_lines_count != 1) return -1;
-    prover::reason_rec stored;
-    prover::fact_reason(prover::kind_parallel_lines, 1, stored, false, prover::reason_access::read);
+    facts::reason_rec stored;
+    prover::fact_reason(facts::kind_parallel_lines, 1, stored, false, prover::reason_access::read);
     return stored.head.rule;
   }
   int d = 0, e = 0, f = 0;
@@ -213,8 +214,8 @@ TEST_F(TransversalTest, EqualCorrespondingAnglesMakeTheLinesParallel) {
 }
 
 TEST_F(TransversalTest, AnEqualityThatRestsOnParallelLinesGivesNoParallelBack) {
-  prover::reason_rec from_parallels;
-  prover::add_premise(prover::kind_parallel_lines, 1, 0, 0, from_parallels.head);
+  facts::reason_rec from_parallels;
+  facts::add_premise(facts::kind_parallel_lines, 1, 0, 0, from_parallels.head);
   equal_angles_consequences(0, angle(a, b, c), angle(b, c, d), 0, 0, 0, 0, from_parallels, 1);
   EXPECT_EQ(figure::table_counts.parallel_lines_count, 0);
 }
@@ -239,8 +240,8 @@ class TangentChordTest : public EqualAnglesConsequencesTest {
   int tangent_rule() {
     int record = 0;
     if (lines_known_perpendicular(line(a, t), line(o, a), record) != -1 || record <= 0) return -1;
-    prover::reason_rec stored;
-    prover::fact_reason(prover::kind_perpendicular_lines, record, stored, false, prover::reason_access::read);
+    facts::reason_rec stored;
+    prover::fact_reason(facts::kind_perpendicular_lines, record, stored, false, prover::reason_access::read);
     return stored.head.rule;
   }
   int o = 0, x = 0, t = 0;

@@ -12,6 +12,7 @@
 
 #include "angle_figure_fixture.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
@@ -22,7 +23,6 @@
 #include "facts/tables2/angle_value_rules.h"
 #include "facts/tables2/length_rules.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_selection.h"
 #include "support/index_checker.h"
 
@@ -30,9 +30,9 @@ namespace facts::testing {
 namespace {
 
 using coefficients = std::array<std::string, 3>;
-using premises = std::array<prover::premise_rec, 2>;
+using premises = std::array<facts::premise_rec, 2>;
 
-constexpr prover::premise_rec premise(int kind, int record) { return {kind, record}; }
+constexpr facts::premise_rec premise(int kind, int record) { return {kind, record}; }
 
 // The triangle of three points as the table holds it.
 const triangle_layer_rec& triangle_of(int p, int q, int r) {
@@ -67,7 +67,7 @@ class EqualSegmentRulesTest : public AngleFigureTest {
   }
   // AB = AC given, then its consequences run as the main loop runs them.
   void given_and_run_ab_equals_ac() {
-    prover::reason_rec given;
+    facts::reason_rec given;
     const store_result stored = add_equal_segments({a, b, a, c}, given, budget_store_only);
     ASSERT_EQ(stored.result, 1);
     ASSERT_EQ(stored.record, 1);
@@ -76,7 +76,7 @@ class EqualSegmentRulesTest : public AngleFigureTest {
     EXPECT_EQ(r.other_ends, (std::array{b, c}));
     equal_segments_store().expand(1, given, 1);
   }
-  static premises first_two(const prover::reason_head_rec& head) { return {head.premises[0], head.premises[1]}; }
+  static premises first_two(const facts::reason_head_rec& head) { return {head.premises[0], head.premises[1]}; }
   static ::testing::AssertionResult sound() {
     return test_support::index_is_sound(angle_relations_table::kind.index);
   }
@@ -104,7 +104,7 @@ TEST_F(EqualSegmentRulesTest, BaseAnglesOfTheIsoscelesTriangleOnlyUnderTheBaseAn
     ASSERT_EQ(figure::table_counts.angle_relations_count, row.relations);
     // The triangle learns that its sides at the apex A are equal.
     EXPECT_EQ(triangle_of(a, b, c).side_ratio_texts[0], "1");
-    EXPECT_EQ(triangle_of(a, b, c).ratio_premises[0][0], premise(prover::kind_equal_segments, 1));
+    EXPECT_EQ(triangle_of(a, b, c).ratio_premises[0][0], premise(facts::kind_equal_segments, 1));
     if (row.relations == 0) continue;
     const auto& r = angle_relation_at(1);
     EXPECT_EQ(r.angle1, angle(a, b, c));
@@ -115,7 +115,7 @@ TEST_F(EqualSegmentRulesTest, BaseAnglesOfTheIsoscelesTriangleOnlyUnderTheBaseAn
     EXPECT_EQ(r.pair_codes[0], 15);
     EXPECT_EQ(r.pair_third_angles[0], angle(b, a, c));
     EXPECT_EQ(r.head.premise_count, 1);
-    EXPECT_EQ(r.head.premises[0], premise(prover::kind_equal_segments, 1));
+    EXPECT_EQ(r.head.premises[0], premise(facts::kind_equal_segments, 1));
     EXPECT_EQ(r.head.rule, resources::rule_isosceles_base_angles);
     EXPECT_EQ(r.head.depth, 2);
     EXPECT_TRUE(ends_with(platform::status_text(1), "新增信息:∠CBA=∠ACB")) << platform::status_text(1);
@@ -138,7 +138,7 @@ TEST_F(EqualSegmentRulesTest, AKnownApexGivesTheBaseAnglesTheirSizeWithTheRelati
     EXPECT_EQ(r.value, "70");
     EXPECT_EQ(r.head.premise_count, 2);
     EXPECT_EQ(first_two(r.head),
-              (premises{premise(prover::kind_equal_segments, 1), premise(prover::kind_angle_relations, 1)}));
+              (premises{premise(facts::kind_equal_segments, 1), premise(facts::kind_angle_relations, 1)}));
     EXPECT_EQ(r.head.rule, resources::rule_none);
     EXPECT_EQ(r.head.depth, 2);
   }
@@ -160,7 +160,7 @@ TEST_F(EqualSegmentRulesTest, ASixtyDegreeApexMakesTheTriangleEquilateral) {
   EXPECT_EQ((std::array{polygon.vertices[0], polygon.vertices[1], polygon.vertices[2]}), (std::array{a, b, c}));
   EXPECT_EQ(polygon.head.premise_count, 2);
   EXPECT_EQ(first_two(polygon.head),
-            (premises{premise(prover::kind_equal_segments, 1), premise(prover::kind_angle_relations, 1)}));
+            (premises{premise(facts::kind_equal_segments, 1), premise(facts::kind_angle_relations, 1)}));
   EXPECT_EQ(polygon.head.rule, resources::rule_equilateral_from_isosceles);
   EXPECT_TRUE(ends_with(platform::status_text(1), "新增信息:ABC是正三角形.")) << platform::status_text(1);
   EXPECT_TRUE(test_support::index_is_sound(regular_polygons_table::kind.index));
@@ -178,7 +178,7 @@ TEST_F(EqualSegmentRulesTest, WithoutTheEquilateralCaseASixtyDegreeApexGivesNoPo
 TEST_F(EqualSegmentRulesTest, TwoEqualLengthsWithACommonEndGiveTheBaseAngles) {
   triangle();
   only_rules chosen({resources::rule_isosceles_base_angles});
-  prover::reason_rec given;
+  facts::reason_rec given;
   ASSERT_EQ(add_segment_length({a, b, "6"}, given, budget_store_only).result, 1);
   // The store gives what its last combiner gave: nothing more here.
   ASSERT_EQ(add_segment_length({a, c, "6"}, given, 1).record, 2);
@@ -189,7 +189,7 @@ TEST_F(EqualSegmentRulesTest, TwoEqualLengthsWithACommonEndGiveTheBaseAngles) {
   EXPECT_EQ(r.coefficients, (coefficients{"1", "-1", "0"}));
   EXPECT_EQ(r.head.premise_count, 2);
   EXPECT_EQ(first_two(r.head),
-            (premises{premise(prover::kind_segment_lengths, 2), premise(prover::kind_segment_lengths, 1)}));
+            (premises{premise(facts::kind_segment_lengths, 2), premise(facts::kind_segment_lengths, 1)}));
   EXPECT_EQ(r.head.rule, resources::rule_isosceles_base_angles);
   EXPECT_TRUE(ends_with(platform::status_text(1), "新增信息:∠CBA=∠ACB")) << platform::status_text(1);
 }
@@ -203,7 +203,7 @@ TEST_F(EqualSegmentRulesTest, WithoutTheBaseAngleTheoremAKnownBaseAngleStillSize
   EXPECT_EQ(figure::angle_at(angle(b, a, c)).value, "80");
   const auto& r = angle_relation_at(figure::angle_at(angle(b, a, c)).value_relation);
   EXPECT_EQ(first_two(r.head),
-            (premises{premise(prover::kind_equal_segments, 1), premise(prover::kind_angle_relations, 1)}));
+            (premises{premise(facts::kind_equal_segments, 1), premise(facts::kind_angle_relations, 1)}));
   EXPECT_EQ(r.head.rule, resources::rule_none);
   EXPECT_EQ(figure::table_counts.regular_polygons_count, 0);
 }
@@ -211,7 +211,7 @@ TEST_F(EqualSegmentRulesTest, WithoutTheBaseAngleTheoremAKnownBaseAngleStillSize
 TEST_F(EqualSegmentRulesTest, ALegEqualToTheBaseMakesTheTriangleEquilateral) {
   triangle();
   only_rules chosen({});
-  prover::reason_rec given;
+  facts::reason_rec given;
   ASSERT_EQ(add_equal_segments({b, a, b, c}, given, budget_store_only).result, 1);
   const store_result second = add_equal_segments({a, b, a, c}, given, budget_store_only);
   ASSERT_EQ(second.result, 1);
@@ -225,7 +225,7 @@ TEST_F(EqualSegmentRulesTest, ALegEqualToTheBaseMakesTheTriangleEquilateral) {
   ASSERT_EQ(figure::table_counts.regular_polygons_count, 1);
   const auto& polygon = regular_polygons_table::live(1);
   EXPECT_EQ(first_two(polygon.head),
-            (premises{premise(prover::kind_equal_segments, 2), premise(prover::kind_equal_segments, 1)}));
+            (premises{premise(facts::kind_equal_segments, 2), premise(facts::kind_equal_segments, 1)}));
   EXPECT_EQ(polygon.head.rule, resources::rule_none);
   // Reported by the rule, before the chain of the two equalities adds CA = BC.
   ASSERT_FALSE(reported.empty());
@@ -264,7 +264,7 @@ TEST_F(AngleSumTest, TwoKnownAnglesGiveTheAngleTheyCompose) {
   EXPECT_EQ(r.value, "70");
   EXPECT_EQ(r.head.premise_count, 2);
   EXPECT_EQ(first_two(r.head),
-            (premises{premise(prover::kind_angle_relations, 2), premise(prover::kind_angle_relations, 1)}));
+            (premises{premise(facts::kind_angle_relations, 2), premise(facts::kind_angle_relations, 1)}));
   EXPECT_EQ(r.head.rule, resources::rule_substitution);
   EXPECT_TRUE(sound());
 }
@@ -289,11 +289,13 @@ TEST_F(EqualSegmentRulesTest, ARightApexWithAParallelAndAPerpendicularGivesBaseT
   const int n = point("N", 300, 100);
   const int an = line({a, n});
   const int bc = 3, ma = 4;
-  prover::reason_rec given;
-  append_fact(parallel_lines_table::kind, given, prover::status_new, {},
-              [&](int record) { parallel_lines_table::live(record).lines = {bc, an}; });
-  append_fact(perpendicular_lines_table::kind, given, prover::status_new, {},
-              [&](int record) { perpendicular_lines_table::live(record).lines = {ma, bc}; });
+  facts::reason_rec given;
+  append_fact(parallel_lines_table::kind, given, facts::status_new, {}, [&](int record) {
+    parallel_lines_table::live(record).lines = {bc, an};
+  });
+  append_fact(perpendicular_lines_table::kind, given, facts::status_new, {}, [&](int record) {
+    perpendicular_lines_table::live(record).lines = {ma, bc};
+  });
   only_rules chosen({resources::rule_isosceles_base_angles});
   ASSERT_EQ(given_size(angle(b, a, c), "90"), 1);
   given_and_run_ab_equals_ac();
@@ -304,10 +306,9 @@ TEST_F(EqualSegmentRulesTest, ARightApexWithAParallelAndAPerpendicularGivesBaseT
   ASSERT_GT(twice, 0);
   const auto& ratio = segment_ratios_table::live(twice);
   EXPECT_EQ(ratio.value, "2");
-  const std::array<prover::premise_rec, 4> expected{premise(prover::kind_parallel_lines, 1),
-                                                    premise(prover::kind_perpendicular_lines, 1),
-                                                    premise(prover::kind_equal_segments, 1),
-                                                    premise(prover::kind_angle_relations, 1)};
+  const std::array<facts::premise_rec, 4> expected{
+      premise(facts::kind_parallel_lines, 1), premise(facts::kind_perpendicular_lines, 1),
+      premise(facts::kind_equal_segments, 1), premise(facts::kind_angle_relations, 1)};
   ASSERT_EQ(ratio.head.premise_count, 4);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(ratio.head.premises[i], expected[i]) << i;
   EXPECT_EQ(figure::angle_at(angle(a, b, c)).value, "45");
@@ -315,18 +316,18 @@ TEST_F(EqualSegmentRulesTest, ARightApexWithAParallelAndAPerpendicularGivesBaseT
 
 TEST_F(EqualSegmentRulesTest, ARatioOfTwoSidesWithACommonEndIsTheTrianglesSideRatioThere) {
   triangle();
-  prover::reason_rec given;
+  facts::reason_rec given;
   const int number = add_segment_ratio({a, b, a, c, "2"}, given, 1).record;
   ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
   ASSERT_EQ(number, 1);
   const auto& t = triangle_of(a, b, c);
   EXPECT_EQ(t.side_ratio_texts[0], "2");
-  EXPECT_EQ(t.ratio_premises[0][0], premise(prover::kind_segment_ratios, number));
+  EXPECT_EQ(t.ratio_premises[0][0], premise(facts::kind_segment_ratios, number));
 }
 
 TEST_F(EqualSegmentRulesTest, ANewLengthIsTheSideOfEveryTriangleOnItsSegment) {
   extended();
-  prover::reason_rec given;
+  facts::reason_rec given;
   const int number = add_segment_length({b, c, "5"}, given, 1).record;
   ASSERT_EQ(number, 1);
   EXPECT_EQ(triangle_of(a, b, c).side_lengths[0], number);  // opposite A
@@ -338,7 +339,7 @@ TEST_F(EqualSegmentRulesTest, TwoEqualSegmentsOnOneLineGiveNoFurtherFact) {
   line({p, q, r, t});
   only_rules chosen({resources::rule_isosceles_base_angles, resources::rule_isosceles_from_angles,
                      resources::rule_equilateral_from_isosceles, resources::rule_common_height});
-  prover::reason_rec given;
+  facts::reason_rec given;
   ASSERT_EQ(add_equal_segments({p, q, r, t}, given, 1).record, 1);
   EXPECT_EQ(figure::table_counts.equal_segments_count, 1);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
@@ -389,7 +390,7 @@ TEST_F(AngleValueRulesTest, ASecondSizeAtOneVertexGivesTheAngleTheyCompose) {
   EXPECT_EQ(bac.value, "70");
   const auto& r = angle_relation_at(bac.value_relation);
   EXPECT_EQ(first_two(r.head),
-            (premises{premise(prover::kind_angle_relations, 2), premise(prover::kind_angle_relations, 1)}));
+            (premises{premise(facts::kind_angle_relations, 2), premise(facts::kind_angle_relations, 1)}));
   EXPECT_EQ(r.head.rule, resources::rule_substitution);
 }
 

@@ -10,6 +10,7 @@
 
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables2/equation_consequences.h"
 #include "facts/tables2/equation_store.h"
@@ -17,7 +18,6 @@
 #include "figure/data/table_counts.h"
 #include "equation_engine_fixture.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 
 namespace facts::testing {
 namespace {
@@ -54,7 +54,7 @@ TEST_F(EquationConsequencesTest, KnownTermValuesArePutInAndEndTheRun) {
   add_equation({{ab, 0, 0, 0}, {"1", "0", "0", "0"}, "3"}, {}, budget_store_only);
   ASSERT_EQ(term_at(ab).value, "3");
   // AB = 2·EF is an alternative of AB that would give 4·EF + 3·CD = 12.
-  prover::reason_rec given;
+  facts::reason_rec given;
   combine_new_term({term_at(ef), "2", "", 0, ab}, given);
   ASSERT_EQ(term_at(ab).alternatives.size(), 1u);
 
@@ -70,7 +70,7 @@ TEST_F(EquationConsequencesTest, AnExpressionOfValuedTermsAnswersItsConclusion) 
   add_equation({{ab, 0, 0, 0}, {"1", "0", "0", "0"}, "3"}, {}, budget_store_only);
   add_equation({{cd, 0, 0, 0}, {"1", "0", "0", "0"}, "4"}, {}, budget_store_only);
   auto& goals = construct::goal_registry;
-  goals.conclusion_kinds[0] = prover::kind_equations;
+  goals.conclusion_kinds[0] = facts::kind_equations;
   figure::table_counts.conclusions_count = 1;
 
   const int expression = expand({ab, cd, 0, 0}, {"1", "1", "0", "0"}, "", 1);
@@ -113,9 +113,9 @@ TEST_F(EquationConsequencesTest, AnEquationWhoseRulesRanIsCombinedWhenItsPassExp
   const int second = add_equation({{p1, p3, 0, 0}, {"1", "-1", "0", "0"}, "1"}, {}, budget_store_only).record;
   ASSERT_GT(second, 0);
   int& status = equations_table::kind.tail(second).status;
-  status = prover::status_rules_applied;
+  status = facts::status_rules_applied;
   equation_store().expand(second, {}, 1);
-  EXPECT_GE(status, prover::status_combined);
+  EXPECT_GE(status, facts::status_combined);
   int left = 0;
   for (int e = 1; e <= figure::table_counts.equations_count; ++e) {
     const auto& t = equations_table::live(e).term_numbers;
@@ -198,7 +198,7 @@ TEST_F(CollinearTest, ASquareAndAProductOnOneLineBecomeAnEquationInOneSegment) {
   ASSERT_GT(ab, 0);
   const auto& head = segment_lengths_table::live(ab).head;
   EXPECT_NE(std::find(head.premises.begin(), head.premises.begin() + head.premise_count,
-                      prover::premise_rec{prover::kind_segment_lengths, bc}),
+                      facts::premise_rec{facts::kind_segment_lengths, bc}),
             head.premises.begin() + head.premise_count);
 
   // No piece between them known: nothing derived, the equation is kept.
@@ -211,16 +211,16 @@ TEST_F(CollinearTest, ASquareAndAProductOnOneLineBecomeAnEquationInOneSegment) {
 
 // A valued ratio or sum term relates its two segments.
 TEST_F(CollinearTest, AValuedRatioOrSumTermRelatesItsSegments) {
-  prover::reason_rec given;
+  facts::reason_rec given;
   given.head.premise_count = 1;
-  given.head.premises[0] = {prover::kind_segment_lengths, 9};
+  given.head.premises[0] = {facts::kind_segment_lengths, 9};
   combine_new_term({term_at(term(A, B, term_quotient, C, D)), "1", "3", 0, 0}, given);
   // −AB + 3·CD = 0 is the ratio AB : CD = 3.
   ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
   const auto& ratio = segment_ratios_table::live(1);
   EXPECT_EQ(ratio.points, (std::array<int, 4>{A, B, C, D}));
   EXPECT_EQ(ratio.value, "3");
-  EXPECT_EQ(ratio.head.premises[0], (prover::premise_rec{prover::kind_segment_lengths, 9}));
+  EXPECT_EQ(ratio.head.premises[0], (facts::premise_rec{facts::kind_segment_lengths, 9}));
 
   SetUp();
   combine_new_term({term_at(term(A, B, term_sum, D, E)), "1", "7", 0, 0}, given);

@@ -41,7 +41,7 @@ class EquationEngineTest : public JudgementTest {
     return value;
   }
   static int given_length(int p, int q, const std::string& v) {
-    prover::reason_rec given;
+    facts::reason_rec given;
     return add_segment_length({p, q, v}, given, budget_store_only).record;
   }
   int A = 0, B = 0, C = 0, D = 0, E = 0, F = 0, G = 0, H = 0;

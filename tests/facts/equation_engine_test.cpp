@@ -10,6 +10,7 @@
 #include "arith/plain_operations.h"
 #include "arith/value_string.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/tables2/equation_text.h"
 #include "figure/angles.h"
 #include "platform/ui.h"
@@ -22,7 +23,6 @@
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
 #include "equation_engine_fixture.h"
-#include "prover/data/fact_kinds.h"
 #include "rules/equation_to_facts.h"
 #include "rules/term_values.h"
 
@@ -77,7 +77,7 @@ TEST_F(EquationEngineTest, OneTermWithACancelledSlotGivesTheOtherQuantity) {
     const auto& head = segment_lengths_table::live(cd).head;
     bool cites = false;
     for (int i = 0; i < head.premise_count; ++i)
-      cites = cites || head.premises[i] == prover::premise_rec{prover::kind_segment_lengths, known_ab};
+      cites = cites || head.premises[i] == facts::premise_rec{facts::kind_segment_lengths, known_ab};
     EXPECT_TRUE(cites);
   }
 }
@@ -123,9 +123,9 @@ TEST_F(EquationEngineTest, ATermIsFiledOnceAndKeepsItsAlternativesAndValue) {
   EXPECT_EQ(term(A, B, term_single), ab);
   EXPECT_EQ(figure::table_counts.terms_count, 1);
 
-  prover::reason_rec given;
+  facts::reason_rec given;
   given.head.premise_count = 1;
-  given.head.premises[0] = {prover::kind_segment_lengths, 1};
+  given.head.premises[0] = {facts::kind_segment_lengths, 1};
   term_layer_rec cd_key = term_at(ab);
   cd_key.factor1 = {C, D};
   const int cd = combine_new_term({cd_key, "2", "", 0, ab}, given).record;
@@ -155,10 +155,10 @@ TEST_F(EquationEngineTest, ANewTermTakesItsEqualTermsValueDividedByTheFactor) {
   const int ab = term(A, B, term_single);
   term_at(ab).value = "6";
   term_at(ab).value_premises.premise_count = 1;
-  term_at(ab).value_premises.premises[0] = {prover::kind_segment_lengths, 7};
-  prover::reason_rec given;
+  term_at(ab).value_premises.premises[0] = {facts::kind_segment_lengths, 7};
+  facts::reason_rec given;
   given.head.premise_count = 1;
-  given.head.premises[0] = {prover::kind_segment_ratios, 4};
+  given.head.premises[0] = {facts::kind_segment_ratios, 4};
   term_layer_rec ef_key = term_at(ab);
   ef_key.factor1 = {E, F};
   ef_key.value.clear();
@@ -168,11 +168,11 @@ TEST_F(EquationEngineTest, ANewTermTakesItsEqualTermsValueDividedByTheFactor) {
   EXPECT_EQ(term_at(ef).value, "3");
   const auto& p = term_at(ef).value_premises;
   ASSERT_EQ(p.premise_count, 2);
-  const auto cites = [&p](prover::premise_rec premise) {
+  const auto cites = [&p](facts::premise_rec premise) {
     return std::find(p.premises.begin(), p.premises.begin() + 2, premise) != p.premises.begin() + 2;
   };
-  EXPECT_TRUE(cites({prover::kind_segment_lengths, 7}));
-  EXPECT_TRUE(cites({prover::kind_segment_ratios, 4}));
+  EXPECT_TRUE(cites({facts::kind_segment_lengths, 7}));
+  EXPECT_TRUE(cites({facts::kind_segment_ratios, 4}));
 }
 
 // A valued sum of a segment and an angle is kept as an equation over the
@@ -183,7 +183,7 @@ TEST_F(EquationEngineTest, ASegmentAndAnAngleMeetInAnEquationOfTheirOwnTerms) {
   ASSERT_GT(angle, 0);
   const int sum = term(A, B, term_sum, angle, quantity_angle);
   ASSERT_GT(sum, 0);
-  prover::reason_rec given;
+  facts::reason_rec given;
   combine_new_term({term_at(sum), "1", "7", 0, 0}, given);
   ASSERT_EQ(figure::table_counts.equations_count, 1);
   const auto& e = equations_table::live(1);
@@ -213,14 +213,14 @@ TEST_F(EquationEngineTest, AStepFromAnExpressionIsReportedWithItsFactor) {
     SetUp();
     const int ab_cd = term(A, B, term_product, C, D), ef_gh = term(E, F, term_product, G, H);
     auto& goals = construct::goal_registry;
-    goals.conclusion_kinds[0] = prover::kind_equations;
+    goals.conclusion_kinds[0] = facts::kind_equations;
     figure::table_counts.conclusions_count = 1;
     const int expression =
         add_equation({{ab_cd, ef_gh, 0, 0}, {"1", "1", "0", "0"}, "", 1}, {}, budget_store_only).record;
     ASSERT_GT(expression, 0);
-    prover::reason_rec from;
+    facts::reason_rec from;
     from.head.premise_count = 1;
-    from.head.premises[0] = {prover::kind_equations, expression};
+    from.head.premises[0] = {facts::kind_equations, expression};
     const auto times = [&c](const char* k) { return arith::multiply(c.factor, k); };
     const int derived = add_equation({{ab_cd, term(A, B, term_product, E, F), 0, 0}, {c.factor, times("2"), "0", "0"},
                                       times("7"), 1},

@@ -14,6 +14,9 @@
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/equation_judgement.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/triangle_judgements.h"
@@ -23,16 +26,13 @@
 #include "figure/angles.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
-#include "prover/reasons.h"
 #include "rules/quadratic_equations.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
 namespace {
 
-using prover::premise_rec;
+using facts::premise_rec;
 
 class EquationTest : public JudgementTest {
  protected:
@@ -54,14 +54,14 @@ class EquationTest : public JudgementTest {
     auto& four = term_at(4);
     four.value = "3";
     four.value_premises.premise_count = 1;
-    four.value_premises.premises[0] = {prover::kind_segment_lengths, 1};
+    four.value_premises.premises[0] = {facts::kind_segment_lengths, 1};
   }
   void TearDown() override { EXPECT_TRUE(test_support::index_is_sound(equations_table::kind.index)); }
 
   struct judged {
     int result = 0;
     equation_judgement_rec out;
-    prover::reason_head_rec reason;
+    facts::reason_head_rec reason;
   };
   static judged judge(std::array<int, 4> t, std::array<std::string, 4> k, const std::string& c, int mode = 0) {
     judged j;
@@ -72,7 +72,7 @@ class EquationTest : public JudgementTest {
   // Files the equation where its judgement says.
   static int file(std::array<int, 4> t, std::array<std::string, 4> k, const std::string& c) {
     judged j = judge(t, k, c);
-    std::array<int, prover::sort_slot_capacity> after{};
+    std::array<int, facts::sort_slot_capacity> after{};
     after[0] = j.out.mode;
     for (int order = 1; order <= 3; ++order) after[order] = j.out.positions[order - 1];
     return store<equations_traits>(j.out.key, after);
@@ -94,16 +94,31 @@ TEST_F(EquationTest, AnEquationIsBroughtToItsNormalForm) {
   };
   const test_case cases[] = {
       {"one term twice", {5, 5, 0, 0}, {"2", "3", "0", "0"}, "10", {5, 0, 0, 0}, {"1", "0", "0", "0"}, "2", "5", {}},
-      {"slots by term number", {3, 1, 0, 0}, {"1", "1", "0", "0"}, "4", {1, 3, 0, 0}, {"1", "1", "0", "0"}, "4", "1", {}},
-      {"a known term", {4, 6, 0, 0}, {"2", "1", "0", "0"}, "10", {6, 0, 0, 0}, {"1", "0", "0", "0"}, "4", "1",
-       {premise_rec{prover::kind_segment_lengths, 1}}},
+      {"slots by term number",
+       {3, 1, 0, 0},
+       {"1", "1", "0", "0"},
+       "4",
+       {1, 3, 0, 0},
+       {"1", "1", "0", "0"},
+       "4",
+       "1",
+       {}},
+      {"a known term",
+       {4, 6, 0, 0},
+       {"2", "1", "0", "0"},
+       "10",
+       {6, 0, 0, 0},
+       {"1", "0", "0", "0"},
+       "4",
+       "1",
+       {premise_rec{facts::kind_segment_lengths, 1}}},
       {"a plain number", {2, 0, 0, 0}, {"1", "3", "0", "0"}, "7", {2, 0, 0, 0}, {"1", "0", "0", "0"}, "4", "1", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const judged j = judge(c.terms, c.coefficients, c.constant);
     EXPECT_EQ(j.result, 0);
-    EXPECT_EQ(j.out.kind, prover::kind_equations);
+    EXPECT_EQ(j.out.kind, facts::kind_equations);
     EXPECT_EQ(j.out.key.term_numbers, c.normal_terms);
     EXPECT_EQ(j.out.key.coefficients, c.normal_coefficients);
     EXPECT_EQ(j.out.key.constant, c.normal_constant);
@@ -140,7 +155,7 @@ TEST_F(EquationTest, AStoredEquationIsFoundOnItsTerms) {
   EXPECT_EQ(figure::table_counts.equations_count, 1);
   EXPECT_EQ(term_at(2).value, "2");
   EXPECT_EQ(term_at(2).progress_mark, progress_passed_on);
-  EXPECT_EQ(term_at(2).value_premises.premises[0], (premise_rec{prover::kind_equations, 1}));
+  EXPECT_EQ(term_at(2).value_premises.premises[0], (premise_rec{facts::kind_equations, 1}));
 }
 
 TEST_F(EquationTest, TwoEquationsThatDifferOnlyInXSayWhatXIs) {
@@ -149,7 +164,7 @@ TEST_F(EquationTest, TwoEquationsThatDifferOnlyInXSayWhatXIs) {
   EXPECT_EQ(figure::table_counts.equations_count, 1);
   ASSERT_EQ(figure::table_counts.quadratic_equations_count, 1);
   EXPECT_EQ(rules::quadratic_equations_table::live(1).root1, "5");
-  EXPECT_EQ(rules::quadratic_equations_table::live(1).head.premises[0], (premise_rec{prover::kind_equations, 1}));
+  EXPECT_EQ(rules::quadratic_equations_table::live(1).head.premises[0], (premise_rec{facts::kind_equations, 1}));
 }
 
 TEST_F(EquationTest, AStoredEquationOverSomeOfTheTermsReducesANewOne) {
@@ -159,13 +174,13 @@ TEST_F(EquationTest, AStoredEquationOverSomeOfTheTermsReducesANewOne) {
   fresh.coefficients = {"2", "1", "1", "0"};
   fresh.constant = "7";
   equation_layer_rec reduced;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   EXPECT_EQ(combine::check_equation({1, 2, 0, 0}, fresh, reason, reduced), -1);
   EXPECT_EQ(reduced.term_numbers, (std::array{1, 0, 3, 0}));
   EXPECT_EQ(reduced.coefficients, (std::array<std::string, 4>{"1", "0", "1", "0"}));
   EXPECT_EQ(reduced.constant, "2");
-  EXPECT_EQ(reason.premises[0], (premise_rec{prover::kind_equations, 1}));
-  prover::reason_head_rec none;
+  EXPECT_EQ(reason.premises[0], (premise_rec{facts::kind_equations, 1}));
+  facts::reason_head_rec none;
   EXPECT_EQ(combine::check_equation({1, 3, 0, 0}, fresh, none, reduced), 0);
   EXPECT_EQ(reduced, fresh);
 
@@ -175,7 +190,7 @@ TEST_F(EquationTest, AStoredEquationOverSomeOfTheTermsReducesANewOne) {
   EXPECT_EQ(j.out.key.term_numbers, (std::array{1, 3, 0, 0}));
   EXPECT_EQ(j.out.key.coefficients, (std::array<std::string, 4>{"1", "1", "0", "0"}));
   EXPECT_EQ(j.out.key.constant, "2");
-  EXPECT_EQ(j.reason.premises[0], (premise_rec{prover::kind_equations, 1}));
+  EXPECT_EQ(j.reason.premises[0], (premise_rec{facts::kind_equations, 1}));
   // An expression asked for is left as it is.
   EXPECT_EQ(judge({1, 2, 3, 0}, {"2", "1", "1", "0"}, "").out.key.term_numbers, (std::array{1, 2, 3, 0}));
 }
@@ -183,12 +198,12 @@ TEST_F(EquationTest, AStoredEquationOverSomeOfTheTermsReducesANewOne) {
 class EquationStoreTest : public EquationTest {
  protected:
   static int add(std::array<int, 4> t, std::array<std::string, 4> k, const std::string& c,
-                 const prover::reason_rec& reason = {}, int conclusion = 0) {
+                 const facts::reason_rec& reason = {}, int conclusion = 0) {
     return add_equation({t, k, c, conclusion}, reason, budget_store_only).result;
   }
-  static prover::reason_rec resting_on(int equation) {
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_equations, equation, 0, 0, reason.head);
+  static facts::reason_rec resting_on(int equation) {
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_equations, equation, 0, 0, reason.head);
     return reason;
   }
 };
@@ -237,7 +252,7 @@ TEST_F(EquationStoreTest, AnAnsweredConclusionIsNotAnsweredAgainMoreDeeply) {
   ASSERT_EQ(file({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
   equations_table::live(1).head.depth = 3;
   auto& goals = construct::goal_registry;
-  goals.conclusion_kinds[0] = prover::kind_equations;
+  goals.conclusion_kinds[0] = facts::kind_equations;
   goals.conclusion_status[0][0] = 1;
   equations_table::kind.tail(1).conclusion_number = 1;
   EXPECT_EQ(add({3, 0, 0, 0}, {"1", "0", "0", "0"}, "2", resting_on(1), 1), 0);
@@ -246,7 +261,7 @@ TEST_F(EquationStoreTest, AnAnsweredConclusionIsNotAnsweredAgainMoreDeeply) {
 
 TEST_F(EquationStoreTest, NumbersDerivedFromAnExpressionAnswerItsConclusion) {
   auto& goals = construct::goal_registry;
-  goals.conclusion_kinds[0] = prover::kind_equations;
+  goals.conclusion_kinds[0] = facts::kind_equations;
   figure::table_counts.conclusions_count = 1;
   ASSERT_EQ(add({1, 2, 0, 0}, {"1", "1", "0", "0"}, "", {}, 1), 1);
   ASSERT_EQ(equations_table::kind.tail(1).conclusion_number, 1);
@@ -266,7 +281,7 @@ TEST_F(EquationStoreTest, NumbersDerivedFromAnExpressionAnswerItsConclusion) {
 // of the expression is never taken for 0.
 TEST_F(EquationStoreTest, AnEquationOverTheTermsOfAnAskedExpressionGivesItsValue) {
   auto& goals = construct::goal_registry;
-  goals.conclusion_kinds[0] = prover::kind_equations;
+  goals.conclusion_kinds[0] = facts::kind_equations;
   figure::table_counts.conclusions_count = 1;
   ASSERT_EQ(add({1, 2, 0, 0}, {"1", "2", "0", "0"}, "", {}, 1), 1);
   // 3·T1 + 6·T2 = 21: T1 + 2·T2 is 7.
@@ -278,7 +293,7 @@ TEST_F(EquationStoreTest, AnEquationOverTheTermsOfAnAskedExpressionGivesItsValue
 
   // T1 + T2 = 5 leaves T1 + 2·T2 asked as T2 + 5.
   SetUp();
-  goals.conclusion_kinds[0] = prover::kind_equations;
+  goals.conclusion_kinds[0] = facts::kind_equations;
   figure::table_counts.conclusions_count = 1;
   ASSERT_EQ(add({1, 2, 0, 0}, {"1", "2", "0", "0"}, "", {}, 1), 1);
   add({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5");
@@ -363,27 +378,26 @@ TEST_F(EquationStoreTest, AnEquationOfOlderQuantitiesMarksTheTrialUseful) {
     line({G, h});
     term_at(1).factor1 = c.quantity(h);
     term_at(1).operator_char = term_single;
-    prover::state.prover_phase = 10;
+    facts::state.prover_phase = 10;
     auxiliary::aid_state.aid_level = 1;
     auxiliary::aid_state.aid_snapshots[1] = {};
     auxiliary::aid_state.aid_snapshots[1].points_count = 7;
     // Term 2 holds no quantity, so term 1 alone decides.
     EXPECT_EQ(add({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
     EXPECT_EQ(auxiliary::aid_state.aid_snapshots[1].useful, c.useful);
-    prover::state.prover_phase = 0;
+    facts::state.prover_phase = 0;
     auxiliary::aid_state = {};
   }
 }
 
 TEST_F(EquationStoreTest, NumbersInXSayWhatXIs) {
-  prover::reason_rec on_a_length;
-  prover::add_premise(prover::kind_segment_lengths, 1, 0, 0, on_a_length.head);
+  facts::reason_rec on_a_length;
+  facts::add_premise(facts::kind_segment_lengths, 1, 0, 0, on_a_length.head);
   EXPECT_EQ(add({0, 0, 0, 0}, {"0", "0", "0", "0"}, "x-3", on_a_length), 0);
   EXPECT_EQ(figure::table_counts.equations_count, 0);
   ASSERT_EQ(figure::table_counts.quadratic_equations_count, 1);
   EXPECT_EQ(rules::quadratic_equations_table::live(1).root1, "3");
-  EXPECT_EQ(rules::quadratic_equations_table::live(1).head.premises[0],
-            (premise_rec{prover::kind_segment_lengths, 1}));
+  EXPECT_EQ(rules::quadratic_equations_table::live(1).head.premises[0], (premise_rec{facts::kind_segment_lengths, 1}));
 }
 
 }  // namespace

@@ -25,14 +25,14 @@ class EquilateralTriangle : public AngleFigureTest {
   void equal(int p, int q, int r, int s) {
     ASSERT_EQ(add_equal_segments({p, q, r, s}, {}, budget_store_only).result, 1);
   }
-  int judge(prover::reason_head_rec& reason, int& record) const {
+  int judge(facts::reason_head_rec& reason, int& record) const {
     return judge_equilateral_triangle(triangle_abc(), record, reason);
   }
 };
 
 TEST_F(EquilateralTriangle, AStoredPolygonAnswersAndLeavesTheReason) {
   ASSERT_EQ(add_regular_polygon({3, {c, a, b}}, {}, budget_store_only).result, 1);
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   reason.premise_count = 7;
   int record = 0;
   EXPECT_EQ(judge(reason, record), -1);
@@ -68,7 +68,7 @@ TEST_F(EquilateralTriangle, AnglesAndSidesThatShowIt) {
       else
         equal(v[k.at[0]], v[k.at[1]], v[k.at[2]], v[k.at[3]]);
     }
-    prover::reason_head_rec reason;
+    facts::reason_head_rec reason;
     int record = 0;
     EXPECT_EQ(judge(reason, record), w.premises ? -1 : 0) << w.what;
     EXPECT_EQ(record, 0) << w.what;

@@ -44,10 +44,10 @@ class JudgementTest : public ::testing::Test {
   // Files `data` as a new record of table T after the positions `after`
   // (order by order) that its judgement gave.
   template <typename T>
-  static int store(const typename T::layer& data, std::array<int, prover::sort_slot_capacity> after) {
-    prover::reason_rec reason;
+  static int store(const typename T::layer& data, std::array<int, facts::sort_slot_capacity> after) {
+    facts::reason_rec reason;
     reason.head.depth = 1;
-    return append_fact(fact_table_of<T>::kind, reason, prover::status_new, after,
+    return append_fact(fact_table_of<T>::kind, reason, facts::status_new, after,
                        [&data](int record) { fact_table_of<T>::live(record) = data; });
   }
 };

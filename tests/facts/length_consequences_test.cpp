@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -17,7 +18,6 @@
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "judgement_fixture.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
@@ -30,20 +30,20 @@ namespace {
 class LengthConsequences : public testing::JudgementTest {
  protected:
   static int length(int a, int b, const std::string& value) {
-    return add_segment_length({a, b, value}, prover::reason_rec{}, budget_store_only).record;
+    return add_segment_length({a, b, value}, facts::reason_rec{}, budget_store_only).record;
   }
   static int consequences(int record) {
     int budget = budget_store_only;
     return length_consequences(record, budget);
   }
-  static prover::reason_head_rec reason_of(int kind, int record) {
-    prover::reason_rec reason;
+  static facts::reason_head_rec reason_of(int kind, int record) {
+    facts::reason_rec reason;
     prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
     return reason.head;
   }
-  static bool cites(const prover::reason_head_rec& head, int kind, int record) {
+  static bool cites(const facts::reason_head_rec& head, int kind, int record) {
     for (int i = 0; i < head.premise_count; ++i)
-      if (head.premises[i] == prover::premise_rec{kind, record}) return true;
+      if (head.premises[i] == facts::premise_rec{kind, record}) return true;
     return false;
   }
 };
@@ -54,15 +54,15 @@ TEST_F(LengthConsequences, ASideCompletesThePerimeterOfATriangleWhoseOtherSidesA
   line({a, b});
   line({a, c});
   line({b, c});
-  const int sum = add_segment_sum({a, c, b, c, "1", "1", "7"}, prover::reason_rec{}, budget_store_only).record;
+  const int sum = add_segment_sum({a, c, b, c, "1", "1", "7"}, facts::reason_rec{}, budget_store_only).record;
   ASSERT_GT(sum, 0);
   const int ab = length(a, b, "5");
   EXPECT_LE(consequences(ab), 1);
   int code = 0;
   const auto& t = triangles_table::live(find_or_add_triangle(a, b, c, code));
   EXPECT_EQ(t.perimeter, "12");
-  EXPECT_TRUE(cites(t.perimeter_premises, prover::kind_segment_sums, sum));
-  EXPECT_TRUE(cites(t.perimeter_premises, prover::kind_segment_lengths, ab));
+  EXPECT_TRUE(cites(t.perimeter_premises, facts::kind_segment_sums, sum));
+  EXPECT_TRUE(cites(t.perimeter_premises, facts::kind_segment_lengths, ab));
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
@@ -76,7 +76,7 @@ TEST_F(LengthConsequences, ARhombusSideAndOneDiagonalGiveTheOtherDiagonalByPytha
                                std::array{p, r}, std::array{q, s}})
       line({x, y});
     const testing::only_rules rules(chosen ? std::vector<int>{resources::rule_pythagoras} : std::vector<int>{});
-    const int rhombus = add_rhombus({p, q, r, s}, prover::reason_rec{}, budget_store_only).record;
+    const int rhombus = add_rhombus({p, q, r, s}, facts::reason_rec{}, budget_store_only).record;
     ASSERT_GT(rhombus, 0);
     const auto v = rules::quadrilateral_at(rhombi_table::live(rhombus).quadrilateral).vertices;
     const int diagonal = length(v[0], v[2], "6");
@@ -90,11 +90,11 @@ TEST_F(LengthConsequences, ARhombusSideAndOneDiagonalGiveTheOtherDiagonalByPytha
     }
     ASSERT_GT(other, 0);
     EXPECT_EQ(value, "8");
-    const prover::reason_head_rec reason = reason_of(prover::kind_segment_lengths, other);
+    const facts::reason_head_rec reason = reason_of(facts::kind_segment_lengths, other);
     EXPECT_EQ(reason.rule, resources::rule_pythagoras);
-    EXPECT_TRUE(cites(reason, prover::kind_segment_lengths, side));
-    EXPECT_TRUE(cites(reason, prover::kind_segment_lengths, diagonal));
-    EXPECT_TRUE(cites(reason, prover::kind_rhombi, rhombus));
+    EXPECT_TRUE(cites(reason, facts::kind_segment_lengths, side));
+    EXPECT_TRUE(cites(reason, facts::kind_segment_lengths, diagonal));
+    EXPECT_TRUE(cites(reason, facts::kind_rhombi, rhombus));
     EXPECT_TRUE(test_support::stored_facts_hold());
   }
 }
@@ -118,7 +118,7 @@ TEST_F(LengthConsequences, TwoLengthsWithACommonEndGiveTheirTriangleItsSideRatio
   const auto& ratio = t.side_ratio_texts[0];
   EXPECT_TRUE(ratio == "1/2" || ratio == "2") << ratio;
   // It rests on the two lengths, in either order.
-  const prover::premise_rec first{prover::kind_segment_lengths, ab}, second{prover::kind_segment_lengths, ac};
+  const facts::premise_rec first{facts::kind_segment_lengths, ab}, second{facts::kind_segment_lengths, ac};
   const auto& premises = t.ratio_premises[0];
   EXPECT_TRUE((premises[0] == first && premises[1] == second) || (premises[0] == second && premises[1] == first));
   EXPECT_TRUE(test_support::stored_facts_hold());

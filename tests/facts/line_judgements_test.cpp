@@ -94,7 +94,7 @@ TEST_F(LineJudgementTest, PerpendicularOrderedByTurningSense) {
 
 TEST_F(LineJudgementTest, CollinearPointsAscending) {
   for (int i = 0; i < 9; ++i) point(std::string(1, char('A' + i)), 10 * i, 0);
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   int record = 9, position = 0, line = 0, p1 = 0, p2 = 0, p3 = 0;
   std::array<int, 2> positions{};
   EXPECT_EQ(judge_collinear_points(5, 2, 5, record, position, positions, line, reason, p1, p2, p3), -1);
@@ -122,7 +122,7 @@ TEST_F(LineJudgementTest, CollinearKeepsAFullReasonAndClearsAGivenOne) {
   int record = 0, position = position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
   std::array<int, 2> positions{};
   for (auto [count, left] : {std::pair(8, 8), std::pair(9, 0), std::pair(7, 7)}) {
-    prover::reason_head_rec reason;
+    facts::reason_head_rec reason;
     reason.premise_count = count;
     judge_collinear_points(1, 2, 3, record, position, positions, line, reason, p1, p2, p3);
     EXPECT_EQ(reason.premise_count, left) << count;
@@ -185,9 +185,9 @@ class TangentTest : public JudgementTest {
     tangent_line = line({4, 8, 9});
   }
   int judge(int t1, int c1, int t2, int c2, tangent_layer_rec& key, int& record) {
-    prover::reason_head_rec reason;
+    facts::reason_head_rec reason;
     reason.premise_count = 1;
-    reason.premises[0] = {prover::kind_parallel_lines, 3};
+    reason.premises[0] = {facts::kind_parallel_lines, 3};
     return judge_tangent(tangent_line, t1, c1, t2, c2, key, record, reason);
   }
   static int store_tangent(const tangent_layer_rec& key) {
@@ -267,7 +267,7 @@ TEST_F(DiameterTest, CircleOnADiameterOnlyThroughAStoredCollinearity) {
   EXPECT_EQ(circle_with_diameter(a, b, c), 0);
   int record = 0, position = 0, line = 0, p1 = 0, p2 = 0, p3 = 0;
   std::array<int, 2> positions{};
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   judge_collinear_points(a, b, c, record, position, positions, line, reason, p1, p2, p3);
   collinear_points_layer_rec data;
   data.fact_points = {p1, p2, p3};

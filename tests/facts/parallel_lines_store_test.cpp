@@ -13,6 +13,8 @@
 #include "facts/data/area_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -34,8 +36,6 @@
 #include "figure/concyclic_points.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/quadrilaterals.h"
@@ -44,7 +44,7 @@
 namespace facts::testing {
 namespace {
 
-using premises = std::array<prover::premise_rec, 3>;
+using premises = std::array<facts::premise_rec, 3>;
 
 int given_parallel(int a, int b) { return add_parallel_lines({a, b}, {}, budget_store_only).record; }
 
@@ -138,11 +138,11 @@ TEST_F(ParallelLinesStore, TwoLinesParallelToAThirdAreParallel) {
   EXPECT_EQ(parallel(3).lines, (std::array{ab, ef}));
   const auto& head = parallel(3).head;
   EXPECT_EQ(head.premise_count, 2);
-  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 2}));
-  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_parallel_lines, 1}));
+  EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_parallel_lines, 2}));
+  EXPECT_EQ(head.premises[1], (facts::premise_rec{facts::kind_parallel_lines, 1}));
   EXPECT_EQ(head.rule, resources::rule_transitive_parallels);
   EXPECT_EQ(head.depth, 2);
-  EXPECT_EQ(parallel_lines_traits::records()[1].tail.status, prover::status_deleted);
+  EXPECT_EQ(parallel_lines_traits::records()[1].tail.status, facts::status_deleted);
   EXPECT_EQ(run_parallel(1), 0);
   EXPECT_EQ(figure::table_counts.parallel_lines_count, 3);
   EXPECT_TRUE(indexes_sound());
@@ -161,7 +161,7 @@ TEST_F(ParallelLinesStore, ThreeParallelsCutProportionalSegmentsOnTwoTransversal
     line({a, c, e});
     line({b, d, f});
     for (const auto& [p, q, s] : {std::array{a, c, e}, std::array{b, d, f}}) {
-      ASSERT_EQ(figure::add_collinear_points({p, q, s}, prover::reason_rec{}, budget_store_only).result, 1);
+      ASSERT_EQ(figure::add_collinear_points({p, q, s}, facts::reason_rec{}, budget_store_only).result, 1);
     }
     only_rules rules(r.rules);
     ASSERT_EQ(given_parallel(ab, cd), 1);
@@ -170,14 +170,14 @@ TEST_F(ParallelLinesStore, ThreeParallelsCutProportionalSegmentsOnTwoTransversal
     EXPECT_EQ(figure::table_counts.parallel_lines_count, r.proportion ? 2 : 3);
     proportion_judgement_rec out;
     out.mode = position_test_only;
-    prover::reason_head_rec reason;
+    facts::reason_head_rec reason;
     const bool known = judge_proportional_segments({a, c, c, e, b, d, d, f}, {}, {}, out, reason);
     EXPECT_EQ(known, r.proportion);
     if (r.proportion) {
       ASSERT_EQ(figure::table_counts.proportional_segments_count, 1);
       const auto& head = proportional_segments_table::live(1).head;
-      EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 2}));
-      EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_parallel_lines, 1}));
+      EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_parallel_lines, 2}));
+      EXPECT_EQ(head.premises[1], (facts::premise_rec{facts::kind_parallel_lines, 1}));
       EXPECT_EQ(head.rule, resources::rule_intercepts_proportional);
     }
     EXPECT_TRUE(indexes_sound());
@@ -227,8 +227,8 @@ TEST_F(ParallelLinesStore, EqualAnglesOnAPairOfParallelsMakeTheirOtherSidesParal
       EXPECT_EQ(parallel_text(2), "BE∥DF.");
       const auto& head = parallel(2).head;
       EXPECT_EQ(head.rule, resources::rule_equal_directed_angles);
-      EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 1}));
-      EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, 1}));
+      EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_parallel_lines, 1}));
+      EXPECT_EQ(head.premises[1], (facts::premise_rec{facts::kind_angle_relations, 1}));
     }
     EXPECT_TRUE(indexes_sound());
   }
@@ -253,13 +253,13 @@ class RightIsoscelesBetweenParallels : public JudgementTest {
     ASSERT_EQ(given_parallel(la, lb), 1);
     ASSERT_EQ(given_perpendicular(m, la), 1);
     std::string text;
-    prover::reason_rec given;
+    facts::reason_rec given;
     ASSERT_EQ(add_angle_value(std::abs(figure::angle_number(a, y, b, text, 0)), "90", given, budget_store_only).result, 1);
     ASSERT_EQ(add_equal_segments({y, a, y, b}, given, budget_store_only).result, 1);
   }
   static int angles_of_the_pair() {
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_parallel_lines, 1, 0, 0, reason.head);
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_parallel_lines, 1, 0, 0, reason.head);
     const auto lines = parallel(1).lines;
     return parallel_line_angles(lines[0], lines[1], figure::line_at(lines[0]).points_on.first(),
                                 figure::line_at(lines[1]).points_on.first(), reason, budget_store_only);
@@ -283,16 +283,16 @@ TEST_F(RightIsoscelesBetweenParallels, TheBaseIsTwiceTheDistance) {
   EXPECT_EQ(ends, (std::array{a, b, x, y}));
   EXPECT_EQ(ratio.head.rule, resources::rule_none);
   ASSERT_EQ(ratio.head.premise_count, 4);
-  EXPECT_EQ(ratio.head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 1}));
-  EXPECT_EQ(ratio.head.premises[1], (prover::premise_rec{prover::kind_perpendicular_lines, 1}));
-  EXPECT_EQ(ratio.head.premises[2], (prover::premise_rec{prover::kind_equal_segments, 1}));
-  EXPECT_EQ(ratio.head.premises[3], (prover::premise_rec{prover::kind_angle_relations, 1}));
+  EXPECT_EQ(ratio.head.premises[0], (facts::premise_rec{facts::kind_parallel_lines, 1}));
+  EXPECT_EQ(ratio.head.premises[1], (facts::premise_rec{facts::kind_perpendicular_lines, 1}));
+  EXPECT_EQ(ratio.head.premises[2], (facts::premise_rec{facts::kind_equal_segments, 1}));
+  EXPECT_EQ(ratio.head.premises[3], (facts::premise_rec{facts::kind_angle_relations, 1}));
   EXPECT_TRUE(test_support::index_is_sound(segment_ratios_table::kind.index));
 }
 
 TEST_F(RightIsoscelesBetweenParallels, AKnownMidpointOfTheBaseGivesNothing) {
   only_rules rules({});
-  prover::reason_rec given;
+  facts::reason_rec given;
   ASSERT_EQ(add_midpoint({a, x, b}, given, budget_store_only).result, 1);
   angles_of_the_pair();
   for (int r = 1; r <= figure::table_counts.segment_ratios_count; ++r)
@@ -324,9 +324,9 @@ TEST_F(ParallelDistance, APerpendicularOfKnownLengthBetweenTheFeetGivesTheDistan
   ASSERT_EQ(add_segment_length({e, h, "4"}, {}, budget_store_only).result, 1);
   ASSERT_EQ(given_perpendicular(ab, he), 2);
   EXPECT_EQ(parallel(1).distance_reference, "1");
-  EXPECT_EQ(parallel(1).distance_premises,
-            (premises{{{prover::kind_segment_lengths, 1}, {prover::kind_perpendicular_lines, 1},
-                       {prover::kind_perpendicular_lines, 2}}}));
+  EXPECT_EQ(parallel(1).distance_premises, (premises{{{facts::kind_segment_lengths, 1},
+                                                      {facts::kind_perpendicular_lines, 1},
+                                                      {facts::kind_perpendicular_lines, 2}}}));
   EXPECT_TRUE(indexes_sound());
 }
 
@@ -336,18 +336,18 @@ TEST_F(ParallelDistance, ANewPairTakesAKnownDistance) {
   ASSERT_EQ(add_segment_length({e, h, "4"}, {}, budget_store_only).result, 1);
   ASSERT_EQ(given_parallel(ab, fg), 1);
   EXPECT_EQ(parallel(1).distance_reference, "1");
-  EXPECT_EQ(parallel(1).distance_premises,
-            (premises{{{prover::kind_segment_lengths, 1}, {prover::kind_perpendicular_lines, 2},
-                       {prover::kind_perpendicular_lines, 1}}}));
+  EXPECT_EQ(parallel(1).distance_premises, (premises{{{facts::kind_segment_lengths, 1},
+                                                      {facts::kind_perpendicular_lines, 2},
+                                                      {facts::kind_perpendicular_lines, 1}}}));
   EXPECT_TRUE(indexes_sound());
 }
 
 
 TEST_F(ParallelDistance, ADistanceFoundGivesTheTrapezoidsOnThePairTheirArea) {
   only_rules rules({resources::rule_triangle_area});
-  prover::state.derive_areas = -1;
+  facts::state.derive_areas = -1;
   ASSERT_EQ(given_parallel(ab, fg), 1);
-  prover::reason_rec given;
+  facts::reason_rec given;
   ASSERT_EQ(add_segment_length({a, b, "6"}, given, budget_store_only).result, 1);
   ASSERT_EQ(add_segment_length({f, h, "4"}, given, budget_store_only).result, 1);
   const store_result stored = add_trapezoid({a, b, h, f, rules::class_trapezoid}, given, budget_store_only);
@@ -372,10 +372,10 @@ TEST_F(ParallelDistance, ADistanceFoundGivesTheTrapezoidsOnThePairTheirArea) {
   EXPECT_EQ(area.head.premise_count, 3);
   for (int length : {1, 2, height})
     EXPECT_NE(std::find(area.head.premises.begin(), area.head.premises.begin() + area.head.premise_count,
-                        prover::premise_rec{prover::kind_segment_lengths, length}),
+                        facts::premise_rec{facts::kind_segment_lengths, length}),
               area.head.premises.begin() + area.head.premise_count)
         << length;
-  prover::state.derive_areas = 0;
+  facts::state.derive_areas = 0;
   EXPECT_TRUE(indexes_sound());
 }
 
@@ -392,7 +392,7 @@ class ParallelChords : public JudgementTest {
     d = point("D", 260, 280);
     ab = line({a, b});
     cd = line({c, d});
-    ASSERT_EQ(figure::add_concyclic_points({a, b, c, d}, prover::reason_rec{}, budget_store_only).result, 1);
+    ASSERT_EQ(figure::add_concyclic_points({a, b, c, d}, facts::reason_rec{}, budget_store_only).result, 1);
     ASSERT_EQ(given_parallel(ab, cd), 1);
   }
   static int equal_arcs_record(int p, int q, int r, int s) {
@@ -407,7 +407,7 @@ class ParallelChords : public JudgementTest {
 };
 
 TEST_F(ParallelChords, ParallelChordsCutEqualChordsAndEqualArcsBetweenThem) {
-  const cited by_the_chords{{{prover::kind_concyclic_points, 1}, {prover::kind_parallel_lines, 1}},
+  const cited by_the_chords{{{facts::kind_concyclic_points, 1}, {facts::kind_parallel_lines, 1}},
                             resources::rule_parallel_chords};
   for (const bool selected : {false, true}) {
     SetUp();
@@ -421,10 +421,10 @@ TEST_F(ParallelChords, ParallelChordsCutEqualChordsAndEqualArcsBetweenThem) {
     for (const auto& [p, q, r, s] : {std::array{a, c, b, d}, std::array{a, d, b, c}}) {
       const int chords = equal_segments_record(p, q, r, s);
       ASSERT_NE(chords, 0);
-      EXPECT_EQ(citation(prover::kind_equal_segments, chords), by_the_chords);
+      EXPECT_EQ(citation(facts::kind_equal_segments, chords), by_the_chords);
       const int arcs = equal_arcs_record(p, q, r, s);
       ASSERT_NE(arcs, 0);
-      EXPECT_EQ(citation(prover::kind_equal_arcs, arcs), by_the_chords);
+      EXPECT_EQ(citation(facts::kind_equal_arcs, arcs), by_the_chords);
     }
     EXPECT_EQ(figure::table_counts.equal_arcs_count, 2);
     EXPECT_TRUE(test_support::index_is_sound(equal_arcs_table::kind.index));
@@ -432,7 +432,7 @@ TEST_F(ParallelChords, ParallelChordsCutEqualChordsAndEqualArcsBetweenThem) {
 }
 
 TEST_F(ParallelLinesStore, TheCheckedEntryTakesTheLinesOfTwoPointPairs) {
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   EXPECT_EQ(add_parallel_lines_checked(a, b, b, a, reason, budget_store_only), 0);
   EXPECT_EQ(add_parallel_lines_checked(a, c, b, d, reason, budget_nothing), 0);
   EXPECT_EQ(figure::table_counts.parallel_lines_count, 0);
@@ -457,7 +457,7 @@ class AreasBetweenParallels : public JudgementTest {
     la = line({a, b});
     lb = line({p, q, r});
     ASSERT_EQ(given_parallel(la, lb), 1);
-    ASSERT_EQ(add_triangle_area({triangle(a, q, b), "100"}, prover::reason_rec{}, budget_store_only).result, 1);
+    ASSERT_EQ(add_triangle_area({triangle(a, q, b), "100"}, facts::reason_rec{}, budget_store_only).result, 1);
   }
   static int triangle(int x, int y, int z) {
     int code = 0;
@@ -465,8 +465,8 @@ class AreasBetweenParallels : public JudgementTest {
   }
   static std::string area_of(int x, int y, int z) { return triangles_table::live(triangle(x, y, z)).area; }
   int run() const {
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_parallel_lines, 1, 0, 0, reason.head);
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_parallel_lines, 1, 0, 0, reason.head);
     return parallel_line_angles(la, lb, a, p, reason, budget_store_only);
   }
   int a = 0, b = 0, p = 0, q = 0, r = 0, la = 0, lb = 0;
@@ -480,21 +480,21 @@ TEST_F(AreasBetweenParallels, TrianglesOnOneBaseWithApexesOnTheParallelHaveOneAr
     for (int apex : {p, r}) {
       EXPECT_EQ(area_of(a, apex, b), "100") << selected;
       const auto& area = areas_table::live(triangles_table::live(triangle(a, apex, b)).area_record);
-      EXPECT_EQ(citation(prover::kind_areas, triangles_table::live(triangle(a, apex, b)).area_record),
-                (cited{{{prover::kind_parallel_lines, 1}, {prover::kind_areas, 1}}, resources::rule_common_side}));
+      EXPECT_EQ(citation(facts::kind_areas, triangles_table::live(triangle(a, apex, b)).area_record),
+                (cited{{{facts::kind_parallel_lines, 1}, {facts::kind_areas, 1}}, resources::rule_common_side}));
       EXPECT_EQ(area.value, "100");
     }
     // Bases on the other line only with the theorem: △PAQ and △PBQ share
     // base PQ and a height.
     std::string ratio;
     area_relation_judgement_rec judged;
-    const bool related = judge_area_relation({prover::kind_triangle, triangle(p, a, q)},
-                                             {prover::kind_triangle, triangle(p, b, q)}, ratio, judged);
+    const bool related = judge_area_relation({facts::kind_triangle, triangle(p, a, q)},
+                                             {facts::kind_triangle, triangle(p, b, q)}, ratio, judged);
     EXPECT_EQ(related, selected);
     if (selected) {
       EXPECT_EQ(ratio, "1");
-      ASSERT_EQ(judged.kind, prover::kind_area_relations);
-      EXPECT_EQ(citation(prover::kind_area_relations, judged.record).rule, resources::rule_common_side);
+      ASSERT_EQ(judged.kind, facts::kind_area_relations);
+      EXPECT_EQ(citation(facts::kind_area_relations, judged.record).rule, resources::rule_common_side);
       EXPECT_TRUE(test_support::index_is_sound(area_relations_table::kind.index));
     } else {
       EXPECT_EQ(figure::table_counts.area_relations_count, 0);

@@ -28,8 +28,8 @@
 namespace facts::testing {
 namespace {
 
-using prover::kind_midpoints;
-using prover::kind_parallel_lines;
+using facts::kind_midpoints;
+using facts::kind_parallel_lines;
 
 class ParallelRules : public JudgementTest {
  protected:
@@ -39,7 +39,7 @@ class ParallelRules : public JudgementTest {
   }
   static int parallel(int l1, int l2, int budget) { return add_parallel_lines({l1, l2}, {}, budget).record; }
   static int midpoint(int p, int m, int q) {
-    prover::reason_rec given;
+    facts::reason_rec given;
     EXPECT_EQ(store_midpoint_of(p, m, q, given, budget_store_only), 1);
     return stored_midpoint(p, q).fact;
   }
@@ -55,7 +55,7 @@ TEST_F(ParallelRules, EveryTwoPointsOnEachParallelMakeATrapezoid) {
     const int fact = parallel(ab, line({d, c}), 1);
     ASSERT_EQ(figure::table_counts.trapezoids_count, third_point ? 3 : 1);
     for (int t = 1; t <= figure::table_counts.trapezoids_count; ++t)
-      EXPECT_EQ(citation(prover::kind_trapezoids, t),
+      EXPECT_EQ(citation(facts::kind_trapezoids, t),
                 (cited{{{kind_parallel_lines, fact}}, resources::rule_trapezoid_definition}));
     if (!third_point) {
       EXPECT_TRUE(platform::status_text(1).ends_with("ABCD是梯形")) << platform::status_text(1);
@@ -81,7 +81,7 @@ TEST_F(ParallelRules, AStoredTrapezoidWhoseLegsTurnOutParallelIsAParallelogram) 
       continue;
     }
     ASSERT_EQ(figure::table_counts.parallelograms_count, 1);
-    EXPECT_EQ(citation(prover::kind_parallelograms, 1),
+    EXPECT_EQ(citation(facts::kind_parallelograms, 1),
               (cited{{{kind_parallel_lines, legs}}, resources::rule_parallelogram_by_parallel_sides_and_angles}));
     EXPECT_EQ(trapezoids_table::kind.tail(1).status, 4);
   }
@@ -112,7 +112,7 @@ TEST_F(AnglesOfParallelSides, SidesPointingTheSameWayGiveEqualAnglesAndOneRevers
   const int cd = parallel(c, d, 1);
   const int equal = angle_relation_record(angle(a1, o1, c1), angle(b1, o2, d1), "-1", "0");
   ASSERT_GT(equal, 0);
-  EXPECT_EQ(citation(prover::kind_angle_relations, equal),
+  EXPECT_EQ(citation(facts::kind_angle_relations, equal),
             (cited{{{kind_parallel_lines, cd}, {kind_parallel_lines, ab}}, resources::rule_parallel_sides}));
   EXPECT_GT(angle_relation_record(angle(a2, o1, c2), angle(b2, o2, d2), "-1", "0"), 0);
   EXPECT_GT(angle_relation_record(angle(a2, o1, c1), angle(b1, o2, d1), "1", "180"), 0);
@@ -125,9 +125,9 @@ TEST_F(AnglesOfParallelSides, WithoutTheTheoremOrOfAnotherKindNothingIsRelated) 
     int kind;
   };
   for (const auto& [rule, kind] : {case_rec{resources::rule_perpendicular_sides_angles, kind_parallel_lines},
-                                   case_rec{resources::rule_parallel_sides, prover::kind_perpendicular_lines}}) {
+                                   case_rec{resources::rule_parallel_sides, facts::kind_perpendicular_lines}}) {
     only_rules chosen{{rule}};
-    prover::reason_rec given;
+    facts::reason_rec given;
     EXPECT_EQ(apply_parallel_perpendicular_sides_rules(a, b, c, d, given, kind, budget_store_only), 0);
   }
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
@@ -143,11 +143,11 @@ TEST_F(ParallelRules, SidesPairwisePerpendicularGiveEqualAndSupplementaryAngles)
   const int d1 = point("G", 500, 150), d2 = point("H", 700, 250);
   const int a = line({a1, o1, a2}), c = line({c1, o1, c2});
   const int b = line({b1, o2, b2}), d = line({d1, o2, d2});
-  prover::reason_rec given;
-  apply_parallel_perpendicular_sides_rules(a, b, c, d, given, prover::kind_perpendicular_lines, budget_store_only);
+  facts::reason_rec given;
+  apply_parallel_perpendicular_sides_rules(a, b, c, d, given, facts::kind_perpendicular_lines, budget_store_only);
   const int equal = angle_relation_record(angle(a1, o1, c1), angle(b1, o2, d2), "-1", "0");
   ASSERT_GT(equal, 0);
-  EXPECT_EQ(citation(prover::kind_angle_relations, equal).rule, resources::rule_perpendicular_sides_angles);
+  EXPECT_EQ(citation(facts::kind_angle_relations, equal).rule, resources::rule_perpendicular_sides_angles);
   EXPECT_GT(angle_relation_record(angle(a1, o1, c2), angle(b1, o2, d2), "1", "180"), 0);
   EXPECT_EQ(angle_relation_record(angle(a1, o1, c2), angle(b1, o2, d2), "-1", "0"), 0);
   EXPECT_EQ(angle_relation_record(angle(d1, o2, b1), angle(a1, o1, c1), "-1", "0"), 0);
@@ -168,7 +168,7 @@ TEST_F(ParallelRules, AParallelOfTheBasesThroughOneLegsMidpointHalvesTheOtherLeg
   const known_midpoint of_bc = stored_midpoint(b, c);
   ASSERT_EQ(of_bc.point, n);
   EXPECT_EQ(citation(kind_midpoints, of_bc.fact),
-            (cited{{{kind_parallel_lines, through_m}, {kind_midpoints, of_ad}, {prover::kind_trapezoids, 1}},
+            (cited{{{kind_parallel_lines, through_m}, {kind_midpoints, of_ad}, {facts::kind_trapezoids, 1}},
                    resources::rule_leg_midpoint_parallel}));
 }
 
@@ -191,7 +191,7 @@ TEST_F(ParallelRules, AParallelOfTwoSidesOfAParallelogramThroughAMidpointHalvesT
   const known_midpoint of_ab = stored_midpoint(a, b);
   ASSERT_EQ(of_ab.point, l);
   EXPECT_EQ(citation(kind_midpoints, of_ab.fact),
-            (cited{{{kind_parallel_lines, fact}, {kind_midpoints, of_dc}, {prover::kind_parallelograms, 1}},
+            (cited{{{kind_parallel_lines, fact}, {kind_midpoints, of_dc}, {facts::kind_parallelograms, 1}},
                    resources::rule_leg_midpoint_parallel}));
 }
 

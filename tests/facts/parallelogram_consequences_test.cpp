@@ -5,11 +5,11 @@
 
 #include "angle_figure_fixture.h"
 #include "derived_facts.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 
@@ -43,27 +43,27 @@ TEST_F(ParallelogramConsequences, SidesDiagonalsAnglesAndAreasFollowFromTheParal
   figure({{{100, 100}, {300, 100}, {350, 200}, {150, 200}, {225, 150}}});
   only_rules theorems{{resources::rule_parallelogram_angles, resources::rule_parallelogram_sides,
                        resources::rule_parallelogram_diagonals}};
-  prover::state.derive_areas = -1;
+  facts::state.derive_areas = -1;
   ASSERT_GE(store_and_run(), 0);
-  const auto by = [](int rule) { return cited{{{prover::kind_parallelograms, 1}}, rule}; };
+  const auto by = [](int rule) { return cited{{{facts::kind_parallelograms, 1}}, rule}; };
   for (const auto& [p, q, r, s] : {std::array{a, b, c, d}, std::array{b, c, d, a}}) {
     const int parallel = parallel_record(p, q, r, s);
     ASSERT_GT(parallel, 0);
-    EXPECT_EQ(citation(prover::kind_parallel_lines, parallel), by(resources::rule_parallelogram_sides));
+    EXPECT_EQ(citation(facts::kind_parallel_lines, parallel), by(resources::rule_parallelogram_sides));
     const int equal = equal_segments_record(p, q, r, s);
     ASSERT_GT(equal, 0);
-    EXPECT_EQ(citation(prover::kind_equal_segments, equal), by(resources::rule_parallelogram_sides));
+    EXPECT_EQ(citation(facts::kind_equal_segments, equal), by(resources::rule_parallelogram_sides));
   }
   for (const auto& [p, q] : {std::pair{a, c}, std::pair{b, d}}) {
     const int midpoint = midpoint_record(p, q);
     ASSERT_GT(midpoint, 0);
     EXPECT_EQ(midpoints_table::live(midpoint).ends[1], e);
-    EXPECT_EQ(citation(prover::kind_midpoints, midpoint), by(resources::rule_parallelogram_diagonals));
+    EXPECT_EQ(citation(facts::kind_midpoints, midpoint), by(resources::rule_parallelogram_diagonals));
   }
   for (const auto& [g1, g2] : {std::pair{angle(a, b, c), angle(c, d, a)}, std::pair{angle(b, c, d), angle(d, a, b)}}) {
     const int relation = angle_relation_record(g1, g2, "-1", "0");
     ASSERT_GT(relation, 0);
-    EXPECT_EQ(citation(prover::kind_angle_relations, relation), by(resources::rule_parallelogram_angles));
+    EXPECT_EQ(citation(facts::kind_angle_relations, relation), by(resources::rule_parallelogram_angles));
   }
   EXPECT_EQ(figure::table_counts.area_relations_count, 4);
 }
@@ -76,8 +76,8 @@ TEST_F(ParallelogramConsequences, PerpendicularDiagonalsMakeARhombusAndUnselecte
   const int perpendicular = stored.record;
   ASSERT_GE(store_and_run(), 0);
   ASSERT_EQ(figure::table_counts.rhombi_count, 1);
-  EXPECT_EQ(citation(prover::kind_rhombi, 1),
-            (cited{{{prover::kind_perpendicular_lines, perpendicular}, {prover::kind_parallelograms, 1}},
+  EXPECT_EQ(citation(facts::kind_rhombi, 1),
+            (cited{{{facts::kind_perpendicular_lines, perpendicular}, {facts::kind_parallelograms, 1}},
                    resources::rule_none}));
   EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
   EXPECT_EQ(figure::table_counts.midpoints_count, 0);

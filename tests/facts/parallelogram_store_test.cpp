@@ -55,7 +55,7 @@ TEST_F(ParallelogramStore, AParallelogramMarksItsQuadrilateralAndIsStoredOnce) {
   EXPECT_EQ(figure::table_counts.parallelograms_count, 1);
 
   EXPECT_EQ(expand(1), 0);
-  EXPECT_EQ(parallelograms_table::kind.tail(1).status, prover::status_deleted);
+  EXPECT_EQ(parallelograms_table::kind.tail(1).status, facts::status_deleted);
   EXPECT_EQ(expand(1), 0);
 }
 
@@ -65,8 +65,8 @@ TEST_F(ParallelogramStore, EqualAdjacentSidesMakeARhombus) {
   EXPECT_EQ(store(record), 1);
   EXPECT_EQ(figure::table_counts.parallelograms_count, 0);
   ASSERT_EQ(figure::table_counts.rhombi_count, 1);
-  EXPECT_EQ(citation(prover::kind_rhombi, 1),
-            (cited{{{prover::kind_equal_segments, 1}}, resources::rule_rhombus_definition}));
+  EXPECT_EQ(citation(facts::kind_rhombi, 1),
+            (cited{{{facts::kind_equal_segments, 1}}, resources::rule_rhombus_definition}));
 }
 
 TEST_F(ParallelogramStore, ARightAngleMakesARectangle) {
@@ -75,8 +75,8 @@ TEST_F(ParallelogramStore, ARightAngleMakesARectangle) {
   EXPECT_EQ(store(record), 1);
   EXPECT_EQ(figure::table_counts.parallelograms_count, 0);
   ASSERT_EQ(figure::table_counts.rectangles_count, 1);
-  EXPECT_EQ(citation(prover::kind_rectangles, 1),
-            (cited{{{prover::kind_angle_relations, 1}}, resources::rule_rectangle_definition}));
+  EXPECT_EQ(citation(facts::kind_rectangles, 1),
+            (cited{{{facts::kind_angle_relations, 1}}, resources::rule_rectangle_definition}));
 }
 
 TEST_F(ParallelogramStore, OppositeSidesOnOneLineAreRefused) {

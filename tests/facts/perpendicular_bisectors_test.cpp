@@ -21,7 +21,7 @@ namespace {
 
 using pairs = std::vector<std::pair<int, int>>;
 
-pairs premises_of(const prover::reason_head_rec& head) {
+pairs premises_of(const facts::reason_head_rec& head) {
   pairs found;
   for (int i = 0; i < head.premise_count; ++i) found.emplace_back(head.premises[i].kind, head.premises[i].record);
   return found;
@@ -39,7 +39,7 @@ class PerpendicularBisectors : public testing::JudgementTest {
     bisector = line({m, p});
   }
   testing::only_rules distances{{resources::rule_perpendicular_bisector_points}};
-  prover::reason_rec given;
+  facts::reason_rec given;
   int a = 0, m = 0, b = 0, p = 0, ab = 0, bisector = 0;
 };
 
@@ -47,12 +47,12 @@ TEST_F(PerpendicularBisectors, TheConsequencesCiteOnlyTheBisector) {
   const store_result stored = add_point_on_perpendicular_bisector({a, 0, b, bisector}, given, budget_store_only);
   EXPECT_EQ(stored.result, result_nothing);
   ASSERT_EQ(stored.record, 1);
-  EXPECT_EQ(stored.kind, prover::kind_perpendicular_bisectors);
+  EXPECT_EQ(stored.kind, facts::kind_perpendicular_bisectors);
   EXPECT_EQ(figure::table_counts.reported_facts_count, 0);
   EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 0);
 
   perpendicular_bisector_store().expand(stored.record, given, 1);
-  const pairs bisector_fact{{prover::kind_perpendicular_bisectors, 1}};
+  const pairs bisector_fact{{facts::kind_perpendicular_bisectors, 1}};
   int perpendicular = 0;
   ASSERT_NE(lines_known_perpendicular(ab, bisector, perpendicular), 0);
   EXPECT_EQ(premises_of(perpendicular_lines_table::live(perpendicular).head), bisector_fact);
@@ -63,7 +63,7 @@ TEST_F(PerpendicularBisectors, TheConsequencesCiteOnlyTheBisector) {
   ASSERT_GT(midpoint, 0);
   EXPECT_EQ(premises_of(midpoints_table::live(midpoint).head), bisector_fact);
 
-  prover::reason_rec work;
+  facts::reason_rec work;
   ASSERT_TRUE(equal_segments_known(p, a, p, b, work));
   const int equality = work.head.premises[0].record;
   EXPECT_EQ(premises_of(equal_segments_table::live(equality).head), bisector_fact);

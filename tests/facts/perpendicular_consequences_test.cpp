@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
@@ -24,7 +26,6 @@
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "judgement_fixture.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
@@ -37,24 +38,24 @@ namespace {
 class PerpendicularConsequences : public testing::JudgementTest {
  protected:
   static int perpendicular(int first, int second) {
-    prover::reason_rec given;
+    facts::reason_rec given;
     given.head.depth = 1;
     return add_perpendicular_lines({first, second}, given, budget_store_only).record;
   }
   // The consequences as the main loop runs them: the fact its one premise.
   static int consequences(int record) {
-    prover::reason_rec premise;
-    prover::add_premise(prover::kind_perpendicular_lines, record, 0, 0, premise.head);
+    facts::reason_rec premise;
+    facts::add_premise(facts::kind_perpendicular_lines, record, 0, 0, premise.head);
     int budget = budget_store_only;
     return rules::perpendicular_consequences(record, premise, budget);
   }
   // The reason of the midpoint fact whose midpoint is m; no premises when
   // none is stored.
-  static prover::reason_rec reason_of_midpoint_at(int m) {
-    prover::reason_rec reason;
+  static facts::reason_rec reason_of_midpoint_at(int m) {
+    facts::reason_rec reason;
     for (int r = 1; r <= figure::table_counts.midpoints_count; ++r)
       if (midpoints_table::live(r).ends[1] == m)
-        prover::fact_reason(prover::kind_midpoints, r, reason, false, prover::reason_access::read);
+        prover::fact_reason(facts::kind_midpoints, r, reason, false, prover::reason_access::read);
     return reason;
   }
   static std::string angle_value(int a, int b, int c) {
@@ -88,12 +89,12 @@ TEST_F(PerpendicularConsequences, TwoPerpendicularsToOneLineAreParallelOnce) {
     ASSERT_EQ(figure::table_counts.parallel_lines_count, 1);
     const auto& parallel = parallel_lines_table::live(1);
     EXPECT_TRUE((parallel.lines == std::array<int, 2>{ab, cf}) || (parallel.lines == std::array<int, 2>{cf, ab}));
-    prover::reason_rec reason;
-    prover::fact_reason(prover::kind_parallel_lines, 1, reason, false, prover::reason_access::read);
+    facts::reason_rec reason;
+    prover::fact_reason(facts::kind_parallel_lines, 1, reason, false, prover::reason_access::read);
     EXPECT_EQ(reason.head.rule, resources::rule_two_perpendiculars_parallel);
     ASSERT_EQ(reason.head.premise_count, 2);
-    EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_perpendicular_lines, 2}));
-    EXPECT_EQ(reason.head.premises[1], (prover::premise_rec{prover::kind_perpendicular_lines, 1}));
+    EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_perpendicular_lines, 2}));
+    EXPECT_EQ(reason.head.premises[1], (facts::premise_rec{facts::kind_perpendicular_lines, 1}));
   }
 }
 
@@ -108,7 +109,7 @@ TEST_F(PerpendicularConsequences, ADiameterPerpendicularToAChordHalvesIt) {
   const int fact = perpendicular(diameter, chord);
   ASSERT_GT(fact, 0);
   EXPECT_LE(consequences(fact), 1);
-  const prover::reason_rec reason = reason_of_midpoint_at(p);
+  const facts::reason_rec reason = reason_of_midpoint_at(p);
   EXPECT_EQ(reason.head.rule, resources::rule_diameter_chord);
   // The chords from X and Y to T, where the diameter meets the circle.
   bool equal_chords = false;
@@ -138,10 +139,10 @@ TEST_F(PerpendicularConsequences, ACircleWithTwoPointsHasItsChordHalvedAndItsCen
   const int fact = perpendicular(diameter, chord);
   ASSERT_GT(fact, 0);
   EXPECT_LE(consequences(fact), 1);
-  const prover::reason_rec reason = reason_of_midpoint_at(p);
+  const facts::reason_rec reason = reason_of_midpoint_at(p);
   EXPECT_EQ(reason.head.rule, resources::rule_diameter_chord);
   ASSERT_GE(reason.head.premise_count, 1);
-  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_perpendicular_lines, fact}));
+  EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_perpendicular_lines, fact}));
   // ∠XOP = ∠YOP: P is a defining point of the diameter line.
   std::string text;
   const int xop = std::abs(figure::angle_number(x1, o, p, text, 0));
@@ -170,7 +171,7 @@ TEST_F(PerpendicularConsequences, TheFootIsAsFarFromTheEndsOfAParallelChord) {
   const int circle = figure::find_or_add_circle_by_centre(o, x1, 130);
   ASSERT_GT(circle, 0);
   for (int q : {x2, u, v}) figure::register_point_on_circle(q, circle);
-  prover::reason_rec given;
+  facts::reason_rec given;
   given.head.depth = 1;
   const int parallel = add_parallel_lines({chord, other}, given, budget_store_only).record;
   ASSERT_GT(parallel, 0);
@@ -185,12 +186,13 @@ TEST_F(PerpendicularConsequences, TheFootIsAsFarFromTheEndsOfAParallelChord) {
     if (at_p == 2 && at_u == 1 && at_v == 1) equal = e;
   }
   ASSERT_GT(equal, 0);
-  prover::reason_rec reason;
-  prover::fact_reason(prover::kind_equal_segments, equal, reason, false, prover::reason_access::read);
+  facts::reason_rec reason;
+  prover::fact_reason(facts::kind_equal_segments, equal, reason, false, prover::reason_access::read);
   EXPECT_EQ(reason.head.rule, resources::rule_diameter_chord);
   bool cites_parallel = false;
   for (int i = 0; i < reason.head.premise_count; ++i)
-    cites_parallel = cites_parallel || reason.head.premises[i] == prover::premise_rec{prover::kind_parallel_lines, parallel};
+    cites_parallel =
+        cites_parallel || reason.head.premises[i] == facts::premise_rec{facts::kind_parallel_lines, parallel};
   EXPECT_TRUE(cites_parallel);
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
@@ -206,7 +208,7 @@ TEST_F(PerpendicularConsequences, LinesWithoutACommonPointGiveNothingAtAFoot) {
   int code = 0;
   const int triangle = find_or_add_triangle(a, d, e, code);
   ASSERT_GT(triangle, 0);
-  ASSERT_EQ(add_triangle_area({triangle, "5"}, prover::reason_rec{}, budget_store_only).result, 1);
+  ASSERT_EQ(add_triangle_area({triangle, "5"}, facts::reason_rec{}, budget_store_only).result, 1);
   const int fact = perpendicular(ab, de);
   ASSERT_GT(fact, 0);
   EXPECT_EQ(consequences(fact), 0);
@@ -228,7 +230,7 @@ TEST_F(PerpendicularConsequences, AKnownAreaGivesBaseTimesHeightAtTheFoot) {
   int code = 0;
   const int triangle = find_or_add_triangle(a, b, c, code);
   ASSERT_GT(triangle, 0);
-  const int area = add_triangle_area({triangle, "6"}, prover::reason_rec{}, budget_store_only).record;
+  const int area = add_triangle_area({triangle, "6"}, facts::reason_rec{}, budget_store_only).record;
   ASSERT_GT(area, 0);
   const int fact = perpendicular(ad, bc);
   EXPECT_LE(consequences(fact), 1);
@@ -238,10 +240,10 @@ TEST_F(PerpendicularConsequences, AKnownAreaGivesBaseTimesHeightAtTheFoot) {
   const term_layer_rec& product = term_at(1);
   EXPECT_EQ(product.operator_char, term_product);
   EXPECT_EQ(product.value, "12");
-  const prover::reason_head_rec& on = product.value_premises;
+  const facts::reason_head_rec& on = product.value_premises;
   ASSERT_EQ(on.premise_count, 2);
-  EXPECT_EQ(on.premises[0], (prover::premise_rec{prover::kind_perpendicular_lines, fact}));
-  EXPECT_EQ(on.premises[1], (prover::premise_rec{prover::kind_areas, area}));
+  EXPECT_EQ(on.premises[0], (facts::premise_rec{facts::kind_perpendicular_lines, fact}));
+  EXPECT_EQ(on.premises[1], (facts::premise_rec{facts::kind_areas, area}));
 }
 
 // PVQ and RWS are both 45 degrees, the second turned a right angle from
@@ -265,11 +267,11 @@ TEST_F(PerpendicularConsequences, EqualAnglesWithOnePairOfSidesPerpendicularHave
     int record = 0;
     EXPECT_EQ(lines_known_perpendicular(vq, ws, record) != 0, selected);
     if (!selected) continue;
-    prover::reason_rec reason;
-    prover::fact_reason(prover::kind_perpendicular_lines, record, reason, false, prover::reason_access::read);
+    facts::reason_rec reason;
+    prover::fact_reason(facts::kind_perpendicular_lines, record, reason, false, prover::reason_access::read);
     EXPECT_EQ(reason.head.rule, resources::rule_equal_directed_angles);
-    EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_perpendicular_lines, fact}));
-    EXPECT_EQ(reason.head.premises[1], (prover::premise_rec{prover::kind_angle_relations, equal}));
+    EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_perpendicular_lines, fact}));
+    EXPECT_EQ(reason.head.premises[1], (facts::premise_rec{facts::kind_angle_relations, equal}));
   }
 }
 
@@ -282,7 +284,7 @@ TEST_F(PerpendicularConsequences, AnIsoscelesRightTriangleBetweenParallelsHasTwi
   const int base = line({s1, p, s2}), top = line({t, t2}), across = line({t, p});
   line({s1, t});
   line({s2, t});
-  prover::reason_rec given;
+  facts::reason_rec given;
   given.head.depth = 1;
   ASSERT_EQ(add_parallel_lines({base, top}, given, budget_store_only).result, 1);
   std::string text;

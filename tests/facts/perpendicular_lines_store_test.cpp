@@ -4,11 +4,11 @@
 
 #include "auxiliary/aid_state.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "support/index_checker.h"
 
 namespace facts {
@@ -85,12 +85,12 @@ TEST_F(PerpendicularLinesStore, APairOfOlderLinesMarksTheTrialUseful) {
   for (const case_rec c : {case_rec{"both lines older", 3, -1}, case_rec{"a line of the trial", 1, 0}}) {
     SCOPED_TRACE(c.what);
     SetUp();
-    prover::state.prover_phase = 10;
+    facts::state.prover_phase = 10;
     auxiliary::aid_state.aid_level = 1;
     auxiliary::aid_state.aid_snapshots[1].lines_count = c.lines_at_push;
     EXPECT_EQ(store(ab, ac, budget_store_only).result, 1);
     EXPECT_EQ(auxiliary::aid_state.aid_snapshots[1].useful, c.useful);
-    prover::state.prover_phase = 0;
+    facts::state.prover_phase = 0;
   }
 }
 

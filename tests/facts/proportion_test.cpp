@@ -7,6 +7,7 @@
 
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
@@ -16,7 +17,6 @@
 #include "figure/proportion_records.h"
 #include "judgement_fixture.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
@@ -107,7 +107,7 @@ TEST_F(TwoLineProportionTest, RatiosOfEqualValueProveAProportionOnlyWhenTheyShou
   length(D, F, "2");
   proportion_judgement_rec out;
   out.mode = position_test_only;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   EXPECT_FALSE(judge_proportional_segments({A, B, B, C, D, E, E, F}, {}, {}, out, reason));
   EXPECT_EQ(out.fact_number, 0);
 }
@@ -163,14 +163,14 @@ TEST_F(FourLineProportionTest, AKnownRatioStoresTheRatioThatFollows) {
   const int ab_cd = ratio(A, B, C, D, "2");
   const outcome o = proportion({A, B, C, D, E, F, G, H});
   EXPECT_EQ(o.result, 1);
-  EXPECT_EQ(o.kind, prover::kind_segment_ratios);
+  EXPECT_EQ(o.kind, facts::kind_segment_ratios);
   EXPECT_EQ(figure::table_counts.proportional_segments_count, 0);
   ASSERT_EQ(figure::table_counts.segment_ratios_count, 2);
   const auto& derived = segment_ratios_table::live(2);
   EXPECT_EQ(derived.points, (std::array{E, F, G, H}));
   EXPECT_EQ(derived.value, "2");
   EXPECT_EQ(derived.head.premise_count, 1);
-  EXPECT_EQ(derived.head.premises[0], (prover::premise_rec{prover::kind_segment_ratios, ab_cd}));
+  EXPECT_EQ(derived.head.premises[0], (facts::premise_rec{facts::kind_segment_ratios, ab_cd}));
 }
 
 TEST_F(FourLineProportionTest, TwoKnownRatiosStoreTwoRatios) {
@@ -182,7 +182,7 @@ TEST_F(FourLineProportionTest, TwoKnownRatiosStoreTwoRatios) {
   const auto& second = segment_ratios_table::live(4);
   EXPECT_EQ(second.points, (std::array{C, D, G, H}));
   EXPECT_EQ(second.value, "3");
-  EXPECT_EQ(second.head.premises[0], (prover::premise_rec{prover::kind_segment_ratios, ab_ef}));
+  EXPECT_EQ(second.head.premises[0], (facts::premise_rec{facts::kind_segment_ratios, ab_ef}));
   EXPECT_EQ(figure::table_counts.proportional_segments_count, 0);
 }
 
@@ -191,7 +191,7 @@ TEST_F(FourLineProportionTest, ARatioEqualToItsInverseIsAnEquality) {
   (void)E, (void)F, (void)G, (void)H;
   const outcome o = proportion({A, B, C, D, C, D, A, B});
   EXPECT_EQ(o.result, 1);
-  EXPECT_EQ(o.kind, prover::kind_equal_segments);
+  EXPECT_EQ(o.kind, facts::kind_equal_segments);
   EXPECT_EQ(figure::table_counts.proportional_segments_count, 0);
   EXPECT_EQ(segment_facts.equal_segments[1].layers[0].points, (std::array{A, B, C, D}));
 }
@@ -200,7 +200,7 @@ TEST_F(FourLineProportionTest, ANewProportionIsStoredWithItsText) {
   const auto [A, B, C, D, E, F, G, H] = p;
   const outcome o = proportion({A, B, C, D, E, F, G, H});
   EXPECT_EQ(o.result, 1);
-  EXPECT_EQ(o.kind, prover::kind_proportional_segments);
+  EXPECT_EQ(o.kind, facts::kind_proportional_segments);
   EXPECT_EQ(last_report(), "AB/CD=EF/GH");
   const outcome products = proportion({A, B, E, F, G, H, C, D}, 1);
   EXPECT_EQ(products.result, 1);
@@ -213,18 +213,18 @@ TEST_F(FourLineProportionTest, ANewProportionIsStoredWithItsText) {
   const outcome again = proportion({G, H, E, F, C, D, A, B});
   EXPECT_EQ(again.result, 0);
   EXPECT_EQ(again.record, 1);
-  EXPECT_EQ(again.kind, prover::kind_proportional_segments);
+  EXPECT_EQ(again.kind, facts::kind_proportional_segments);
 }
 
 TEST_F(FourLineProportionTest, AProportionAnOpenGoalStatesIsStoredAsAProportion) {
   const auto [A, B, C, D, E, F, G, H] = p;
   ratio(A, B, C, D, "2");
   figure::table_counts.conclusions_count = 1;
-  construct::goal_registry.conclusion_kinds[0] = prover::kind_proportional_segments;
+  construct::goal_registry.conclusion_kinds[0] = facts::kind_proportional_segments;
   construct::goal_registry.conclusion_proportional_segments[0][0].ends = {A, B, C, D, E, F, G, H};
   const outcome o = proportion({A, B, C, D, E, F, G, H});
   EXPECT_EQ(o.result, 1);
-  EXPECT_EQ(o.kind, prover::kind_proportional_segments);
+  EXPECT_EQ(o.kind, facts::kind_proportional_segments);
   EXPECT_EQ(figure::table_counts.segment_ratios_count, 1);
 }
 
@@ -242,7 +242,7 @@ TEST_F(FourLineProportionTest, RefusalsChangeNothing) {
 TEST_F(FourLineProportionTest, JudgementCases) {
   const auto [A, B, C, D, E, F, G, H] = p;
   proportion_judgement_rec out;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   out.mode = position_normal_form_only;
   EXPECT_FALSE(judge_proportional_segments({A, B, C, D, E, F, G, H}, {}, {}, out, reason));
   EXPECT_EQ(out.key.ends[0], A);
@@ -268,7 +268,7 @@ TEST_F(FourLineProportionTest, JudgementCases) {
   ratio(A, B, C, D, "2");
   ratio(E, F, G, H, "2");
   out.mode = 0;
-  prover::reason_head_rec proof;
+  facts::reason_head_rec proof;
   EXPECT_TRUE(judge_proportional_segments({A, B, C, D, E, F, G, H}, {}, {}, out, proof));
   EXPECT_EQ(out.case_code, 0);
   EXPECT_EQ(out.fact_number, 0);

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "facts/data/area_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/tables2/area_stores.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/quadrilaterals.h"
@@ -27,7 +27,7 @@ class QuadrilateralAreaFact : public testing::JudgementTest {
   int state(int p, int q, int r, int s, const std::string& value) const {
     return add_quadrilateral_area_fact({p, q, r, s, value}, given, budget_store_only).result;
   }
-  prover::reason_rec given;
+  facts::reason_rec given;
   int a = 0, b = 0, c = 0, d = 0;
 };
 
@@ -36,7 +36,7 @@ TEST_F(QuadrilateralAreaFact, AnotherValueOfAStatedAreaIsAContradictionThatKeeps
   EXPECT_EQ(state(a, b, c, d, "12"), 1);
   EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:四边形ABCD的面积=12");
   EXPECT_EQ(state(a, b, c, d, "13"), 0);
-  EXPECT_EQ(prover::state.diagnosis, prover::diagnosis_contradiction);
+  EXPECT_EQ(facts::state.diagnosis, facts::diagnosis_contradiction);
   ASSERT_EQ(figure::table_counts.areas_count, 1);
   EXPECT_EQ(areas_table::live(1).value, "12");
   EXPECT_EQ(rules::quadrilateral_at(rules::find_or_add_quadrilateral(a, b, c, d)).area, "12");

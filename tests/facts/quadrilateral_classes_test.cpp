@@ -24,7 +24,7 @@ class SpecialQuadrilaterals : public testing::JudgementTest {
   }
   static std::string reported() { return platform::status_text(1); }
   static const rules::quadrilateral_layer_rec& quadrilateral(int q) { return rules::quadrilateral_at(q); }
-  prover::reason_rec given;
+  facts::reason_rec given;
   int a = 0, b = 0, c = 0, d = 0;
 };
 
@@ -74,7 +74,7 @@ TEST_F(SpecialQuadrilaterals, ARhombusTakesItsClassWhenItsConsequencesRun) {
 
   rhombus_store().expand(1, given, 1);
   EXPECT_EQ(quadrilateral(q).class_code, rules::class_rhombus);
-  EXPECT_EQ(rhombi_table::kind.tail(1).status, prover::status_deleted);
+  EXPECT_EQ(rhombi_table::kind.tail(1).status, facts::status_deleted);
 }
 
 TEST_F(SpecialQuadrilaterals, MarksRaiseTheClassAndNeverLowerIt) {
@@ -89,13 +89,13 @@ TEST_F(SpecialQuadrilaterals, MarksRaiseTheClassAndNeverLowerIt) {
   // A rhombus marked as a rectangle is a square, resting on the rhombus.
   const store_result square = mark_quadrilateral_rectangle(q, given, 0);
   EXPECT_EQ(square.result, 1);
-  EXPECT_EQ(square.kind, prover::kind_squares);
+  EXPECT_EQ(square.kind, facts::kind_squares);
   EXPECT_EQ(reported(), "共推出 2条信息.新增信息:ABCD是正方形");
   EXPECT_EQ(quadrilateral(q).class_code, rules::class_square);
   EXPECT_EQ(quadrilateral(q).class_number, square.record);
   const auto& head = squares_table::live(square.record).head;
   ASSERT_EQ(head.premise_count, 1);
-  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_rhombi, rhombus.record}));
+  EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_rhombi, rhombus.record}));
   EXPECT_EQ(mark_quadrilateral_rectangle(q, given, 0).result, 0);
   EXPECT_EQ(mark_quadrilateral_rectangle(q, given, 1).result, 0);
   EXPECT_EQ(mark_quadrilateral_rhombus(q, given).result, 0);
@@ -112,20 +112,20 @@ TEST_F(SpecialQuadrilaterals, ARectangleMarkedAsARhombusIsASquareRestingOnTheRec
   EXPECT_EQ(square.result, 1);
   EXPECT_EQ(quadrilateral(q).class_code, rules::class_square);
   EXPECT_EQ(squares_table::live(square.record).head.premises[0],
-            (prover::premise_rec{prover::kind_rectangles, rectangle.record}));
+            (facts::premise_rec{facts::kind_rectangles, rectangle.record}));
   EXPECT_EQ(add_rhombus({a, b, c, d}, given, budget_store_only).result, 0);
   EXPECT_EQ(figure::table_counts.rhombi_count, 0);
 }
 
 TEST_F(SpecialQuadrilaterals, AClassRecordCitesTheQuadrilateralsFigurePremise) {
   const int q = rules::find_or_add_quadrilateral(a, b, c, d);
-  rules::quadrilateral_at(q).source = {prover::kind_parallel_lines, 3};
+  rules::quadrilateral_at(q).source = {facts::kind_parallel_lines, 3};
   const store_result marked = mark_quadrilateral_rectangle(q, given, 1);
   ASSERT_EQ(marked.result, 1);
   const int record = marked.record;
   const auto& head = rectangles_table::live(record).head;
   ASSERT_EQ(head.premise_count, 1);
-  EXPECT_EQ(head.premises[0].kind, prover::kind_parallel_lines);
+  EXPECT_EQ(head.premises[0].kind, facts::kind_parallel_lines);
   EXPECT_EQ(head.premises[0].record, 3);
 }
 

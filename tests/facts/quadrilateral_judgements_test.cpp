@@ -1,6 +1,8 @@
 // Quadrilaterals named by four points in any order, and their classes.
 #include "facts/index/quadrilateral_judgements.h"
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
@@ -9,7 +11,6 @@
 #include "facts/tables2/quadrilateral_classes.h"
 #include "figure/lines.h"
 #include "judgement_fixture.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace facts::testing {
@@ -133,7 +134,7 @@ TEST_F(QuadrilateralJudgementTest, ANewRecordKnowsItsTrianglesSidesMidpointsAndD
   // M halves AD, the side the record reads first: its vertices go A D C B.
   const int m = point("M", 125, 125);
   line({a, m, d});
-  ASSERT_GT(add_midpoint({a, m, d}, prover::reason_rec{}, budget_store_only).record, 0);
+  ASSERT_GT(add_midpoint({a, m, d}, facts::reason_rec{}, budget_store_only).record, 0);
   const int q = rules::find_or_add_quadrilateral(a, b, c, d);
   ASSERT_GT(q, 0);
   const auto r = rules::quadrilateral_at(q);
@@ -157,14 +158,14 @@ TEST_F(QuadrilateralJudgementTest, ANewRecordKnowsItsTrianglesSidesMidpointsAndD
   const auto& x = r.diagonals;
   EXPECT_TRUE((x[0] == first[0] && x[1] == first[1]) || (x[0] == first[1] && x[1] == first[0]));
   EXPECT_TRUE((x[2] == second[0] && x[3] == second[1]) || (x[2] == second[1] && x[3] == second[0]));
-  EXPECT_EQ(r.source, prover::premise_rec{});
+  EXPECT_EQ(r.source, facts::premise_rec{});
 }
 
 TEST_F(QuadrilateralJudgementTest, ATriangleFromAFactLendsItsOriginToTheQuadrilateralAndItsClass) {
   // Triangle A D C (the record's ABC) was added for a fact, here the first
   // midpoint fact.
-  prover::reason_rec from_fact;
-  prover::add_premise(prover::kind_midpoints, 1, 0, 0, from_fact.head);
+  facts::reason_rec from_fact;
+  facts::add_premise(facts::kind_midpoints, 1, 0, 0, from_fact.head);
   triangle_layer_rec scratch;
   int number = 0, code = 0;
   std::array<int, 3> angles{};
@@ -172,13 +173,13 @@ TEST_F(QuadrilateralJudgementTest, ATriangleFromAFactLendsItsOriginToTheQuadrila
   ASSERT_GT(number, 0);
   const int q = rules::find_or_add_quadrilateral(a, b, c, d);
   ASSERT_GT(q, 0);
-  EXPECT_EQ(rules::quadrilateral_at(q).source, (prover::premise_rec{prover::kind_midpoints, 1}));
-  const int square = add_square(q, prover::reason_rec{}).record;
+  EXPECT_EQ(rules::quadrilateral_at(q).source, (facts::premise_rec{facts::kind_midpoints, 1}));
+  const int square = add_square(q, facts::reason_rec{}).record;
   ASSERT_GT(square, 0);
-  prover::reason_rec reason;
-  prover::fact_reason(prover::kind_squares, square, reason, false, prover::reason_access::read);
+  facts::reason_rec reason;
+  prover::fact_reason(facts::kind_squares, square, reason, false, prover::reason_access::read);
   ASSERT_EQ(reason.head.premise_count, 1);
-  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_midpoints, 1}));
+  EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_midpoints, 1}));
 }
 
 }  // namespace

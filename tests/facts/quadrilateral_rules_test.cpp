@@ -26,9 +26,7 @@
 namespace facts {
 namespace {
 
-using prover::premise_rec;
-
-std::vector<std::pair<int, int>> premises_of(const prover::reason_head_rec& head) {
+std::vector<std::pair<int, int>> premises_of(const facts::reason_head_rec& head) {
   std::vector<std::pair<int, int>> found;
   for (int i = 0; i < head.premise_count; ++i) found.emplace_back(head.premises[i].kind, head.premises[i].record);
   return found;
@@ -38,10 +36,10 @@ class QuadrilateralRules : public testing::JudgementTest {
  protected:
   // The premises of the stored equality AB = CD, empty when it is unknown.
   static std::vector<std::pair<int, int>> equality(int a, int b, int c, int d) {
-    prover::reason_rec work;
+    facts::reason_rec work;
     if (!equal_segments_known(a, b, c, d, work) || work.head.premise_count != 1) return {};
     const premise_rec found = work.head.premises[0];
-    if (found.kind != prover::kind_equal_segments) return {};
+    if (found.kind != facts::kind_equal_segments) return {};
     return premises_of(equal_segments_table::live(found.record).head);
   }
   static int rule_of(int kind, int record) { return declared_fact_kind(kind)->head(record).rule; }
@@ -66,7 +64,7 @@ class QuadrilateralRules : public testing::JudgementTest {
     point_position_on_line(q, l, pq);
     return add_midpoint({p, m, q, pp, pm, pq, line}, given, budget_store_only).record;
   }
-  static inline prover::reason_rec given;
+  static inline facts::reason_rec given;
 };
 
 using pairs = std::vector<std::pair<int, int>>;
@@ -77,11 +75,11 @@ TEST_F(QuadrilateralRules, ARectanglesConsequencesCiteOnlyTheRectangle) {
   ASSERT_EQ(stored.result, 1);
   EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:DABC是长方形");
   rectangle_store().expand(stored.record, given, 1);
-  const pairs rectangle{{prover::kind_rectangles, 1}};
+  const pairs rectangle{{facts::kind_rectangles, 1}};
   for (const auto& s : {std::array{a, b, c, d}, std::array{a, d, b, c}, std::array{a, c, b, d}}) {
     EXPECT_EQ(equality(s[0], s[1], s[2], s[3]), rectangle);
   }
-  EXPECT_EQ(rule_of(prover::kind_equal_segments, 1), resources::rule_none);
+  EXPECT_EQ(rule_of(facts::kind_equal_segments, 1), resources::rule_none);
   for (const auto& s : {std::array{a, b, c, d}, std::array{b, c, a, d}}) {
     const int parallel = parallel_record(line_of(s[0], s[1]), line_of(s[2], s[3]));
     ASSERT_GT(parallel, 0);
@@ -109,7 +107,8 @@ TEST_F(QuadrilateralRules, AParallelogramWithEqualAdjacentSidesBecomesARhombus) 
 
   EXPECT_EQ(recheck_quadrilaterals_for_equal_sides(budget_store_only), 1);
   ASSERT_EQ(figure::table_counts.rhombi_count, 1);
-  EXPECT_EQ(premises_of(rhombi_table::live(1).head), (pairs{{prover::kind_equal_segments, 1}, {prover::kind_parallelograms, 1}}));
+  EXPECT_EQ(premises_of(rhombi_table::live(1).head),
+            (pairs{{facts::kind_equal_segments, 1}, {facts::kind_parallelograms, 1}}));
   EXPECT_EQ(rhombi_table::live(1).head.rule, resources::rule_none);
   EXPECT_EQ(platform::status_text(1), "共推出 2条信息.新增信息:ABCD是菱形");
   EXPECT_EQ(parallelograms_table::kind.tail(1).status, 4);
@@ -125,7 +124,8 @@ TEST_F(QuadrilateralRules, ANewEqualityOfAdjacentSidesRaisesAStoredParallelogram
   store<parallelograms_traits>(parallelogram, {position});
   add_equal_segments({b, c, c, d}, given, 1);
   ASSERT_EQ(figure::table_counts.rhombi_count, 1);
-  EXPECT_EQ(premises_of(rhombi_table::live(1).head), (pairs{{prover::kind_equal_segments, 1}, {prover::kind_parallelograms, 1}}));
+  EXPECT_EQ(premises_of(rhombi_table::live(1).head),
+            (pairs{{facts::kind_equal_segments, 1}, {facts::kind_parallelograms, 1}}));
 }
 
 class TrapezoidMidline : public QuadrilateralRules {
@@ -153,7 +153,7 @@ TEST_F(TrapezoidMidline, BothLegMidpointsGiveTheMidline) {
   ASSERT_EQ(store_midpoint(a, m, d, ad), 1);
   ASSERT_EQ(store_midpoint(b, n, c, bc), 2);
   apply_trapezoid_midline_rules(a, b, c, d, given, budget_store_only);
-  const pairs midpoints{{prover::kind_midpoints, 2}, {prover::kind_midpoints, 1}};
+  const pairs midpoints{{facts::kind_midpoints, 2}, {facts::kind_midpoints, 1}};
   ASSERT_EQ(figure::table_counts.segment_relations_count, 1);
   const auto& relation = segment_relations_table::live(1);
   EXPECT_EQ(premises_of(relation.head), midpoints);
@@ -175,7 +175,7 @@ TEST_F(TrapezoidMidline, AParallelThroughOneLegMidpointHalvesTheOtherLeg) {
   ASSERT_GT(fact, 0);
   EXPECT_EQ(point, n);
   EXPECT_EQ(premises_of(midpoints_table::live(fact).head),
-            (pairs{{prover::kind_parallel_lines, 1}, {prover::kind_midpoints, 1}}));
+            (pairs{{facts::kind_parallel_lines, 1}, {facts::kind_midpoints, 1}}));
   EXPECT_EQ(midpoints_table::live(fact).head.rule, resources::rule_leg_midpoint_parallel);
 }
 
@@ -200,7 +200,7 @@ TEST_F(QuadrilateralRules, ANewMidpointOfARectanglesSideGivesTheMidline) {
   point_position_on_line(m, figure::line_at(ab), pm);
   point_position_on_line(b, figure::line_at(ab), pb);
   ASSERT_EQ(add_midpoint({a, m, b, pa, pm, pb, ab}, given, 1).record, 2);
-  const pairs premises{{prover::kind_midpoints, 2}, {prover::kind_midpoints, 1}, {prover::kind_rectangles, 1}};
+  const pairs premises{{facts::kind_midpoints, 2}, {facts::kind_midpoints, 1}, {facts::kind_rectangles, 1}};
   for (const int side : {line_of(b, c), line_of(d, a)}) {
     const int parallel = parallel_record(side, mn);
     ASSERT_GT(parallel, 0);

@@ -27,8 +27,8 @@
 namespace facts::testing {
 namespace {
 
-using prover::kind_midpoints;
-using prover::premise_rec;
+using facts::kind_midpoints;
+using facts::premise_rec;
 
 class QuadrilateralSteps : public JudgementTest {
  protected:
@@ -38,7 +38,7 @@ class QuadrilateralSteps : public JudgementTest {
   }
   static std::string size(int p, int q, int r) { return figure::angle_at(angle(p, q, r)).value; }
   static int midpoint(int p, int m, int q) {
-    prover::reason_rec given;
+    facts::reason_rec given;
     EXPECT_EQ(store_midpoint_of(p, m, q, given, budget_store_only), 1);
     return stored_midpoint(p, q).fact;
   }
@@ -74,8 +74,8 @@ TEST_F(QuadrilateralSteps, AKnownMidpointOfAnEquilateralTrianglesSideGivesItsAxi
       continue;
     }
     ASSERT_GT(perpendicular, 0);
-    EXPECT_EQ(citation(prover::kind_perpendicular_lines, perpendicular),
-              (cited{{{kind_midpoints, of_ab}, {prover::kind_regular_polygons, polygon}},
+    EXPECT_EQ(citation(facts::kind_perpendicular_lines, perpendicular),
+              (cited{{{kind_midpoints, of_ab}, {facts::kind_regular_polygons, polygon}},
                      resources::rule_isosceles_equal_lines}));
     EXPECT_EQ(size(a, m, c), "90");
     EXPECT_EQ(size(a, c, m), "30");
@@ -110,14 +110,14 @@ TEST_F(TrapezoidMeasures, TheBasesKnownLengthsOrTheirKnownSumAreKept) {
   const int ab = length(a, b, "200");
   const int cd = length(c, d, "100");
   EXPECT_EQ(stored().base_facts,
-            (std::array{premise_rec{prover::kind_segment_lengths, ab}, premise_rec{prover::kind_segment_lengths, cd}}));
+            (std::array{premise_rec{facts::kind_segment_lengths, ab}, premise_rec{facts::kind_segment_lengths, cd}}));
 }
 
 TEST_F(TrapezoidMeasures, AKnownSumOfTheBasesTakesTheFirstPlace) {
   const store_result sum_fact = add_segment_sum({a, b, c, d, "1", "1", "300"}, {}, budget_store_only);
   ASSERT_EQ(sum_fact.result, 1);
   const int sum = sum_fact.record;
-  EXPECT_EQ(stored().base_facts, (std::array{premise_rec{prover::kind_segment_sums, sum}, premise_rec{}}));
+  EXPECT_EQ(stored().base_facts, (std::array{premise_rec{facts::kind_segment_sums, sum}, premise_rec{}}));
 }
 
 TEST_F(TrapezoidMeasures, TheLegsMidpointsAndTheMidlinesLengthAreKept) {
@@ -159,10 +159,10 @@ TEST_F(QuadrilateralSteps, AParallelogramsDiagonalsHalveEachOtherAtTheKnownMidpo
     EXPECT_TRUE(figure::line_at(bd).points_on.contains(e));
     ASSERT_EQ(of_bd.point, e);
     EXPECT_EQ(citation(kind_midpoints, of_bd.fact),
-              (cited{{{kind_midpoints, of_ac}, {prover::kind_parallelograms, record}},
+              (cited{{{kind_midpoints, of_ac}, {facts::kind_parallelograms, record}},
                      resources::rule_parallelogram_diagonals}));
     ASSERT_GT(angles, 0);
-    EXPECT_EQ(citation(prover::kind_angle_relations, angles).rule, resources::rule_parallelogram_angles);
+    EXPECT_EQ(citation(facts::kind_angle_relations, angles).rule, resources::rule_parallelogram_angles);
   }
 }
 
@@ -173,14 +173,14 @@ TEST_F(QuadrilateralSteps, ARightAngleAtACornerOfAParallelogramMakesItARectangle
   line({d, c});
   line({d, a});
   line({c, b});
-  prover::reason_rec given;
+  facts::reason_rec given;
   const store_result stored = add_parallelogram({a, b, c, d}, given, budget_store_only);
   ASSERT_EQ(stored.result, 1);
   const int parallelogram = stored.record;
   const int right = add_angle_value(angle(d, a, b), "90", given, 1).record;
   ASSERT_EQ(figure::table_counts.rectangles_count, 1);
-  EXPECT_EQ(citation(prover::kind_rectangles, 1),
-            (cited{{{prover::kind_angle_relations, right}, {prover::kind_parallelograms, parallelogram}},
+  EXPECT_EQ(citation(facts::kind_rectangles, 1),
+            (cited{{{facts::kind_angle_relations, right}, {facts::kind_parallelograms, parallelogram}},
                    resources::rule_none}));
 }
 

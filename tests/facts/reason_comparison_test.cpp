@@ -4,10 +4,10 @@
 
 #include <initializer_list>
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/reason_comparison.h"
 #include "facts/tables2/new_fact_report.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "statement/sentences.h"
 #include "support/test_fact_kind.h"
@@ -15,8 +15,6 @@
 namespace facts {
 namespace {
 
-using prover::premise_rec;
-using prover::reason_head_rec;
 using test_support::add_two_points;
 using test_support::test_kind;
 using test_support::two_points;
@@ -43,26 +41,26 @@ class ReasonComparisonTest : public ::testing::Test {
 TEST_F(ReasonComparisonTest, SameDerivationByShape) {
   const int given1 = fact({}), given2 = fact({});
   EXPECT_EQ(same_derivation(test_kind, given1, test_kind, given2), -1);
-  EXPECT_EQ(same_derivation(test_kind, given1, prover::kind_equal_segments, given2), 0);
+  EXPECT_EQ(same_derivation(test_kind, given1, facts::kind_equal_segments, given2), 0);
 
   const int derived = fact({{test_kind, given1}}, 2);
   EXPECT_EQ(same_derivation(test_kind, given1, test_kind, derived), 0);
 
   // Premises matched one to one whatever their order; kinds not built read
   // as given facts of their kind.
-  const int a = fact({{test_kind, given1}, {prover::kind_equal_segments, 3}}, 2);
-  const int b = fact({{prover::kind_equal_segments, 8}, {test_kind, given2}}, 2);
+  const int a = fact({{test_kind, given1}, {facts::kind_equal_segments, 3}}, 2);
+  const int b = fact({{facts::kind_equal_segments, 8}, {test_kind, given2}}, 2);
   EXPECT_EQ(same_derivation(test_kind, a, test_kind, b), -1);
-  const int c = fact({{prover::kind_equal_segments, 8}, {test_kind, derived}}, 3);
+  const int c = fact({{facts::kind_equal_segments, 8}, {test_kind, derived}}, 3);
   EXPECT_EQ(same_derivation(test_kind, a, test_kind, c), 0);
-  const int d = fact({{test_kind, given1}, {prover::kind_equal_segments, 3}, {test_kind, given2}}, 2);
+  const int d = fact({{test_kind, given1}, {facts::kind_equal_segments, 3}, {test_kind, given2}}, 2);
   EXPECT_EQ(same_derivation(test_kind, a, test_kind, d), 0);
 }
 
 TEST_F(ReasonComparisonTest, FactAmongTheReasonsBelow) {
   const int given = fact({});
   const int middle = fact({{test_kind, given}}, 2);
-  const int top = fact({{prover::kind_equal_segments, 2}, {test_kind, middle}}, 3);
+  const int top = fact({{facts::kind_equal_segments, 2}, {test_kind, middle}}, 3);
   EXPECT_EQ(fact_among_reasons(test_kind, middle, two_points(top).head), 1);
   EXPECT_EQ(fact_among_reasons(test_kind, given, two_points(top).head), 1);
   EXPECT_EQ(fact_among_reasons(test_kind, top, two_points(top).head), 0);
@@ -96,7 +94,7 @@ TEST_F(ReasonComparisonTest, FactCitedThroughSubstitution) {
   const int given = fact({});
   const int middle = fact({{test_kind, given}}, 2);
   two_points(middle).head.rule = resources::rule_substitution;
-  const int top = fact({{prover::kind_equal_segments, 2}, {test_kind, middle}}, 3);
+  const int top = fact({{facts::kind_equal_segments, 2}, {test_kind, middle}}, 3);
   const reason_head_rec& head = two_points(top).head;
   EXPECT_EQ(fact_among_combined_reasons(test_kind, given, head, 2), -1);
   EXPECT_EQ(fact_among_combined_reasons(test_kind, given, head, 1), 0);  // the own premises only
@@ -110,12 +108,12 @@ TEST_F(ReasonComparisonTest, FactCitedThroughSubstitution) {
 
 TEST_F(ReasonComparisonTest, PairRecordsBelowAChainOfSinglePremises) {
   const int given = fact({});
-  const int pair_based = fact({{prover::kind_congruence_correspondences, 1}}, 2);
+  const int pair_based = fact({{facts::kind_congruence_correspondences, 1}}, 2);
   const int above = fact({{test_kind, pair_based}}, 3);
   EXPECT_EQ(reason_avoids_pair_records(two_points(above).head), 0);
   // A pair record among two premises counts by its own reason (not built:
   // a given fact).
-  EXPECT_EQ(reason_avoids_pair_records(head_with({{prover::kind_similarity_correspondences, 1}, {test_kind, given}})),
+  EXPECT_EQ(reason_avoids_pair_records(head_with({{facts::kind_similarity_correspondences, 1}, {test_kind, given}})),
             -1);
   EXPECT_EQ(reason_avoids_pair_records(head_with({{test_kind, above}, {test_kind, given}})), 0);
   EXPECT_EQ(reason_avoids_pair_records(reason_head_rec{}), -1);
@@ -146,18 +144,18 @@ TEST_F(ReasonComparisonTest, ShallowerOfTwoReasons) {
 
 TEST(RedundantCondition, FirstUnusedConditionIsReported) {
   statement::statement_data.first_conclusion_row = 3;
-  auto& used = prover::state.used_conditions;
+  auto& used = facts::state.used_conditions;
   used[1] = 1;
   used[3] = 1;
   find_redundant_condition();
-  EXPECT_EQ(prover::state.redundant_condition_number, 2);
-  EXPECT_EQ(prover::state.diagnosis, prover::diagnosis_redundant_condition);
+  EXPECT_EQ(facts::state.redundant_condition_number, 2);
+  EXPECT_EQ(facts::state.diagnosis, facts::diagnosis_redundant_condition);
 
-  prover::state = prover::prover_state_rec{};
+  facts::state = facts::prover_state_rec{};
   used[1] = used[2] = used[3] = 1;
   find_redundant_condition();
-  EXPECT_EQ(prover::state.redundant_condition_number, 0);
-  EXPECT_EQ(prover::state.diagnosis, 0);
+  EXPECT_EQ(facts::state.redundant_condition_number, 0);
+  EXPECT_EQ(facts::state.diagnosis, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "derived_facts.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/triangle_judgements.h"
@@ -25,12 +26,12 @@ namespace facts::testing {
 namespace {
 
 using polygon_vertices = std::array<int, regular_polygon_vertex_capacity>;
-constexpr prover::premise_rec the_polygon{prover::kind_regular_polygons, 1};
+constexpr facts::premise_rec the_polygon{facts::kind_regular_polygons, 1};
 
 class RegularPolygonStore : public AngleFigureTest {
  protected:
   static int store(polygon_vertices vertices, int count, int budget, int& fact_number,
-                   const prover::reason_rec& reason = {}) {
+                   const facts::reason_rec& reason = {}) {
     const store_result stored = add_regular_polygon({count, vertices}, reason, budget);
     fact_number = stored.record;
     return stored.result;
@@ -60,14 +61,14 @@ TEST_F(RegularPolygonStore, AnEquilateralTriangleIsKeptInNormalFormAndGivesItsSi
   for (const auto& [p, q, r, s] : {std::array{a, b, b, c}, std::array{a, b, a, c}, std::array{b, c, a, c}}) {
     const int record = equal_segments_record(p, q, r, s);
     ASSERT_GT(record, 0);
-    EXPECT_EQ(citation(prover::kind_equal_segments, record), only_the_polygon());
+    EXPECT_EQ(citation(facts::kind_equal_segments, record), only_the_polygon());
   }
   for (const auto& [p, q, r] : {std::array{a, b, c}, std::array{b, c, a}, std::array{c, a, b}}) {
     EXPECT_EQ(size(p, q, r), "60");
-    EXPECT_EQ(citation(prover::kind_angle_relations, figure::angle_at(angle(p, q, r)).value_relation),
+    EXPECT_EQ(citation(facts::kind_angle_relations, figure::angle_at(angle(p, q, r)).value_relation),
               only_the_polygon());
   }
-  EXPECT_EQ(regular_polygons_table::kind.tail(1).status, prover::status_rules_applied);
+  EXPECT_EQ(regular_polygons_table::kind.tail(1).status, facts::status_rules_applied);
   // Run once: the record's consequences are done.
   EXPECT_EQ(expand(1), 0);
 }
@@ -79,8 +80,8 @@ TEST_F(RegularPolygonStore, APolygonOfAnyDepthIsStored) {
   ASSERT_EQ(stored.result, 1);
   const int perpendicular = stored.record;
   perpendicular_lines_table::live(perpendicular).head.depth = 30;
-  prover::reason_rec deep;
-  prover::add_premise(prover::kind_perpendicular_lines, perpendicular, 0, 0, deep.head);
+  facts::reason_rec deep;
+  facts::add_premise(facts::kind_perpendicular_lines, perpendicular, 0, 0, deep.head);
   int record = 0;
   EXPECT_EQ(store({a, b, c}, 3, budget_store_only, record, deep), 1);
   ASSERT_EQ(record, 1);
@@ -196,17 +197,17 @@ TEST_F(SquareStore, WithTheSquareTheoremsItsRightAnglesDiagonalsAndParallelSides
   EXPECT_EQ(known_ratio(a, c, a, b), "'2");
   EXPECT_EQ(size(a, b, d), "45");
   EXPECT_EQ(size(a, b, c), "90");
-  EXPECT_EQ(citation(prover::kind_angle_relations, figure::angle_at(angle(a, b, c)).value_relation),
+  EXPECT_EQ(citation(facts::kind_angle_relations, figure::angle_at(angle(a, b, c)).value_relation),
             only_the_polygon(resources::rule_square_angles));
   EXPECT_GT(perpendicular_record(a, b, b, c), 0);
   const int diagonals = perpendicular_record(a, c, b, d);
   ASSERT_GT(diagonals, 0);
-  EXPECT_EQ(citation(prover::kind_perpendicular_lines, diagonals), only_the_polygon(resources::rule_square_angles));
+  EXPECT_EQ(citation(facts::kind_perpendicular_lines, diagonals), only_the_polygon(resources::rule_square_angles));
   const int equal = equal_segments_record(a, c, b, d);
   ASSERT_GT(equal, 0);
-  EXPECT_EQ(citation(prover::kind_equal_segments, equal), only_the_polygon(resources::rule_square_diagonals));
+  EXPECT_EQ(citation(facts::kind_equal_segments, equal), only_the_polygon(resources::rule_square_diagonals));
   EXPECT_GT(parallel_record(a, b, c, d), 0);
-  EXPECT_EQ(citation(prover::kind_parallel_lines, parallel_record(a, b, c, d)),
+  EXPECT_EQ(citation(facts::kind_parallel_lines, parallel_record(a, b, c, d)),
             only_the_polygon(resources::rule_parallelogram_definition));
   for (const auto& [p, q] : {std::pair{a, c}, std::pair{b, d}}) {
     bool found = false;
@@ -225,7 +226,7 @@ TEST_F(SquareStore, KnownMidpointsOfTwoOppositeSidesGiveTheMidline) {
   const int n = point("N", 200, 150);
   const int ad = line({a, m, d});
   const int bc = line({b, n, c});
-  prover::reason_rec given;
+  facts::reason_rec given;
   for (const auto& [p, mid, q, l] : {std::array{a, m, d, ad}, std::array{b, n, c, bc}}) {
     int pp = 0, pm = 0, pq = 0;
     point_position_on_line(p, figure::line_at(l), pp);

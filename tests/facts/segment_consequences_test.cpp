@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "judgement_fixture.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/index_checker.h"
 
@@ -22,13 +22,13 @@ struct call_rec {
   int what = 0;  // 0 the rule step, 1 to 9 the combiners
   int record = 0;
   int budget = 0;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
 };
 
 std::vector<call_rec> calls;
 int failing_combiner = 0;  // the combiner that gives 2, 0 none
 
-int record_rule(int record, const prover::reason_rec& reason, int& budget) {
+int record_rule(int record, const facts::reason_rec& reason, int& budget) {
   calls.push_back({0, record, budget, reason.head});
   return 1;
 }
@@ -65,8 +65,8 @@ class recording {
 class SegmentConsequencesTest : public JudgementTest {
  protected:
   void TearDown() override {
-    for (int kind : {prover::kind_segment_lengths, prover::kind_midpoints, prover::kind_equal_segments,
-                     prover::kind_segment_ratios, prover::kind_proportional_segments})
+    for (int kind : {facts::kind_segment_lengths, facts::kind_midpoints, facts::kind_equal_segments,
+                     facts::kind_segment_ratios, facts::kind_proportional_segments})
       EXPECT_TRUE(test_support::index_is_sound(declared_fact_kind(kind)->index, true));
   }
   void SetUp() override {
@@ -88,7 +88,7 @@ class SegmentConsequencesTest : public JudgementTest {
 
 TEST_F(SegmentConsequencesTest, AGivenEqualityRunsItsRuleStepThenItsCombiners) {
   recording recorded(equal_segments_store());
-  prover::reason_rec given;
+  facts::reason_rec given;
   given.tail.step_number = -1;
   const store_result stored = add_equal_segments({A, B, A, C}, given, 1);
   EXPECT_EQ(stored.result, 1);
@@ -106,7 +106,7 @@ TEST_F(SegmentConsequencesTest, AGivenEqualityRunsItsRuleStepThenItsCombiners) {
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls[0].budget, 0);
   EXPECT_EQ(calls[0].reason.premise_count, 1);
-  EXPECT_EQ(calls[0].reason.premises[0], (prover::premise_rec{prover::kind_equal_segments, 1}));
+  EXPECT_EQ(calls[0].reason.premises[0], (facts::premise_rec{facts::kind_equal_segments, 1}));
   EXPECT_EQ(segment_facts.equal_segments[1].tail.status, 3);
 }
 
@@ -149,8 +149,8 @@ TEST_F(SegmentConsequencesTest, EachStoreRunsItsListsForAStoredRecord) {
 TEST_F(SegmentConsequencesTest, AShorterReasonRerunsTheConsequencesAsEachKindDoes) {
   // A reason three facts deep, then the same fact given.
   const int deep_length = add_segment_length({B, C, "7"}, {}, 0).record;
-  prover::reason_rec deep;
-  prover::add_premise(prover::kind_segment_lengths, deep_length, 0, 0, deep.head);
+  facts::reason_rec deep;
+  facts::add_premise(facts::kind_segment_lengths, deep_length, 0, 0, deep.head);
   segment_facts.segment_lengths[deep_length].layers[0].head.depth = 2;
 
   {
@@ -177,17 +177,17 @@ TEST_F(SegmentConsequencesTest, AShorterReasonRerunsTheConsequencesAsEachKindDoe
 }
 
 TEST_F(SegmentConsequencesTest, AReasonThroughACongruenceGivesWayToAnotherReason) {
-  prover::reason_rec through_pair;
-  prover::add_premise(prover::kind_congruence_correspondences, 1, 0, 0, through_pair.head);
+  facts::reason_rec through_pair;
+  facts::add_premise(facts::kind_congruence_correspondences, 1, 0, 0, through_pair.head);
   ASSERT_EQ(add_segment_length({A, B, "5"}, through_pair, 0).record, 1);
   const int other = add_segment_length({B, C, "4"}, {}, 0).record;
   const auto slots = segment_lengths_table::live(1).head.sort_slots;
-  prover::reason_rec direct;
-  prover::add_premise(prover::kind_segment_lengths, other, 0, 0, direct.head);
+  facts::reason_rec direct;
+  facts::add_premise(facts::kind_segment_lengths, other, 0, 0, direct.head);
   direct.head.rule = resources::rule_alternate_angles;
   EXPECT_EQ(add_segment_length({A, B, "5"}, direct, 0).result, 0);
   const auto& head = segment_lengths_table::live(1).head;
-  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_segment_lengths, other}));
+  EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_segment_lengths, other}));
   EXPECT_EQ(head.rule, resources::rule_alternate_angles);
   // Only the reason is replaced: the record keeps its place in the orders.
   EXPECT_EQ(segment_lengths_table::live(1).head.sort_slots, slots);

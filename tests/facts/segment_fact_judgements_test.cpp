@@ -7,6 +7,8 @@
 #include <tuple>
 
 #include "arith/display_text.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
@@ -14,8 +16,6 @@
 #include "facts/index/ratio_judgement.h"
 #include "facts/tables1/segment_stores.h"
 #include "judgement_fixture.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
@@ -24,8 +24,8 @@ namespace {
 class SegmentFactJudgementTest : public JudgementTest {
  protected:
   void TearDown() override {
-    for (int kind : {prover::kind_segment_lengths, prover::kind_midpoints, prover::kind_equal_segments,
-                     prover::kind_segment_ratios, prover::kind_proportional_segments})
+    for (int kind : {facts::kind_segment_lengths, facts::kind_midpoints, facts::kind_equal_segments,
+                     facts::kind_segment_ratios, facts::kind_proportional_segments})
       EXPECT_TRUE(test_support::index_is_sound(declared_fact_kind(kind)->index, true));
   }
   void SetUp() override {
@@ -47,7 +47,7 @@ class SegmentFactJudgementTest : public JudgementTest {
   }
   // A ratio judged in a test: whether known, and v as it comes back.
   static bool asked(int p, int q, int r, int s, std::string& v, ratio_judgement_rec& out,
-                    prover::reason_head_rec& reason) {
+                    facts::reason_head_rec& reason) {
     out.mode = position_test_only;
     return judge_segment_ratio(p, q, r, s, 0, 0, 0, 0, 0, 0, v, out, reason);
   }
@@ -79,7 +79,7 @@ TEST_F(SegmentFactJudgementTest, RatioNormalFormsByHowTheSegmentsLie) {
     ratio_judgement_rec out;
     out.mode = position_normal_form_only;
     std::string v = "3";
-    prover::reason_head_rec reason;
+    facts::reason_head_rec reason;
     EXPECT_FALSE(judge_segment_ratio(k.p, k.q, k.r, k.s, 0, 0, 0, 0, 0, 0, v, out, reason, true)) << k.what;
     EXPECT_EQ(out.key.position_code, k.code) << k.what;
     EXPECT_EQ(out.key.points, k.points) << k.what;
@@ -89,7 +89,7 @@ TEST_F(SegmentFactJudgementTest, RatioNormalFormsByHowTheSegmentsLie) {
   // The same segment twice: a segment to itself, of ratio 1.
   ratio_judgement_rec out;
   std::string v = "3";
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   EXPECT_TRUE(judge_segment_ratio(b, a, a, b, 0, 0, 0, 0, 0, 0, v, out, reason));
   EXPECT_EQ(v, "1");
   EXPECT_EQ(out.kind, 0);
@@ -101,16 +101,16 @@ TEST_F(SegmentFactJudgementTest, ATestAsksTheValueOfAStoredRatio) {
   for (const auto& [p, q, r, s, value] : {std::tuple(a, b, e, f, "3"), std::tuple(f, e, b, a, "1/3")}) {
     ratio_judgement_rec out;
     std::string v;
-    prover::reason_head_rec reason;
+    facts::reason_head_rec reason;
     EXPECT_TRUE(asked(p, q, r, s, v, out, reason));
     EXPECT_EQ(v, value);
-    EXPECT_EQ(out.kind, prover::kind_segment_ratios);
+    EXPECT_EQ(out.kind, facts::kind_segment_ratios);
     EXPECT_EQ(out.fact_number, stored);
     EXPECT_EQ(reason.premise_count, 0);
   }
   ratio_judgement_rec out;
   std::string v;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   EXPECT_FALSE(asked(a, b, c, d, v, out, reason));
   EXPECT_EQ(out.fact_number, 0);
   EXPECT_EQ(figure::table_counts.segment_ratios_count, 1);
@@ -121,13 +121,13 @@ TEST_F(SegmentFactJudgementTest, KnownLengthsGiveARatioWithoutStoringIt) {
   const int cd = given_length(c, d, "2");
   ratio_judgement_rec out;
   std::string v = "3";
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   EXPECT_TRUE(judge_segment_ratio(a, b, c, d, 0, 0, 0, 0, 0, 0, v, out, reason));
-  EXPECT_EQ(out.kind, prover::kind_segment_lengths);
+  EXPECT_EQ(out.kind, facts::kind_segment_lengths);
   EXPECT_EQ(out.fact_number, 0);
   EXPECT_EQ(reason.premise_count, 2);
   std::string asked_value;
-  prover::reason_head_rec scratch;
+  facts::reason_head_rec scratch;
   out.mode = position_test_only;
   EXPECT_TRUE(judge_segment_ratio(c, d, a, b, 0, 0, 0, 0, 0, 0, asked_value, out, scratch));
   EXPECT_EQ(asked_value, "1/3");
@@ -137,7 +137,7 @@ TEST_F(SegmentFactJudgementTest, KnownLengthsGiveARatioWithoutStoringIt) {
 
 TEST_F(SegmentFactJudgementTest, MidpointNormalFormsAndWhatLengthsSay) {
   midpoint_judgement_rec out;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   int m = 0;
   out.mode = position_test_only;
   EXPECT_FALSE(judge_midpoint(a, m, c, 0, 0, 0, 0, out, reason));  // nothing stored yet
@@ -180,7 +180,7 @@ TEST_F(SegmentFactJudgementTest, MidpointKnownFromLengths) {
     if (*k.half2) given_length(b, c, k.half2);
     if (*k.whole) given_length(a, c, k.whole);
     midpoint_judgement_rec out;
-    prover::reason_head_rec reason;
+    facts::reason_head_rec reason;
     int m = b;
     EXPECT_EQ(judge_midpoint(a, m, c, 0, 0, 0, 0, out, reason), k.known) << k.what;
     EXPECT_EQ(reason.premise_count, 0) << k.what;
@@ -188,18 +188,18 @@ TEST_F(SegmentFactJudgementTest, MidpointKnownFromLengths) {
 }
 
 TEST_F(SegmentFactJudgementTest, WhileProvingAKnownHalfIsTheOtherHalf) {
-  prover::state.prover_phase = 1;
+  facts::state.prover_phase = 1;
   const int ab = given_length(a, b, "3");
   midpoint_judgement_rec out;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   int m = b;
   EXPECT_FALSE(judge_midpoint(a, m, c, 0, 0, 0, 0, out, reason));
-  EXPECT_EQ(out.kind, prover::kind_segment_lengths);
+  EXPECT_EQ(out.kind, facts::kind_segment_lengths);
   EXPECT_EQ(out.key.ends[0], b);
   EXPECT_EQ(out.key.ends[1], c);
   EXPECT_EQ(out.value, "3");
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{prover::kind_segment_lengths, ab}));
-  prover::state.prover_phase = 0;
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{facts::kind_segment_lengths, ab}));
+  facts::state.prover_phase = 0;
 }
 
 }  // namespace

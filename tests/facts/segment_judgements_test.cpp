@@ -20,7 +20,7 @@ class SegmentJudgementTest : public JudgementTest {
   }
   // The relation of segments pq and rs, their lines found.
   int relation(int p, int q, int r, int s, segment_pair_rec& out, int& code) {
-    prover::reason_head_rec premises;
+    facts::reason_head_rec premises;
     int flag = 0;
     return segments_on_line_relation(p, q, r, s, 0, 0, 0, 0, 0, 0, out, code, premises, flag);
   }
@@ -79,7 +79,7 @@ class EqualSegmentsTest : public SegmentJudgementTest {
   struct answer {
     int result = 0, record = 0, kind = 0, position = 0;
     equal_segments_layer_rec key;
-    prover::reason_head_rec reason;
+    facts::reason_head_rec reason;
   };
   static answer judge(int p, int q, int r, int s, int position = 0) {
     answer out;
@@ -137,7 +137,7 @@ TEST_F(EqualSegmentsTest, EqualKnownLengths) {
   for (int position : {0, -1}) {
     int record = 0, length1 = 0, length2 = 0, kind = 0, asked = position;
     equal_segments_layer_rec key;
-    prover::reason_head_rec reason;
+    facts::reason_head_rec reason;
     EXPECT_EQ(judge_equal_segments(e, f, g, h, 0, 0, 0, 0, 0, 0, record, asked, positions, key, length1, length2, kind,
                                    reason),
               -1);
@@ -156,7 +156,7 @@ TEST_F(EqualSegmentsTest, StoredPairsFoundWhateverTheOrder) {
   std::array<int, 3> positions{};
   int record = 0, length1 = 0, length2 = 0, kind = 0, position = 0;
   equal_segments_layer_rec key;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   judge_equal_segments(f, e, b, a, 0, 0, 0, 0, 0, 0, record, position, positions, key, length1, length2, kind, reason);
   const int stored = store<equal_segments_traits>(key, {position, positions[0], positions[1], positions[2]});
   EXPECT_TRUE(test_support::index_is_sound(equal_segments_table::kind.index));
@@ -174,13 +174,13 @@ namespace facts::testing {
 namespace {
 
 TEST_F(SegmentJudgementTest, KnownRelationsAsTwoSegmentSums) {
-  const auto relation_of = [this](int p, int q, int r, int s, prover::reason_head_rec& reason,
+  const auto relation_of = [this](int p, int q, int r, int s, facts::reason_head_rec& reason,
                                   segment_sum_layer_rec& sum) {
     const auto& list = figure::line_at(row).points_on;
     return segment_pair_relation(p, q, r, s, list.position_of(p), list.position_of(q), list.position_of(r),
                                  list.position_of(s), row, row, reason, sum);
   };
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   segment_sum_layer_rec sum;
   EXPECT_EQ(relation_of(a, b, c, d, reason, sum), 0);
   EXPECT_EQ(reason.premise_count, 0);
@@ -196,10 +196,10 @@ TEST_F(SegmentJudgementTest, KnownRelationsAsTwoSegmentSums) {
   EXPECT_EQ(sum.value, "0");
   EXPECT_EQ(sum.points, (std::array{a, b, c, d}));
   EXPECT_EQ(reason.premise_count, 1);
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{7, stored}));
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{7, stored}));
 
   // Adjacent segments: known only through a midpoint.
-  prover::reason_head_rec other;
+  facts::reason_head_rec other;
   EXPECT_EQ(relation_of(a, b, b, c, other, sum), 0);
   midpoint_layer_rec midpoint;
   midpoint.ends = {a, b, c};
@@ -208,7 +208,7 @@ TEST_F(SegmentJudgementTest, KnownRelationsAsTwoSegmentSums) {
   const int middle = store<midpoints_traits>(midpoint, {});
   EXPECT_EQ(relation_of(a, b, b, c, other, sum), 1);
   EXPECT_EQ(sum.coefficients, (std::array<std::string, 2>{"1", "-1"}));
-  EXPECT_EQ(other.premises[0], (prover::premise_rec{9, middle}));
+  EXPECT_EQ(other.premises[0], (facts::premise_rec{9, middle}));
 }
 
 }  // namespace

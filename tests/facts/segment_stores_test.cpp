@@ -7,22 +7,22 @@
 
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
 #include "facts/tables1/segment_stores.h"
 #include "judgement_fixture.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_selection.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
 namespace {
 
-using prover::premise_rec;
-using prover::reason_rec;
+using facts::premise_rec;
+using facts::reason_rec;
 
 // The text of the last fact announced in the status bar.
 std::string last_report() {
@@ -96,13 +96,13 @@ TEST_F(SegmentStoreTest, ALengthIsStoredOnceAndAnotherValueIsAContradiction) {
 
   EXPECT_EQ(length(A, B, "4").result, 0);
   EXPECT_EQ(figure::table_counts.segment_lengths_count, 1);
-  EXPECT_EQ(prover::state.diagnosis, 1);
+  EXPECT_EQ(facts::state.diagnosis, 1);
 
-  prover::state.diagnosis = 0;
+  facts::state.diagnosis = 0;
   resources::rule(resources::rule_approximate_computation).selected = 1;
   length(A, B, "4");
   resources::rule(resources::rule_approximate_computation).selected = 0;
-  EXPECT_EQ(prover::state.diagnosis, 0);
+  EXPECT_EQ(facts::state.diagnosis, 0);
 }
 
 TEST_F(SegmentStoreTest, ALengthAskedForWaitsForTheEquationSolver) {
@@ -110,18 +110,18 @@ TEST_F(SegmentStoreTest, ALengthAskedForWaitsForTheEquationSolver) {
   EXPECT_EQ(length(A, B, "3").result, 0);
   EXPECT_EQ(length_record(1).value, "x");
   EXPECT_EQ(figure::table_counts.segment_lengths_count, 1);
-  EXPECT_EQ(prover::state.diagnosis, 0);
+  EXPECT_EQ(facts::state.diagnosis, 0);
 }
 
 TEST_F(SegmentStoreTest, ARatioAnOpenGoalStatesIsStoredDespiteAMidpoint) {
   midpoint(A, C, B);
   figure::table_counts.conclusions_count = 1;
-  construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_ratios;
+  construct::goal_registry.conclusion_kinds[0] = facts::kind_segment_ratios;
   construct::goal_registry.conclusion_segment_ratios[0][0].points = {A, C, C, B};
   const outcome o = ratio(A, C, C, B, "2");
   EXPECT_EQ(o.result, 1);
-  EXPECT_EQ(o.kind, prover::kind_segment_ratios);
-  EXPECT_EQ(prover::state.diagnosis, 0);
+  EXPECT_EQ(o.kind, facts::kind_segment_ratios);
+  EXPECT_EQ(facts::state.diagnosis, 0);
 }
 
 TEST_F(SegmentStoreTest, ALengthOfZeroRecordsACoincidenceAndGivesZero) {
@@ -148,7 +148,7 @@ TEST_F(SegmentStoreTest, RefusalsChangeNothing) {
 TEST_F(SegmentStoreTest, EqualSegmentsAndWhatTheyAmountTo) {
   const outcome overlapping = equal(A, B, C, D);
   EXPECT_EQ(overlapping.result, 1);
-  EXPECT_EQ(overlapping.kind, prover::kind_equal_segments);
+  EXPECT_EQ(overlapping.kind, facts::kind_equal_segments);
   const auto& first = equal_segments_table::live(1);
   EXPECT_EQ(first.points, (std::array{A, C, B, D}));
   EXPECT_EQ(first.positions, (std::array{1, 2, 3, 4}));
@@ -156,7 +156,7 @@ TEST_F(SegmentStoreTest, EqualSegmentsAndWhatTheyAmountTo) {
 
   const outcome halves = equal(A, C, C, B);
   EXPECT_EQ(halves.result, 1);
-  EXPECT_EQ(halves.kind, prover::kind_midpoints);
+  EXPECT_EQ(halves.kind, facts::kind_midpoints);
   EXPECT_EQ(midpoints_table::live(1).ends, (std::array{A, C, B}));
   EXPECT_EQ(last_report(), "C是AB的中点");
 
@@ -175,11 +175,11 @@ TEST_F(SegmentStoreTest, EqualSegmentsAndWhatTheyAmountTo) {
 
 TEST_F(SegmentStoreTest, HalvesAnOpenGoalStatesAreKeptAsEqualSegments) {
   figure::table_counts.conclusions_count = 1;
-  construct::goal_registry.conclusion_kinds[0] = prover::kind_equal_segments;
+  construct::goal_registry.conclusion_kinds[0] = facts::kind_equal_segments;
   construct::goal_registry.conclusion_equal_segments[0][0].points = {A, C, C, B};
   const outcome halves = equal(A, C, C, B);
   EXPECT_EQ(halves.result, 1);
-  EXPECT_EQ(halves.kind, prover::kind_equal_segments);
+  EXPECT_EQ(halves.kind, facts::kind_equal_segments);
   EXPECT_EQ(figure::table_counts.midpoints_count, 0);
   EXPECT_EQ(last_report(), "AC=CB");
 }
@@ -189,7 +189,7 @@ TEST_F(SegmentStoreTest, EqualKnownLengthsStoreNoEquality) {
   const int e_f = length(E, F, "3").record;
   const outcome o = equal(A, B, E, F);
   EXPECT_EQ(o.result, 0);
-  EXPECT_EQ(o.kind, prover::kind_segment_lengths);
+  EXPECT_EQ(o.kind, facts::kind_segment_lengths);
   EXPECT_EQ(o.lengths.first, ab);
   EXPECT_EQ(o.lengths.second, e_f);
   EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
@@ -198,15 +198,15 @@ TEST_F(SegmentStoreTest, EqualKnownLengthsStoreNoEquality) {
 TEST_F(SegmentStoreTest, RatiosAndWhatTheyAmountTo) {
   const outcome one = ratio(A, B, E, F, "1");
   EXPECT_EQ(one.result, 1);
-  EXPECT_EQ(one.kind, prover::kind_equal_segments);
+  EXPECT_EQ(one.kind, facts::kind_equal_segments);
 
   const outcome halves = ratio(A, B, C, B, "2");
   EXPECT_EQ(halves.result, 1);
-  EXPECT_EQ(halves.kind, prover::kind_midpoints);
+  EXPECT_EQ(halves.kind, facts::kind_midpoints);
   EXPECT_EQ(midpoints_table::live(1).ends, (std::array{A, C, B}));
 
   EXPECT_EQ(ratio(A, C, C, B, "2").result, 0);
-  EXPECT_EQ(prover::state.diagnosis, 1);
+  EXPECT_EQ(facts::state.diagnosis, 1);
   EXPECT_EQ(figure::table_counts.segment_ratios_count, 0);
 }
 
@@ -218,18 +218,18 @@ TEST_F(SegmentStoreTest, ARatioWithAKnownLengthIsStoredAsALength) {
   ASSERT_EQ(figure::table_counts.segment_lengths_count, 2);
   EXPECT_EQ(length_record(2).points, (std::array{E, F}));
   EXPECT_EQ(length_record(2).value, "3");
-  EXPECT_EQ(segment_lengths_table::live(2).head.premises[0], (premise_rec{prover::kind_segment_lengths, 1}));
+  EXPECT_EQ(segment_lengths_table::live(2).head.premises[0], (premise_rec{facts::kind_segment_lengths, 1}));
 }
 
 TEST_F(SegmentStoreTest, AStoredRatioIsNotStoredAgainInAnyForm) {
   const outcome stored = ratio(A, B, E, F, "3");
   EXPECT_EQ(stored.result, 1);
-  EXPECT_EQ(stored.kind, prover::kind_segment_ratios);
+  EXPECT_EQ(stored.kind, facts::kind_segment_ratios);
   EXPECT_EQ(last_report(), "AB/EF=3");
   EXPECT_EQ(ratio(E, F, A, B, "1/3").result, 0);
   EXPECT_EQ(ratio(A, B, E, F, "4").result, 0);
   EXPECT_EQ(figure::table_counts.segment_ratios_count, 1);
-  EXPECT_EQ(prover::state.diagnosis, 0);
+  EXPECT_EQ(facts::state.diagnosis, 0);
   EXPECT_EQ(ratio(B, A, F, E, "3", 2).record, 1);
 }
 
@@ -241,30 +241,30 @@ TEST_F(SegmentStoreTest, AMidpointIsOneFactAndContradictsARatioOfItsHalves) {
 }
 
 TEST_F(SegmentStoreTest, AMidpointWithAStoredRatioOfItsHalvesIsAContradiction) {
-  ASSERT_EQ(ratio(A, C, C, B, "2").kind, prover::kind_segment_ratios);
+  ASSERT_EQ(ratio(A, C, C, B, "2").kind, facts::kind_segment_ratios);
   EXPECT_EQ(midpoint(A, C, B).result, 0);
-  EXPECT_EQ(prover::state.diagnosis, 1);
+  EXPECT_EQ(facts::state.diagnosis, 1);
   EXPECT_EQ(figure::table_counts.midpoints_count, 0);
 }
 
 TEST_F(SegmentStoreTest, WhileProvingAKnownHalfTurnsAMidpointIntoALength) {
-  prover::state.prover_phase = 1;
+  facts::state.prover_phase = 1;
   length(A, C, "3");
   const outcome o = ratio(A, B, C, B, "2");
   EXPECT_EQ(o.result, 1);
-  EXPECT_EQ(o.kind, prover::kind_segment_lengths);
+  EXPECT_EQ(o.kind, facts::kind_segment_lengths);
   EXPECT_EQ(figure::table_counts.midpoints_count, 0);
   ASSERT_EQ(figure::table_counts.segment_lengths_count, 2);
   EXPECT_EQ(length_record(2).points, (std::array{C, B}));
   EXPECT_EQ(length_record(2).value, "3");
-  prover::state.prover_phase = 0;
+  facts::state.prover_phase = 0;
 }
 
 TEST_F(SegmentStoreTest, AHiddenMidpointIsFoundInTheFirstOrderOnly) {
   const outcome hidden = midpoint(A, C, B, true);
   EXPECT_EQ(hidden.result, 1);
   ASSERT_EQ(hidden.record, 1);
-  EXPECT_EQ(segment_facts.midpoints[1].tail.status, prover::status_deleted);
+  EXPECT_EQ(segment_facts.midpoints[1].tail.status, facts::status_deleted);
   EXPECT_EQ(figure::unindexed_counts.midpoints_count, 1);
   midpoint_layer_rec key = midpoints_table::live(1);
   int q = 0;
@@ -278,7 +278,7 @@ TEST_F(SegmentStoreTest, ARatioGoalIsFiledAsStated) {
   const store_result filed = insert_segment_ratio(E, F, A, B, "1/2", {});
   EXPECT_EQ(filed.result, 1);
   EXPECT_EQ(filed.record, 1);
-  EXPECT_EQ(filed.kind, prover::kind_segment_ratios);
+  EXPECT_EQ(filed.kind, facts::kind_segment_ratios);
   EXPECT_EQ(segment_ratios_table::live(1).points, (std::array{E, F, A, B}));
   const store_result again = insert_segment_ratio(F, E, B, A, "1/2", {});
   EXPECT_EQ(again.result, 1);

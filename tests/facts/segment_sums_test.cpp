@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
@@ -20,16 +22,14 @@
 #include "figure/line_order.h"
 #include "judgement_fixture.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "rules/quadratic_equations.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
 namespace {
 
-using prover::premise_rec;
-using prover::reason_rec;
+using facts::premise_rec;
+using facts::reason_rec;
 
 class SegmentSumTest : public JudgementTest {
  protected:
@@ -58,7 +58,7 @@ class SegmentSumTest : public JudgementTest {
   struct judged {
     int result = 0;
     segment_sum_judgement_rec out;
-    prover::reason_head_rec reason;
+    facts::reason_head_rec reason;
   };
   static judged judge(int a, int b, int c, int d, const std::string& c1, const std::string& c2, const std::string& v,
                       int mode = position_test_only) {
@@ -95,11 +95,11 @@ TEST_F(SegmentSumTest, ARelationIsJudgedAsTheSimplestFactItAmountsTo) {
     std::string value;
   };
   const test_case cases[] = {
-      {"one segment twice", A, B, A, B, "2", "3", "10", prover::kind_segment_lengths, {A, B, 0, 0}, {"1", "0"}, "2"},
-      {"adjacent pieces join", A, B, B, C, "1", "1", "7", prover::kind_segment_lengths, {A, C, 0, 0}, {"1", "0"}, "7"},
-      {"an end part is cut off", A, C, B, C, "1", "1", "5", prover::kind_segment_sums, {A, B, B, C}, {"1", "2"}, "5"},
-      {"a difference of 0", A, B, E, F, "2", "-2", "0", prover::kind_equal_segments, {A, B, E, F}, {"1", "-1"}, "0"},
-      {"the second line first", F, E, B, A, "3", "6", "12", prover::kind_segment_sums, {A, B, E, F}, {"2", "1"}, "4"},
+      {"one segment twice", A, B, A, B, "2", "3", "10", facts::kind_segment_lengths, {A, B, 0, 0}, {"1", "0"}, "2"},
+      {"adjacent pieces join", A, B, B, C, "1", "1", "7", facts::kind_segment_lengths, {A, C, 0, 0}, {"1", "0"}, "7"},
+      {"an end part is cut off", A, C, B, C, "1", "1", "5", facts::kind_segment_sums, {A, B, B, C}, {"1", "2"}, "5"},
+      {"a difference of 0", A, B, E, F, "2", "-2", "0", facts::kind_equal_segments, {A, B, E, F}, {"1", "-1"}, "0"},
+      {"the second line first", F, E, B, A, "3", "6", "12", facts::kind_segment_sums, {A, B, E, F}, {"2", "1"}, "4"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,11 +132,11 @@ TEST_F(SegmentSumTest, AKnownLengthLeavesTheOtherSegmentsLength) {
   const int ab = given_length(A, B, "4");
   const judged j = judge(A, B, E, F, "1", "1", "10");
   EXPECT_EQ(j.result, 0);
-  EXPECT_EQ(j.out.kind, prover::kind_segment_lengths);
+  EXPECT_EQ(j.out.kind, facts::kind_segment_lengths);
   EXPECT_EQ(j.out.key.points, (std::array{E, F, 0, 0}));
   EXPECT_EQ(j.out.key.value, "6");
   ASSERT_EQ(j.reason.premise_count, 1);
-  EXPECT_EQ(j.reason.premises[0], (premise_rec{prover::kind_segment_lengths, ab}));
+  EXPECT_EQ(j.reason.premises[0], (premise_rec{facts::kind_segment_lengths, ab}));
 }
 
 TEST_F(SegmentSumTest, ASumIsStoredOnceAndReported) {
@@ -191,7 +191,7 @@ TEST_F(SegmentSumTest, TwoSumsOverTheSameSegmentsGiveALength) {
   const auto& length = segment_lengths_table::live(1);
   EXPECT_EQ(length.points, (std::array{E, F}));
   EXPECT_EQ(length.value, "4");
-  EXPECT_EQ(length.head.premises[0], (premise_rec{prover::kind_segment_sums, 1}));
+  EXPECT_EQ(length.head.premises[0], (premise_rec{facts::kind_segment_sums, 1}));
 
   // A test only tells that the two differ.
   EXPECT_EQ(judge(A, B, E, F, "1", "-1", "6").result, 0);
@@ -216,11 +216,11 @@ TEST_F(SegmentSumTest, TwoRelationsThatDifferOnlyInXSayWhatXIs) {
   EXPECT_EQ(figure::table_counts.segment_relations_count, 1);
   ASSERT_EQ(figure::table_counts.quadratic_equations_count, 2);
   EXPECT_EQ(rules::quadratic_equations_table::live(1).root1, "10");
-  EXPECT_EQ(rules::quadratic_equations_table::live(1).head.premises[0], (premise_rec{prover::kind_segment_sums, 1}));
+  EXPECT_EQ(rules::quadratic_equations_table::live(1).head.premises[0], (premise_rec{facts::kind_segment_sums, 1}));
   EXPECT_EQ(rules::quadratic_equations_table::live(2).root1, "6");
   EXPECT_EQ(rules::quadratic_equations_table::live(2).head.premises[0],
-            (premise_rec{prover::kind_segment_relations, 1}));
-  EXPECT_EQ(prover::state.diagnosis, 0);
+            (premise_rec{facts::kind_segment_relations, 1}));
+  EXPECT_EQ(facts::state.diagnosis, 0);
 }
 
 TEST_F(SegmentSumTest, ARelationOfThreeSidesIsStoredAndASecondOneSolvedWithIt) {
@@ -239,7 +239,7 @@ TEST_F(SegmentSumTest, ARelationOfThreeSidesIsStoredAndASecondOneSolvedWithIt) {
   const auto& length = segment_lengths_table::live(1);
   EXPECT_EQ(length.points, (std::array{E, F}));
   EXPECT_EQ(length.value, "5");
-  EXPECT_EQ(length.head.premises[0], (premise_rec{prover::kind_segment_relations, 1}));
+  EXPECT_EQ(length.head.premises[0], (premise_rec{facts::kind_segment_relations, 1}));
 }
 
 TEST_F(SegmentSumTest, OnlyTheUsualShapesOfThreeTermRelationsAreKept) {
@@ -258,7 +258,7 @@ TEST_F(SegmentSumTest, AKnownLengthLeavesASumOfTheOtherTwo) {
   EXPECT_EQ(figure::table_counts.segment_relations_count, 0);
   ASSERT_EQ(figure::table_counts.segment_sums_count, 1);
   EXPECT_EQ(platform::status_text(1), "共推出 2条信息.新增信息:AB+FG=8");
-  EXPECT_EQ(sum_record(1).head.premises[0], (premise_rec{prover::kind_segment_lengths, ef_length}));
+  EXPECT_EQ(sum_record(1).head.premises[0], (premise_rec{facts::kind_segment_lengths, ef_length}));
 }
 
 TEST_F(SegmentSumTest, AStoredSumOfTwoTermsLeavesTheThirdsLength) {
@@ -269,7 +269,7 @@ TEST_F(SegmentSumTest, AStoredSumOfTwoTermsLeavesTheThirdsLength) {
   const auto& length = segment_lengths_table::live(1);
   EXPECT_EQ(length.points, (std::array{F, G}));
   EXPECT_EQ(length.value, "7");
-  EXPECT_EQ(length.head.premises[0], (premise_rec{prover::kind_segment_sums, 1}));
+  EXPECT_EQ(length.head.premises[0], (premise_rec{facts::kind_segment_sums, 1}));
 }
 
 TEST_F(SegmentSumTest, TheSidesOfATriangleGiveItsPerimeter) {
@@ -279,8 +279,7 @@ TEST_F(SegmentSumTest, TheSidesOfATriangleGiveItsPerimeter) {
   const int t = find_or_add_triangle(E, F, G, code);
   ASSERT_GT(t, 0);
   EXPECT_EQ(triangles_table::live(t).perimeter, "12");
-  EXPECT_EQ(triangles_table::live(t).perimeter_premises.premises[0],
-            (premise_rec{prover::kind_segment_relations, 1}));
+  EXPECT_EQ(triangles_table::live(t).perimeter_premises.premises[0], (premise_rec{facts::kind_segment_relations, 1}));
 }
 
 // The prover's passes never take up a relation, so it is combined when
@@ -291,7 +290,7 @@ TEST_F(SegmentSumTest, ARelationIsCombinedWhenStoredWhateverTheBudget) {
     const store_result stored = add_segment_relation({{E, F, F, G, E, G}, {"1", "1", "1"}, "12"}, {}, budget);
     EXPECT_EQ(stored.result, 1);
     ASSERT_EQ(stored.record, 1);
-    EXPECT_EQ(segment_relations_table::kind.tail(1).status, prover::status_combined) << budget;
+    EXPECT_EQ(segment_relations_table::kind.tail(1).status, facts::status_combined) << budget;
   }
 }
 
@@ -303,8 +302,8 @@ TEST_F(SegmentSumTest, TwoSidesAndTheKnownThirdGiveThePerimeter) {
   ASSERT_GT(t, 0);
   const auto& triangle = triangles_table::live(t);
   EXPECT_EQ(triangle.perimeter, "12");
-  EXPECT_EQ(triangle.perimeter_premises.premises[0], (premise_rec{prover::kind_segment_lengths, eg_length}));
-  EXPECT_EQ(triangle.perimeter_premises.premises[1], (premise_rec{prover::kind_segment_sums, 1}));
+  EXPECT_EQ(triangle.perimeter_premises.premises[0], (premise_rec{facts::kind_segment_lengths, eg_length}));
+  EXPECT_EQ(triangle.perimeter_premises.premises[1], (premise_rec{facts::kind_segment_sums, 1}));
 }
 
 TEST_F(SegmentSumTest, AZeroCoefficientLeavesASum) {
@@ -329,7 +328,7 @@ TEST_F(SegmentSumTest, AKnownSegmentIsEliminatedFromARelation) {
   r.positions = {1, 2, 1, 2, 1, 2};
   r.coefficients = {"1", "1", "1"};
   r.value = "10";
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   EXPECT_EQ(eliminate_known_segment(r, 1, position_test_only, ef_length, reason), 0);
   EXPECT_EQ(r.points, (std::array{A, B, F, G, 0, 0}));
   EXPECT_EQ(r.lines, (std::array{row, fg, 0}));
@@ -391,9 +390,9 @@ TEST_F(SegmentSumTest, ADoubleSumIsFinishedByItsConsequences) {
   figure::table_counts.double_segment_sums_count = 1;
   const store_rec& store = double_segment_sum_store();
   EXPECT_EQ(store.expand(1, {}, budget_nothing), 0);
-  EXPECT_EQ(table[1].tail.status, prover::status_new);
+  EXPECT_EQ(table[1].tail.status, facts::status_new);
   EXPECT_EQ(store.expand(1, {}, 0), 0);
-  EXPECT_EQ(table[1].tail.status, prover::status_deleted);
+  EXPECT_EQ(table[1].tail.status, facts::status_deleted);
   EXPECT_EQ(store.expand(2, {}, 0), 0);
 }
 

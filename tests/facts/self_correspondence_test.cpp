@@ -11,6 +11,8 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
@@ -20,14 +22,12 @@
 #include "figure/angles.h"
 #include "judgement_fixture.h"
 #include "platform/platform.h"
-#include "prover/data/prover_state.h"
-#include "prover/reasons.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
 namespace {
 
-using prover::premise_rec;
+using facts::premise_rec;
 
 // Two isosceles triangles: ABC with apex A, DEF with apex D.
 class SelfCorrespondenceTest : public JudgementTest {
@@ -45,25 +45,26 @@ class SelfCorrespondenceTest : public JudgementTest {
     t1 = find_or_add_triangle(a, b, c, code);
     t2 = find_or_add_triangle(d, e, f, code);
     // The fact the stored pair rests on.
-    premise = append_fact(collinear_points_table::kind, prover::reason_rec{}, prover::status_new, {},
-                          [](int r) { collinear_points_table::live(r).fact_points = {20, 21, 22}; });
+    premise = append_fact(collinear_points_table::kind, facts::reason_rec{}, facts::status_new, {}, [](int r) {
+      collinear_points_table::live(r).fact_points = {20, 21, 22};
+    });
   }
   // The pair (t1, t2) stored in table T under the codes of the two namings.
   template <typename T>
   int store_pair(int code1, int code2) {
     int record = 0, position = 0, position1 = 0;
     triangle_pair_layer_rec key;
-    if constexpr (T::kind == prover::kind_congruent_triangles) {
+    if constexpr (T::kind == facts::kind_congruent_triangles) {
       EXPECT_EQ(judge_congruent_triangles(t1, t2, code1, code2, record, position, position1, key, no_reason, false), 0);
     } else {
-      prover::reason_head_rec reason;
+      facts::reason_head_rec reason;
       int kind = 0;
       EXPECT_EQ(judge_similar_triangles(t1, t2, code1, code2, record, position, position1, key, reason, kind, false),
                 0);
     }
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_collinear_points, premise, 0, 0, reason.head);
-    return append_fact(fact_table_of<T>::kind, reason, prover::status_new, {position, position1},
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_collinear_points, premise, 0, 0, reason.head);
+    return append_fact(fact_table_of<T>::kind, reason, facts::status_new, {position, position1},
                        [&key](int r) { fact_table_of<T>::live(r) = key; });
   }
   static int angle(int p, int q, int r) {
@@ -83,15 +84,15 @@ class SelfCorrespondenceTest : public JudgementTest {
     int record = 0, position = position_test_only, length1 = 0, length2 = 0, kind = 0;
     std::array<int, 3> positions{};
     equal_segments_layer_rec key;
-    prover::reason_head_rec head;
+    facts::reason_head_rec head;
     if (judge_equal_segments(p, q, r, s, 0, 0, 0, 0, 0, 0, record, position, positions, key, length1, length2, kind,
                              head) == 0 ||
-        kind != prover::kind_equal_segments)
+        kind != facts::kind_equal_segments)
       return 0;
     return record;
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, t1 = 0, t2 = 0, premise = 0;
-  const prover::reason_head_rec no_reason{};
+  const facts::reason_head_rec no_reason{};
 };
 
 TEST_F(SelfCorrespondenceTest, ACongruenceInAnotherCorrespondenceMakesBothTrianglesIsosceles) {
@@ -117,7 +118,7 @@ TEST_F(SelfCorrespondenceTest, ACongruenceInAnotherCorrespondenceMakesBothTriang
   for (const auto* head : {&equal_segments_table::live(1).head, &equal_segments_table::live(2).head,
                            &angle_relation_at(1).head, &angle_relation_at(2).head}) {
     EXPECT_EQ(head->premise_count, 1);
-    EXPECT_EQ(head->premises[0], (premise_rec{prover::kind_collinear_points, premise}));
+    EXPECT_EQ(head->premises[0], (premise_rec{facts::kind_collinear_points, premise}));
   }
   EXPECT_TRUE(test_support::index_is_sound(equal_segments_table::kind.index));
   EXPECT_TRUE(test_support::index_is_sound(angle_relations_table::kind.index));
@@ -153,10 +154,10 @@ TEST_F(SelfCorrespondenceTest, ASimilarityInAnotherCorrespondenceGivesTheExchang
     store_pair<similar_triangles_traits>(1, 1);
     int record = 0, position = 0, position1 = 0, kind = 0;
     triangle_pair_layer_rec key;
-    prover::reason_head_rec reason;
+    facts::reason_head_rec reason;
     EXPECT_EQ(judge_similar_triangles(t1, t2, 1, exchange.code, record, position, position1, key, reason, kind, false),
               -1);
-    EXPECT_EQ(kind, prover::kind_similar_triangles);
+    EXPECT_EQ(kind, facts::kind_similar_triangles);
     int n = 0;
     for (const auto& v : {exchange.second, exchange.first}) {
       ++n;
@@ -165,8 +166,8 @@ TEST_F(SelfCorrespondenceTest, ASimilarityInAnotherCorrespondenceGivesTheExchang
       EXPECT_EQ(relation_of(angle(kept, x, y), angle(kept, y, x)), n);
       // On the similarity found and the stored pair's premise.
       const auto& head = equal_segments_table::live(n).head;
-      EXPECT_EQ(head.premises[0], (premise_rec{prover::kind_collinear_points, premise}));
-      EXPECT_EQ(head.premises[1], (premise_rec{prover::kind_similar_triangles, 1}));
+      EXPECT_EQ(head.premises[0], (premise_rec{facts::kind_collinear_points, premise}));
+      EXPECT_EQ(head.premises[1], (premise_rec{facts::kind_similar_triangles, 1}));
     }
   }
 }
@@ -177,9 +178,9 @@ TEST_F(SelfCorrespondenceTest, ASimilarityJudgedAgainstAStoredCongruence) {
   store_pair<congruent_triangles_traits>(1, 1);
   int record = 0, position = 0, position1 = 0, kind = 0;
   triangle_pair_layer_rec key;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   EXPECT_EQ(judge_similar_triangles(t1, t2, 1, -1, record, position, position1, key, reason, kind, false), -1);
-  EXPECT_EQ(kind, prover::kind_congruent_triangles);
+  EXPECT_EQ(kind, facts::kind_congruent_triangles);
   EXPECT_EQ(record, 0);
   EXPECT_EQ(equal_segments(d, e, d, f), 1);
   EXPECT_EQ(equal_segments(a, b, a, c), 2);
@@ -192,10 +193,10 @@ TEST_F(SelfCorrespondenceTest, AStopEndsTheRunAfterTheSecondTriangle) {
   triangle_pair_layer_rec pair;
   pair.triangles = {t1, t2};
   pair.code = -1;
-  prover::state.pause_request = prover::stop_requested;
+  facts::state.pause_request = facts::stop_requested;
   const int result =
-      figure::derive_self_correspondence_facts(pair, 1, prover::reason_rec{}, prover::reason_head_rec{}, 0);
-  prover::state.pause_request = prover::pause_none;
+      figure::derive_self_correspondence_facts(pair, 1, facts::reason_rec{}, facts::reason_head_rec{}, 0);
+  facts::state.pause_request = facts::pause_none;
   EXPECT_EQ(result, result_stopped);
   EXPECT_EQ(figure::table_counts.equal_segments_count, 1);
   EXPECT_NE(equal_segments(d, e, d, f), 0);
@@ -213,7 +214,8 @@ TEST_F(SelfCorrespondenceTest, ATurnOfTheVerticesMakesBothTrianglesRegular) {
   EXPECT_EQ(second.vertex_count, 3);
   EXPECT_EQ(std::set(second.vertices.begin(), second.vertices.begin() + 3), (std::set{d, e, f}));
   EXPECT_EQ(std::set(first.vertices.begin(), first.vertices.begin() + 3), (std::set{a, b, c}));
-  EXPECT_EQ(polygon_facts.regular_polygons[1].layers[0].head.premises[0], (premise_rec{prover::kind_collinear_points, premise}));
+  EXPECT_EQ(polygon_facts.regular_polygons[1].layers[0].head.premises[0],
+            (premise_rec{facts::kind_collinear_points, premise}));
   EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -15,8 +17,6 @@
 #include "facts/tables2/proportion_consequences.h"
 #include "figure/angles.h"
 #include "judgement_fixture.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rule_selection.h"
 
@@ -48,8 +48,8 @@ class SimilarFromProportion : public JudgementTest {
     return std::abs(figure::angle_number(p, v, q, text, 0));
   }
   static void consequences() {
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_proportional_segments, 1, 0, 0, reason.head);
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_proportional_segments, 1, 0, 0, reason.head);
     const proportion_layer_rec proportion = proportional_segments_table::live(1);
     proportion_consequences(proportion, 1, reason, 0);
   }
@@ -64,8 +64,8 @@ TEST_F(SimilarFromProportion, EqualIncludedAnglesMakeTheTrianglesSimilarAndMarkT
   EXPECT_EQ(pair.head.rule, resources::rule_similar_by_sides_and_angle);
   bool from_proportion = false, from_angles = false;
   for (int i = 0; i < pair.head.premise_count; ++i) {
-    from_proportion = from_proportion || pair.head.premises[i].kind == prover::kind_proportional_segments;
-    from_angles = from_angles || pair.head.premises[i].kind == prover::kind_angle_relations;
+    from_proportion = from_proportion || pair.head.premises[i].kind == facts::kind_proportional_segments;
+    from_angles = from_angles || pair.head.premises[i].kind == facts::kind_angle_relations;
   }
   EXPECT_TRUE(from_proportion);
   EXPECT_TRUE(from_angles);
@@ -127,8 +127,8 @@ TEST_F(RightTrianglesFromProportion, ALegAndTheHypotenuseInProportionMakeRightTr
   const only_rules rules{{resources::rule_similar_by_sides_and_angle, resources::rule_angle_sum}};
   ASSERT_EQ(add_proportional_segments({.points = {a, b, a, c, d, e, d, f}}, {}, budget_store_only).result, 1);
   const auto run = [] {
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_proportional_segments, 1, 0, 0, reason.head);
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_proportional_segments, 1, 0, 0, reason.head);
     const proportion_layer_rec proportion = proportional_segments_table::live(1);
     proportion_consequences(proportion, 1, reason, 0);
   };

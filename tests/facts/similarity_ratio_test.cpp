@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "similar_triangles_fixture.h"
@@ -26,8 +26,8 @@ class SimilarityRatioTest : public SimilarTrianglesFigure {
     ASSERT_EQ(stored.result, 1);
     pair = stored.record;
   }
-  static prover::reason_rec given() {
-    prover::reason_rec r;
+  static facts::reason_rec given() {
+    facts::reason_rec r;
     r.head.depth = 1;
     return r;
   }
@@ -42,7 +42,7 @@ class SimilarityRatioTest : public SimilarTrianglesFigure {
 
 TEST_F(SimilarityRatioTest, NoSideRatioKnownGivesNone) {
   std::string ratio = "7";
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   EXPECT_EQ(similarity_ratio_of_pair(pair, ratio, reason), 0);
   EXPECT_EQ(ratio, "");
   EXPECT_EQ(reason.premise_count, 0);
@@ -51,26 +51,26 @@ TEST_F(SimilarityRatioTest, NoSideRatioKnownGivesNone) {
 TEST_F(SimilarityRatioTest, TheRatioOfTwoKnownLengthsRestsOnBoth) {
   const int ab = length(a, b, "4", 1), de = length(d, e, "2", 1);
   std::string ratio;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   ASSERT_EQ(similarity_ratio_of_pair(pair, ratio, reason), -1);
   EXPECT_EQ(ratio, "2");
   ASSERT_EQ(reason.premise_count, 2);
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{prover::kind_segment_lengths, std::max(ab, de)}));
-  EXPECT_EQ(reason.premises[1], (prover::premise_rec{prover::kind_segment_lengths, std::min(ab, de)}));
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{facts::kind_segment_lengths, std::max(ab, de)}));
+  EXPECT_EQ(reason.premises[1], (facts::premise_rec{facts::kind_segment_lengths, std::min(ab, de)}));
 }
 
 TEST_F(SimilarityRatioTest, TheShallowestSideRatioIsCited) {
   length(a, b, "4", 5);
   length(d, e, "2", 5);
   const store_result stored = add_segment_ratio({b, c, e, f, "2"}, given(), budget_store_only);
-  ASSERT_EQ(stored.kind, prover::kind_segment_ratios);
+  ASSERT_EQ(stored.kind, facts::kind_segment_ratios);
   const int ratio_record = stored.record;
   std::string ratio;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   ASSERT_EQ(similarity_ratio_of_pair(pair, ratio, reason), -1);
   EXPECT_EQ(ratio, "2");
   ASSERT_EQ(reason.premise_count, 1);
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{prover::kind_segment_ratios, ratio_record}));
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{facts::kind_segment_ratios, ratio_record}));
 }
 
 }  // namespace

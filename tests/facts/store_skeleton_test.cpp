@@ -8,12 +8,12 @@
 
 #include "auxiliary/aid_state.h"
 #include "facts/data/bisection.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "platform/platform.h"
-#include "prover/data/prover_state.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/index_checker.h"
 #include "support/test_fact_kind.h"
@@ -21,8 +21,6 @@
 namespace facts {
 namespace {
 
-using prover::premise_rec;
-using prover::reason_rec;
 using test_support::add_two_points;
 using test_support::consequence_call;
 using test_support::test_facts;
@@ -42,7 +40,7 @@ class StoreSkeletonTest : public ::testing::Test {
   // A reason citing fact `record` of the test kind.
   static reason_rec citing(int record, int rule = resources::rule_transitive_parallels) {
     reason_rec reason;
-    prover::add_premise(test_kind, record, 0, 0, reason.head);
+    facts::add_premise(test_kind, record, 0, 0, reason.head);
     reason.head.rule = rule;
     return reason;
   }
@@ -201,14 +199,14 @@ TEST_F(StoreSkeletonTest, BudgetZeroLeavesTheConsequencesToTheMainLoop) {
   EXPECT_EQ(store.expand(record, {}, 1), result_nothing);
   EXPECT_TRUE(test_facts.calls.empty());
 
-  test_facts.records[record].tail.status = prover::status_deleted;
+  test_facts.records[record].tail.status = facts::status_deleted;
   EXPECT_EQ(store.expand(record, {}, 1), result_nothing);
   EXPECT_TRUE(test_facts.calls.empty());
   EXPECT_EQ(store.expand(record + 1, {}, 1), result_nothing) << "no such record";
 }
 
 TEST_F(StoreSkeletonTest, StopDuringTheReportRunsNothing) {
-  prover::state.pause_request = prover::stop_requested;
+  facts::state.pause_request = facts::stop_requested;
   const store_result stopped = add_two_points(1, 2, {}, 2);
   EXPECT_EQ(stopped.result, result_stopped);
   EXPECT_EQ(stopped.record, 1);
@@ -220,7 +218,7 @@ TEST_F(StoreSkeletonTest, StopDuringTheReportRunsNothing) {
 TEST_F(StoreSkeletonTest, ConsequencesKeepWhatTheyStored) {
   test_facts.rule_action = [](int record) {
     if (record != 1) return;
-    prover::state.pause_request = prover::stop_requested;
+    facts::state.pause_request = facts::stop_requested;
     add_two_points(3, 4, {}, 0);
   };
   test_facts.results[0] = result_stopped;
@@ -245,13 +243,14 @@ TEST_F(StoreSkeletonTest, PauseHoldsTheReportUntilReleased) {
     int release_to;
     int result;
   };
-  for (const pause_case& c : {pause_case{prover::pause_none, result_stored}, pause_case{prover::stop_requested, result_stopped}}) {
+  for (const pause_case& c :
+       {pause_case{facts::pause_none, result_stored}, pause_case{facts::stop_requested, result_stopped}}) {
     platform::reset_platform();
-    prover::state.pause_request = prover::pause_requested;
+    facts::state.pause_request = facts::pause_requested;
     const int release_to = c.release_to;
     int delivered = 0;
     platform::set_input_receiver("MDIForm1", [&delivered, release_to](const platform::input_event&) {
-      if (++delivered == 2) prover::state.pause_request = release_to;
+      if (++delivered == 2) facts::state.pause_request = release_to;
     });
     platform::script_input("MDIForm1", {});
     platform::script_input("MDIForm1", {});
@@ -265,7 +264,7 @@ TEST_F(StoreSkeletonTest, UsefulLevelWhenTheFactUsesOlderPoints) {
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     return two_points(record).point2 <= level.points_count;
   };
-  prover::state.prover_phase = 10;
+  facts::state.prover_phase = 10;
   auto& aid = auxiliary::aid_state;
   aid.aid_level = 1;
   aid.aid_snapshots[1].points_count = 5;
@@ -278,7 +277,7 @@ TEST_F(StoreSkeletonTest, UsefulLevelWhenTheFactUsesOlderPoints) {
 TEST_F(StoreSkeletonTest, ConstructionPhaseSkipsTheKnownPath) {
   const int stored = given(1, 2);
   two_points(stored).head.depth = 9;
-  prover::state.prover_phase = 10;
+  facts::state.prover_phase = 10;
   EXPECT_EQ(add_two_points(1, 2, {}, 0).result, result_nothing);
   EXPECT_EQ(two_points(stored).head.depth, 9);
 }
@@ -307,12 +306,12 @@ TEST(StoreRefusals, ValuesAndPoints) {
   for (const char* value : {"0", "'3&2", "1.5"}) EXPECT_FALSE(refused_value(value)) << value;
 
   const int p = figure::append_point();
-  prover::state.prover_phase = 1;
+  facts::state.prover_phase = 1;
   EXPECT_FALSE(refused_point(p));
   EXPECT_TRUE(refused_point(0));
   figure::point_at(p).freedom = 3;
   EXPECT_TRUE(refused_point(p));
-  prover::state.prover_phase = 10;
+  facts::state.prover_phase = 10;
   EXPECT_FALSE(refused_point(p));
 }
 

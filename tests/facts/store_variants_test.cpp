@@ -6,14 +6,14 @@
 
 #include <vector>
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/sorted_tables.h"
 #include "facts/index/sorted_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/index_checker.h"
 #include "support/test_fact_kind.h"
@@ -21,7 +21,6 @@
 namespace facts {
 namespace {
 
-using prover::reason_rec;
 using test_support::add_two_points;
 using test_support::test_facts;
 using test_support::two_point_store;
@@ -50,7 +49,7 @@ TEST_F(StoreVariantsTest, SinglePassRunsTheRulesOnceAndNoCombiner) {
   int number = 0;
   EXPECT_EQ(add(1, 2, 3, number), test_facts.results[0]);
   EXPECT_EQ(calls(), std::vector<int>{2});  // the rule, budget 2
-  EXPECT_EQ(status(number), prover::status_deleted);
+  EXPECT_EQ(status(number), facts::status_deleted);
   EXPECT_EQ(store.expand(number, {}, 3), result_nothing);
   EXPECT_EQ(calls(), std::vector<int>{2});
 }
@@ -60,7 +59,7 @@ TEST_F(StoreVariantsTest, CombinedFlagAfterTheChain) {
   test_facts.results[2] = result_conclusions_reached;
   int number = 0;
   EXPECT_EQ(add(1, 2, 2, number), result_conclusions_reached);
-  EXPECT_EQ(status(number), prover::status_rules_applied) << "not combined while the chain stopped";
+  EXPECT_EQ(status(number), facts::status_rules_applied) << "not combined while the chain stopped";
 
   test_facts.results[2] = result_stored;
   test_facts.calls.clear();
@@ -83,7 +82,7 @@ TEST_F(StoreVariantsTest, RerunFromTheStatusTest) {
   add(1, 2, 0, stored);
   two_points(stored).head.depth = 6;
   reason_rec shorter;
-  prover::add_premise(test_support::test_kind, premise, 0, 0, shorter.head);
+  facts::add_premise(test_support::test_kind, premise, 0, 0, shorter.head);
   add_two_points(1, 2, shorter, 7, store);
   EXPECT_EQ(calls(), (std::vector<int>{0, 10, 20, 30})) << "budget 0, the status still new";
 
@@ -115,7 +114,7 @@ TEST_F(StoreVariantsTest, HiddenRecordsStandInFrontOfTheLaterOrders) {
   const store_result hidden = run_store(store, call, {}, 2);
   EXPECT_EQ(hidden.result, result_stored);
   const int number = hidden.record;
-  EXPECT_EQ(status(number), prover::status_deleted);
+  EXPECT_EQ(status(number), facts::status_deleted);
   EXPECT_EQ(test_support::two_point_unindexed(), 1);
   EXPECT_TRUE(calls().empty()) << "a hidden record has no consequences";
   EXPECT_EQ(two_points(2).head.sort_slots[0], number) << "order 0 files it by its key";
@@ -134,20 +133,20 @@ TEST_F(StoreVariantsTest, ReasonThroughPairRecordsIsReplaced) {
   add(1, 2, 0, stored);
   auto& head = two_points(stored).head;
   head.premise_count = 1;
-  head.premises[0] = {prover::kind_congruence_correspondences, 3};
+  head.premises[0] = {facts::kind_congruence_correspondences, 3};
   head.depth = 2;
   head.conclusion_mark = 3;
   test_facts.records[stored].tail.status = 3;
   const auto slots = head.sort_slots;
 
   reason_rec deeper;
-  prover::add_premise(test_support::test_kind, premise, 0, 0, deeper.head);
+  facts::add_premise(test_support::test_kind, premise, 0, 0, deeper.head);
   two_points(premise).head.depth = 4;
   deeper.head.rule = resources::rule_sss;
   deeper.tail.step_number = 6;
   deeper.tail.conclusion_number = 2;
   EXPECT_EQ(add_two_points(1, 2, deeper, 0, store).result, result_nothing);
-  EXPECT_EQ(head.premises[0], (prover::premise_rec{test_support::test_kind, premise}));
+  EXPECT_EQ(head.premises[0], (facts::premise_rec{test_support::test_kind, premise}));
   EXPECT_EQ(head.rule, resources::rule_sss);
   EXPECT_EQ(head.depth, 5);
   EXPECT_EQ(test_facts.records[stored].tail.step_number, 6);
@@ -170,7 +169,7 @@ TEST_F(StoreVariantsTest, FactTablesAreTakenOutByTheirKind) {
   add(3, 4, 0, second);
   const auto selector = static_cast<index_selector>(test_support::test_kind);
   delete_fact_from_indexes(selector, first, keep_record::no);
-  EXPECT_EQ(status(first), prover::status_deleted);
+  EXPECT_EQ(status(first), facts::status_deleted);
   EXPECT_EQ(test_support::two_point_unindexed(), 1);
   EXPECT_TRUE(test_support::index_is_sound(test_support::two_point_table.index));
   // A new fact is filed behind the empty front.
@@ -182,7 +181,7 @@ TEST_F(StoreVariantsTest, FactTablesAreTakenOutByTheirKind) {
 
   insert_fact_into_indexes(selector, first);
   EXPECT_EQ(test_support::two_point_unindexed(), 0);
-  EXPECT_EQ(status(first), prover::status_deleted) << "putting back leaves the status";
+  EXPECT_EQ(status(first), facts::status_deleted) << "putting back leaves the status";
   EXPECT_TRUE(test_support::index_is_sound(test_support::two_point_table.index));
 }
 

@@ -8,6 +8,7 @@
 #include "angle_figure_fixture.h"
 #include "derived_facts.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/tangent_store.h"
 #include "figure/collinear_points.h"
@@ -53,7 +54,7 @@ class TangentAtAPoint : public TangentStore {
     p = point("P", 300, 100);
     c1 = circle(o, 200, 200, {t, u, v});
     tangent_line = line({s, t, p});
-    prover::reason_rec given;
+    facts::reason_rec given;
     const facts::store_result stored = figure::add_collinear_points({s, u, v}, given, 0);
     ASSERT_EQ(stored.result, 1);
     collinear = stored.record;
@@ -88,12 +89,12 @@ TEST_F(TangentAtAPoint, TheTangentGivesTheRadiusChordAnglesAndSecantProportion) 
     int record = 0;
     ASSERT_EQ(store(tangent_line, t, c1, 0, 0, record), 1);
     expand(1);
-    EXPECT_EQ(tangents_table::kind.tail(1).status, prover::status_deleted);
+    EXPECT_EQ(tangents_table::kind.tail(1).status, facts::status_deleted);
     EXPECT_EQ(expand(1), 0);
     const int radius = perpendicular_record(s, p, o, t);
     ASSERT_GT(radius, 0);
-    EXPECT_EQ(citation(prover::kind_perpendicular_lines, radius),
-              (cited{{{prover::kind_tangents, 1}}, resources::rule_none}));
+    EXPECT_EQ(citation(facts::kind_perpendicular_lines, radius),
+              (cited{{{facts::kind_tangents, 1}}, resources::rule_none}));
     const int equal = angle_relation_record(angle(s, t, u), angle(t, v, u), "-1", "0");
     const int supplementary = angle_relation_record(angle(s, t, v), angle(t, u, v), "1", "180");
     if (!with_theorems) {
@@ -103,11 +104,11 @@ TEST_F(TangentAtAPoint, TheTangentGivesTheRadiusChordAnglesAndSecantProportion) 
       continue;
     }
     ASSERT_GT(equal, 0);
-    EXPECT_EQ(citation(prover::kind_angle_relations, equal).rule, resources::rule_tangent_chord_angle);
+    EXPECT_EQ(citation(facts::kind_angle_relations, equal).rule, resources::rule_tangent_chord_angle);
     EXPECT_GT(supplementary, 0);
     ASSERT_EQ(figure::table_counts.proportional_segments_count, 1);
-    EXPECT_EQ(citation(prover::kind_proportional_segments, 1),
-              (cited{{{prover::kind_collinear_points, collinear}, {prover::kind_tangents, 1}},
+    EXPECT_EQ(citation(facts::kind_proportional_segments, 1),
+              (cited{{{facts::kind_collinear_points, collinear}, {facts::kind_tangents, 1}},
                      resources::rule_tangent_secant}));
     EXPECT_EQ(proportional_segments_table::live(1).head.product_form, 1);
   }
@@ -159,15 +160,15 @@ TEST_F(CommonTangents, TwoCommonTangentsGiveEqualLengthsTouchSegmentsAndParallel
   ASSERT_EQ(store(lower, c, first, d, second, one), 1);
   ASSERT_EQ(store(upper, a, first, b, second, two), 1);
   expand(1);
-  const cited both{{{prover::kind_tangents, 2}, {prover::kind_tangents, 1}}, resources::rule_none};
+  const cited both{{{facts::kind_tangents, 2}, {facts::kind_tangents, 1}}, resources::rule_none};
   for (const auto& [p1, p2, p3, p4] : {std::array{x, c, x, a}, std::array{x, d, x, b}, std::array{c, d, a, b}}) {
     const int record = equal_segments_record(p1, p2, p3, p4);
     ASSERT_GT(record, 0);
-    EXPECT_EQ(citation(prover::kind_equal_segments, record), both);
+    EXPECT_EQ(citation(facts::kind_equal_segments, record), both);
   }
   const int chords = parallel_record(a, c, b, d);
   ASSERT_GT(chords, 0);
-  EXPECT_EQ(citation(prover::kind_parallel_lines, chords), both);
+  EXPECT_EQ(citation(facts::kind_parallel_lines, chords), both);
 }
 
 }  // namespace
@@ -182,8 +183,8 @@ TEST_F(TangentAtAPoint, AShallowerReasonRunsTheConsequencesAgainOnlyAboveBudgetO
     SCOPED_TRACE(budget);
     SetUp();
     collinear_points_table::live(collinear).head.depth = 5;
-    prover::reason_rec deep;
-    prover::add_premise(prover::kind_collinear_points, collinear, 0, 0, deep.head);
+    facts::reason_rec deep;
+    facts::add_premise(facts::kind_collinear_points, collinear, 0, 0, deep.head);
     ASSERT_EQ(add_tangent({tangent_line, t, c1}, deep, budget_store_only).result, 1);
     const store_result again = add_tangent({tangent_line, t, c1}, {}, budget);
     EXPECT_EQ(again.result, budget == 2 ? 1 : 0);

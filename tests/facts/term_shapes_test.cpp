@@ -144,7 +144,7 @@ TEST_F(TermShapes, ARootIsChosenByTheDrawnLengthsOfTheSum) {
 
 TEST_F(TermShapes, AnExpressionConclusionTakesItsFirstAnswer) {
   figure::table_counts.conclusions_count = 1;
-  construct::goal_registry.conclusion_kinds[0] = prover::kind_equations;
+  construct::goal_registry.conclusion_kinds[0] = facts::kind_equations;
   const int ab = term(A, B, '~');
   const int first = equation({ab, 0, 0, 0}, {"1", "0", "0", "0"}, "7", 1);
   EXPECT_EQ(answer_equation_conclusion(first), result_conclusions_reached);
@@ -168,9 +168,9 @@ TEST_F(TermShapes, AFactorIsKnownByItsLengthOrItsAnglesTrigonometricValues) {
   int record = 0, kind = 0;
   std::string value = "untouched";
   EXPECT_FALSE(term_factor_value(sine, 0, record, kind, value));
-  EXPECT_EQ(kind, prover::kind_trig_values);
+  EXPECT_EQ(kind, facts::kind_trig_values);
   EXPECT_FALSE(term_factor_value(ab, 0, record, kind, value));
-  EXPECT_EQ(kind, prover::kind_segment_lengths);
+  EXPECT_EQ(kind, facts::kind_segment_lengths);
 
   // ∠BAY is drawn 45°.
   rules::add_trig_values({angle, "'2/2", "", "", ""}, {}, budget_store_only);

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "judgement_fixture.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 
 namespace facts::testing {
 namespace {
 
-using prover::premise_rec;
+using facts::premise_rec;
 
 class TermsOfEquationsTest : public JudgementTest {
  protected:
@@ -155,14 +155,14 @@ TEST_F(TermsOfEquationsTest, AValueOfATermGivesTheLengthsItMeans) {
     const int known = c.known_value.empty() ? 0 : given_length(c.known[0], c.known[1], c.known_value);
     const int t = file(c.parts[0], c.parts[1], c.parts[2], c.parts[3], c.op);
     ASSERT_EQ(t, 1);
-    prover::reason_head_rec given;
-    prover::add_premise(prover::kind_angle_relations, 7, 0, 0, given);
+    facts::reason_head_rec given;
+    facts::add_premise(facts::kind_angle_relations, 7, 0, 0, given);
     std::string value = c.value;
     EXPECT_EQ(length_to_quantities(t, 0, 1, "", "", value, 0, given), c.lengths.empty() ? 0 : 1);
     EXPECT_EQ(figure::table_counts.segment_lengths_count, (known > 0 ? 1 : 0) + static_cast<int>(c.lengths.size()));
     for (const auto& [segment, length] : c.lengths) {
       EXPECT_EQ(length_of(segment[0], segment[1]), length);
-      std::vector<premise_rec> expected{{prover::kind_segment_lengths, known}, {prover::kind_angle_relations, 7}};
+      std::vector<premise_rec> expected{{facts::kind_segment_lengths, known}, {facts::kind_angle_relations, 7}};
       if (known == 0) expected.erase(expected.begin());
       EXPECT_EQ(premises_of_length(segment[0], segment[1]), expected);
     }
@@ -243,8 +243,8 @@ TEST_F(TermsOfEquationsTest, TheValuesOfItsQuantitiesGiveATermItsValue) {
     SCOPED_TRACE(c.what);
     SetUp();
     const int t = file(c.parts[0], c.parts[1], c.parts[2], c.parts[3], c.op);
-    prover::reason_head_rec given;
-    prover::add_premise(prover::kind_segment_lengths, 2, 0, 0, given);
+    facts::reason_head_rec given;
+    facts::add_premise(facts::kind_segment_lengths, 2, 0, 0, given);
     std::string value;
     EXPECT_EQ(length_to_quantities(t, c.p, c.q, c.u, c.w, value, c.take_product, given), 0);
     EXPECT_EQ(term_at(t).value, c.value);
@@ -270,8 +270,8 @@ TEST_F(TermsOfEquationsTest, AnEqualityOfProductsIsAProportionOrAnEquation) {
   for (const product_case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_segment_ratios, 1, 0, 0, reason.head);
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_segment_ratios, 1, 0, 0, reason.head);
     const int result = add_term_equation(c.points, {}, {}, c.k1, c.k2, reason, budget_store_only);
     EXPECT_EQ(result, 1);
     ASSERT_EQ(figure::table_counts.terms_count, 2);
@@ -285,7 +285,7 @@ TEST_F(TermsOfEquationsTest, AnEqualityOfProductsIsAProportionOrAnEquation) {
     EXPECT_EQ(e.coefficients[0], c.coefficients[0]);
     EXPECT_EQ(e.coefficients[1], c.coefficients[1]);
     EXPECT_EQ(e.constant, "0");
-    EXPECT_EQ(e.head.premises[0], (premise_rec{prover::kind_segment_ratios, 1}));
+    EXPECT_EQ(e.head.premises[0], (premise_rec{facts::kind_segment_ratios, 1}));
   }
 }
 

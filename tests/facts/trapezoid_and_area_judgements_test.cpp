@@ -5,6 +5,7 @@
 
 #include "derived_facts.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/tables1/parallel_lines_store.h"
@@ -14,7 +15,6 @@
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables2/area_stores.h"
 #include "judgement_fixture.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/quadrilaterals.h"
@@ -56,7 +56,7 @@ TEST_F(TrapezoidJudgement, ATrapezoidIsAddedOnceItsBasesAreParallel) {
   ASSERT_EQ(record, 1);
   ASSERT_EQ(figure::table_counts.trapezoids_count, 1);
   EXPECT_EQ(class_code, 20);
-  EXPECT_EQ(citation(prover::kind_trapezoids, 1), (cited{{{prover::kind_parallel_lines, 1}}, resources::rule_none}));
+  EXPECT_EQ(citation(facts::kind_trapezoids, 1), (cited{{{facts::kind_parallel_lines, 1}}, resources::rule_none}));
   EXPECT_EQ(trapezoids_table::live(1).head.depth, 2);
   EXPECT_EQ(rules::quadrilateral_at(quadrilateral).class_code, 20);
   EXPECT_EQ(judge(1), 255);
@@ -69,7 +69,7 @@ class ParallelogramArea : public JudgementTest {
  protected:
   void SetUp() override {
     JudgementTest::SetUp();
-    prover::state.derive_areas = -1;
+    facts::state.derive_areas = -1;
     a = point("A", 100, 100);
     b = point("B", 300, 100);
     c = point("C", 350, 200);
@@ -78,7 +78,7 @@ class ParallelogramArea : public JudgementTest {
     ab = line({a, e, b});
     line({d, c});
     de = line({e, d});
-    prover::reason_rec given;
+    facts::reason_rec given;
     ASSERT_EQ(add_parallelogram({a, b, c, d}, given, budget_store_only).result, 1);
     perpendicular = stored_record(add_perpendicular_lines({de, ab}, given, budget_store_only));
     base = stored_record(add_segment_length({a, b, "4"}, given, budget_store_only));
@@ -103,16 +103,16 @@ TEST_F(ParallelogramArea, BaseTimesHeight) {
   EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "", quadrilateral), 1);
   ASSERT_GT(record, 0);
   EXPECT_EQ(areas_table::live(record).value, "12");
-  EXPECT_EQ(citation(prover::kind_areas, record), (cited{{{prover::kind_perpendicular_lines, perpendicular},
-                                                          {prover::kind_segment_lengths, height},
-                                                          {prover::kind_segment_lengths, base},
-                                                          {prover::kind_parallelograms, 1}},
-                                                         resources::rule_none}));
+  EXPECT_EQ(citation(facts::kind_areas, record), (cited{{{facts::kind_perpendicular_lines, perpendicular},
+                                                         {facts::kind_segment_lengths, height},
+                                                         {facts::kind_segment_lengths, base},
+                                                         {facts::kind_parallelograms, 1}},
+                                                        resources::rule_none}));
 }
 
 TEST_F(ParallelogramArea, AStoredAreaIsFoundAndKeepsItsValue) {
   const int quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
-  prover::reason_rec given;
+  facts::reason_rec given;
   const store_result filed = add_quadrilateral_area({quadrilateral, "6"}, given, budget_store_only);
   ASSERT_EQ(filed.result, 1);
   int record = 0, found = 0;
@@ -128,7 +128,7 @@ class IsoscelesTrapezoidArea : public JudgementTest {
  protected:
   void SetUp() override {
     JudgementTest::SetUp();
-    prover::state.derive_areas = -1;
+    facts::state.derive_areas = -1;
     a = point("A", 100, 100);
     b = point("B", 300, 100);
     c = point("C", 250, 200);
@@ -138,7 +138,7 @@ class IsoscelesTrapezoidArea : public JudgementTest {
     const int ab = line({a, e, b});
     const int dc = line({d, f, c});
     const int ef = line({e, f});
-    prover::reason_rec given;
+    facts::reason_rec given;
     ASSERT_EQ(add_parallel_lines({ab, dc}, given, budget_store_only).result, 1);
     perpendicular = stored_record(add_perpendicular_lines({ef, ab}, given, budget_store_only));
     height = stored_record(add_segment_length({e, f, "2"}, given, budget_store_only));
@@ -153,34 +153,34 @@ class IsoscelesTrapezoidArea : public JudgementTest {
 };
 
 TEST_F(IsoscelesTrapezoidArea, FromBasesKnownOneByOne) {
-  prover::reason_rec given;
+  facts::reason_rec given;
   const int first = stored_record(add_segment_length({a, b, "3"}, given, budget_store_only));
   const int second = stored_record(add_segment_length({c, d, "5"}, given, budget_store_only));
   int record = 0, found = 0;
   EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "", found), 1);
   ASSERT_GT(record, 0);
   EXPECT_EQ(areas_table::live(record).value, "8");
-  EXPECT_EQ(citation(prover::kind_areas, record), (cited{{{prover::kind_perpendicular_lines, perpendicular},
-                                                          {prover::kind_trapezoids, trapezoid},
-                                                          {prover::kind_segment_lengths, second},
-                                                          {prover::kind_segment_lengths, first},
-                                                          {prover::kind_segment_lengths, height}},
-                                                         resources::rule_none}));
+  EXPECT_EQ(citation(facts::kind_areas, record), (cited{{{facts::kind_perpendicular_lines, perpendicular},
+                                                         {facts::kind_trapezoids, trapezoid},
+                                                         {facts::kind_segment_lengths, second},
+                                                         {facts::kind_segment_lengths, first},
+                                                         {facts::kind_segment_lengths, height}},
+                                                        resources::rule_none}));
 }
 
 TEST_F(IsoscelesTrapezoidArea, FromTheSumOfTheBasesAlone) {
-  prover::reason_rec given;
+  facts::reason_rec given;
   const int sum = stored_record(add_segment_sum({a, b, c, d, "1", "1", "8"}, given, budget_store_only));
   ASSERT_GT(sum, 0);
   int record = 0, found = 0;
   EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "", found), 1);
   ASSERT_GT(record, 0);
   EXPECT_EQ(areas_table::live(record).value, "8");
-  EXPECT_EQ(citation(prover::kind_areas, record), (cited{{{prover::kind_perpendicular_lines, perpendicular},
-                                                          {prover::kind_trapezoids, trapezoid},
-                                                          {prover::kind_segment_lengths, height},
-                                                          {prover::kind_segment_sums, sum}},
-                                                         resources::rule_none}));
+  EXPECT_EQ(citation(facts::kind_areas, record), (cited{{{facts::kind_perpendicular_lines, perpendicular},
+                                                         {facts::kind_trapezoids, trapezoid},
+                                                         {facts::kind_segment_lengths, height},
+                                                         {facts::kind_segment_sums, sum}},
+                                                        resources::rule_none}));
 }
 
 TEST_F(IsoscelesTrapezoidArea, NoAreaWithoutTheBases) {

@@ -50,8 +50,8 @@ TEST_F(TrapezoidStore, EqualLegsWithAlikeBaseAnglesMakeAnIsoscelesTrapezoid) {
   EXPECT_EQ(store(rules::class_trapezoid), 1);
   ASSERT_EQ(figure::table_counts.trapezoids_count, 1);
   EXPECT_EQ(class_of_trapezoid(1), rules::class_isosceles_trapezoid);
-  EXPECT_EQ(citation(prover::kind_trapezoids, 1),
-            (cited{{{prover::kind_equal_segments, 1}}, resources::rule_isosceles_trapezoid_definition}));
+  EXPECT_EQ(citation(facts::kind_trapezoids, 1),
+            (cited{{{facts::kind_equal_segments, 1}}, resources::rule_isosceles_trapezoid_definition}));
   EXPECT_TRUE(platform::status_text(1).ends_with("ABCD是等腰梯形"));
 }
 
@@ -71,8 +71,8 @@ TEST_F(TrapezoidStore, EqualLegsLeaningTheSameWayMakeAParallelogramOrNothing) {
   EXPECT_EQ(store(rules::class_trapezoid), 1);
   EXPECT_EQ(figure::table_counts.trapezoids_count, 0);
   ASSERT_EQ(figure::table_counts.parallelograms_count, 1);
-  EXPECT_EQ(citation(prover::kind_parallelograms, 1),
-            (cited{{{prover::kind_equal_segments, 1}}, resources::rule_parallel_segments_between_parallels}));
+  EXPECT_EQ(citation(facts::kind_parallelograms, 1),
+            (cited{{{facts::kind_equal_segments, 1}}, resources::rule_parallel_segments_between_parallels}));
 }
 
 TEST_F(TrapezoidStore, APlainTrapezoidIsNamedSoAndPointsMakingNoQuadrilateralStoreNothing) {
@@ -81,7 +81,7 @@ TEST_F(TrapezoidStore, APlainTrapezoidIsNamedSoAndPointsMakingNoQuadrilateralSto
   EXPECT_EQ(class_of_trapezoid(1), rules::class_trapezoid);
   EXPECT_TRUE(platform::status_text(1).ends_with("ABCD是梯形"));
   EXPECT_EQ(store(rules::class_trapezoid), 0);
-  prover::reason_rec given;
+  facts::reason_rec given;
   for (const auto& v : {std::array{a, b, a, d}, std::array{a, b, c, a}, std::array{a, c, b, d}}) {
     const store_result refused = add_trapezoid({v[0], v[1], v[2], v[3], rules::class_trapezoid}, given, budget_store_only);
     EXPECT_EQ(refused.result, 0);
@@ -95,11 +95,11 @@ TEST_F(TrapezoidStore, AnIsoscelesTrapezoidGivesEqualSidesDiagonalsAndAnglesOnce
   legs_given_equal();
   ASSERT_EQ(store(rules::class_trapezoid), 1);
   run(1);
-  const cited by_the_trapezoid{{{prover::kind_trapezoids, 1}}, resources::rule_none};
+  const cited by_the_trapezoid{{{facts::kind_trapezoids, 1}}, resources::rule_none};
   const int base_parallel = trapezoids_table::live(1).base_parallel_fact;
   ASSERT_GT(base_parallel, 0);
   EXPECT_EQ(parallel_record(a, b, c, d), base_parallel);
-  EXPECT_EQ(citation(prover::kind_parallel_lines, base_parallel), by_the_trapezoid);
+  EXPECT_EQ(citation(facts::kind_parallel_lines, base_parallel), by_the_trapezoid);
   struct segments_case {
     int p, q, r, s, rule;
   };
@@ -108,14 +108,14 @@ TEST_F(TrapezoidStore, AnIsoscelesTrapezoidGivesEqualSidesDiagonalsAndAnglesOnce
         segments_case{a, c, b, d, resources::rule_isosceles_trapezoid_diagonals}}) {
     const int record = equal_segments_record(x.p, x.q, x.r, x.s);
     ASSERT_GT(record, 0) << x.rule;
-    EXPECT_EQ(citation(prover::kind_equal_segments, record), (cited{{{prover::kind_trapezoids, 1}}, x.rule}));
+    EXPECT_EQ(citation(facts::kind_equal_segments, record), (cited{{{facts::kind_trapezoids, 1}}, x.rule}));
   }
   for (const auto& [g1, g2] : {std::pair{angle(b, c, d), angle(c, d, a)}, std::pair{angle(a, b, c), angle(b, a, d)},
                                std::pair{angle(a, c, d), angle(b, d, c)}, std::pair{angle(a, b, d), angle(b, a, c)}}) {
     const int record = angle_relation_record(g1, g2, "-1", "0");
     ASSERT_GT(record, 0);
-    EXPECT_EQ(citation(prover::kind_angle_relations, record),
-              (cited{{{prover::kind_trapezoids, 1}}, resources::rule_isosceles_trapezoid_angles}));
+    EXPECT_EQ(citation(facts::kind_angle_relations, record),
+              (cited{{{facts::kind_trapezoids, 1}}, resources::rule_isosceles_trapezoid_angles}));
   }
   EXPECT_EQ(trapezoid_store().text(1), "ABCD是等腰梯形");
   const auto counts = figure::table_counts;
@@ -130,13 +130,13 @@ TEST_F(TrapezoidStore, AStoredTrapezoidWithLegsFoundEqualLaterBecomesIsoscelesIn
   recheck_quadrilaterals_for_equal_sides(budget_store_only);
   ASSERT_EQ(figure::table_counts.trapezoids_count, 1);
   EXPECT_EQ(class_of_trapezoid(1), rules::class_isosceles_trapezoid);
-  EXPECT_EQ(citation(prover::kind_trapezoids, 1),
-            (cited{{{prover::kind_equal_segments, 1}}, resources::rule_isosceles_trapezoid_definition}));
+  EXPECT_EQ(citation(facts::kind_trapezoids, 1),
+            (cited{{{facts::kind_equal_segments, 1}}, resources::rule_isosceles_trapezoid_definition}));
   EXPECT_EQ(trapezoid_store().text(1), "ABCD是等腰梯形");
   const int diagonals = equal_segments_record(a, c, b, d);
   ASSERT_GT(diagonals, 0);
-  EXPECT_EQ(citation(prover::kind_equal_segments, diagonals),
-            (cited{{{prover::kind_trapezoids, 1}}, resources::rule_isosceles_trapezoid_diagonals}));
+  EXPECT_EQ(citation(facts::kind_equal_segments, diagonals),
+            (cited{{{facts::kind_trapezoids, 1}}, resources::rule_isosceles_trapezoid_diagonals}));
 }
 
 TEST_F(TrapezoidStore, AStoredTrapezoidWithEqualBasesFoundLaterBecomesAParallelogram) {
@@ -145,8 +145,8 @@ TEST_F(TrapezoidStore, AStoredTrapezoidWithEqualBasesFoundLaterBecomesAParallelo
   ASSERT_EQ(add_equal_segments({a, b, c, d}, {}, budget_store_only).result, 1);
   recheck_quadrilaterals_for_equal_sides(budget_store_only);
   ASSERT_EQ(figure::table_counts.parallelograms_count, 1);
-  EXPECT_EQ(citation(prover::kind_parallelograms, 1),
-            (cited{{{prover::kind_equal_segments, 1}}, resources::rule_parallelogram_by_parallel_equal_sides}));
+  EXPECT_EQ(citation(facts::kind_parallelograms, 1),
+            (cited{{{facts::kind_equal_segments, 1}}, resources::rule_parallelogram_by_parallel_equal_sides}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
@@ -17,7 +18,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "judgement_fixture.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_selection.h"
 #include "support/index_checker.h"
 #include "support/theorem_choice.h"
@@ -31,7 +31,7 @@ class TriangleElementsTest : public JudgementTest {
     triangle_layer_rec scratch;
     int code = 0;
     number = 0;
-    return add_triangle(a, b, c, scratch, number, angles, code, prover::reason_rec{}, 0);
+    return add_triangle(a, b, c, scratch, number, angles, code, facts::reason_rec{}, 0);
   }
   static int angle(int a, int b, int c) {
     std::string text;
@@ -95,8 +95,8 @@ TEST_F(TriangleElementsTest, SideRatioKeepsOneDirectionWhateverTheNaming) {
     ASSERT_EQ(add(p[n.first], p[n.second], p[n.third], angles, number), 1) << n.what;
     const auto& t = triangles_table::live(number);
     EXPECT_EQ(t.side_ratio_texts[0], "1/2") << n.what;
-    EXPECT_EQ(t.ratio_premises[0][0], (prover::premise_rec{prover::kind_segment_lengths, ab})) << n.what;
-    EXPECT_EQ(t.ratio_premises[0][1], (prover::premise_rec{prover::kind_segment_lengths, ac})) << n.what;
+    EXPECT_EQ(t.ratio_premises[0][0], (facts::premise_rec{facts::kind_segment_lengths, ab})) << n.what;
+    EXPECT_EQ(t.ratio_premises[0][1], (facts::premise_rec{facts::kind_segment_lengths, ac})) << n.what;
     EXPECT_EQ(t.side_lengths, (std::array{0, ac, ab})) << n.what;
     EXPECT_EQ(t.side_ratio_texts[1], "") << n.what;  // BC unknown
   }
@@ -112,9 +112,9 @@ TEST_F(TriangleElementsTest, SideRatioFromOneStoredFact) {
     std::string at_a;    // |AB| / |AC|
     int kind;
   };
-  for (const stored_fact& fact : {stored_fact{"AB:AC=1/2", true, "1/2", "1/2", prover::kind_segment_ratios},
-                                  stored_fact{"AC:AB=2", false, "2", "1/2", prover::kind_segment_ratios},
-                                  stored_fact{"AB=AC", true, "1", "1", prover::kind_equal_segments}}) {
+  for (const stored_fact& fact : {stored_fact{"AB:AC=1/2", true, "1/2", "1/2", facts::kind_segment_ratios},
+                                  stored_fact{"AC:AB=2", false, "2", "1/2", facts::kind_segment_ratios},
+                                  stored_fact{"AB=AC", true, "1", "1", facts::kind_equal_segments}}) {
     SCOPED_TRACE(fact.what);
     figure::reset_for_new_problem();
     const int a = point("A", 0, 0), b = point("B", 30, 0), c = point("C", 0, 60);
@@ -128,8 +128,8 @@ TEST_F(TriangleElementsTest, SideRatioFromOneStoredFact) {
     ASSERT_EQ(add(c, b, a, angles, number), 1);
     const auto& t = triangles_table::live(number);
     EXPECT_EQ(t.side_ratio_texts[0], fact.at_a);
-    EXPECT_EQ(t.ratio_premises[0][0], (prover::premise_rec{fact.kind, record}));
-    EXPECT_EQ(t.ratio_premises[0][1], prover::premise_rec{});
+    EXPECT_EQ(t.ratio_premises[0][0], (facts::premise_rec{fact.kind, record}));
+    EXPECT_EQ(t.ratio_premises[0][1], facts::premise_rec{});
     EXPECT_EQ(t.side_ratio_texts[1], "");
   }
 }
@@ -200,7 +200,7 @@ TEST_F(TriangleElementsTest, MediansAndCentroidFromStoredMidpoints) {
     key.ends = {end1, middle, end2};
     key.positions = {1, 2, 3};
     key.line = on;
-    std::array<int, prover::sort_slot_capacity> after{};
+    std::array<int, facts::sort_slot_capacity> after{};
     for (int order = 0; order < 3; ++order) midpoints_table::find(key, order, after[order], give_position);
     return store<midpoints_traits>(key, after);
   };
@@ -223,7 +223,7 @@ TEST_F(TriangleElementsTest, MediansAndCentroidFromStoredMidpoints) {
 
 using premise_set = std::set<std::pair<int, int>>;
 
-premise_set premises_of(const prover::reason_head_rec& head) {
+premise_set premises_of(const facts::reason_head_rec& head) {
   premise_set premises;
   for (int i = 0; i < head.premise_count; ++i) premises.insert({head.premises[i].kind, head.premises[i].record});
   return premises;
@@ -235,7 +235,7 @@ std::array<int, 2> bisected_triangle(int a, int b, int c, int i) {
   std::array<int, 2> halves{};
   for (int k : {0, 1}) {
     const int v = k == 0 ? a : b, w = k == 0 ? b : a;
-    prover::reason_rec given;
+    facts::reason_rec given;
     std::string text;
     const int whole_side = std::abs(figure::angle_number(w, v, i, text, 0));
     const int other_side = std::abs(figure::angle_number(i, v, c, text, 0));
@@ -255,11 +255,11 @@ TEST_F(TriangleElementsTest, AStopFromTheCentreRulesIsHandedBack) {
   line({a, i});
   line({b, i});
   bisected_triangle(a, b, c, i);
-  prover::state.pause_request = prover::stop_requested;
+  facts::state.pause_request = facts::stop_requested;
   std::array<int, 3> angles{};
   int number = 0;
   const int result = add(a, b, c, angles, number);
-  prover::state.pause_request = prover::pause_none;
+  facts::state.pause_request = facts::pause_none;
   EXPECT_EQ(result, result_stopped);
   EXPECT_EQ(figure::table_counts.triangles_count, 1);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
@@ -302,8 +302,8 @@ TEST_F(TriangleElementsTest, TwoBisectorsGiveTheIncentreAndTheThird) {
     EXPECT_EQ(std::set({relation.angle1, relation.angle2}), std::set({angle(a, c, i), angle(b, c, i)}));
     EXPECT_EQ(relation.value, "0");
     EXPECT_EQ(relation.head.premise_count, 2);
-    EXPECT_EQ(premises_of(relation.head), (premise_set{{prover::kind_angle_relations, halves[0]},
-                                                       {prover::kind_angle_relations, halves[1]}}));
+    EXPECT_EQ(premises_of(relation.head),
+              (premise_set{{facts::kind_angle_relations, halves[0]}, {facts::kind_angle_relations, halves[1]}}));
     EXPECT_EQ(relation.head.rule, resources::rule_incentre);
   }
 }
@@ -324,7 +324,7 @@ TEST_F(TriangleElementsTest, TheCentroidGivesTheThirdMidpoint) {
     key.ends = {end1, middle, end2};
     key.positions = {1, 2, 3};
     key.line = on;
-    std::array<int, prover::sort_slot_capacity> after{};
+    std::array<int, facts::sort_slot_capacity> after{};
     for (int order = 0; order < 3; ++order) midpoints_table::find(key, order, after[order], give_position);
     return store<midpoints_traits>(key, after);
   };
@@ -341,8 +341,7 @@ TEST_F(TriangleElementsTest, TheCentroidGivesTheThirdMidpoint) {
   EXPECT_EQ(third.ends[1], p);
   EXPECT_EQ(std::set({third.ends[0], third.ends[2]}), std::set({a, b}));
   EXPECT_EQ(third.head.premise_count, 2);
-  EXPECT_EQ(premises_of(third.head),
-            (premise_set{{prover::kind_midpoints, on_bc}, {prover::kind_midpoints, on_ac}}));
+  EXPECT_EQ(premises_of(third.head), (premise_set{{facts::kind_midpoints, on_bc}, {facts::kind_midpoints, on_ac}}));
   EXPECT_EQ(third.head.rule, resources::rule_centroid);
   EXPECT_TRUE(test_support::index_is_sound(midpoints_table::kind.index));
 }

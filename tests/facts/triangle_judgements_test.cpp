@@ -21,7 +21,7 @@ class TriangleJudgementTest : public JudgementTest {
     f = point("F", 100, 30);
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
-  const prover::reason_head_rec no_reason{};
+  const facts::reason_head_rec no_reason{};
 };
 
 TEST_F(TriangleJudgementTest, OneRecordWhateverTheNaming) {
@@ -60,7 +60,7 @@ TEST_F(TriangleJudgementTest, CongruenceByCorrespondence) {
   int code1 = 0, code2 = 0;
   const int t1 = find_or_add_triangle(a, b, c, code1), t2 = find_or_add_triangle(d, e, f, code2);
   int kind = 0;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   EXPECT_EQ(judge_similar_triangles(t1, t2, code1, code2, record, position, position1, key, reason, kind, false), -1);
   EXPECT_EQ(kind, 10);
   kind = 0;
@@ -75,14 +75,14 @@ TEST_F(TriangleJudgementTest, SimilarityBecomesAPremiseWhenStoring) {
   int code1 = 0, code2 = 0, record = 0, position = 0, position1 = 0, kind = 0;
   const int t1 = find_or_add_triangle(a, b, c, code1), t2 = find_or_add_triangle(d, e, f, code2);
   triangle_pair_layer_rec key;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   ASSERT_EQ(judge_similar_triangles(t2, t1, code2, code1, record, position, position1, key, reason, kind, false), 0);
   const int stored = store<similar_triangles_traits>(key, {position, position1});
   EXPECT_EQ(judge_similar_triangles(t1, t2, code1, code2, record, position, position1, key, reason, kind, false), -1);
   EXPECT_EQ(kind, 11);
   EXPECT_EQ(record, stored);
   EXPECT_EQ(reason.premise_count, 1);
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{11, stored}));
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{11, stored}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "facts/data/area_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
@@ -22,7 +23,6 @@
 #include "judgement_fixture.h"
 #include "platform/ui.h"
 #include "prover/area_relations.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "similar_triangles_fixture.h"
@@ -45,7 +45,7 @@ bool every_record_cites(int kind, int record) {
   for (int r = 1; r <= Table::kind.index.count(); ++r) {
     const auto& head = Table::live(r).head;
     bool cites = false;
-    for (int i = 0; i < head.premise_count; ++i) cites = cites || head.premises[i] == prover::premise_rec{kind, record};
+    for (int i = 0; i < head.premise_count; ++i) cites = cites || head.premises[i] == facts::premise_rec{kind, record};
     if (!cites) return false;
   }
   return true;
@@ -108,9 +108,9 @@ TEST_F(CongruentTriangles, ARunGivesCorrespondingPartsAndTheKitesDiagonals) {
   EXPECT_EQ(perpendicular_lines_table::live(1).head.rule, resources::rule_none);
   const std::string text = platform::status_text(1);
   EXPECT_TRUE(text.find("AB⊥CD.") != std::string::npos || text.find("CD⊥AB.") != std::string::npos) << text;
-  EXPECT_TRUE(every_record_cites<equal_segments_table>(prover::kind_congruent_triangles, 1));
-  EXPECT_TRUE(every_record_cites<angle_relations_table>(prover::kind_congruent_triangles, 1));
-  EXPECT_TRUE(every_record_cites<perpendicular_lines_table>(prover::kind_congruent_triangles, 1));
+  EXPECT_TRUE(every_record_cites<equal_segments_table>(facts::kind_congruent_triangles, 1));
+  EXPECT_TRUE(every_record_cites<angle_relations_table>(facts::kind_congruent_triangles, 1));
+  EXPECT_TRUE(every_record_cites<perpendicular_lines_table>(facts::kind_congruent_triangles, 1));
   EXPECT_EQ(run(1), 0);
   EXPECT_TRUE(indexes_sound());
 }
@@ -125,7 +125,7 @@ TEST_F(CongruentTriangles, AShorterReasonRunsThePartsAgainStoringOnly) {
   EXPECT_EQ(add_congruent_triangles_by_points({a, b, c, a, b, d}, {}, 1).result, 1);
   EXPECT_EQ(congruent_triangles_table::live(1).head.depth, 1);
   ASSERT_EQ(figure::table_counts.equal_segments_count, 2);
-  for (int r = 1; r <= 2; ++r) EXPECT_EQ(equal_segments_traits::records()[r].tail.status, prover::status_new);
+  for (int r = 1; r <= 2; ++r) EXPECT_EQ(equal_segments_traits::records()[r].tail.status, facts::status_new);
   EXPECT_TRUE(indexes_sound());
 }
 
@@ -134,7 +134,7 @@ TEST_F(CongruentTriangles, WithTheCongruenceRulesOffARunDerivesNothing) {
   int first = 0;
   ASSERT_EQ(given(a, b, c, a, b, d, first), 1);
   EXPECT_EQ(run(1), 0);
-  EXPECT_EQ(congruent_triangles_traits::records()[1].tail.status, prover::status_deleted);
+  EXPECT_EQ(congruent_triangles_traits::records()[1].tail.status, facts::status_deleted);
   EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
   EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 0);
@@ -162,13 +162,13 @@ TEST_F(CongruentTriangles, WhereAreasCountTheKnownAreaOfOneIsTheOthers) {
   };
   for (const case_rec& k : {case_rec{true, true}, case_rec{true, false}, case_rec{false, true}}) {
     SetUp();
-    prover::state.areas_in_problem = k.areas_count ? 1 : 0;
+    facts::state.areas_in_problem = k.areas_count ? 1 : 0;
     int first = 0;
     ASSERT_EQ(given(a, b, c, a, b, d, first), 1);
     int code = 0;
     const int known = find_or_add_triangle(a, b, k.first_known ? c : d, code);
     const int other = find_or_add_triangle(a, b, k.first_known ? d : c, code);
-    prover::reason_rec reason;
+    facts::reason_rec reason;
     const store_result area = add_triangle_area({known, "6"}, reason, budget_store_only);
     ASSERT_EQ(area.result, 1);
     run(1);
@@ -180,11 +180,11 @@ TEST_F(CongruentTriangles, WhereAreasCountTheKnownAreaOfOneIsTheOthers) {
     const auto& head = areas_table::live(triangles_table::live(other).area_record).head;
     EXPECT_EQ(head.rule, resources::rule_none);
     ASSERT_EQ(head.premise_count, 2);
-    EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_congruent_triangles, 1}));
-    EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_areas, area.record}));
+    EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_congruent_triangles, 1}));
+    EXPECT_EQ(head.premises[1], (facts::premise_rec{facts::kind_areas, area.record}));
     EXPECT_TRUE(test_support::index_is_sound(areas_table::kind.index));
   }
-  prover::state.areas_in_problem = 0;
+  facts::state.areas_in_problem = 0;
 }
 
 class SimilarTriangles : public SimilarTrianglesFigure {
@@ -215,8 +215,8 @@ TEST_F(SimilarTriangles, APairGivesEqualAnglesAndProportionalSides) {
   similar_triangles_store().expand(1, {}, 1);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
   EXPECT_GE(figure::table_counts.proportional_segments_count + figure::table_counts.segment_ratios_count, 1);
-  EXPECT_TRUE(every_record_cites<angle_relations_table>(prover::kind_similar_triangles, 1));
-  EXPECT_EQ(similar_triangles_traits::records()[1].tail.status, prover::status_deleted);
+  EXPECT_TRUE(every_record_cites<angle_relations_table>(facts::kind_similar_triangles, 1));
+  EXPECT_EQ(similar_triangles_traits::records()[1].tail.status, facts::status_deleted);
   EXPECT_TRUE(indexes_sound());
 }
 
@@ -236,19 +236,19 @@ class SimilarMeasures : public SimilarTriangles {
     return find_or_add_triangle(p, q, r, code);
   }
   void given_area(int p, int q, int r, const char* value) {
-    prover::reason_rec reason;
+    facts::reason_rec reason;
     ASSERT_EQ(add_triangle_area({triangle_of(p, q, r), value}, reason, budget_store_only).result, 1);
   }
   void run_pair() { similar_triangles_store().expand(1, {}, 1); }
-  static bool cites(const prover::reason_head_rec& head, int kind, int record) {
+  static bool cites(const facts::reason_head_rec& head, int kind, int record) {
     for (int i = 0; i < head.premise_count; ++i)
-      if (head.premises[i] == prover::premise_rec{kind, record}) return true;
+      if (head.premises[i] == facts::premise_rec{kind, record}) return true;
     return false;
   }
   static std::string ratio_of(int p0, int p1, int q0, int q1) {
     ratio_judgement_rec out;
     out.mode = position_test_only;
-    prover::reason_head_rec scratch;
+    facts::reason_head_rec scratch;
     std::string value;
     judge_segment_ratio(p0, p1, q0, q1, 0, 0, 0, 0, 0, 0, value, out, scratch);
     return value;
@@ -257,7 +257,7 @@ class SimilarMeasures : public SimilarTriangles {
 
 TEST_F(SimilarMeasures, AKnownRatioCarriesThePerimeterAndTheAreaToTheOtherTriangle) {
   only_rules rules({resources::rule_angle_sum, resources::rule_similar_perimeters, resources::rule_similar_areas});
-  prover::state.areas_in_problem = 1;
+  facts::state.areas_in_problem = 1;
   int pair = 0;
   ASSERT_EQ(given(pair), 1);
   ASSERT_EQ(add_segment_ratio({a, b, d, e, "2"}, {}, budget_store_only).result, 1);
@@ -277,9 +277,9 @@ TEST_F(SimilarMeasures, AKnownRatioCarriesThePerimeterAndTheAreaToTheOtherTriang
   EXPECT_EQ(area.component, triangle_of(d, e, f));
   EXPECT_EQ(area.value, "2");
   EXPECT_EQ(area.head.rule, resources::rule_similar_areas);
-  EXPECT_TRUE(cites(area.head, prover::kind_similar_triangles, 1));
-  EXPECT_TRUE(cites(area.head, prover::kind_areas, 1));
-  EXPECT_TRUE(cites(perimeter.head, prover::kind_similar_triangles, 1));
+  EXPECT_TRUE(cites(area.head, facts::kind_similar_triangles, 1));
+  EXPECT_TRUE(cites(area.head, facts::kind_areas, 1));
+  EXPECT_TRUE(cites(perimeter.head, facts::kind_similar_triangles, 1));
   EXPECT_TRUE(indexes_sound());
   EXPECT_TRUE(test_support::index_is_sound(areas_table::kind.index));
 }
@@ -312,9 +312,9 @@ TEST_F(SimilarMeasures, TwoKnownAreasGiveTheRatioOfCorrespondingSides) {
   const auto& head = segment_ratios_table::live(ratios_before + 1).head;
   EXPECT_EQ(head.rule, resources::rule_none);
   ASSERT_EQ(head.premise_count, 3);
-  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_similar_triangles, 1}));
-  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_areas, 2}));
-  EXPECT_EQ(head.premises[2], (prover::premise_rec{prover::kind_areas, 1}));
+  EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_similar_triangles, 1}));
+  EXPECT_EQ(head.premises[1], (facts::premise_rec{facts::kind_areas, 2}));
+  EXPECT_EQ(head.premises[2], (facts::premise_rec{facts::kind_areas, 1}));
   EXPECT_TRUE(indexes_sound());
 }
 
@@ -323,9 +323,9 @@ TEST_F(SimilarMeasures, AStoredAreaRelationGivesTheRatioOfCorrespondingSides) {
   int pair = 0;
   ASSERT_EQ(given(pair), 1);
   // Stated from the second triangle: area(DEF) = 1/4 area(ABC).
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   const store_result stored = prover::add_area_relation(
-      {{prover::kind_triangle, triangle_of(d, e, f)}, {prover::kind_triangle, triangle_of(a, b, c)}, "1/4"}, reason,
+      {{facts::kind_triangle, triangle_of(d, e, f)}, {facts::kind_triangle, triangle_of(a, b, c)}, "1/4"}, reason,
       budget_store_only);
   ASSERT_EQ(stored.result, 1);
   const int relation = stored.record;
@@ -338,8 +338,8 @@ TEST_F(SimilarMeasures, AStoredAreaRelationGivesTheRatioOfCorrespondingSides) {
   const auto& head = segment_ratios_table::live(ratios_before + 1).head;
   EXPECT_EQ(head.rule, resources::rule_none);
   ASSERT_EQ(head.premise_count, 2);
-  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_similar_triangles, 1}));
-  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_area_relations, relation}));
+  EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_similar_triangles, 1}));
+  EXPECT_EQ(head.premises[1], (facts::premise_rec{facts::kind_area_relations, relation}));
   EXPECT_TRUE(indexes_sound());
 }
 
@@ -352,19 +352,19 @@ TEST_F(SimilarEquilateral, ATriangleSimilarToAnEquilateralOneIsEquilateral) {
   for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{a, c}, std::pair{d, e}, std::pair{e, f},
                              std::pair{d, f}})
     line({p, q});
-  prover::reason_rec given;
+  facts::reason_rec given;
   ASSERT_EQ(add_regular_polygon({3, {a, b, c}}, given, budget_store_only).result, 1);
   const store_result pair = add_similar_triangles_by_points({a, b, c, d, e, f}, given, budget_store_only);
   ASSERT_EQ(pair.result, 1);
-  prover::reason_rec caller;
+  facts::reason_rec caller;
   caller.head.rule = resources::rule_similar_by_parallel;
   similar_triangles_store().expand(pair.record, caller, 1);
   ASSERT_EQ(figure::table_counts.regular_polygons_count, 2);
   const auto& head = regular_polygons_table::live(2).head;
   EXPECT_EQ(head.rule, resources::rule_none);
   ASSERT_EQ(head.premise_count, 2);
-  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_similar_triangles, 1}));
-  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_regular_polygons, 1}));
+  EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_similar_triangles, 1}));
+  EXPECT_EQ(head.premises[1], (facts::premise_rec{facts::kind_regular_polygons, 1}));
   EXPECT_TRUE(test_support::index_is_sound(regular_polygons_table::kind.index));
   EXPECT_TRUE(indexes_sound());
 }

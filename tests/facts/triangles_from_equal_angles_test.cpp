@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -20,7 +21,6 @@
 #include "figure/angles.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rule_selection.h"
 #include "support/index_checker.h"
@@ -56,8 +56,8 @@ class TrianglesFromEqualAngles : public JudgementTest {
     ASSERT_EQ(add_equal_segments({p, q, r, s}, {}, budget_store_only).result, 1);
   }
   int run() const {
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_angle_relations, 1, 0, 0, reason.head);
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_angle_relations, 1, 0, 0, reason.head);
     return triangles_from_equal_angles(angle(b, a, c), angle(e, d, f), reason, 0, 1, 1);
   }
 
@@ -78,22 +78,22 @@ TEST_F(TrianglesFromEqualAngles, EachCriterionStoresThePairOnceUnderItsTheorem) 
          equal_sides(t.a, t.b, t.d, t.e);
          equal_sides(t.a, t.c, t.d, t.f);
        },
-       prover::kind_congruent_triangles, resources::rule_sas},
+       facts::kind_congruent_triangles, resources::rule_sas},
       {"a side between two angles",
        [](const TrianglesFromEqualAngles& t) {
          equal_sides(t.a, t.b, t.d, t.e);
          equal_angles(angle(t.a, t.b, t.c), angle(t.d, t.e, t.f));
        },
-       prover::kind_congruent_triangles, resources::rule_asa},
+       facts::kind_congruent_triangles, resources::rule_asa},
       {"two angles and a side",
        [](const TrianglesFromEqualAngles& t) {
          equal_sides(t.a, t.b, t.d, t.e);
          equal_angles(angle(t.a, t.c, t.b), angle(t.d, t.f, t.e));
        },
-       prover::kind_congruent_triangles, resources::rule_aas},
+       facts::kind_congruent_triangles, resources::rule_aas},
       {"two angles",
        [](const TrianglesFromEqualAngles& t) { equal_angles(angle(t.a, t.b, t.c), angle(t.d, t.e, t.f)); },
-       prover::kind_similar_triangles, resources::rule_similar_by_angles},
+       facts::kind_similar_triangles, resources::rule_similar_by_angles},
   };
   only_rules rules([] {
     std::vector<int> all;
@@ -107,7 +107,7 @@ TEST_F(TrianglesFromEqualAngles, EachCriterionStoresThePairOnceUnderItsTheorem) 
     run();
     const int congruent = figure::table_counts.congruent_triangles_count;
     const int similar = figure::table_counts.similar_triangles_count;
-    if (c.kind == prover::kind_congruent_triangles) {
+    if (c.kind == facts::kind_congruent_triangles) {
       ASSERT_EQ(congruent, 1);
       EXPECT_EQ(similar, 0);
       EXPECT_EQ(congruent_text(1), "△ABC≌△DEF");
@@ -127,14 +127,14 @@ TEST_F(TrianglesFromEqualAngles, SidesProportionalAboutTheAngleMakeThePairSimila
   only_rules rules({resources::rule_angle_sum, resources::rule_similar_by_sides_and_angle});
   const store_result stored = add_proportional_segments({{a, b, a, c, d, e, d, f}}, {}, budget_store_only);
   ASSERT_EQ(stored.result, 1);
-  ASSERT_EQ(stored.kind, prover::kind_proportional_segments);
+  ASSERT_EQ(stored.kind, facts::kind_proportional_segments);
   run();
   ASSERT_EQ(figure::table_counts.similar_triangles_count, 1);
   const auto& head = similar_triangles_table::live(1).head;
   EXPECT_EQ(head.rule, resources::rule_similar_by_sides_and_angle);
   ASSERT_EQ(head.premise_count, 2);
-  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_proportional_segments, 1}));
-  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, 1}));
+  EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_proportional_segments, 1}));
+  EXPECT_EQ(head.premises[1], (facts::premise_rec{facts::kind_angle_relations, 1}));
   EXPECT_TRUE(test_support::index_is_sound(similar_triangles_table::kind.index));
 }
 
@@ -162,15 +162,15 @@ TEST_F(TrianglesOnASharedSide, TheSharedSideIsEqualInBoth) {
   const store_result equal = add_angle_relation({{left, right, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only);
   ASSERT_EQ(equal.result, 1);
   const int fact = equal.record;
-  prover::reason_rec reason;
-  prover::add_premise(prover::kind_angle_relations, fact, 0, 0, reason.head);
+  facts::reason_rec reason;
+  facts::add_premise(facts::kind_angle_relations, fact, 0, 0, reason.head);
   triangles_from_equal_angles(left, right, reason, 0, 1, 1);
   ASSERT_EQ(figure::table_counts.congruent_triangles_count, 1);
   const auto& head = congruent_triangles_table::live(1).head;
   EXPECT_EQ(head.rule, resources::rule_sas);
   ASSERT_EQ(head.premise_count, 2);
-  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_equal_segments, 1}));
-  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, fact}));
+  EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_equal_segments, 1}));
+  EXPECT_EQ(head.premises[1], (facts::premise_rec{facts::kind_angle_relations, fact}));
 }
 
 // Right angles at A and D, each given "90".
@@ -205,16 +205,16 @@ class RightTrianglesFromEqualAngles : public JudgementTest {
 TEST_F(RightTrianglesFromEqualAngles, ALegAndTheHypotenuseInProportionMakeThePairSimilar) {
   only_rules rules({resources::rule_angle_sum, resources::rule_similar_by_hypotenuse_leg});
   ASSERT_EQ(add_proportional_segments({{a, b, b, c, d, e, e, f}}, {}, budget_store_only).result, 1);
-  prover::reason_rec both_right;
-  prover::add_premise(prover::kind_angle_relations, 1, 2, 0, both_right.head);
+  facts::reason_rec both_right;
+  facts::add_premise(facts::kind_angle_relations, 1, 2, 0, both_right.head);
   triangles_from_equal_angles(right_at_a(), right_at_d(), both_right, 0, 1, 1);
   ASSERT_EQ(figure::table_counts.similar_triangles_count, 1);
   const auto& head = similar_triangles_table::live(1).head;
   EXPECT_EQ(head.rule, resources::rule_similar_by_hypotenuse_leg);
   ASSERT_EQ(head.premise_count, 3);
-  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_proportional_segments, 1}));
-  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, 2}));
-  EXPECT_EQ(head.premises[2], (prover::premise_rec{prover::kind_angle_relations, 1}));
+  EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_proportional_segments, 1}));
+  EXPECT_EQ(head.premises[1], (facts::premise_rec{facts::kind_angle_relations, 2}));
+  EXPECT_EQ(head.premises[2], (facts::premise_rec{facts::kind_angle_relations, 1}));
   EXPECT_TRUE(test_support::index_is_sound(similar_triangles_table::kind.index));
 }
 
@@ -247,8 +247,8 @@ class SquaresFromEqualAngles : public JudgementTest {
     return std::abs(figure::angle_number(p, v, q, text, 0));
   }
   int run() const {
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_angle_relations, 1, 0, 0, reason.head);
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_angle_relations, 1, 0, 0, reason.head);
     return triangles_from_equal_angles(angle(a, b, c), angle(e, f, g), reason, 0, 1, 1);
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;
@@ -271,9 +271,9 @@ TEST_F(SquaresFromEqualAngles, OnePairOfEqualSidesMakesTheTrianglesCongruent) {
   const auto& head = congruent_triangles_table::live(pair).head;
   EXPECT_EQ(head.rule, resources::rule_none);
   ASSERT_EQ(head.premise_count, 3);
-  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_equal_segments, side}));
-  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_regular_polygons, 2}));
-  EXPECT_EQ(head.premises[2], (prover::premise_rec{prover::kind_regular_polygons, 1}));
+  EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_equal_segments, side}));
+  EXPECT_EQ(head.premises[1], (facts::premise_rec{facts::kind_regular_polygons, 2}));
+  EXPECT_EQ(head.premises[2], (facts::premise_rec{facts::kind_regular_polygons, 1}));
   EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
   EXPECT_TRUE(test_support::index_is_sound(congruent_triangles_table::kind.index));
 }

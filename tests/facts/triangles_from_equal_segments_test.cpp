@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -16,7 +17,6 @@
 #include "figure/angles.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "statement/solving.h"
@@ -51,7 +51,7 @@ class TrianglesFromEqualSegments : public JudgementTest {
     const int y = std::abs(figure::angle_number(q, c, d, text, 0));
     ASSERT_EQ(add_angle_relation({{x, y, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only).result, 1);
   }
-  static const prover::reason_head_rec& stored(int record) { return congruent_triangles_table::live(record).head; }
+  static const facts::reason_head_rec& stored(int record) { return congruent_triangles_table::live(record).head; }
   int a = 0, b = 0, p = 0, c = 0, d = 0, q = 0;
 };
 
@@ -67,9 +67,9 @@ TEST_F(TrianglesFromEqualSegments, ANewEqualityFindsTheCongruenceItCompletes) {
   const auto& head = stored(1);
   EXPECT_EQ(head.rule, resources::rule_sas);
   ASSERT_EQ(head.premise_count, 3);
-  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_equal_segments, 2}));
-  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_equal_segments, 1}));
-  EXPECT_EQ(head.premises[2], (prover::premise_rec{prover::kind_angle_relations, 1}));
+  EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_equal_segments, 2}));
+  EXPECT_EQ(head.premises[1], (facts::premise_rec{facts::kind_equal_segments, 1}));
+  EXPECT_EQ(head.premises[2], (facts::premise_rec{facts::kind_angle_relations, 1}));
   EXPECT_TRUE(test_support::index_is_sound(congruent_triangles_table::kind.index));
 }
 
@@ -99,8 +99,8 @@ TEST_F(TrianglesFromEqualSegments, TheFirstSolvingRunStoresTheFirstCriterionMet)
     ASSERT_EQ(equal_sides(b, p, d, q, budget_store_only), 1);
     equal_angles_at_a_and_c();
     statement::solving.solve_state = 1;
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_equal_segments, 1, 0, 0, reason.head);
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_equal_segments, 1, 0, 0, reason.head);
     const int given = r.given == 3 ? c : 0;
     triangles_from_equal_segments(a, b, c, d, reason, given, 0);
     ASSERT_EQ(figure::table_counts.congruent_triangles_count, r.stored);
@@ -108,9 +108,9 @@ TEST_F(TrianglesFromEqualSegments, TheFirstSolvingRunStoresTheFirstCriterionMet)
       const auto& head = stored(1);
       EXPECT_EQ(head.rule, resources::rule_sss);
       ASSERT_EQ(head.premise_count, 3);
-      EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_equal_segments, 3}));
-      EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_equal_segments, 2}));
-      EXPECT_EQ(head.premises[2], (prover::premise_rec{prover::kind_equal_segments, 1}));
+      EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_equal_segments, 3}));
+      EXPECT_EQ(head.premises[1], (facts::premise_rec{facts::kind_equal_segments, 2}));
+      EXPECT_EQ(head.premises[2], (facts::premise_rec{facts::kind_equal_segments, 1}));
     }
     EXPECT_TRUE(test_support::index_is_sound(congruent_triangles_table::kind.index));
     statement::solving.solve_state = statement::solve_none;
@@ -143,15 +143,15 @@ class HalvesOfAnIsoscelesTriangle : public JudgementTest {
 TEST_F(HalvesOfAnIsoscelesTriangle, AdjacentAnglesAtTheFootAreNoCaseForAFurtherSide) {
   only_rules rules(
       {resources::rule_sas, resources::rule_asa, resources::rule_aas, resources::rule_sss, resources::rule_hl});
-  prover::reason_rec reason;
-  prover::add_premise(prover::kind_equal_segments, 1, 0, 0, reason.head);
+  facts::reason_rec reason;
+  facts::add_premise(facts::kind_equal_segments, 1, 0, 0, reason.head);
   triangles_from_equal_segments(x, y, z, y, reason, 0, budget_store_only);
   ASSERT_EQ(figure::table_counts.congruent_triangles_count, 1);
   const auto& head = congruent_triangles_table::live(1).head;
   EXPECT_EQ(head.rule, resources::rule_sas);
   ASSERT_EQ(head.premise_count, 2);
-  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_equal_segments, 1}));
-  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, 1}));
+  EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_equal_segments, 1}));
+  EXPECT_EQ(head.premises[1], (facts::premise_rec{facts::kind_angle_relations, 1}));
   EXPECT_TRUE(test_support::index_is_sound(congruent_triangles_table::kind.index));
 }
 

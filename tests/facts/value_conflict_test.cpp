@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_selection.h"
 #include "rules/quadratic_equations.h"
 
@@ -22,36 +22,36 @@ TEST(ValueConflict, OnlyTwoDifferentExactValuesContradict) {
       {"F", "4", 0},   {"1.5", "2", 0}, {"'2", "'3", 1},  {"0", "4", 0},
   };
   for (const conflict_case& c : cases) {
-    prover::state.diagnosis = 0;
+    facts::state.diagnosis = 0;
     int budget = 0;
     EXPECT_EQ(facts::check_value_conflict(c.stored, c.fresh, 71, 1, {}, budget), 0);
-    EXPECT_EQ(prover::state.diagnosis, c.diagnosis) << c.stored << " against " << c.fresh;
+    EXPECT_EQ(facts::state.diagnosis, c.diagnosis) << c.stored << " against " << c.fresh;
   }
 }
 
 TEST(ValueConflict, AnUnknownIsSolvedOnTheStoredFact) {
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   reason.premise_count = 1;
-  reason.premises[0] = {prover::kind_segment_ratios, 2};
+  reason.premises[0] = {facts::kind_segment_ratios, 2};
   int budget = 0;
-  EXPECT_EQ(facts::check_value_conflict("x", "4", prover::kind_segment_lengths, 3, reason, budget), 1);
-  EXPECT_EQ(facts::check_value_conflict("3", "2x", prover::kind_segment_lengths, 3, reason, budget), 1);
-  EXPECT_EQ(prover::state.diagnosis, 0);
+  EXPECT_EQ(facts::check_value_conflict("x", "4", facts::kind_segment_lengths, 3, reason, budget), 1);
+  EXPECT_EQ(facts::check_value_conflict("3", "2x", facts::kind_segment_lengths, 3, reason, budget), 1);
+  EXPECT_EQ(facts::state.diagnosis, 0);
   ASSERT_EQ(figure::table_counts.quadratic_equations_count, 2);
   const auto& first = rules::quadratic_equations_table::live(1);
   EXPECT_EQ(first.root1, "4");
   EXPECT_EQ(first.head.premise_count, 2);
-  EXPECT_EQ(first.head.premises[0], (prover::premise_rec{prover::kind_segment_ratios, 2}));
-  EXPECT_EQ(first.head.premises[1], (prover::premise_rec{prover::kind_segment_lengths, 3}));
+  EXPECT_EQ(first.head.premises[0], (facts::premise_rec{facts::kind_segment_ratios, 2}));
+  EXPECT_EQ(first.head.premises[1], (facts::premise_rec{facts::kind_segment_lengths, 3}));
   EXPECT_EQ(rules::quadratic_equations_table::live(2).root1, "3/2");
 }
 
 TEST(ValueConflict, ApproximateComputationTakesNoOffence) {
   resources::rule(resources::rule_approximate_computation).selected = 1;
-  prover::state.diagnosis = 0;
+  facts::state.diagnosis = 0;
   int budget = 0;
   facts::check_value_conflict("3", "4", 71, 1, {}, budget);
-  EXPECT_EQ(prover::state.diagnosis, 0);
+  EXPECT_EQ(facts::state.diagnosis, 0);
   resources::rule(resources::rule_approximate_computation).selected = 0;
 }
 

@@ -13,6 +13,8 @@
 #include "auxiliary/auxiliary_elements.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
@@ -28,8 +30,6 @@
 #include "figure/points_on_circles.h"
 #include "figure_fixture.h"
 #include "platform/platform.h"
-#include "prover/data/prover_state.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/index_checker.h"
 
@@ -45,7 +45,7 @@ class FigureFactsTest : public FigureTest {
     FigureTest::SetUp();
     platform::set_status(1, "");
   }
-  static int collinear(int a, int b, int c, const prover::reason_rec& reason = {}, int budget = 0) {
+  static int collinear(int a, int b, int c, const facts::reason_rec& reason = {}, int budget = 0) {
     return add_collinear_points({a, b, c}, reason, budget).result;
   }
   // A(150,100), B(100,50), C(50,100), D(100,150): round (100,100), radius 50.
@@ -60,10 +60,10 @@ class FigureFactsTest : public FigureTest {
     int record = 0, position = facts::position_test_only, length1 = 0, length2 = 0, kind = 0;
     std::array<int, 3> positions{};
     facts::equal_segments_layer_rec key;
-    prover::reason_head_rec head;
+    facts::reason_head_rec head;
     if (facts::judge_equal_segments(p, q, r, s, 0, 0, 0, 0, 0, 0, record, position, positions, key, length1, length2,
                                     kind, head) == 0 ||
-        kind != prover::kind_equal_segments)
+        kind != facts::kind_equal_segments)
       return 0;
     return record;
   }
@@ -72,14 +72,14 @@ class FigureFactsTest : public FigureTest {
 
 TEST_F(FigureFactsTest, CollinearPointsStoredOnceAscendingAndReported) {
   const int pa = add_point("A", 0, 0), pb = add_point("B", 50, 0), pc = add_point("C", 100, 0);
-  const facts::store_result fact = add_collinear_points({pc, pa, pb}, prover::reason_rec{}, 0);
+  const facts::store_result fact = add_collinear_points({pc, pa, pb}, facts::reason_rec{}, 0);
   EXPECT_EQ(fact.result, facts::result_stored);
   ASSERT_EQ(fact.record, 1);
   const auto& stored = collinear_points_table::live(1);
   EXPECT_EQ(stored.fact_points, (std::array<int, 3>{pa, pb, pc}));
   int p1 = 0, p2 = 0;
   EXPECT_EQ(stored.line, line_of_two_points(pa, pb, p1, p2));
-  EXPECT_EQ(collinear_points_table::kind.tail(1).status, prover::status_new);
+  EXPECT_EQ(collinear_points_table::kind.tail(1).status, facts::status_new);
   EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:A、B、C三点共线。");
 
   EXPECT_EQ(collinear(pb, pa, pc), facts::result_nothing);
@@ -92,13 +92,13 @@ TEST_F(FigureFactsTest, CollinearPointsStoredOnceAscendingAndReported) {
 TEST_F(FigureFactsTest, KnownCollinearFactKeepsTheShorterReason) {
   const int pa = add_point("A", 0, 0), pb = add_point("B", 50, 0), pc = add_point("C", 100, 0);
   const int pd = add_point("D", 150, 0);
-  prover::reason_rec deep;
+  facts::reason_rec deep;
   deep.head.depth = 5;
-  const int cited = facts::append_fact(collinear_points_table::kind, deep, prover::status_new, {}, [&](int r) {
+  const int cited = facts::append_fact(collinear_points_table::kind, deep, facts::status_new, {}, [&](int r) {
     collinear_points_table::live(r).fact_points = {pb, pc, pd};
   });
-  prover::reason_rec derived;
-  prover::add_premise(prover::kind_collinear_points, cited, 0, 0, derived.head);
+  facts::reason_rec derived;
+  facts::add_premise(facts::kind_collinear_points, cited, 0, 0, derived.head);
   derived.head.rule = resources::rule_substitution;
   const facts::store_result fact = add_collinear_points({pa, pb, pc, 1}, derived, 0);
   ASSERT_EQ(fact.result, facts::result_stored);
@@ -114,14 +114,14 @@ TEST_F(FigureFactsTest, CollinearRefusalsReportNothing) {
   const int pa = add_point("A", 0, 0), pb = add_point("B", 50, 0), pc = add_point("C", 100, 0);
   const int pd = add_point("D", 150, 0);
   // A fact of depth 30 to cite.
-  prover::reason_rec deep;
+  facts::reason_rec deep;
   deep.head.depth = 30;
-  const int record = facts::append_fact(collinear_points_table::kind, deep, prover::status_new, {}, [&](int r) {
+  const int record = facts::append_fact(collinear_points_table::kind, deep, facts::status_new, {}, [&](int r) {
     collinear_points_table::live(r).fact_points = {pa, pb, pd};
   });
   platform::set_status(1, "");
-  prover::reason_rec too_deep;
-  prover::add_premise(prover::kind_collinear_points, record, 0, 0, too_deep.head);
+  facts::reason_rec too_deep;
+  facts::add_premise(facts::kind_collinear_points, record, 0, 0, too_deep.head);
   EXPECT_EQ(collinear(pa, pb, pc, too_deep), facts::result_nothing);
 
   for (std::uint8_t exclusion : {exclusion_auxiliary_centre, exclusion_unnamed}) {
@@ -141,13 +141,13 @@ TEST_F(FigureFactsTest, CollinearRefusalsReportNothing) {
 TEST_F(FigureFactsTest, CollinearTransitivityByRecordNumber) {
   const int pa = add_point("A", 0, 0), pb = add_point("B", 50, 0), pc = add_point("C", 100, 0);
   const int pd = add_point("D", 150, 0);
-  prover::reason_rec given;
+  facts::reason_rec given;
   const facts::store_result first = add_collinear_points({pa, pb, pc}, given, 0);
   ASSERT_EQ(first.result, facts::result_stored);
   ASSERT_EQ(add_collinear_points({pa, pb, pd, 1}, given, 0).result, facts::result_stored);
-  EXPECT_EQ(collinear_points_store().expand(first.record, prover::reason_rec{}, 1), facts::result_stored);
-  EXPECT_EQ(collinear_points_table::kind.tail(first.record).status & prover::status_rules_applied,
-            prover::status_rules_applied);
+  EXPECT_EQ(collinear_points_store().expand(first.record, facts::reason_rec{}, 1), facts::result_stored);
+  EXPECT_EQ(collinear_points_table::kind.tail(first.record).status & facts::status_rules_applied,
+            facts::status_rules_applied);
   ASSERT_EQ(table_counts.collinear_points_count, 4);
   // (B, C, D) from A and B shared; (A, C, D) follows from the first.
   const std::array<std::array<int, 3>, 2> expected{{{pa, pc, pd}, {pb, pc, pd}}};
@@ -163,7 +163,7 @@ TEST_F(FigureFactsTest, CollinearTransitivityByRecordNumber) {
 
 TEST_F(FigureFactsTest, ConcyclicPointsMakeTheirCircle) {
   circle_points();
-  prover::reason_rec given;
+  facts::reason_rec given;
   const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 0);
   EXPECT_EQ(fact.result, facts::result_stored);
   ASSERT_EQ(fact.record, 1);
@@ -198,7 +198,7 @@ TEST_F(FigureFactsTest, ConcyclicPointsCloseTogetherMakeTheCircleOfTheirExactPla
     ASSERT_TRUE(put_exact_place(p, {centre.x + radius * std::cos(t), centre.y + radius * std::sin(t)}));
     points.push_back(p);
   }
-  ASSERT_EQ(add_concyclic_points({points[0], points[1], points[2], points[3]}, prover::reason_rec{}, 0).result,
+  ASSERT_EQ(add_concyclic_points({points[0], points[1], points[2], points[3]}, facts::reason_rec{}, 0).result,
             facts::result_stored);
   const int circle = concyclic_points_table::live(1).circle;
   ASSERT_GT(circle, 0);
@@ -224,7 +224,7 @@ TEST_F(FigureFactsTest, ConcyclicPointsOnATrialsCircleNoteTheConstruction) {
     int pd = 0, pa = 0;
     const int da = line_of_two_points(d, a, pd, pa);
     auto& aid = auxiliary::aid_state;
-    prover::state.prover_phase = prover::construction_phase;
+    facts::state.prover_phase = facts::construction_phase;
     aid.aid_level = 1;
     aid.aid_snapshots[1].points_count = made_by_trial ? c : d;
     aid.aid_snapshots[1].saved_counts = table_counts;
@@ -232,10 +232,10 @@ TEST_F(FigureFactsTest, ConcyclicPointsOnATrialsCircleNoteTheConstruction) {
     parts.element_points = {d, 0};
     parts.element_lines = {da, 0};
     auxiliary::append_element(parts, "");
-    ASSERT_EQ(add_concyclic_points({a, b, c, d}, prover::reason_rec{}, 0).result, facts::result_stored);
+    ASSERT_EQ(add_concyclic_points({a, b, c, d}, facts::reason_rec{}, 0).result, facts::result_stored);
     const int circle = concyclic_points_table::live(1).circle;
     ASSERT_GT(circle, 0);
-    prover::state.prover_phase = 0;
+    facts::state.prover_phase = 0;
     aid.aid_level = 0;
     int entry = 0;
     // A key found already filed answers false.
@@ -246,16 +246,16 @@ TEST_F(FigureFactsTest, ConcyclicPointsOnATrialsCircleNoteTheConstruction) {
 
 TEST_F(FigureFactsTest, ConcyclicRefusals) {
   circle_points();
-  prover::reason_rec deep;
+  facts::reason_rec deep;
   deep.head.depth = 30;
-  const int record = facts::append_fact(concyclic_points_table::kind, deep, prover::status_new, {}, [&](int r) {
+  const int record = facts::append_fact(concyclic_points_table::kind, deep, facts::status_new, {}, [&](int r) {
     concyclic_points_table::live(r).points = {20, 21, 22, 23};
   });
   platform::set_status(1, "");
-  prover::reason_rec too_deep;
-  prover::add_premise(prover::kind_concyclic_points, record, 0, 0, too_deep.head);
+  facts::reason_rec too_deep;
+  facts::add_premise(facts::kind_concyclic_points, record, 0, 0, too_deep.head);
   EXPECT_EQ(add_concyclic_points({a, b, c, d}, too_deep, 0).result, facts::result_nothing);
-  prover::reason_rec given;
+  facts::reason_rec given;
   EXPECT_EQ(add_concyclic_points({a, b, c, d}, given, facts::budget_nothing).result, facts::result_nothing);
   EXPECT_EQ(add_concyclic_points({a, b, c, c}, given, 0).result, facts::result_nothing);
   EXPECT_EQ(table_counts.concyclic_points_count, 1);
@@ -271,7 +271,7 @@ TEST_F(FigureFactsTest, PointPutOnADrawnCircle) {
   const int o = add_point("O", 100, 100);
   const int circle = add_circle(100, 100, 50, o);
   for (int p : {a, b, c}) add_point_to_circle(p, circle);
-  prover::reason_rec given;
+  facts::reason_rec given;
 
   circle_at(circle).drawn = 0;
   EXPECT_EQ(put_point_on_circle(d, circle, given, 0), facts::result_nothing);
@@ -316,7 +316,7 @@ TEST_F(FigureFactsTest, NewPointOnCircleTakesOlderTriplesOnly) {
   const int e = add_point("E", 135, 135);  // on the circle, numbered last
   const int circle = add_circle(100, 100, 50);
   for (int p : {a, e, b, c}) add_point_to_circle(p, circle);
-  prover::reason_rec given;
+  facts::reason_rec given;
   int budget = 0;
   EXPECT_EQ(new_point_on_circle_consequences(c, circle, given, budget), facts::result_nothing);
   EXPECT_EQ(table_counts.concyclic_points_count, 0);

@@ -35,7 +35,7 @@ class CommonChordTest : public FigureTest {
     return line_of_two_points(u, v, pu, pv);
   }
   int register_p() {
-    prover::reason_rec given;
+    facts::reason_rec given;
     int budget = 0, marked = 0;
     return register_new_point(p, given, 0, 0, first, second, 0, 0, budget, marked);
   }

@@ -159,7 +159,7 @@ TEST_F(DeletePoint, NoStoredFactNamesTheDeletedPoint) {
   // Filed as a store files them, the orders then put in key order.
   const auto file = []<typename T>(T, auto fill) {
     using table = facts::fact_table_of<T>;
-    facts::append_fact(table::kind, prover::reason_rec{}, prover::status_new, {},
+    facts::append_fact(table::kind, facts::reason_rec{}, facts::status_new, {},
                        [&fill](int record) { fill(table::live(record)); });
     facts::rebuild_sort_columns(table::kind.index);
   };
@@ -205,7 +205,7 @@ TEST_F(DeletePoint, NoStoredFactNamesTheDeletedPoint) {
         points.assign(layer.ends.begin(), layer.ends.begin() + 8);
       else
         points.assign(layer.points.begin(), layer.points.end());
-      if (records[r].tail.status == prover::status_deleted)
+      if (records[r].tail.status == facts::status_deleted)
         EXPECT_NE(std::ranges::find(points, 0), points.end());
       else
         found.push_back(points);
@@ -225,15 +225,15 @@ TEST_F(DeletePoint, NoStoredFactNamesTheDeletedPoint) {
   const auto& right_angles = facts::line_facts.perpendicular_lines;
   EXPECT_EQ(right_angles[1].layers[live_layer].foot, 0);
   EXPECT_EQ(right_angles[1].layers[live_layer].lines, (std::array<int, 2>{main_line, f_g}));
-  EXPECT_NE(right_angles[1].tail.status, prover::status_deleted);
-  EXPECT_EQ(right_angles[2].tail.status, prover::status_deleted);
+  EXPECT_NE(right_angles[1].tail.status, facts::status_deleted);
+  EXPECT_EQ(right_angles[2].tail.status, facts::status_deleted);
   EXPECT_EQ(right_angles[2].layers[live_layer].lines, (std::array<int, 2>{main_line, 0}));
-  for (int kind : {prover::kind_equal_segments, prover::kind_segment_ratios, prover::kind_proportional_segments,
-                   prover::kind_perpendicular_lines}) {
+  for (int kind : {facts::kind_equal_segments, facts::kind_segment_ratios, facts::kind_proportional_segments,
+                   facts::kind_perpendicular_lines}) {
     const auto& index = facts::declared_fact_kind(kind)->index;
     EXPECT_TRUE(test_support::index_is_sound(index));
     for (int r = 1; r <= index.count(); ++r) {
-      if (index.status(r) == prover::status_deleted) continue;
+      if (index.status(r) == facts::status_deleted) continue;
       int q = 0;
       EXPECT_EQ(index.find_record(r, 0, q), -1) << index.name << " " << r;
     }

@@ -7,11 +7,11 @@
 
 #include "board/data/tool_state.h"
 #include "construct/data/counts.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/registry.h"
 #include "painted_figure_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/platform_state.h"
-#include "prover/data/prover_state.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
 
@@ -26,7 +26,7 @@ class LineQuestionTest : public PaintedFigureTest {
     PaintedFigureTest::SetUp();
     figure::reset_for_new_problem();
     statement::load_sentence_templates();
-    prover::state = {};
+    facts::state = {};
     board::tool_state.current_operation = "draw_point_and_line";
     a = placed("A", 20, 80, freedom_free);
     b = placed("B", 180, 80, freedom_free);
@@ -122,7 +122,7 @@ TEST_F(LineQuestionTest, AskedOnlyAboutAPaintedPointBetweenTheEndsWhileDrawing) 
   };
   const Case cases[] = {
       {"another tool", [] { board::tool_state.current_operation = "draw_circle"; }},
-      {"a proof runs", [] { prover::state.prover_phase = 1; }},
+      {"a proof runs", [] { facts::state.prover_phase = 1; }},
       {"both ends constructed", [this] { point_at(a).freedom = point_at(b).freedom = freedom_constructed; }},
       {"the point is not on the board",
        [this] {

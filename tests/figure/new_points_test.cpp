@@ -40,7 +40,7 @@ class NewPointTest : public FigureTest {
 };
 
 TEST_F(NewPointTest, OnALineItGivesTheOneCollinearFact) {
-  prover::reason_rec given;
+  facts::reason_rec given;
   int budget = 0, marked = 0;
   EXPECT_EQ(register_new_point(e, given, ab, 0, 0, 0, 2, 0, budget, marked), facts::result_stored);
   ASSERT_EQ(table_counts.collinear_points_count, 1);
@@ -55,7 +55,7 @@ TEST_F(NewPointTest, OnALineItGivesTheOneCollinearFact) {
 
 TEST_F(NewPointTest, BudgetOfNothingDoesNothing) {
   const int lines = table_counts.lines_count;
-  prover::reason_rec given;
+  facts::reason_rec given;
   int budget = facts::budget_nothing, marked = 0;
   EXPECT_EQ(register_new_point(e, given, ab, 0, 0, 0, 2, 0, budget, marked), facts::result_nothing);
   EXPECT_EQ(table_counts.lines_count, lines);
@@ -71,7 +71,7 @@ TEST_F(FigureTest, NewPointOnACircleGivesItsConcyclicFacts) {
   const int d = add_point("D", 100, 150);
   const int circle = add_circle(100, 100, 50);
   for (int p : {a, b, c, d}) add_point_to_circle(p, circle);
-  prover::reason_rec given;
+  facts::reason_rec given;
   int budget = 0, marked = 0;
   EXPECT_EQ(register_new_point(d, given, 0, 0, circle, 0, 0, 0, budget, marked), facts::result_stored);
   EXPECT_EQ(table_counts.concyclic_points_count, 1);

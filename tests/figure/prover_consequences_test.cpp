@@ -10,8 +10,10 @@
 #include <string>
 
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
@@ -27,8 +29,6 @@
 #include "figure/points_on_circles.h"
 #include "figure_fixture.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "support/index_checker.h"
 #include "support/theorem_choice.h"
@@ -37,7 +37,7 @@ namespace figure {
 namespace {
 
 using facts::angle_relation_at;
-using prover::premise_rec;
+using facts::premise_rec;
 
 class ProverConsequencesTest : public FigureTest {
  protected:
@@ -78,15 +78,15 @@ class ProverConsequencesTest : public FigureTest {
     int record = 0, position = facts::position_test_only, length1 = 0, length2 = 0, kind = 0;
     std::array<int, 3> positions{};
     facts::equal_segments_layer_rec key;
-    prover::reason_head_rec head;
+    facts::reason_head_rec head;
     if (facts::judge_equal_segments(p, q, r, s, 0, 0, 0, 0, 0, 0, record, position, positions, key, length1, length2,
                                     kind, head) == 0 ||
-        kind != prover::kind_equal_segments)
+        kind != facts::kind_equal_segments)
       return 0;
     return record;
   }
-  static const prover::reason_head_rec& relation_reason(int r) { return angle_relation_at(r).head; }
-  static const prover::reason_head_rec& equal_reason(int r) { return facts::equal_segments_table::live(r).head; }
+  static const facts::reason_head_rec& relation_reason(int r) { return angle_relation_at(r).head; }
+  static const facts::reason_head_rec& equal_reason(int r) { return facts::equal_segments_table::live(r).head; }
   // The line through the points, in the order given, for the prover.
   static int line_through(std::initializer_list<int> points) {
     const int first = *points.begin(), second = *(points.begin() + 1);
@@ -124,7 +124,7 @@ TEST_F(ProverConsequencesTest, ConcyclicPointsGiveEqualAnglesAndSupplementaryOpp
     const auto angle_named = [&](const std::array<char, 3>& n) { return angle(point(n[0]), point(n[1]), point(n[2])); };
     test_support::theorem_choice rules{{resources::rule_inscribed_quadrilateral, opposites},
                                        {resources::rule_concyclic_exterior_angle, true}};
-    prover::reason_rec given;
+    facts::reason_rec given;
     const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 0);
     ASSERT_EQ(fact.result, facts::result_stored);
     ASSERT_EQ(fact.record, 1);
@@ -136,7 +136,7 @@ TEST_F(ProverConsequencesTest, ConcyclicPointsGiveEqualAnglesAndSupplementaryOpp
       ASSERT_NE(r, 0) << pair.first.data();
       EXPECT_EQ(angle_relation_at(r).value, "0");
       EXPECT_EQ(relation_reason(r).premise_count, 1);
-      EXPECT_EQ(relation_reason(r).premises[0], (premise_rec{prover::kind_concyclic_points, 1}));
+      EXPECT_EQ(relation_reason(r).premises[0], (premise_rec{facts::kind_concyclic_points, 1}));
       EXPECT_EQ(relation_reason(r).rule, resources::rule_concyclic_exterior_angle);
     }
     for (const angle_pair& pair : supplementary_pairs) {
@@ -144,7 +144,7 @@ TEST_F(ProverConsequencesTest, ConcyclicPointsGiveEqualAnglesAndSupplementaryOpp
       EXPECT_EQ(r != 0, opposites);
       if (r == 0) continue;
       EXPECT_EQ(angle_relation_at(r).value, "180");
-      EXPECT_EQ(relation_reason(r).premises[0], (premise_rec{prover::kind_concyclic_points, 1}));
+      EXPECT_EQ(relation_reason(r).premises[0], (premise_rec{facts::kind_concyclic_points, 1}));
       EXPECT_EQ(relation_reason(r).rule, resources::rule_inscribed_quadrilateral);
     }
     // Run once: the rules are marked applied.
@@ -159,12 +159,12 @@ TEST_F(ProverConsequencesTest, AStopEndsTheConcyclicConsequences) {
   circle_points();
   test_support::theorem_choice rules{{resources::rule_inscribed_quadrilateral, true},
                                      {resources::rule_concyclic_exterior_angle, true}};
-  prover::reason_rec given;
+  facts::reason_rec given;
   const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 0);
   ASSERT_EQ(fact.result, facts::result_stored);
-  prover::state.pause_request = prover::stop_requested;
+  facts::state.pause_request = facts::stop_requested;
   const int result = concyclic_points_store().expand(fact.record, given, 1);
-  prover::state.pause_request = prover::pause_none;
+  facts::state.pause_request = facts::pause_none;
   EXPECT_EQ(result, facts::result_stopped);
   EXPECT_EQ(table_counts.angle_relations_count, 1);
 }
@@ -178,7 +178,7 @@ TEST_F(ProverConsequencesTest, ConcyclicConsequencesWaitForTheirTheorems) {
   test_support::theorem_choice rules{{resources::rule_inscribed_quadrilateral, false},
                                      {resources::rule_concyclic_exterior_angle, false},
                                      {resources::rule_intersecting_chords, false}};
-  prover::reason_rec given;
+  facts::reason_rec given;
   const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 1);
   EXPECT_LE(fact.result, facts::result_stored);
   ASSERT_EQ(fact.record, 1);
@@ -196,12 +196,12 @@ TEST_F(ProverConsequencesTest, CrossingChordsGiveTheirProportion) {
   test_support::theorem_choice rules{{resources::rule_inscribed_quadrilateral, false},
                                      {resources::rule_concyclic_exterior_angle, false},
                                      {resources::rule_intersecting_chords, true}};
-  prover::reason_rec given;
+  facts::reason_rec given;
   // Stored, and run at once: the result is the last consequence's.
   ASSERT_GT(add_concyclic_points({a, b, c, d}, given, 1).record, 0);
   ASSERT_EQ(table_counts.proportional_segments_count, 1);
   const auto& stored = facts::proportional_segments_table::live(1);
-  EXPECT_EQ(stored.head.premises[0], (premise_rec{prover::kind_concyclic_points, 1}));
+  EXPECT_EQ(stored.head.premises[0], (premise_rec{facts::kind_concyclic_points, 1}));
   EXPECT_EQ(stored.head.rule, resources::rule_intersecting_chords);
   std::multiset<std::set<int>> segments;
   for (int i = 0; i < 4; ++i) segments.insert({stored.ends[2 * i], stored.ends[2 * i + 1]});
@@ -215,20 +215,21 @@ TEST_F(ProverConsequencesTest, ParallelChordsCutOffEqualSides) {
   const int ad = line_through({a, d}), cb = line_through({c, b});
   int record = 0, position = 0, position1 = 0, l1 = 0, l2 = 0;
   ASSERT_EQ(facts::judge_parallel(ad, cb, record, position, position1, l1, l2), 0);
-  const int parallel = facts::append_fact(facts::parallel_lines_table::kind, {}, prover::status_new,
-                                          {position, position1, 0},
-                                          [&](int r) { facts::parallel_lines_table::live(r).lines = {l1, l2}; });
+  const int parallel = facts::append_fact(facts::parallel_lines_table::kind, {}, facts::status_new,
+                                          {position, position1, 0}, [&](int r) {
+                                            facts::parallel_lines_table::live(r).lines = {l1, l2};
+                                          });
   test_support::theorem_choice rules{{resources::rule_inscribed_quadrilateral, false},
                                      {resources::rule_concyclic_exterior_angle, false},
                                      {resources::rule_intersecting_chords, true}};
-  prover::reason_rec given;
+  facts::reason_rec given;
   const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 1);
   ASSERT_GT(fact.record, 0);
   const int equal = equal_segments(a, b, d, c);
   ASSERT_NE(equal, 0);
   EXPECT_EQ(equal_reason(equal).premise_count, 2);
-  EXPECT_EQ(equal_reason(equal).premises[0], (premise_rec{prover::kind_concyclic_points, fact.record}));
-  EXPECT_EQ(equal_reason(equal).premises[1], (premise_rec{prover::kind_parallel_lines, parallel}));
+  EXPECT_EQ(equal_reason(equal).premises[0], (premise_rec{facts::kind_concyclic_points, fact.record}));
+  EXPECT_EQ(equal_reason(equal).premises[1], (premise_rec{facts::kind_parallel_lines, parallel}));
   EXPECT_EQ(equal_segments(a, d, b, c), 0);  // the parallel sides themselves
 }
 
@@ -264,7 +265,7 @@ TEST_F(ProverConsequencesTest, ANewPointOnACircleGetsItsInscribedAndTangentChord
   ASSERT_NE(chord_angle, 0);
   const auto& reason = relation_reason(chord_angle);
   EXPECT_EQ(reason.premise_count, 1);
-  EXPECT_EQ(reason.premises[0].kind, prover::kind_tangents);
+  EXPECT_EQ(reason.premises[0].kind, facts::kind_tangents);
   EXPECT_EQ(reason.premises[0].record, tangent);
 }
 
@@ -286,7 +287,7 @@ TEST_F(ProverConsequencesTest, NewPointOnADiameterGivesRightAnglesInTheSemicircl
     int position = 0;
     ASSERT_TRUE(insert_point_on_line(c, diameter, position, 0));
     add_point_to_circle(c, circle);
-    prover::reason_rec given;
+    facts::reason_rec given;
     int budget = 0, marked = 0;
     EXPECT_LE(register_new_point(c, given, diameter, 0, circle, 0, position, 0, budget, marked), facts::result_stored);
     for (int k : {b, d}) {
@@ -307,14 +308,15 @@ TEST_F(ProverConsequencesTest, NewPointAtTheFootOfPerpendicularsGivesRightAngles
   const int first = line_through({p, q}), second = line_through({r, s});
   int record = 0, position = 0, position1 = 0, l1 = 0, l2 = 0;
   ASSERT_EQ(facts::judge_perpendicular(first, second, record, position, position1, l1, l2), 0);
-  const int fact = facts::append_fact(facts::perpendicular_lines_table::kind, {}, prover::status_new,
-                                      {position, position1, 0},
-                                      [&](int n) { facts::perpendicular_lines_table::live(n).lines = {l1, l2}; });
+  const int fact = facts::append_fact(facts::perpendicular_lines_table::kind, {}, facts::status_new,
+                                      {position, position1, 0}, [&](int n) {
+                                        facts::perpendicular_lines_table::live(n).lines = {l1, l2};
+                                      });
   const int f = add_point("F", 100, 100);
   int on_first = 0, on_second = 0;
   ASSERT_TRUE(insert_point_on_line(f, first, on_first, 0));
   ASSERT_TRUE(insert_point_on_line(f, second, on_second, 0));
-  prover::reason_rec given;
+  facts::reason_rec given;
   int budget = 0, marked = 0;
   EXPECT_LE(register_new_point(f, given, first, second, 0, 0, on_first, on_second, budget, marked),
             facts::result_stored);
@@ -327,7 +329,7 @@ TEST_F(ProverConsequencesTest, NewPointAtTheFootOfPerpendicularsGivesRightAngles
       ASSERT_NE(right.value_relation, 0);
       const auto& reason = relation_reason(right.value_relation);
       EXPECT_EQ(reason.premise_count, 1);
-      EXPECT_EQ(reason.premises[0], (premise_rec{prover::kind_perpendicular_lines, fact}));
+      EXPECT_EQ(reason.premises[0], (premise_rec{facts::kind_perpendicular_lines, fact}));
       EXPECT_EQ(reason.rule, resources::rule_none);
     }
 }
@@ -337,7 +339,7 @@ TEST_F(ProverConsequencesTest, NewPointAtTheFootOfPerpendicularsGivesRightAngles
 TEST_F(ProverConsequencesTest, NewPointWhereChordsCrossGivesTheirProportion) {
   circle_points();
   test_support::theorem_choice rules{{resources::rule_intersecting_chords, true}};
-  prover::reason_rec given;
+  facts::reason_rec given;
   const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 0);
   ASSERT_EQ(fact.result, facts::result_stored);
   const int ac = line_through({c, a}), bd = line_through({b, d});
@@ -349,7 +351,7 @@ TEST_F(ProverConsequencesTest, NewPointWhereChordsCrossGivesTheirProportion) {
   EXPECT_LE(register_new_point(x, given, ac, bd, 0, 0, on_ac, on_bd, budget, marked), facts::result_stored);
   ASSERT_EQ(table_counts.proportional_segments_count, 1);
   const auto& stored = facts::proportional_segments_table::live(1);
-  EXPECT_EQ(stored.head.premises[0], (premise_rec{prover::kind_concyclic_points, fact.record}));
+  EXPECT_EQ(stored.head.premises[0], (premise_rec{facts::kind_concyclic_points, fact.record}));
   EXPECT_EQ(stored.head.rule, resources::rule_intersecting_chords);
 }
 

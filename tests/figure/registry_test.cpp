@@ -26,6 +26,7 @@
 #include "facts/data/equations.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -40,7 +41,6 @@
 #include "facts/tables2/terms.h"
 #include "figure/arcs.h"
 #include "painted_figure_fixture.h"
-#include "prover/data/prover_state.h"
 #include "prover/line_vectors.h"
 #include "rules/angle_groups.h"
 #include "rules/area_method.h"
@@ -480,7 +480,7 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   board::measures.pixels_per_unit = 30;
   tool_picks.picked_points[0] = a;
   polygon_table.polygons[1].vertex_count = 4;
-  prover::state.prover_phase = 10;
+  facts::state.prover_phase = 10;
   round_start_counts = table_counts;
   previous_round_counts = table_counts;
   app::guardian_lock.guardian_password_entry = "abcde";
@@ -495,7 +495,7 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   EXPECT_TRUE(construct::construct_data == construct::construct_tables{});
   EXPECT_TRUE(board::tool_state == board::tool_state_rec{});
   EXPECT_TRUE(board::dynamic_figure == board::dynamic_figure_rec{});
-  EXPECT_TRUE(prover::state == prover::prover_state_rec{});
+  EXPECT_TRUE(facts::state == facts::prover_state_rec{});
   for (const auto* counts : {&table_counts, &unindexed_counts, &round_start_counts, &previous_round_counts})
     EXPECT_TRUE(*counts == table_counts_rec{});
   EXPECT_EQ(app::guardian_lock.guardian_password_entry, app::guardian_locked_entry);

@@ -62,7 +62,7 @@ TEST_F(TermFactorsTest, SumsAndUnknownTermsAreNotFractions) {
 TEST(SolveExpressionInX, RootOfXSquaredAway) {
   const std::string root = arith::root_term_of_expression("1+x");
   ASSERT_EQ(root.front(), '[');
-  const prover::reason_rec reason;
+  const facts::reason_rec reason;
   std::string result;
   EXPECT_EQ(solve_expression_in_x(root + "-3", reason, result), 0);
   EXPECT_EQ(result, "-8+x");
@@ -73,7 +73,7 @@ TEST(SolveExpressionInX, TooComplexOrLeftAsItIs) {
   const std::string r2 = arith::root_term_of_expression("2+x");
   const std::string r3 = arith::root_term_of_expression("3+x");
   const std::string plain = arith::root_term_of_expression("2+y");  // a root without x
-  const prover::reason_rec reason;
+  const facts::reason_rec reason;
   struct solve_case {
     std::string expression, result_in;
     int result;

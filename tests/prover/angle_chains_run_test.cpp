@@ -10,11 +10,11 @@
 
 #include "app/headless.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "support/solve_run.h"
 
@@ -50,8 +50,8 @@ std::set<int> given_relations_under(int relation) {
     }
     EXPECT_EQ(head.rule, resources::rule_substitution) << "relation " << r;
     for (int i = 0; i < head.premise_count; ++i) {
-      EXPECT_EQ(head.premises[i].kind, prover::kind_angle_relations) << "relation " << r;
-      if (head.premises[i].kind == prover::kind_angle_relations) open.push_back(head.premises[i].record);
+      EXPECT_EQ(head.premises[i].kind, facts::kind_angle_relations) << "relation " << r;
+      if (head.premises[i].kind == facts::kind_angle_relations) open.push_back(head.premises[i].record);
     }
   }
   return given;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
@@ -21,7 +22,6 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/new_points.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_selection.h"
 
 namespace prover {
@@ -72,7 +72,7 @@ class AngleRelationConsequencesTest : public figure::FigureTest {
     int on_br = 0, on_cs = 0;
     EXPECT_TRUE(figure::insert_point_on_line(a, br, on_br, 0));
     EXPECT_TRUE(figure::insert_point_on_line(a, cs, on_cs, 0));
-    reason_rec none;
+    facts::reason_rec none;
     int budget = facts::budget_store_only, marked = 0;
     return figure::register_new_point(a, none, br, cs, 0, 0, on_br, on_cs, budget, marked);
   }
@@ -87,8 +87,8 @@ TEST_F(AngleRelationConsequencesTest, EqualBaseAnglesMeetingAtTheNewPointGiveEqu
   EXPECT_EQ(e.shared_end, a);
   EXPECT_EQ(e.other_ends, (std::array{b, c}));
   EXPECT_EQ(e.head.premise_count, 2);
-  EXPECT_EQ(e.head.premises[0], (premise_rec{kind_angle_relations, 2}));
-  EXPECT_EQ(e.head.premises[1], (premise_rec{kind_angle_relations, 1}));
+  EXPECT_EQ(e.head.premises[0], (facts::premise_rec{facts::kind_angle_relations, 2}));
+  EXPECT_EQ(e.head.premises[1], (facts::premise_rec{facts::kind_angle_relations, 1}));
   EXPECT_EQ(e.head.rule, resources::rule_isosceles_from_angles);
 }
 
@@ -98,9 +98,9 @@ TEST_F(AngleRelationConsequencesTest, APointWhoseReasonLeavesNoRoomForTheTwoAngl
   int on_br = 0, on_cs = 0;
   ASSERT_TRUE(figure::insert_point_on_line(a, br, on_br, 0));
   ASSERT_TRUE(figure::insert_point_on_line(a, cs, on_cs, 0));
-  reason_rec crowded;
+  facts::reason_rec crowded;
   crowded.head.premise_count = 4;
-  for (int i = 0; i < 4; ++i) crowded.head.premises[i] = {kind_collinear_points, 10 - i};
+  for (int i = 0; i < 4; ++i) crowded.head.premises[i] = {facts::kind_collinear_points, 10 - i};
   EXPECT_EQ(angle_relation_consequences(a, crowded, br, cs, facts::budget_store_only), facts::result_nothing);
   EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
 }
@@ -115,9 +115,11 @@ TEST_F(AngleRelationConsequencesTest, WithoutTheConverseOfTheBaseAngleTheoremNot
 TEST_F(AngleRelationConsequencesTest, APerpendicularCrossingAtTheNewPointGivesItsRightAngles) {
   only_rules chosen({});
   // A fact that BR is perpendicular to CS, as a store files it.
-  reason_rec given;
-  const int fact = facts::append_fact(facts::perpendicular_lines_table::kind, given, status_new, {},
-                                      [this](int record) { facts::perpendicular_lines_table::live(record).lines = {br, cs}; });
+  facts::reason_rec given;
+  const int fact =
+      facts::append_fact(facts::perpendicular_lines_table::kind, given, facts::status_new, {}, [this](int record) {
+        facts::perpendicular_lines_table::live(record).lines = {br, cs};
+      });
   ASSERT_EQ(fact, 1);
   const int before = figure::table_counts.angle_relations_count;
   apex();
@@ -125,14 +127,15 @@ TEST_F(AngleRelationConsequencesTest, APerpendicularCrossingAtTheNewPointGivesIt
   EXPECT_EQ(figure::angle_at(right).value, "90");
   ASSERT_GT(figure::table_counts.angle_relations_count, before);
   const auto& relation = facts::angle_relation_at(figure::angle_at(right).value_relation);
-  EXPECT_EQ(relation.head.premises[0], (premise_rec{kind_perpendicular_lines, 1}));
+  EXPECT_EQ(relation.head.premises[0], (facts::premise_rec{facts::kind_perpendicular_lines, 1}));
 }
 
 TEST_F(AngleRelationConsequencesTest, APerpendicularCrossingElsewhereGivesNothing) {
   only_rules chosen({});
-  reason_rec given;
-  facts::append_fact(facts::perpendicular_lines_table::kind, given, status_new, {},
-                     [this](int record) { facts::perpendicular_lines_table::live(record).lines = {bc, br}; });
+  facts::reason_rec given;
+  facts::append_fact(facts::perpendicular_lines_table::kind, given, facts::status_new, {}, [this](int record) {
+    facts::perpendicular_lines_table::live(record).lines = {bc, br};
+  });
   const int before = figure::table_counts.angle_relations_count;
   apex();
   EXPECT_EQ(figure::table_counts.angle_relations_count, before);
@@ -158,7 +161,7 @@ class NewPointOnACircleTest : public figure::FigureTest {
     int on1 = 0, on2 = 0;
     ASSERT_TRUE(figure::insert_point_on_line(p, l1, on1, 0));
     ASSERT_TRUE(figure::insert_point_on_line(p, l2, on2, 0));
-    reason_rec none;
+    facts::reason_rec none;
     int budget = facts::budget_store_only, marked = 0;
     figure::register_new_point(p, none, l1, l2, 0, 0, on1, on2, budget, marked);
   }
@@ -199,7 +202,7 @@ TEST_F(NewPointOnACircleTest, EqualAnglesOverACommonSideMeetingAtTheNewPointMake
       const auto& fact = facts::concyclic_points_table::live(i);
       if (fact.head.rule != resources::rule_concyclic_equal_angles) continue;
       EXPECT_EQ(fact.head.premise_count, 1);
-      EXPECT_EQ(fact.head.premises[0], (premise_rec{kind_angle_relations, 1}));
+      EXPECT_EQ(fact.head.premises[0], (facts::premise_rec{facts::kind_angle_relations, 1}));
       EXPECT_EQ(fact.points, (std::array{q, y, x, p})) << "in convex order from the smallest";
     }
   }
@@ -222,14 +225,15 @@ TEST_F(NewPointOnACircleTest, ANewPointOnOneOfTwoParallelsGivesTheAnglesOfItsTra
   const int u = add_point("U", 100, 100), v = add_point("V", 300, 100);
   const int w = add_point("W", 100, 300), z = add_point("Z", 300, 300);
   const int top = line(u, v), bottom = line(w, z);
-  reason_rec given;
-  facts::append_fact(facts::parallel_lines_table::kind, given, status_new, {},
-                     [&](int record) { facts::parallel_lines_table::live(record).lines = {top, bottom}; });
+  facts::reason_rec given;
+  facts::append_fact(facts::parallel_lines_table::kind, given, facts::status_new, {}, [&](int record) {
+    facts::parallel_lines_table::live(record).lines = {top, bottom};
+  });
   only_rules rules({});
   const int p = add_point("P", 200, 100);
   int on = 0;
   ASSERT_TRUE(figure::insert_point_on_line(p, top, on, 0));
-  reason_rec none;
+  facts::reason_rec none;
   int budget = facts::budget_store_only, marked = 0;
   figure::register_new_point(p, none, top, 0, 0, 0, on, 0, budget, marked);
   // Transversal PW: the angle at P towards U equals the angle at W towards
@@ -241,7 +245,7 @@ TEST_F(NewPointOnACircleTest, ANewPointOnOneOfTwoParallelsGivesTheAnglesOfItsTra
     const auto& r = facts::angle_relation_at(i);
     if (r.head.rule < resources::rule_corresponding_angles || r.head.rule > resources::rule_interior_angles) continue;
     ++by_rule[r.head.rule - resources::rule_corresponding_angles];
-    EXPECT_EQ(r.head.premises[0], (premise_rec{kind_parallel_lines, 1}));
+    EXPECT_EQ(r.head.premises[0], (facts::premise_rec{facts::kind_parallel_lines, 1}));
   }
   EXPECT_GT(by_rule[1], 0);
   const int alternate = angle(u, p, w), at_w = angle(p, w, z);
@@ -285,7 +289,7 @@ class CorrespondingAnglesTest : public figure::FigureTest {
     const int f = add_point("F", 325, 250);
     int on = 0;
     ASSERT_TRUE(figure::insert_point_on_line(f, ds, on, 0));
-    reason_rec none;
+    facts::reason_rec none;
     int budget = facts::budget_store_only, marked = 0;
     figure::register_new_point(f, none, ds, 0, 0, 0, on, 0, budget, marked);
   }
@@ -303,8 +307,8 @@ TEST_F(CorrespondingAnglesTest, EqualCorrespondingAnglesMakeTheirOtherSidesParal
     const auto& fact = facts::parallel_lines_table::live(1);
     EXPECT_EQ(fact.lines, (std::array{br, ds}));
     EXPECT_EQ(fact.head.rule, resources::rule_parallel_corresponding);
-    EXPECT_EQ(fact.head.premises[0], (premise_rec{kind_angle_relations, 2}));
-    EXPECT_EQ(fact.head.premises[1], (premise_rec{kind_angle_relations, 1}));
+    EXPECT_EQ(fact.head.premises[0], (facts::premise_rec{facts::kind_angle_relations, 2}));
+    EXPECT_EQ(fact.head.premises[1], (facts::premise_rec{facts::kind_angle_relations, 1}));
   }
 }
 

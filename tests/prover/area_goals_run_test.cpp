@@ -13,12 +13,12 @@
 #include "construct/data/goal_registry.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
 #include "statement/templates.h"
@@ -67,30 +67,30 @@ TEST_F(AreaGoalsRun, AnAreaGoalNamesItsFigureAndTheTypedValue) {
     bool areas_in_problem;
   };
   const std::vector<case_rec> cases{
-      {{56, U"ABC"}, prover::kind_triangle, "", true},
-      {{57, U"ABCD"}, prover::kind_quadrilateral, "", false},
-      {{63, U"ABC6\r"}, prover::kind_triangle, "6", true},
+      {{56, U"ABC"}, facts::kind_triangle, "", true},
+      {{57, U"ABCD"}, facts::kind_quadrilateral, "", false},
+      {{63, U"ABC6\r"}, facts::kind_triangle, "6", true},
       // Digits and value signs are kept as typed; a letter goes behind the
       // number, whichever was typed first.
-      {{63, U"ABC2'3\r"}, prover::kind_triangle, "2'3", true},
-      {{63, U"ABC3a\r"}, prover::kind_triangle, "3*a", true},
-      {{63, U"ABCa3\r"}, prover::kind_triangle, "3*a", true},
-      {{65, U"ABCD12\r"}, prover::kind_quadrilateral, "12", true},
+      {{63, U"ABC2'3\r"}, facts::kind_triangle, "2'3", true},
+      {{63, U"ABC3a\r"}, facts::kind_triangle, "3*a", true},
+      {{63, U"ABCa3\r"}, facts::kind_triangle, "3*a", true},
+      {{65, U"ABCD12\r"}, facts::kind_quadrilateral, "12", true},
   };
   for (const auto& c : cases) {
     reset();
     ASSERT_TRUE(app::state_problem(with_figure({c.conclusion}), places));
     ASSERT_EQ(figure::table_counts.conclusions_count, 1) << c.value;
-    EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_areas);
+    EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_areas);
     EXPECT_EQ(goal_registry.conclusion_status[0][0], 0);
     const auto& entry = goal_registry.conclusion_areas[0][goal_normal_layer];
     EXPECT_EQ(entry.component_kind, c.component_kind) << c.value;
-    const int figure = c.component_kind == prover::kind_triangle ? triangle_of(1, 2, 3)
-                                                                 : rules::find_or_add_quadrilateral(1, 2, 3, 4);
+    const int figure =
+        c.component_kind == facts::kind_triangle ? triangle_of(1, 2, 3) : rules::find_or_add_quadrilateral(1, 2, 3, 4);
     EXPECT_GT(figure, 0) << c.value;
     EXPECT_EQ(entry.component, figure) << c.value;
     EXPECT_EQ(entry.value, c.value) << c.conclusion.code;
-    EXPECT_EQ(prover::state.areas_in_problem == 1, c.areas_in_problem) << c.value;
+    EXPECT_EQ(facts::state.areas_in_problem == 1, c.areas_in_problem) << c.value;
     EXPECT_TRUE(platform::is_checked("method"));
     EXPECT_TRUE(platform::is_visible("run"));
     // Stating a quadrilateral's area leaves the choice of the area
@@ -103,7 +103,7 @@ TEST_F(AreaGoalsRun, AnAreaGoalNamesItsFigureAndTheTypedValue) {
 TEST_F(AreaGoalsRun, APerimeterGoalNamesItsTriangle) {
   ASSERT_TRUE(app::state_problem(with_figure({{60, U"CAB"}}), places));
   ASSERT_EQ(figure::table_counts.conclusions_count, 1);
-  EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_triangle_perimeters);
+  EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_triangle_perimeters);
   EXPECT_GT(triangle_of(1, 2, 3), 0);
   EXPECT_EQ(goal_registry.conclusion_triangle_perimeters[0][goal_normal_layer].triangle, triangle_of(1, 2, 3));
   EXPECT_EQ(goal_registry.conclusion_status[0][0], 0);
@@ -122,21 +122,21 @@ TEST_F(AreaGoalsRun, TwoTrianglesComparedByAreaAreFiledInOrderWithTheirSidesDraw
     reset();
     ASSERT_TRUE(app::state_problem({triangle_abc, triangle_abd, c.conclusion}, places));
     ASSERT_EQ(figure::table_counts.conclusions_count, 1);
-    EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_area_relations);
+    EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_area_relations);
     const auto& entry = goal_registry.conclusion_area_relations[0][goal_normal_layer];
     // The triangle of the smaller number comes first.
     const int abc = triangle_of(1, 2, 3), abd = triangle_of(1, 2, 4);
     ASSERT_GT(abc, 0);
     ASSERT_GT(abd, 0);
-    EXPECT_EQ(entry.components[0], (facts::area_component_rec{prover::kind_triangle, std::min(abc, abd)}));
-    EXPECT_EQ(entry.components[1], (facts::area_component_rec{prover::kind_triangle, std::max(abc, abd)}));
+    EXPECT_EQ(entry.components[0], (facts::area_component_rec{facts::kind_triangle, std::min(abc, abd)}));
+    EXPECT_EQ(entry.components[1], (facts::area_component_rec{facts::kind_triangle, std::max(abc, abd)}));
     EXPECT_EQ(entry.value, c.value);
     // Six sides drawn: the five segments of the two triangles.
     EXPECT_EQ(figure::table_counts.relation_lines_count, 5);
     // Only the triangle with a point beyond the first three is one more
     // figure whose area the rules look at.
     ASSERT_EQ(facts::area_components.size(), 1u);
-    EXPECT_EQ(facts::area_components[0], (facts::area_component_rec{prover::kind_triangle, abd}));
+    EXPECT_EQ(facts::area_components[0], (facts::area_component_rec{facts::kind_triangle, abd}));
     EXPECT_TRUE(selected(resources::rule_common_side) && selected(resources::rule_common_height));
   }
 }
@@ -153,8 +153,8 @@ TEST_F(AreaGoalsRun, AnAreaGivenBeforeItIsAskedReachesTheGoalAtOnceUnlessItsValu
       {{{-45, U"ABCD20\r"}, {57, U"ABCD"}}, 1, 0},
       {{{-45, U"ABCD20\r"}, {65, U"ABCD20\r"}}, 1, 0},
       // A stated area the given one contradicts is not its own proof.
-      {{triangle_abc, {-47, U"ABC6\r"}, {63, U"ABC7\r"}}, 0, prover::diagnosis_wrong_conclusion},
-      {{{-45, U"ABCD20\r"}, {65, U"ABCD21\r"}}, 0, prover::diagnosis_wrong_conclusion},
+      {{triangle_abc, {-47, U"ABC6\r"}, {63, U"ABC7\r"}}, 0, facts::diagnosis_wrong_conclusion},
+      {{{-45, U"ABCD20\r"}, {65, U"ABCD21\r"}}, 0, facts::diagnosis_wrong_conclusion},
   };
   for (const auto& c : cases) {
     reset();
@@ -187,7 +187,7 @@ TEST_F(AreaGoalsRun, APerimeterAskedIsSolvedFromTheThreeSides) {
   EXPECT_NE(solved.conclusion_status[0], 0);
   const app::proof_row* row = goal_row(solved);
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->fact_kind, prover::kind_triangle_perimeters);
+  EXPECT_EQ(row->fact_kind, facts::kind_triangle_perimeters);
   // The value is marked as a formula in a written row.
   EXPECT_EQ(row->text.rfind("△ABC的周长=!12~", 0), 0u) << row->text;
 }
@@ -201,7 +201,7 @@ TEST_F(AreaGoalsRun, TwoGivenAreasAnswerTheComparisonOfTheirTriangles) {
   const std::vector<case_rec> cases{
       {{69, U"ABCABD"}, true, 0},
       // Areas 6 and 3 are not equal: the conclusion is found wrong.
-      {{68, U"ABCABD"}, false, prover::diagnosis_wrong_conclusion},
+      {{68, U"ABCABD"}, false, facts::diagnosis_wrong_conclusion},
   };
   // ABD half as large as ABC.
   const std::vector<app::point_place> half{{"A", 100, 100}, {"B", 300, 100}, {"C", 350, 300}, {"D", 80, 200}};
@@ -217,7 +217,7 @@ TEST_F(AreaGoalsRun, TwoGivenAreasAnswerTheComparisonOfTheirTriangles) {
     EXPECT_EQ(solved.result, 2);
     const app::proof_row* row = goal_row(solved);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->fact_kind, prover::kind_area_relations);
+    EXPECT_EQ(row->fact_kind, facts::kind_area_relations);
     EXPECT_EQ(row->text.rfind("△ABC/△ABD=2", 0), 0u) << row->text;
   }
 }
@@ -231,7 +231,7 @@ TEST_F(AreaGoalsRun, AnAreaAskedFollowsFromTheEqualAreasACentroidGivesAndAnAreaG
   EXPECT_EQ(solved.diagnosis, 0);
   const app::proof_row* row = goal_row(solved);
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->fact_kind, prover::kind_areas);
+  EXPECT_EQ(row->fact_kind, facts::kind_areas);
   EXPECT_EQ(row->text.rfind("△BCG的面积=!4~", 0), 0u) << row->text;
 }
 
@@ -241,9 +241,9 @@ TEST_F(AreaGoalsRun, AQuadrilateralsPerimeterIsFiledAsTheEquationOfItsFourSidesT
     reset();
     ASSERT_TRUE(app::state_problem(with_figure({conclusion}), places));
     ASSERT_EQ(figure::table_counts.conclusions_count, 1);
-    EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_equations);
+    EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_equations);
     EXPECT_EQ(goal_registry.conclusion_status[0][0], 0);
-    EXPECT_EQ(prover::state.equation_add_option, 3);
+    EXPECT_EQ(facts::state.equation_add_option, 3);
     // One equation, shown nowhere until it answers the goal.
     ASSERT_EQ(figure::table_counts.equations_count, 1) << conclusion.code;
     EXPECT_EQ(figure::table_counts.reported_facts_count, 0);
@@ -295,14 +295,13 @@ TEST_F(AskedAreaUnknown, ARightTrianglesAreaAskedIsSolvedForTheUnknownItIsSetTo)
   // The unknown's row, the equation solved for it, and the area it gives.
   ASSERT_GE(solved.proof_rows.size(), 3u);
   EXPECT_EQ(solved.proof_rows[0].text.rfind("设直线△ABC= x", 0), 0u) << solved.proof_rows[0].text;
-  const auto solved_for_x = std::find_if(solved.proof_rows.begin(), solved.proof_rows.end(), [](const auto& r) {
-    return r.fact_kind == prover::kind_quadratic_equations;
-  });
+  const auto solved_for_x = std::find_if(solved.proof_rows.begin(), solved.proof_rows.end(),
+                                         [](const auto& r) { return r.fact_kind == facts::kind_quadratic_equations; });
   ASSERT_NE(solved_for_x, solved.proof_rows.end());
   EXPECT_NE(solved_for_x->text.find("x = !24~"), std::string::npos) << solved_for_x->text;
   const app::proof_row* row = goal_row(solved);
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->fact_kind, prover::kind_areas);
+  EXPECT_EQ(row->fact_kind, facts::kind_areas);
   EXPECT_LT(row->fact_index, 0);
   EXPECT_EQ(row->text.rfind("△ABC的面积=!24~", 0), 0u) << row->text;
   EXPECT_TRUE(test_support::stored_facts_hold());

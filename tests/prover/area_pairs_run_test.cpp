@@ -9,13 +9,13 @@
 
 #include "app/headless.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "figure/data/tables.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "support/fact_audit.h"
@@ -63,10 +63,10 @@ TEST_F(AreaPairsRun, TwoAreasOnACommonSideGiveTheAreaOfTheRest) {
     const int dbc = area_record("DBC");
     ASSERT_GT(dbc, 0);
     EXPECT_EQ(facts::areas_table::live(dbc).value, "8");
-    const auto reason = reason_of(prover::kind_areas, dbc);
+    const auto reason = reason_of(facts::kind_areas, dbc);
     ASSERT_EQ(reason.premise_count, 2);
-    EXPECT_EQ(reason.premises[0], (prover::premise_rec{prover::kind_areas, area_record("ABD")}));
-    EXPECT_EQ(reason.premises[1], (prover::premise_rec{prover::kind_areas, area_record("ABC")}));
+    EXPECT_EQ(reason.premises[0], (facts::premise_rec{facts::kind_areas, area_record("ABD")}));
+    EXPECT_EQ(reason.premises[1], (facts::premise_rec{facts::kind_areas, area_record("ABC")}));
     // The area rule, when chosen, is cited by the stores of the same step.
     EXPECT_EQ(reason.rule, co_height ? resources::rule_common_side : resources::rule_substitution);
     EXPECT_EQ(ratio_on_ac_stored(), co_height);

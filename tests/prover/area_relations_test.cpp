@@ -9,13 +9,13 @@
 #include "../facts/judgement_fixture.h"
 #include "../facts/rule_selection.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables2/area_stores.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 
 namespace prover {
@@ -23,7 +23,7 @@ namespace {
 
 using pairs = std::vector<std::pair<int, int>>;
 
-pairs premises_of(const reason_head_rec& head) {
+pairs premises_of(const facts::reason_head_rec& head) {
   pairs found;
   for (int i = 0; i < head.premise_count; ++i) found.emplace_back(head.premises[i].kind, head.premises[i].record);
   return found;
@@ -57,7 +57,7 @@ class AreaRelations : public facts::testing::JudgementTest {
     facts::testing::only_rules chosen(rules);
     area_relation_store().expand(1, given, 1);
   }
-  reason_rec given;
+  facts::reason_rec given;
   int a = 0, b = 0, c = 0, e = 0, g = 0, gab = 0, gbc = 0;
 };
 
@@ -73,15 +73,15 @@ TEST_F(AreaRelations, EqualAreasAreStoredOnceWhicheverWayRound) {
 
 TEST_F(AreaRelations, AKnownAreaGivesTheOtherFiguresArea) {
   store_equal_areas(gab, gbc);
-  state.areas_in_problem = 1;
+  facts::state.areas_in_problem = 1;
   ASSERT_EQ(facts::add_triangle_area({gbc, "6"}, given, facts::budget_store_only).result, 1);
   run_relation({1});
   int position = 0;
-  const int found = facts::find_area_record({kind_triangle, gab}, position);
+  const int found = facts::find_area_record({facts::kind_triangle, gab}, position);
   ASSERT_GT(found, 0);
   const auto& derived = facts::areas_table::live(found);
   EXPECT_EQ(derived.value, "6");
-  EXPECT_EQ(premises_of(derived.head), (pairs{{kind_area_relations, 1}, {kind_areas, 1}}));
+  EXPECT_EQ(premises_of(derived.head), (pairs{{facts::kind_area_relations, 1}, {facts::kind_areas, 1}}));
   EXPECT_EQ(derived.head.rule, resources::rule_substitution);
 }
 
@@ -91,7 +91,7 @@ TEST_F(AreaRelations, TheCommonSideRuleHalvesTheLineThroughBothApexes) {
   int pa = 0, pm = 0, pc = 0, line = 0, record = 0;
   EXPECT_EQ(facts::find_midpoint(a, 0, c, pa, pm, pc, line, record), e);
   ASSERT_GT(record, 0);
-  EXPECT_EQ(premises_of(facts::midpoints_table::live(record).head), (pairs{{kind_area_relations, 1}}));
+  EXPECT_EQ(premises_of(facts::midpoints_table::live(record).head), (pairs{{facts::kind_area_relations, 1}}));
   EXPECT_EQ(facts::midpoints_table::live(record).head.rule, resources::rule_common_side);
 }
 

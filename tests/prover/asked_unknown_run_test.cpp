@@ -6,7 +6,7 @@
 #include <string>
 
 #include "auxiliary/auxiliary_elements.h"
-#include "prover/data/fact_kinds.h"
+#include "facts/data/fact_kinds.h"
 #include "support/solve_run.h"
 
 namespace {
@@ -25,13 +25,13 @@ TEST_F(AskedUnknownRun, AnUnreachedLengthIsSetToXOnceAndKeptAfterTheSearch) {
   EXPECT_EQ(unknowns, 1);
   ASSERT_GE(figure::table_counts.auxiliary_elements_count, 1);
   EXPECT_EQ(texts[1].text, "设直线AB= x");
-  EXPECT_EQ(texts[1].kind, prover::kind_segment_lengths);
+  EXPECT_EQ(texts[1].kind, facts::kind_segment_lengths);
   int record = 0;
   EXPECT_EQ(stored_length("A", "B", record), "x");
   EXPECT_EQ(texts[1].fact_number, record);
-  const prover::reason_head_rec reason = reason_of(prover::kind_segment_lengths, record);
+  const facts::reason_head_rec reason = reason_of(facts::kind_segment_lengths, record);
   ASSERT_EQ(reason.premise_count, 1);
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{prover::kind_auxiliary_element_texts, 1}));
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{facts::kind_auxiliary_element_texts, 1}));
   EXPECT_NE(solved.result, 2);
   EXPECT_EQ(solved.diagnosis, 0);
 }

@@ -10,13 +10,13 @@
 #include "auxiliary/aid_state.h"
 #include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "statement/solving.h"
 #include "support/solve_run.h"
@@ -55,7 +55,7 @@ TEST_F(AuxiliarySearchRun, FootOfTheAltitudeProvesTheBaseAnglesEqual) {
   EXPECT_EQ(figure::point_at(d).x, 400);
   EXPECT_EQ(figure::point_at(d).y, 300);
   EXPECT_EQ(text_of(1).text, "过A垂直BC的直线交BC于D");
-  EXPECT_EQ(text_of(1).kind, prover::kind_perpendicular_lines);
+  EXPECT_EQ(text_of(1).kind, facts::kind_perpendicular_lines);
   const auto perpendicular = facts::perpendicular_lines_table::live(text_of(1).fact_number);
   const auto lines = auxiliary::auxiliary_element_data.auxiliary_elements[1].layers[0].element_lines;
   EXPECT_EQ(lines[0], figure::line_through(2, 3));
@@ -99,11 +99,11 @@ class toolbar_script {
  public:
   toolbar_script(int first, int then) {
     platform::set_input_receiver(window, [this, first, then](const platform::input_event&) {
-      if (step_ == 0 && prover::state.prover_phase == prover::construction_phase) {
-        prover::state.pause_request = first;
+      if (step_ == 0 && facts::state.prover_phase == facts::construction_phase) {
+        facts::state.pause_request = first;
         step_ = 1;
       } else if (step_ == 1) {
-        prover::state.pause_request = then;
+        facts::state.pause_request = then;
         step_ = 2;
       }
     });
@@ -112,7 +112,7 @@ class toolbar_script {
   ~toolbar_script() {
     platform::drop_scripted_input(window);
     platform::set_input_receiver(window, nullptr);
-    prover::state.pause_request = prover::pause_none;
+    facts::state.pause_request = facts::pause_none;
   }
   toolbar_script(const toolbar_script&) = delete;
   toolbar_script& operator=(const toolbar_script&) = delete;
@@ -125,7 +125,7 @@ class toolbar_script {
 TEST_F(AuxiliarySearchRun, StopInTheSearchTakesTheTrialBackAndHidesTheRunButtons) {
   ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {-1, U"ABAC"}, {30, U"ABCACB"}}, isosceles_places));
   test_support::theorem_choice off{{resources::rule_isosceles_base_angles, false}};
-  toolbar_script stop(prover::stop_requested, prover::stop_requested);
+  toolbar_script stop(facts::stop_requested, facts::stop_requested);
   const auto solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 5);
   for (const char* button : {"postpone", "stop", "run"}) EXPECT_FALSE(platform::is_visible(button)) << button;
@@ -139,7 +139,7 @@ TEST_F(AuxiliarySearchRun, StopInTheSearchTakesTheTrialBackAndHidesTheRunButtons
 TEST_F(AuxiliarySearchRun, APauseInTheSearchReleasedGoesOnToTheProof) {
   ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {-1, U"ABAC"}, {30, U"ABCACB"}}, isosceles_places));
   test_support::theorem_choice off{{resources::rule_isosceles_base_angles, false}};
-  toolbar_script pause(prover::pause_requested, prover::pause_none);
+  toolbar_script pause(facts::pause_requested, facts::pause_none);
   const auto solved = app::solve_stated_problem();
   ASSERT_EQ(solved.result, 2);
   ASSERT_FALSE(solved.proof_rows.empty());

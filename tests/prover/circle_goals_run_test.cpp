@@ -11,6 +11,9 @@
 
 #include "app/headless.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/circle_quantities.h"
 #include "facts/tables1/segment_stores.h"
@@ -20,8 +23,6 @@
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/goal_check.h"
 #include "prover/reasons.h"
 #include "statement/solving.h"
@@ -67,7 +68,7 @@ const app::typed_row circle_b_through_a{7, U"BAD"};
 TEST_F(CircleGoalsRun, ACircleAreaAskedIsFiledOnItsCircleAndAnsweredFromTheGivenRadius) {
   ASSERT_TRUE(app::state_problem({triangle_abc, ba_three, circle_b_through_a, {58, U"BA"}}, places));
   ASSERT_EQ(figure::table_counts.conclusions_count, 1);
-  EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_circle_areas);
+  EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_circle_areas);
   const int circle = circle_about_b();
   ASSERT_GT(circle, 0);
   EXPECT_EQ(goal_registry.conclusion_circle_areas[0][goal_normal_layer].circle, circle);
@@ -78,22 +79,22 @@ TEST_F(CircleGoalsRun, ACircleAreaAskedIsFiledOnItsCircleAndAnsweredFromTheGiven
   EXPECT_TRUE(test_support::stored_facts_hold());
   EXPECT_EQ(solved.result, 2);
   // Answered by the check before the run: the prover never started.
-  EXPECT_EQ(prover::state.seeding_done, 0);
+  EXPECT_EQ(facts::state.seeding_done, 0);
   ASSERT_EQ(figure::table_counts.circle_areas_count, 1);
   const auto& area = facts::circle_areas_table::live(1);
   EXPECT_EQ(area.circle, circle);
   EXPECT_EQ(area.value, "9\\");
   ASSERT_EQ(area.head.premise_count, 1);
-  EXPECT_EQ(area.head.premises[0].kind, prover::kind_segment_lengths);
+  EXPECT_EQ(area.head.premises[0].kind, facts::kind_segment_lengths);
   const int ba = area.head.premises[0].record;
   ASSERT_GT(ba, 0);
   const auto& length = facts::segment_lengths_table::live(ba);
   EXPECT_EQ(std::minmax(length.points[0], length.points[1]), std::minmax(1, 2));
-  EXPECT_EQ(area.head.depth, 1 + prover::stored_depth(prover::kind_segment_lengths, ba));
+  EXPECT_EQ(area.head.depth, 1 + prover::stored_depth(facts::kind_segment_lengths, ba));
   EXPECT_EQ(solved.conclusion_status[0], 1);
   const app::proof_row* row = goal_row(solved);
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->fact_kind, prover::kind_circle_areas);
+  EXPECT_EQ(row->fact_kind, facts::kind_circle_areas);
   EXPECT_EQ(row->text.rfind("⊙B(A)的面积=!9π~", 0), 0u) << row->text;
   EXPECT_EQ(platform::status_text(1), "推理完成，共推出" + std::to_string(solved.reported_facts_count) + "条信息。");
 }
@@ -102,7 +103,7 @@ TEST_F(CircleGoalsRun, ACircumferenceAskedIsADecimalOfTheRadiusAndLeavesAutomati
   platform::set_checked("method", false);
   ASSERT_TRUE(app::state_problem({triangle_abc, ba_three, circle_b_through_a, {61, U"BA"}}, places));
   ASSERT_EQ(figure::table_counts.conclusions_count, 1);
-  EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_circle_circumferences);
+  EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_circle_circumferences);
   EXPECT_EQ(goal_registry.conclusion_circle_circumferences[0][goal_normal_layer].circle, circle_about_b());
   EXPECT_FALSE(platform::is_checked("method"));
   EXPECT_TRUE(platform::is_enabled("method"));
@@ -115,7 +116,7 @@ TEST_F(CircleGoalsRun, ACircumferenceAskedIsADecimalOfTheRadiusAndLeavesAutomati
   const auto& circumference = facts::circle_circumferences_table::live(1);
   EXPECT_EQ(circumference.value, "18.8495");
   EXPECT_NE(circumference.value.find('.'), std::string::npos);
-  EXPECT_EQ(circumference.head.premises[0].kind, prover::kind_segment_lengths);
+  EXPECT_EQ(circumference.head.premises[0].kind, facts::kind_segment_lengths);
   const app::proof_row* row = goal_row(solved);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->text.rfind("⊙B(A)的周长=!18.8495~", 0), 0u) << row->text;
@@ -140,7 +141,7 @@ TEST_F(CircleGoalsRun, ASectorAreaAskedRestsOnTheAngleAndTheRadius) {
     ASSERT_TRUE(app::state_problem(
         {triangle_abc, ba_three, {-5, c.angle}, circle_b_through_a, {59, c.sector}}, c.places));
     ASSERT_EQ(figure::table_counts.conclusions_count, 1);
-    EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_sector_areas);
+    EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_sector_areas);
     EXPECT_EQ(goal_registry.conclusion_sector_areas[0][goal_normal_layer].points, (std::array<int, 3>{1, 2, 3}));
 
     const app::solve_outcome solved = app::solve_stated_problem();
@@ -151,11 +152,11 @@ TEST_F(CircleGoalsRun, ASectorAreaAskedRestsOnTheAngleAndTheRadius) {
     EXPECT_EQ(sector.points, (std::array<int, 3>{1, 2, 3}));
     EXPECT_EQ(sector.value, c.value);
     ASSERT_EQ(sector.head.premise_count, 2);
-    EXPECT_EQ(sector.head.premises[0].kind, prover::kind_segment_lengths);
-    EXPECT_EQ(sector.head.premises[1].kind, prover::kind_angle_relations);
+    EXPECT_EQ(sector.head.premises[0].kind, facts::kind_segment_lengths);
+    EXPECT_EQ(sector.head.premises[1].kind, facts::kind_angle_relations);
     const app::proof_row* row = goal_row(solved);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->fact_kind, prover::kind_sector_areas);
+    EXPECT_EQ(row->fact_kind, facts::kind_sector_areas);
     EXPECT_EQ(row->text.rfind("扇形ABC的面积=", 0), 0u) << row->text;
   }
 }
@@ -184,14 +185,14 @@ TEST_F(CircleGoalsRun, WithoutTheRadiusNoCircleGoalIsReached) {
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.conclusion_status[0], 0);
   EXPECT_EQ(figure::table_counts.circle_areas_count, 0);
-  EXPECT_EQ(solved.diagnosis, prover::diagnosis_insufficient);
+  EXPECT_EQ(solved.diagnosis, facts::diagnosis_insufficient);
 }
 
 TEST_F(CircleGoalsRun, ASectorOfThreePointsWithoutACentreIsFiledButNeverJudged) {
   // No circle at all: none of A, B, C is a centre.
   ASSERT_TRUE(app::state_problem({triangle_abc, ba_three, {-5, U"ABC60\r"}, {59, U"ABC"}}, sixty));
   ASSERT_EQ(figure::table_counts.conclusions_count, 1);
-  EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_sector_areas);
+  EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_sector_areas);
   EXPECT_EQ(goal_registry.conclusion_sector_areas[0][goal_normal_layer].points, (std::array<int, 3>{}));
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_TRUE(test_support::stored_facts_hold());
@@ -212,11 +213,11 @@ TEST_F(CircleGoalsRun, ARadiusFoundDuringTheRunClosesTheGoalAtTheSweep) {
   const int angle = std::abs(figure::angle_number(1, 2, 3, unused, 0));
   const int given = figure::angle_at(angle).value_relation;
   ASSERT_GT(given, 0);
-  prover::reason_rec reason;
-  prover::add_premise(prover::kind_angle_relations, given, 0, 0, reason.head);
+  facts::reason_rec reason;
+  facts::add_premise(facts::kind_angle_relations, given, 0, 0, reason.head);
   const int added = facts::add_segment_length({2, 1, "3"}, reason, facts::budget_store_only).record;
   ASSERT_GT(added, 0);
-  ASSERT_EQ(prover::stored_depth(prover::kind_segment_lengths, added), 2);
+  ASSERT_EQ(prover::stored_depth(facts::kind_segment_lengths, added), 2);
   // The length alone is no circle area: the goal waits for the sweep.
   EXPECT_EQ(goal_registry.conclusion_status[0][0], 0);
   EXPECT_EQ(figure::table_counts.circle_areas_count, 0);
@@ -243,9 +244,9 @@ TEST_F(CircleGoalsRun, TheProofWritesTheRadiusFoundBeforeTheAreaOnIt) {
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_TRUE(test_support::stored_facts_hold());
   ASSERT_EQ(solved.solve_state, statement::solve_proof_shown);
-  EXPECT_EQ(prover::state.seeding_done, 1);
-  const int area_row = row_of(solved, prover::kind_circle_areas);
-  const int length_row = row_of(solved, prover::kind_segment_lengths);
+  EXPECT_EQ(facts::state.seeding_done, 1);
+  const int area_row = row_of(solved, facts::kind_circle_areas);
+  const int length_row = row_of(solved, facts::kind_segment_lengths);
   ASSERT_GE(area_row, 0);
   ASSERT_GE(length_row, 0);
   EXPECT_LT(length_row, area_row);

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/headless.h"
+#include "facts/data/fact_kinds.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "rules/quadrilaterals.h"
 #include "statement/solving.h"
@@ -49,13 +49,13 @@ TEST_F(ClassGoalsRun, AnIsoscelesTriangleIsProvedByItsBaseAnglesAndNamedFromItsA
     EXPECT_EQ(solved.conclusion_status[0], 1) << c.sentence;
     const app::proof_row* row = goal_row(solved);
     ASSERT_NE(row, nullptr) << c.sentence;
-    EXPECT_EQ(row->fact_kind, prover::kind_isosceles_triangles);
+    EXPECT_EQ(row->fact_kind, facts::kind_isosceles_triangles);
     EXPECT_EQ(row->text.rfind(c.sentence, 0), 0u) << row->text;
     // It rests on the base angles that showed it.
-    prover::reason_rec reason;
-    prover::fact_reason(prover::kind_isosceles_triangles, 1, reason, false, prover::reason_access::read);
+    facts::reason_rec reason;
+    prover::fact_reason(facts::kind_isosceles_triangles, 1, reason, false, prover::reason_access::read);
     ASSERT_EQ(reason.head.premise_count, 1) << c.sentence;
-    EXPECT_EQ(reason.head.premises[0].kind, prover::kind_angle_relations);
+    EXPECT_EQ(reason.head.premises[0].kind, facts::kind_angle_relations);
   }
 }
 
@@ -81,14 +81,14 @@ TEST_F(ClassGoalsRun, AnIsoscelesRightTriangleNeedsItsLegsAndTheRightAngleAtTheA
     }
     const app::proof_row* row = goal_row(solved);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->fact_kind, prover::kind_isosceles_right_triangles);
+    EXPECT_EQ(row->fact_kind, facts::kind_isosceles_right_triangles);
     EXPECT_EQ(row->text.rfind("△ABC是等腰直角三角形.", 0), 0u) << row->text;
     // The legs and the given right angle are both cited.
-    prover::reason_rec reason;
-    prover::fact_reason(prover::kind_isosceles_right_triangles, 1, reason, false, prover::reason_access::read);
+    facts::reason_rec reason;
+    prover::fact_reason(facts::kind_isosceles_right_triangles, 1, reason, false, prover::reason_access::read);
     ASSERT_EQ(reason.head.premise_count, 2);
-    EXPECT_EQ(reason.head.premises[0].kind, prover::kind_equal_segments);
-    EXPECT_EQ(reason.head.premises[1].kind, prover::kind_angle_relations);
+    EXPECT_EQ(reason.head.premises[0].kind, facts::kind_equal_segments);
+    EXPECT_EQ(reason.head.premises[1].kind, facts::kind_angle_relations);
   }
 }
 
@@ -111,15 +111,15 @@ TEST_F(ClassGoalsRun, ATrapezoidWithEqualLegsIsProvedIsosceles) {
     if (!c.reached) continue;
     const app::proof_row* row = goal_row(solved);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->fact_kind, prover::kind_trapezoids);
+    EXPECT_EQ(row->fact_kind, facts::kind_trapezoids);
     EXPECT_NE(row->text.find("等腰梯形"), std::string::npos) << row->text;
     EXPECT_EQ(rules::quadrilateral_at(1).class_code, rules::class_isosceles_trapezoid);
     // The equal legs joined the trapezoid's reason.
-    prover::reason_rec reason;
-    prover::fact_reason(prover::kind_trapezoids, row->fact_index, reason, false, prover::reason_access::read);
+    facts::reason_rec reason;
+    prover::fact_reason(facts::kind_trapezoids, row->fact_index, reason, false, prover::reason_access::read);
     bool legs = false;
     for (int i = 0; i < reason.head.premise_count; ++i)
-      legs = legs || reason.head.premises[i].kind == prover::kind_equal_segments;
+      legs = legs || reason.head.premises[i].kind == facts::kind_equal_segments;
     EXPECT_TRUE(legs);
   }
 }
@@ -145,18 +145,18 @@ TEST_F(ClassGoalsRun, ATrapezoidWithEqualBaseAnglesIsProvedIsoscelesWhicheverWay
     EXPECT_EQ(solved.result, 2);
     const app::proof_row* row = goal_row(solved);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->fact_kind, prover::kind_trapezoids);
+    EXPECT_EQ(row->fact_kind, facts::kind_trapezoids);
     EXPECT_NE(row->text.find("等腰梯形"), std::string::npos) << row->text;
     EXPECT_EQ(row->text.find("辅助"), std::string::npos) << row->text;
-    prover::reason_rec reason;
-    prover::fact_reason(prover::kind_trapezoids, row->fact_index, reason, false, prover::reason_access::read);
+    facts::reason_rec reason;
+    prover::fact_reason(facts::kind_trapezoids, row->fact_index, reason, false, prover::reason_access::read);
     ASSERT_GE(reason.head.premise_count, 1);
-    const prover::premise_rec legs = reason.head.premises[0];
-    EXPECT_EQ(legs.kind, prover::kind_equal_segments);
+    const facts::premise_rec legs = reason.head.premises[0];
+    EXPECT_EQ(legs.kind, facts::kind_equal_segments);
     bool written = false;
     for (const auto& r : solved.proof_rows) written = written || (r.fact_kind == legs.kind && r.fact_index == legs.record);
     // A given pair of legs is cited from the statement.
-    prover::reason_rec given;
+    facts::reason_rec given;
     prover::fact_reason(legs.kind, legs.record, given, false, prover::reason_access::read);
     EXPECT_EQ(written, given.tail.step_number >= 0);
   }

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "prover/combination_helpers.h"
-#include "prover/data/fact_kinds.h"
 
 namespace prover {
 namespace {
@@ -44,7 +44,7 @@ TEST(CombinationHelpers, ASegmentFactIsUnpackedInTheRotationAsked) {
   fact_segments_rec out;
   std::array<std::string, 3> coefficients;
   std::string constant;
-  unpack_fact_points_and_values(kind_segment_sums, 1, 1, out, coefficients, constant);
+  unpack_fact_points_and_values(facts::kind_segment_sums, 1, 1, out, coefficients, constant);
   EXPECT_EQ(out.points, (std::array{3, 4, 0, 0, 1, 2}));
   EXPECT_EQ(out.lines, (std::array{6, 0, 5}));
   EXPECT_EQ(coefficients, (std::array<std::string, 3>{"3", "0", "1"}));
@@ -57,13 +57,13 @@ TEST(CombinationHelpers, ASegmentFactIsUnpackedInTheRotationAsked) {
   m.positions = {1, 2, 3};
   m.line = 4;
   std::string first, second;
-  EXPECT_TRUE(unpack_fact_segments(kind_midpoints, 1, 2, out, first, second));
+  EXPECT_TRUE(unpack_fact_segments(facts::kind_midpoints, 1, 2, out, first, second));
   EXPECT_EQ(out.points, (std::array{1, 3, 1, 2, 2, 3}));
   EXPECT_EQ(first, "2");
   EXPECT_EQ(second, "2");
 
   constant = "left";
-  unpack_fact_points_and_values(kind_angle_relations, 1, 0, out, coefficients, constant);
+  unpack_fact_points_and_values(facts::kind_angle_relations, 1, 0, out, coefficients, constant);
   EXPECT_EQ(out.points, (std::array{0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(constant, "left");
 }

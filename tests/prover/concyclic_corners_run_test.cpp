@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "prover/data/fact_kinds.h"
+#include "facts/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
@@ -32,7 +32,7 @@ TEST_F(ConcyclicCornersRun, OppositeCornersMakingAStraightAngleLieOnACircle) {
     EXPECT_EQ(solved.result, 2);
     const app::proof_row* goal = goal_row(solved);
     ASSERT_NE(goal, nullptr);
-    EXPECT_EQ(goal->fact_kind, prover::kind_concyclic_points);
+    EXPECT_EQ(goal->fact_kind, facts::kind_concyclic_points);
     EXPECT_EQ(goal->rule, resources::rule_concyclic_supplementary);
   }
 }

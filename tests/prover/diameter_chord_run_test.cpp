@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "prover/data/fact_kinds.h"
+#include "facts/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/fact_audit.h"
@@ -39,10 +39,10 @@ TEST_F(DiameterChordRun, TheFootOnOneChordIsAsFarFromTheEndsOfAParallelChord) {
   // One row: not by way of the congruent triangles OCM and ODM.
   EXPECT_EQ(goal, &solved.proof_rows.front()) << rows;
   EXPECT_EQ(goal->rule, resources::rule_diameter_chord) << rows;
-  const prover::reason_head_rec reason = reason_of(goal->fact_kind, goal->fact_index);
+  const facts::reason_head_rec reason = reason_of(goal->fact_kind, goal->fact_index);
   bool cites_parallel = false;
   for (int i = 0; i < reason.premise_count; ++i)
-    cites_parallel = cites_parallel || reason.premises[i].kind == prover::kind_parallel_lines;
+    cites_parallel = cites_parallel || reason.premises[i].kind == facts::kind_parallel_lines;
   EXPECT_TRUE(cites_parallel) << rows;
 }
 

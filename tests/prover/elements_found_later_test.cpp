@@ -34,7 +34,7 @@ class ElementsFoundLaterTest : public TriangleTest {
     std::string value;
     facts::ratio_judgement_rec out;
     out.mode = facts::position_test_only;
-    reason_head_rec relied_on;
+    facts::reason_head_rec relied_on;
     facts::judge_segment_ratio(p, q, r, s, 0, 0, 0, 0, 0, 0, value, out, relied_on);
     return value;
   }
@@ -57,7 +57,7 @@ TEST_F(ElementsFoundLaterTest, AMidpointFoundAfterTheTriangleGivesTheMidline) {
   const int halves_ab = midpoint(a, m, b, with_consequences);
   EXPECT_EQ(live().side_midpoints[2], halves_ab);
   ASSERT_EQ(figure::table_counts.parallel_lines_count, 1);
-  EXPECT_EQ(fact_text(kind_parallel_lines, 1, 0, fact_text_target{}), "BC∥MN.");
+  EXPECT_EQ(fact_text(facts::kind_parallel_lines, 1, 0, fact_text_target{}), "BC∥MN.");
   EXPECT_EQ(facts::parallel_lines_table::live(1).head.rule, resources::rule_triangle_midline);
   EXPECT_EQ(ratio_of(b, c, m, n), "2");
 }

@@ -8,14 +8,14 @@
 
 #include "app/headless.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
 #include "platform/platform_state.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "statement/templates.h"
@@ -152,11 +152,10 @@ TEST_F(EqualAnglesRun, TheTrisectedAnglesOfATriangleGiveOnePartOfEachMakingSixty
   // Forward proving gives the sums; the auxiliary search after it, with
   // thousands of trials in this figure, is not looked at.
   platform::bind_status([](int, const std::string&) {
-    if (prover::state.prover_phase == prover::construction_phase)
-      prover::state.pause_request = prover::stop_requested;
+    if (facts::state.prover_phase == facts::construction_phase) facts::state.pause_request = facts::stop_requested;
   });
   app::solve_stated_problem();
-  prover::state.pause_request = prover::pause_none;
+  facts::state.pause_request = facts::pause_none;
   EXPECT_EQ(figure::table_counts.angle_list_count, 3);
   int sums = 0;
   for (int n = 1; n <= figure::table_counts.angle_relations_count; ++n) {
@@ -176,11 +175,10 @@ TEST_F(EqualAnglesRun, EqualAnglesAtTwoVerticesThatMakeAnExteriorAngleHalveNothi
                                  {{"A", 300, 120}, {"B", 200, 350}, {"C", 420, 380}, {"E", 304, 415}, {"G", 446, 184}}));
   // The auxiliary search is not looked at: its first new fact stops the run.
   platform::bind_status([](int, const std::string&) {
-    if (prover::state.prover_phase == prover::construction_phase)
-      prover::state.pause_request = prover::stop_requested;
+    if (facts::state.prover_phase == facts::construction_phase) facts::state.pause_request = facts::stop_requested;
   });
   app::solve_stated_problem();
-  prover::state.pause_request = prover::pause_none;
+  facts::state.pause_request = facts::pause_none;
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 

@@ -14,11 +14,11 @@
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "figure/data/table_counts.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/fact_text.h"
 #include "resources/theorem_list.h"
 #include "statement/sentences.h"
@@ -56,13 +56,13 @@ std::string joined(const std::vector<std::string>& texts) {
 // Every stored fact, by kind, as the prover words it.
 std::string stored_facts() {
   const auto& n = figure::table_counts;
-  return "lengths " + joined(texts_of(prover::kind_segment_lengths, n.segment_lengths_count)) + " ratios " +
-         joined(texts_of(prover::kind_segment_ratios, n.segment_ratios_count)) + " equal " +
-         joined(texts_of(prover::kind_equal_segments, n.equal_segments_count)) + " proportions " +
-         joined(texts_of(prover::kind_proportional_segments, n.proportional_segments_count)) + " sums " +
-         joined(texts_of(prover::kind_segment_sums, n.segment_sums_count)) + " relations " +
-         joined(texts_of(prover::kind_segment_relations, n.segment_relations_count)) + " angles " +
-         joined(texts_of(prover::kind_angle_relations, n.angle_relations_count)) + " equations " +
+  return "lengths " + joined(texts_of(facts::kind_segment_lengths, n.segment_lengths_count)) + " ratios " +
+         joined(texts_of(facts::kind_segment_ratios, n.segment_ratios_count)) + " equal " +
+         joined(texts_of(facts::kind_equal_segments, n.equal_segments_count)) + " proportions " +
+         joined(texts_of(facts::kind_proportional_segments, n.proportional_segments_count)) + " sums " +
+         joined(texts_of(facts::kind_segment_sums, n.segment_sums_count)) + " relations " +
+         joined(texts_of(facts::kind_segment_relations, n.segment_relations_count)) + " angles " +
+         joined(texts_of(facts::kind_angle_relations, n.angle_relations_count)) + " equations " +
          std::to_string(n.equations_count);
 }
 
@@ -163,7 +163,7 @@ TEST_F(ExpressionSentencesRun, EqualSidesTypedAsAnExpressionGiveEqualBaseAngles)
 
 TEST_F(ExpressionSentencesRun, ARatioToProveIsReachedByTheGivenRatio) {
   ASSERT_TRUE(stated({{-49, U"AB=2CD\r"}, {38, U"AB/CD=2\r"}}));
-  EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_segment_ratios);
+  EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_segment_ratios);
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 2);
   EXPECT_GT(solved.conclusion_status[0], 0);
@@ -187,7 +187,7 @@ TEST_F(ExpressionSentencesRun, AnEquationOverTheConclusionsTermsReachesIt) {
     SCOPED_TRACE(ascii(c.given.letters) + " " + ascii(c.conclusion.letters));
     reset();
     ASSERT_TRUE(stated({c.given, c.conclusion}));
-    ASSERT_EQ(goal_registry.conclusion_kinds[0], prover::kind_equations);
+    ASSERT_EQ(goal_registry.conclusion_kinds[0], facts::kind_equations);
     const app::solve_outcome solved = app::solve_stated_problem();
     EXPECT_TRUE(test_support::stored_facts_hold());
     EXPECT_EQ(solved.result, 2);
@@ -199,39 +199,39 @@ TEST_F(ExpressionSentencesRun, AnEquationOverTheConclusionsTermsReachesIt) {
 TEST_F(ExpressionSentencesRun, GoalsAreFiledOnePerEqualsSign) {
   ASSERT_TRUE(stated({{38, U"AB=BC=CD\r"}}));
   EXPECT_EQ(figure::table_counts.conclusions_count, 2);
-  EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_equal_segments);
-  EXPECT_EQ(goal_registry.conclusion_kinds[1], prover::kind_equal_segments);
+  EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_equal_segments);
+  EXPECT_EQ(goal_registry.conclusion_kinds[1], facts::kind_equal_segments);
 
   reset();
   ASSERT_TRUE(stated({{50, U"AB\r"}}));
   EXPECT_EQ(figure::table_counts.conclusions_count, 1);
-  EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_segment_lengths);
+  EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_segment_lengths);
   EXPECT_EQ(goal_registry.conclusion_segment_lengths[0][construct::goal_normal_layer].value, "");
 
   reset();
   ASSERT_TRUE(stated({{50, U"AB+CD\r"}}));
-  EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_equations);
+  EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_equations);
   EXPECT_EQ(goal_registry.conclusion_equations[0], "");
   ASSERT_EQ(figure::table_counts.equations_count, 1);
   EXPECT_EQ(facts::equations_table::kind.tail(1).conclusion_number, 1);
   EXPECT_TRUE(facts::equations_table::live(1).constant.empty());
-  EXPECT_EQ(prover::state.equation_add_option, 3);
+  EXPECT_EQ(facts::state.equation_add_option, 3);
 
   reset();
   ASSERT_TRUE(stated({{38, U",ABC=,BCD\r"}}));
-  EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_angle_relations);
+  EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_angle_relations);
   EXPECT_EQ(goal_registry.conclusion_angle_relations[0][construct::goal_stated_layer].value, "0");
   EXPECT_EQ(figure::table_counts.segment_ratios_count + figure::table_counts.equal_segments_count, 0);
 
   // The sum of two angles asked for.
   reset();
   ASSERT_TRUE(stated({{50, U",ABC+,BCD\r"}}));
-  EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_angle_relations);
+  EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_angle_relations);
   EXPECT_EQ(goal_registry.conclusion_angle_relations[0][construct::goal_stated_layer].value, "");
 
   reset();
   ASSERT_TRUE(stated({{38, U"AB+CD=7\r"}}));
-  EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_segment_sums);
+  EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_segment_sums);
   EXPECT_EQ(goal_registry.conclusion_segment_sums[0][construct::goal_normal_layer].value, "7");
 }
 
@@ -258,7 +258,7 @@ app::typed_row roots_of(const std::u32string& coefficients) { return {22, U"AB\r
 
 std::string length_of(const char* segment) {
   for (int r = 1; r <= figure::table_counts.segment_lengths_count; ++r) {
-    const std::string text = prover::fact_text(prover::kind_segment_lengths, r, 0, {});
+    const std::string text = prover::fact_text(facts::kind_segment_lengths, r, 0, {});
     if (text.rfind(std::string(segment) + "=", 0) == 0) return text.substr(3);
   }
   return "";
@@ -300,12 +300,12 @@ TEST_F(ExpressionSentencesRun, RootsThatCannotBeLengthsStoreNothingAndTheRunSays
     ASSERT_TRUE(stated({roots_of(coefficients), find_ab}));
     EXPECT_EQ(figure::table_counts.segment_lengths_count, 0) << ascii(coefficients);
     const app::solve_outcome solved = app::solve_stated_problem();
-    EXPECT_EQ(solved.diagnosis, prover::diagnosis_contradiction) << ascii(coefficients);
+    EXPECT_EQ(solved.diagnosis, facts::diagnosis_contradiction) << ascii(coefficients);
   }
   reset();
   ASSERT_TRUE(stated({{22, U"2\r3\r1\r-5\r6\r"}, find_ab}));
   EXPECT_EQ(figure::table_counts.segment_lengths_count, 0);
-  EXPECT_EQ(prover::state.diagnosis, 0);
+  EXPECT_EQ(facts::state.diagnosis, 0);
 }
 
 TEST_F(ExpressionSentencesRun, RootsWithAnUnknownAreStoredAsTheyComeOut) {
@@ -318,7 +318,7 @@ TEST_F(ExpressionSentencesRun, RootsWithAnUnknownAreStoredAsTheyComeOut) {
 
 TEST_F(ExpressionSentencesRun, TheEquationWithTwoGivenRootsIsAnswered) {
   ASSERT_TRUE(stated({{67, U"2;3\r"}}));
-  EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_quadratic_equations);
+  EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_quadratic_equations);
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 2);
   const app::proof_row* row = goal_row(solved);

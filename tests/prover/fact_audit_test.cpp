@@ -6,7 +6,9 @@
 
 #include "app/data/settings.h"
 #include "app/headless.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/circles.h"
@@ -17,8 +19,6 @@
 #include "figure/points.h"
 #include "platform/platform_state.h"
 #include "prover/circle_through_points.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_selection.h"
 #include "rules/vector_values.h"
 #include "statement/sentences.h"
@@ -59,10 +59,10 @@ TEST(FactAuditTables, EveryRegisteredTableIsWalkedOrClaimsNothing) {
 TEST_F(FactAudit, APlantedEqualityOfTwoSidesOfAScaleneTriangleIsFalse) {
   solve_scalene_triangle();
   EXPECT_TRUE(test_support::stored_facts_hold());
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   reason.head.rule = resources::rule_intercepts_proportional;
   reason.head.premise_count = 1;
-  reason.head.premises[0] = {prover::kind_collinear_points, 1};
+  reason.head.premises[0] = {facts::kind_collinear_points, 1};
   ASSERT_EQ(
       facts::add_equal_segments({point("A"), point("B"), point("A"), point("C")}, reason, facts::budget_store_only).result,
       1);

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kind_rows.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/data/table_counts.h"
 #include "prover/combination_helpers.h"
-#include "prover/data/fact_kind_rows.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/goal_check.h"
 #include "prover/main_loop.h"
@@ -83,8 +83,8 @@ TEST_F(FactKindRowsTest, OtherPointsLeaveTheGoalOpen) {
 
 // A kind the pass reaches without a count or a store would stop every run.
 TEST(FactKindRows, EveryKindThePassReachesHasItsCountAndItsStore) {
-  ASSERT_FALSE(prover::pass_rows().empty());
-  for (const prover::fact_kind_row* row : prover::pass_rows()) {
+  ASSERT_FALSE(facts::pass_rows().empty());
+  for (const facts::fact_kind_row* row : facts::pass_rows()) {
     SCOPED_TRACE(row->kind);
     EXPECT_NE(row->count, nullptr);
     EXPECT_NE(row->store, nullptr);

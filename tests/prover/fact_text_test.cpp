@@ -15,6 +15,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
@@ -32,7 +33,6 @@
 #include "figure/point_pairs.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/line_vectors.h"
 #include "prover/proof_trace.h"
 #include "resources/theorem_list.h"
@@ -72,10 +72,10 @@ class FactTextTest : public facts::testing::AngleFigureTest {
     count = std::max(count, n);
     return records[n].layers[0];
   }
-  static reason_head_rec cites(std::initializer_list<premise_rec> premises,
-                               int rule = resources::rule_circle_circumference) {
-    reason_head_rec head;
-    for (const premise_rec& p : premises) head.premises[head.premise_count++] = p;
+  static facts::reason_head_rec cites(std::initializer_list<facts::premise_rec> premises,
+                                      int rule = resources::rule_circle_circumference) {
+    facts::reason_head_rec head;
+    for (const facts::premise_rec& p : premises) head.premises[head.premise_count++] = p;
     head.rule = rule;
     head.depth = 2;
     return head;
@@ -92,7 +92,7 @@ class FactTextTest : public facts::testing::AngleFigureTest {
   // Equation n: coefficients of AB and CD (the occupied slots first), the constant, its reason, the
   // factor normalisation took out and the conclusion it belongs to.
   static facts::equation_layer_rec& equation(int n, std::array<std::string, 2> k, const std::string& constant,
-                                             const reason_head_rec& head, const std::string& factor = "1",
+                                             const facts::reason_head_rec& head, const std::string& factor = "1",
                                              int conclusion = 1) {
     auto& e = record<facts::equations_traits>(n, figure::table_counts.equations_count);
     e = {};
@@ -141,7 +141,7 @@ TEST_F(FactTextTest, SentencesByKind) {
     r.angle2 = t.k[1] == "0" ? 0 : acb;
     r.coefficients = t.k;
     r.value = t.v;
-    EXPECT_EQ(sentence(kind_angle_relations), t.text) << t.text;
+    EXPECT_EQ(sentence(facts::kind_angle_relations), t.text) << t.text;
   }
 
   struct proportion_case {
@@ -159,7 +159,7 @@ TEST_F(FactTextTest, SentencesByKind) {
     auto& r = first_record<facts::proportional_segments_traits>(figure::table_counts.proportional_segments_count);
     std::copy(t.ends.begin(), t.ends.end(), r.ends.begin());
     r.head.product_form = t.product_form;
-    EXPECT_EQ(sentence(kind_proportional_segments), t.text) << t.text;
+    EXPECT_EQ(sentence(facts::kind_proportional_segments), t.text) << t.text;
   }
 
   struct polygon_case {
@@ -174,7 +174,7 @@ TEST_F(FactTextTest, SentencesByKind) {
     const int vertices[] = {a, b, c, d, e, f, g};
     for (int i = 0; i < t.count; ++i) r.vertices[i] = vertices[i];
     r.vertex_count = t.count;
-    EXPECT_EQ(sentence(kind_regular_polygons), t.text) << t.count;
+    EXPECT_EQ(sentence(facts::kind_regular_polygons), t.text) << t.count;
   }
 }
 
@@ -187,7 +187,7 @@ TEST_F(FactTextTest, TrianglePairsAreWordedByTheirStoresTexts) {
   const facts::store_result stored = facts::add_congruent_triangles_by_points({a, b, c, p, q, r}, {}, facts::budget_store_only);
   ASSERT_EQ(stored.result, 1);
   const int record = stored.record;
-  const std::string said = fact_text(prover::kind_congruent_triangles, record, 0, fact_text_target{});
+  const std::string said = fact_text(facts::kind_congruent_triangles, record, 0, fact_text_target{});
   EXPECT_FALSE(said.empty());
   EXPECT_EQ(said, facts::congruent_text(record));
   EXPECT_NE(said.find("≌"), std::string::npos);
@@ -210,20 +210,20 @@ TEST_F(FactTextTest, SegmentSumsLinesAndBisectors) {
     r.points = {a, b, c, d};
     r.coefficients = t.k;
     r.value = t.v;
-    EXPECT_EQ(sentence(kind_segment_sums), t.text) << t.text;
+    EXPECT_EQ(sentence(facts::kind_segment_sums), t.text) << t.text;
   }
 
   const int ab = line({a, b}), cd = line({c, d});
   auto& pair = first_record<facts::parallel_lines_traits>(figure::table_counts.parallel_lines_count);
   pair.lines = {ab, cd};
-  EXPECT_EQ(sentence(kind_parallel_lines), "AB∥CD.");
+  EXPECT_EQ(sentence(facts::kind_parallel_lines), "AB∥CD.");
 
   auto& bisector = first_record<facts::perpendicular_bisectors_traits>(figure::table_counts.perpendicular_bisectors_count);
   bisector.line = cd;
   bisector.end1 = e;
   bisector.foot = f;
   bisector.end2 = g;
-  EXPECT_EQ(sentence(kind_perpendicular_bisectors), "直线CD是线段EG的垂直平分线");
+  EXPECT_EQ(sentence(facts::kind_perpendicular_bisectors), "直线CD是线段EG的垂直平分线");
 }
 
 TEST_F(FactTextTest, AGoalRowIsWordedByTheGoalsOwnOperands) {
@@ -236,11 +236,11 @@ TEST_F(FactTextTest, AGoalRowIsWordedByTheGoalsOwnOperands) {
   goal[0].angle1 = angle(a, c, b);
   goal[0].coefficients = {"1", "0", "0"};
   goal[0].value = "30";
-  EXPECT_EQ(fact_text(kind_angle_relations, 1, 0, fact_text_target{}), "∠CBA=30°");
-  EXPECT_EQ(fact_text(kind_angle_relations, 1, 1, fact_text_target{}), "∠ACB=30°");
+  EXPECT_EQ(fact_text(facts::kind_angle_relations, 1, 0, fact_text_target{}), "∠CBA=30°");
+  EXPECT_EQ(fact_text(facts::kind_angle_relations, 1, 1, fact_text_target{}), "∠ACB=30°");
   goal[1] = goal[0];
   goal[1].angle1 = angle(b, a, c);
-  EXPECT_EQ(fact_text(kind_angle_relations, 1, 1, fact_text_target{}), "∠BAC=30°") << "the matched layer first";
+  EXPECT_EQ(fact_text(facts::kind_angle_relations, 1, 1, fact_text_target{}), "∠BAC=30°") << "the matched layer first";
 }
 
 TEST_F(FactTextTest, ATrianglesPerimeterMarksItsValueOnlyInAProofRow) {
@@ -257,17 +257,17 @@ TEST_F(FactTextTest, CollinearPointsOnACircleCentredAtTheMiddleOneAreADiameter) 
   // A (200,100), B (120,260) and their mirror C' through B on one line.
   const int mirror = point("K", 40, 420);
   line({a, b, mirror});
-  reason_rec given;
+  facts::reason_rec given;
   given.head.depth = 1;
   const int record = figure::add_collinear_points({a, b, mirror}, given, facts::budget_store_only).record;
   ASSERT_EQ(record, 1);
-  EXPECT_EQ(sentence(kind_collinear_points), "A、B、K三点共线.");
+  EXPECT_EQ(sentence(facts::kind_collinear_points), "A、B、K三点共线.");
 
   const int circle = figure::append_circle_record();
   auto& on = figure::circle_at(circle);
   on.centre = b;
   for (int p : {d, a, mirror}) on.points_on.append(p);
-  EXPECT_EQ(sentence(kind_collinear_points), "AK是⊙B(D)的直径.");
+  EXPECT_EQ(sentence(facts::kind_collinear_points), "AK是⊙B(D)的直径.");
 }
 
 TEST_F(FactTextTest, RelationsDoubleSumsTermsAndAuxiliaryElements) {
@@ -275,34 +275,34 @@ TEST_F(FactTextTest, RelationsDoubleSumsTermsAndAuxiliaryElements) {
   relation.points = {a, b, c, d, e, f};
   relation.coefficients = {"1", "-1", "-1"};
   relation.value = "0";
-  EXPECT_EQ(sentence(kind_segment_relations), "AB=CD+EF");
+  EXPECT_EQ(sentence(facts::kind_segment_relations), "AB=CD+EF");
 
   facts::segment_facts.double_segment_sums.resize(2);
   facts::segment_facts.double_segment_sums[1].layers[0].points = {a, b, c, d, e, f};
   figure::table_counts.double_segment_sums_count = 1;
-  EXPECT_EQ(sentence(kind_double_segment_sums), "AB+CD= 2*EF.");
+  EXPECT_EQ(sentence(facts::kind_double_segment_sums), "AB+CD= 2*EF.");
 
   segment_terms();
-  EXPECT_EQ(sentence(kind_terms), "AB");
+  EXPECT_EQ(sentence(facts::kind_terms), "AB");
 
   const int element = auxiliary::add_meeting_point_element(g, "作直线AB和CD的交点G");
-  EXPECT_EQ(fact_text(kind_auxiliary_element_texts, element, 0, fact_text_target{}), "作直线AB和CD的交点G");
-  EXPECT_EQ(fact_text(kind_auxiliary_elements, element, 0, fact_text_target{}), "作直线AB和CD的交点G");
-  fact_text(kind_auxiliary_elements, element, 0, proof_row());
+  EXPECT_EQ(fact_text(facts::kind_auxiliary_element_texts, element, 0, fact_text_target{}), "作直线AB和CD的交点G");
+  EXPECT_EQ(fact_text(facts::kind_auxiliary_elements, element, 0, fact_text_target{}), "作直线AB和CD的交点G");
+  fact_text(facts::kind_auxiliary_elements, element, 0, proof_row());
   EXPECT_EQ(statement::display_row(0).text, "作直线AB和CD的交点G.{（辅助量、点、线）");
 
   // A fact that rests on that construction alone is worded by it.
   const int ab = line({a, b}), cd = line({c, d});
   auto& perpendicular = record<facts::perpendicular_lines_traits>(1, figure::table_counts.perpendicular_lines_count);
   perpendicular.lines = {ab, cd};
-  EXPECT_EQ(sentence(kind_perpendicular_lines), "AB⊥CD.");
-  perpendicular.head = cites({{kind_auxiliary_element_texts, element}});
-  EXPECT_EQ(sentence(kind_perpendicular_lines), "作直线AB和CD的交点G");
-  fact_text(kind_perpendicular_lines, 1, 0, proof_row());
+  EXPECT_EQ(sentence(facts::kind_perpendicular_lines), "AB⊥CD.");
+  perpendicular.head = cites({{facts::kind_auxiliary_element_texts, element}});
+  EXPECT_EQ(sentence(facts::kind_perpendicular_lines), "作直线AB和CD的交点G");
+  fact_text(facts::kind_perpendicular_lines, 1, 0, proof_row());
   EXPECT_EQ(statement::display_row(1).text, "作直线AB和CD的交点G{（辅助量、点、线）") << "its text not written yet";
-  fact_text(kind_auxiliary_element_texts, element, 0, proof_row());
+  fact_text(facts::kind_auxiliary_element_texts, element, 0, proof_row());
   EXPECT_EQ(statement::display_row(2).text, "作直线AB和CD的交点G{（辅助量、点、线）");
-  fact_text(kind_perpendicular_lines, 1, 0, proof_row());
+  fact_text(facts::kind_perpendicular_lines, 1, 0, proof_row());
   EXPECT_EQ(statement::display_row(3).text, "作直线AB和CD的交点G{(3)") << "its text's row";
 }
 
@@ -315,11 +315,11 @@ TEST_F(FactTextTest, ASecondValueIsWrittenBelowItsFirstOnce) {
   length.points = {a, b};
   length.value = "x+1";
   length.current_value = "3";
-  length.head = cites({{kind_segment_lengths, 2}});
-  length.head.extra_premise = {kind_segment_lengths, 2};
+  length.head = cites({{facts::kind_segment_lengths, 2}});
+  length.head.extra_premise = {facts::kind_segment_lengths, 2};
 
-  EXPECT_EQ(fact_text(kind_segment_lengths, -1, 0, fact_text_target{}), "AB=3");
-  fact_text(kind_segment_lengths, -1, 1, proof_row());
+  EXPECT_EQ(fact_text(facts::kind_segment_lengths, -1, 0, fact_text_target{}), "AB=3");
+  fact_text(facts::kind_segment_lengths, -1, 1, proof_row());
   ASSERT_EQ(figure::table_counts.problem_rows_count, 2);
   EXPECT_EQ(statement::display_row(0).text, "AB=x+1{(1)");
   EXPECT_EQ(statement::display_row(1).text, "AB=3{(1 )") << "the first value's row and the given length, both row 1";
@@ -329,8 +329,8 @@ TEST_F(FactTextTest, ASecondValueIsWrittenBelowItsFirstOnce) {
 
   // The first value written already is not written again.
   figure::table_counts.problem_rows_count = 0;
-  fact_text(kind_segment_lengths, 1, 0, proof_row());
-  fact_text(kind_segment_lengths, -1, 1, proof_row());
+  fact_text(facts::kind_segment_lengths, 1, 0, proof_row());
+  fact_text(facts::kind_segment_lengths, -1, 1, proof_row());
   EXPECT_EQ(figure::table_counts.problem_rows_count, 2);
   EXPECT_EQ(statement::display_row(1).text, "AB=3{(1 )");
 }
@@ -341,12 +341,12 @@ TEST_F(FactTextTest, AComputationIsShownAsAChainOfEquations) {
   given.points = {c, d};
   given.value = given.current_value = "5";
   facts::segment_lengths_traits::records()[1].tail.step_number = -1;
-  const premise_rec length{kind_segment_lengths, 1};
+  const facts::premise_rec length{facts::kind_segment_lengths, 1};
 
   // The expression AB+CD, as the problem asks it.
-  equation(1, {"1", "1"}, "", reason_head_rec{});
+  equation(1, {"1", "1"}, "", facts::reason_head_rec{});
   facts::equations[1].tail.step_number = -2;
-  EXPECT_EQ(fact_text(kind_equations, 1, 1, fact_text_target{}), "  AB+CD");
+  EXPECT_EQ(fact_text(facts::kind_equations, 1, 1, fact_text_target{}), "  AB+CD");
 
   struct step_case {
     std::string factor, text;
@@ -355,26 +355,26 @@ TEST_F(FactTextTest, AComputationIsShownAsAChainOfEquations) {
       {"1", "=CD"}, {"2", "=2*(CD)"}, {"-2", "=2*(-CD)"}, {"1#'2", "=(1#'2)*(CD)"},
   };
   for (const auto& t : steps) {
-    equation(2, {"0", "1"}, "", cites({length, {kind_equations, 1}}), t.factor);
-    EXPECT_EQ(fact_text(kind_equations, 2, 1, fact_text_target{}), t.text) << t.factor;
+    equation(2, {"0", "1"}, "", cites({length, {facts::kind_equations, 1}}), t.factor);
+    EXPECT_EQ(fact_text(facts::kind_equations, 2, 1, fact_text_target{}), t.text) << t.factor;
   }
 
   // The value reached: the answer the conclusion asks for follows it.
-  equation(2, {"0", "1"}, "", cites({length, {kind_equations, 1}}), "2");
-  fact_text(kind_equations, 2, 1, fact_text_target{});
-  equation(3, {"5", "0"}, "", cites({length, {kind_equations, 2}}));
+  equation(2, {"0", "1"}, "", cites({length, {facts::kind_equations, 1}}), "2");
+  fact_text(facts::kind_equations, 2, 1, fact_text_target{});
+  equation(3, {"5", "0"}, "", cites({length, {facts::kind_equations, 2}}));
   facts::equations[3].layers[0].term_numbers = {0, 0, 0, 0};
   construct::goal_registry.conclusion_status[0][0] = 3;
   construct::goal_registry.conclusion_equations[0] = "10";
-  EXPECT_EQ(fact_text(kind_equations, 3, 1, fact_text_target{}), "=2*(5)=!10~");
+  EXPECT_EQ(fact_text(facts::kind_equations, 3, 1, fact_text_target{}), "=2*(5)=!10~");
 
-  equation(3, {"1", "0"}, "", cites({length, {kind_equations, 2}}));
+  equation(3, {"1", "0"}, "", cites({length, {facts::kind_equations, 2}}));
   facts::equations[3].layers[0].term_numbers = {0, 0, 0, 0};
-  EXPECT_EQ(fact_text(kind_equations, 3, 1, fact_text_target{}), "=2") << "a value of one is the scale itself";
+  EXPECT_EQ(fact_text(facts::kind_equations, 3, 1, fact_text_target{}), "=2") << "a value of one is the scale itself";
 
   // An equation of no conclusion is written as it is.
   equation(4, {"1", "-1"}, "0", cites({length}), "3", 0);
-  EXPECT_EQ(fact_text(kind_equations, 4, 0, fact_text_target{}), "AB=CD");
+  EXPECT_EQ(fact_text(facts::kind_equations, 4, 0, fact_text_target{}), "AB=CD");
 }
 
 TEST_F(FactTextTest, ATraceCarriesTheValueUpAComputationsChain) {
@@ -383,17 +383,17 @@ TEST_F(FactTextTest, ATraceCarriesTheValueUpAComputationsChain) {
   given.points = {c, d};
   given.value = given.current_value = "5";
   facts::segment_lengths_traits::records()[1].tail.step_number = -3;
-  const premise_rec length{kind_segment_lengths, 1};
-  equation(1, {"1", "1"}, "", reason_head_rec{});
+  const facts::premise_rec length{facts::kind_segment_lengths, 1};
+  equation(1, {"1", "1"}, "", facts::reason_head_rec{});
   facts::equations[1].tail.step_number = -2;
-  equation(2, {"0", "1"}, "", cites({length, {kind_equations, 1}}), "2");
-  auto& last = equation(3, {"5", "0"}, "", cites({length, {kind_equations, 2}}));
+  equation(2, {"0", "1"}, "", cites({length, {facts::kind_equations, 1}}), "2");
+  auto& last = equation(3, {"5", "0"}, "", cites({length, {facts::kind_equations, 2}}));
   last.term_numbers = {0, 0, 0, 0};
   last.carried_value = "5";
 
   proof_steps.clear();
   int conclusion = 1;
-  trace_proof_steps(kind_equations, 3, conclusion);
+  trace_proof_steps(facts::kind_equations, 3, conclusion);
   EXPECT_EQ(facts::equations_table::live(2).carried_value, "5");
   EXPECT_EQ(facts::equations_table::live(1).carried_value, "10");
   ASSERT_EQ(proof_steps.size(), 3u);
@@ -415,13 +415,13 @@ TEST_F(FactTextTest, AnUnnamedPointIsGivenTheFirstFreeLetterBeforeItIsNamed) {
   auto& ratio = record<facts::segment_ratios_traits>(1, figure::table_counts.segment_ratios_count);
   ratio.points = {a, b, c, unnamed};
   ratio.value = "2";
-  EXPECT_EQ(sentence(kind_segment_ratios), "AB/CI=2");
+  EXPECT_EQ(sentence(facts::kind_segment_ratios), "AB/CI=2");
   EXPECT_EQ(figure::point_at(unnamed).name, "I");
 
   const int other = point(" ", 320, 40);
   auto& collinear = record<facts::collinear_points_traits>(1, figure::table_counts.collinear_points_count);
   collinear.fact_points = {a, other, b};
-  EXPECT_EQ(sentence(kind_collinear_points), "A、J、B三点共线.");
+  EXPECT_EQ(sentence(facts::kind_collinear_points), "A、J、B三点共线.");
 }
 
 TEST_F(FactTextTest, AProofRowShowsTheSegmentsItSpeaksOfDashed) {
@@ -429,10 +429,10 @@ TEST_F(FactTextTest, AProofRowShowsTheSegmentsItSpeaksOfDashed) {
   ratio.points = {a, b, c, d};
   ratio.value = "2";
   platform::clear_canvas(figure::board());
-  EXPECT_EQ(sentence(kind_segment_ratios), "AB/CD=2");
+  EXPECT_EQ(sentence(facts::kind_segment_ratios), "AB/CD=2");
   EXPECT_EQ(figure::table_counts.registered_point_pairs_count, 0) << "a sentence alone marks nothing";
 
-  fact_text(kind_segment_ratios, 1, 0, proof_row());
+  fact_text(facts::kind_segment_ratios, 1, 0, proof_row());
   ASSERT_EQ(figure::table_counts.registered_point_pairs_count, 2);
   EXPECT_EQ(figure::registered_point_pairs[1], (figure::point_pair_rec{a, b, 3}));
   EXPECT_EQ(figure::registered_point_pairs[2], (figure::point_pair_rec{c, d, 3}));
@@ -446,10 +446,10 @@ TEST_F(FactTextTest, AParallelogramsRowShowsItsFourSidesDashed) {
   const int w = point("W", 100, 300), x = point("X", 200, 300), y = point("Y", 250, 380), z = point("Z", 150, 380);
   auto& parallelogram = record<facts::parallelograms_traits>(1, figure::table_counts.parallelograms_count);
   parallelogram.quadrilateral = rules::find_or_add_quadrilateral(w, x, y, z);
-  EXPECT_EQ(sentence(kind_parallelograms), "WXYZ是平行四边形.");
+  EXPECT_EQ(sentence(facts::kind_parallelograms), "WXYZ是平行四边形.");
   EXPECT_EQ(figure::table_counts.registered_point_pairs_count, 0) << "a sentence alone marks nothing";
 
-  fact_text(kind_parallelograms, 1, 0, proof_row());
+  fact_text(facts::kind_parallelograms, 1, 0, proof_row());
   ASSERT_EQ(figure::table_counts.registered_point_pairs_count, 4);
   std::set<std::pair<int, int>> sides;
   for (int k = 1; k <= 4; ++k) {
@@ -479,17 +479,17 @@ TEST_F(FactTextTest, ATangentsRowPutsItsLineOnTheBoard) {
   const auto on_line = [] { return platform::pixel(figure::board(), 260, 100); };
   const auto blank = on_line();
 
-  EXPECT_EQ(sentence(kind_tangents), "作⊙O(T)的切线SP.");
+  EXPECT_EQ(sentence(facts::kind_tangents), "作⊙O(T)的切线SP.");
   EXPECT_EQ(figure::line_at(tangent_line).line_kind, figure::line_kind_prover) << "a sentence alone shows nothing";
   EXPECT_EQ(figure::point_at(s).drawn, 0);
 
-  fact_text(kind_tangents, 1, 0, proof_row());
+  fact_text(facts::kind_tangents, 1, 0, proof_row());
   EXPECT_EQ(statement::display_row(0).text, "作⊙O(T)的切线SP.{（已知）");
   EXPECT_EQ(figure::line_at(tangent_line).line_kind, figure::line_kind_on);
   EXPECT_NE(figure::point_at(s).drawn, 0);
   EXPECT_NE(figure::point_at(p).drawn, 0);
   EXPECT_NE(on_line(), blank) << "SP painted on the board";
-  EXPECT_EQ(sentence(kind_tangents), "SP是⊙O(T)的切线.") << "once drawn, the tangent is stated";
+  EXPECT_EQ(sentence(facts::kind_tangents), "SP是⊙O(T)的切线.") << "once drawn, the tangent is stated";
 }
 
 // Circle round B through A; angle ABC of the triangle.
@@ -511,13 +511,16 @@ TEST_F(FactTextTest, CircleQuantitiesCommonPartsVectorsTrigValuesAndSquares) {
     std::string sentence, row;
   };
   const text_case cases[] = {
-      {kind_common_angles, [&] { record<facts::common_angles_traits>(1, figure::table_counts.common_angles_count).angle = abc; },
-       "∠CBA.", "∠CBA.{（已知）"},
-      {kind_common_sides,
-       [&] { record<facts::common_sides_traits>(1, figure::table_counts.common_sides_count).points = {a, b}; },
+      {facts::kind_common_angles,
+       [&] { record<facts::common_angles_traits>(1, figure::table_counts.common_angles_count).angle = abc; }, "∠CBA.",
+       "∠CBA.{（已知）"},
+      {facts::kind_common_sides,
+       [&] {
+         record<facts::common_sides_traits>(1, figure::table_counts.common_sides_count).points = {a, b};
+       },
        "AB是公共边.", "AB是公共边.{（已知）"},
       // Named the way its line's arrows point, the value turned with it.
-      {kind_vector_values,
+      {facts::kind_vector_values,
        [&] {
          figure::line_at(vector.line).arrow = 1;
          auto& value = record<rules::vector_values_traits>(1, figure::table_counts.vector_values_count);
@@ -525,29 +528,29 @@ TEST_F(FactTextTest, CircleQuantitiesCommonPartsVectorsTrigValuesAndSquares) {
          value.value = "u";
        },
        "?AB}=u", "?AB}=u{（已知）"},
-      {kind_vector_values, [&] { figure::line_at(vector.line).arrow = -1; }, "?BA}=-u", "?BA}=-u{（已知）"},
-      {kind_circle_areas,
+      {facts::kind_vector_values, [&] { figure::line_at(vector.line).arrow = -1; }, "?BA}=-u", "?BA}=-u{（已知）"},
+      {facts::kind_circle_areas,
        [&] {
          auto& area = record<facts::circle_areas_traits>(1, figure::table_counts.circle_areas_count);
          area.circle = circle;
          area.value = "9\\";
        },
        "⊙B(A)的面积=!9π~", "⊙B(A)的面积=!9π~{（已知）"},
-      {kind_circle_circumferences,
+      {facts::kind_circle_circumferences,
        [&] {
          auto& length = record<facts::circle_circumferences_traits>(1, figure::table_counts.circle_circumferences_count);
          length.circle = circle;
          length.value = "6.283185308";
        },
        "⊙B(A)的周长=!6.283185308~", "⊙B(A)的周长=!6.283185308~{（已知）"},
-      {kind_sector_areas,
+      {facts::kind_sector_areas,
        [&] {
          auto& sector = record<facts::sector_areas_traits>(1, figure::table_counts.sector_areas_count);
          sector.points = {a, b, c};
          sector.value = "3\\";
        },
        "扇形ABC的面积=!3π", "扇形ABC的面积=!3π~{（已知）"},
-      {kind_triangle_perimeters,
+      {facts::kind_triangle_perimeters,
        [&] {
          record<facts::triangles_traits>(1, figure::table_counts.triangles_count).vertices = {a, b, c};
          auto& perimeter = record<facts::triangle_perimeters_traits>(1, figure::table_counts.triangle_perimeters_count);
@@ -555,7 +558,7 @@ TEST_F(FactTextTest, CircleQuantitiesCommonPartsVectorsTrigValuesAndSquares) {
          perimeter.value = "12";
        },
        "△ABC的周长=12", "△ABC的周长=!12~{（已知）"},
-      {kind_trig_values,
+      {facts::kind_trig_values,
        [&] {
          auto& trig = record<rules::trig_values_traits>(1, figure::table_counts.trig_values_count);
          trig.angle = abc;
@@ -564,11 +567,11 @@ TEST_F(FactTextTest, CircleQuantitiesCommonPartsVectorsTrigValuesAndSquares) {
          trig.source = rules::trig_source_sine;
        },
        "sin∠CBA=1/2", "sin∠CBA=1/2{（已知）"},
-      {kind_trig_values, [] { rules::trig_values_table::live(1).source = rules::trig_source_cosine; }, "cos∠CBA=√3/2",
-       "cos∠CBA=√3/2{（已知）"},
-      {kind_trig_values, [] { rules::trig_values_table::live(1).source = rules::trig_source_none; }, "∠CBA",
+      {facts::kind_trig_values, [] { rules::trig_values_table::live(1).source = rules::trig_source_cosine; },
+       "cos∠CBA=√3/2", "cos∠CBA=√3/2{（已知）"},
+      {facts::kind_trig_values, [] { rules::trig_values_table::live(1).source = rules::trig_source_none; }, "∠CBA",
        "∠CBA{（已知）"},
-      {kind_squares,
+      {facts::kind_squares,
        [&] {
          const int w = point("W", 100, 300), x = point("X", 200, 300), y = point("Y", 200, 400), z = point("Z", 100, 400);
          auto& squares = facts::quadrilateral_facts.squares;
@@ -592,12 +595,12 @@ TEST_F(FactTextTest, ACommonAnglesOrSidesRowShowsItDashed) {
   for (int l : {line({b, a}), line({c, a}), line({b, c})}) figure::line_at(l).line_kind = figure::line_kind_prover;
   record<facts::common_angles_traits>(1, figure::table_counts.common_angles_count).angle = angle(a, b, c);
   record<facts::common_sides_traits>(1, figure::table_counts.common_sides_count).points = {a, c};
-  sentence(kind_common_angles);
-  sentence(kind_common_sides);
+  sentence(facts::kind_common_angles);
+  sentence(facts::kind_common_sides);
   EXPECT_EQ(figure::table_counts.registered_point_pairs_count, 0) << "a sentence alone marks nothing";
 
-  fact_text(kind_common_angles, 1, 0, proof_row());
-  fact_text(kind_common_sides, 1, 0, proof_row());
+  fact_text(facts::kind_common_angles, 1, 0, proof_row());
+  fact_text(facts::kind_common_sides, 1, 0, proof_row());
   std::set<std::pair<int, int>> dashed;
   for (int k = 1; k <= figure::table_counts.registered_point_pairs_count; ++k)
     dashed.insert(std::minmax(figure::registered_point_pairs[k].point1, figure::registered_point_pairs[k].point2));
@@ -611,7 +614,7 @@ TEST_F(FactTextTest, ARegularPolygonsConstructionIsWrittenBelowItOnce) {
   auto& square = record<facts::regular_polygons_traits>(1, figure::table_counts.regular_polygons_count);
   square.vertices = {a, b, c, d};
   square.vertex_count = 4;
-  fact_tail_rec& tail = facts::polygon_facts.regular_polygons[1].tail;
+  facts::fact_tail_rec& tail = facts::polygon_facts.regular_polygons[1].tail;
 
   struct polygon_case {
     int display_state, step_number;
@@ -626,7 +629,7 @@ TEST_F(FactTextTest, ARegularPolygonsConstructionIsWrittenBelowItOnce) {
     figure::table_counts.problem_rows_count = 0;
     tail.display_state = t.display_state;
     tail.step_number = t.step_number;
-    fact_text(kind_regular_polygons, 1, 0, proof_row());
+    fact_text(facts::kind_regular_polygons, 1, 0, proof_row());
     ASSERT_EQ(figure::table_counts.problem_rows_count, int(t.rows.size())) << t.display_state << t.step_number;
     for (int r = 0; r < int(t.rows.size()); ++r) EXPECT_EQ(statement::display_row(r).text, t.rows[r]);
     EXPECT_EQ(tail.display_state, 0) << "written once";
@@ -638,7 +641,7 @@ TEST_F(FactTextTest, APendingConstructionIsWrittenEvenWhenNoProofFollows) {
   auto& triangle = record<facts::regular_polygons_traits>(1, figure::table_counts.regular_polygons_count);
   triangle.vertices = {a, b, c};
   triangle.vertex_count = 3;
-  fact_tail_rec& tail = facts::polygon_facts.regular_polygons[1].tail;
+  facts::fact_tail_rec& tail = facts::polygon_facts.regular_polygons[1].tail;
   tail.display_state = 1;
   tail.step_number = element;
   proof_steps.clear();
@@ -666,13 +669,13 @@ TEST_F(FactTextTest, ARowRestingOnAConstructionShowsItOnTheBoard) {
   auto& element = auxiliary::auxiliary_element_data.auxiliary_elements[n].layers[0];
   element.element_lines = {hidden, shown};
   auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[n];
-  text.kind = kind_segment_lengths;
+  text.kind = facts::kind_segment_lengths;
   text.fact_number = 1;
   auto& parallel = record<facts::parallel_lines_traits>(1, figure::table_counts.parallel_lines_count);
   parallel.lines = {ab, cd};
-  parallel.head = cites({{kind_auxiliary_element_texts, n}});
+  parallel.head = cites({{facts::kind_auxiliary_element_texts, n}});
 
-  EXPECT_EQ(sentence(kind_parallel_lines), "作AB的平行线GE");
+  EXPECT_EQ(sentence(facts::kind_parallel_lines), "作AB的平行线GE");
   EXPECT_EQ(figure::point_at(g).drawn, 0) << "a sentence alone shows nothing";
   const auto dashed = [] {
     std::set<std::pair<int, int>> pairs;
@@ -681,7 +684,7 @@ TEST_F(FactTextTest, ARowRestingOnAConstructionShowsItOnTheBoard) {
     return pairs;
   };
   for (int time = 1; time <= 2; ++time) {
-    fact_text(kind_parallel_lines, 1, 0, proof_row());
+    fact_text(facts::kind_parallel_lines, 1, 0, proof_row());
     EXPECT_NE(figure::point_at(g).drawn, 0);
     EXPECT_EQ(figure::line_at(hidden).line_kind, figure::line_kind_on) << "the hidden line is shown from now on";
     EXPECT_EQ(dashed(), (std::set<std::pair<int, int>>{std::minmax(g, a), std::minmax(f, g), std::minmax(c, d)}))
@@ -693,7 +696,7 @@ TEST_F(FactTextTest, ARowRestingOnAConstructionShowsItOnTheBoard) {
   figure::point_at(h).drawn = 0;
   const int inner = auxiliary::add_meeting_point_element(h, "作FD上的点H");
   auxiliary::auxiliary_element_data.auxiliary_elements[inner].layers[0].element_lines = {line({f, h, d}), 0};
-  fact_text(kind_auxiliary_element_texts, inner, 0, proof_row());
+  fact_text(facts::kind_auxiliary_element_texts, inner, 0, proof_row());
   EXPECT_NE(figure::point_at(h).drawn, 0);
   EXPECT_EQ(figure::table_counts.registered_point_pairs_count, 3);
 }

@@ -10,7 +10,9 @@
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_relation_judgement.h"
@@ -29,8 +31,6 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/goal_check.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
@@ -61,7 +61,7 @@ class GoalCheckTest : public ::testing::Test {
   }
   void ratio_goal(const std::string& stated) {
     figure::table_counts.conclusions_count = 1;
-    construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_ratios;
+    construct::goal_registry.conclusion_kinds[0] = facts::kind_segment_ratios;
     auto& normal = construct::goal_registry.conclusion_segment_ratios[0][construct::goal_normal_layer];
     normal = {};
     normal.points = {a, b, c, d};
@@ -80,7 +80,7 @@ TEST_F(GoalCheckTest, ARatioGoalThroughTwoLengths) {
     bool proved;
   };
   for (const ratio_case& t : {ratio_case{"2x", "x", 0, 0, false}, ratio_case{"4", "2", 2, 0, true},
-                              ratio_case{"4", "3", 2, prover::diagnosis_wrong_conclusion, false}}) {
+                              ratio_case{"4", "3", 2, facts::diagnosis_wrong_conclusion, false}}) {
     figure::reset_for_new_problem();
     SetUp();
     length(a, b, t.ab);
@@ -88,8 +88,8 @@ TEST_F(GoalCheckTest, ARatioGoalThroughTwoLengths) {
     ASSERT_GT(cd, 0) << t.ab;
     ratio_goal("2");
     statement::solving.solve_state = statement::solve_solving;
-    EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, cd), t.result) << t.ab << ":" << t.cd;
-    EXPECT_EQ(prover::state.diagnosis, t.diagnosis) << t.ab;
+    EXPECT_EQ(prover::check_conclusions(facts::kind_segment_lengths, cd), t.result) << t.ab << ":" << t.cd;
+    EXPECT_EQ(facts::state.diagnosis, t.diagnosis) << t.ab;
     const int proof = construct::goal_registry.conclusion_status[0][0];
     EXPECT_EQ(proof != 0, t.proved) << t.ab;
     if (!t.proved) continue;
@@ -107,8 +107,8 @@ TEST_F(GoalCheckTest, AnAskedRatioIsProvedWithTheValueTheLengthsGive) {
   // A ratio asked for carries the judgement's unknown as its value.
   ratio_goal("y");
   statement::solving.solve_state = statement::solve_solving;
-  EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, cd), 2);
-  EXPECT_EQ(prover::state.diagnosis, 0);
+  EXPECT_EQ(prover::check_conclusions(facts::kind_segment_lengths, cd), 2);
+  EXPECT_EQ(facts::state.diagnosis, 0);
   const int proof = construct::goal_registry.conclusion_status[0][0];
   ASSERT_GT(proof, 0);
   EXPECT_EQ(facts::segment_ratios_table::live(proof).value, "2");
@@ -119,7 +119,7 @@ TEST_F(GoalCheckTest, OutsideARunOnlyRecordedProofsCount) {
   const int cd = length(c, d, "2");
   ratio_goal("2");
   statement::solving.solve_state = statement::solve_none;
-  EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, cd), 0);
+  EXPECT_EQ(prover::check_conclusions(facts::kind_segment_lengths, cd), 0);
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
   construct::goal_registry.conclusion_status[0][0] = 7;
   EXPECT_EQ(prover::check_conclusions(0, 0), 2);
@@ -133,18 +133,18 @@ void one_goal(int kind) {
 
 TEST_F(GoalCheckTest, ACollinearGoalIsTestedOnlyWhenACollinearFactArrives) {
   const int e = placed("E", 50, 0);
-  prover::reason_rec given;
+  facts::reason_rec given;
   const facts::store_result collinear = figure::add_collinear_points({a, e, b}, given, 0);
   ASSERT_EQ(collinear.result, 1);
   const int record = collinear.record;
-  one_goal(prover::kind_collinear_points);
+  one_goal(facts::kind_collinear_points);
   construct::goal_registry.conclusion_collinear_points[0][construct::goal_normal_layer].fact_points = {b, a, e};
   EXPECT_EQ(prover::check_conclusions(0, 0), 0);
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
-  EXPECT_EQ(prover::check_conclusions(prover::kind_collinear_points, record), 2);
+  EXPECT_EQ(prover::check_conclusions(facts::kind_collinear_points, record), 2);
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], record);
-  prover::reason_rec stored;
-  prover::fact_reason(prover::kind_collinear_points, record, stored, false, prover::reason_access::read);
+  facts::reason_rec stored;
+  prover::fact_reason(facts::kind_collinear_points, record, stored, false, prover::reason_access::read);
   EXPECT_EQ(stored.head.conclusion_mark, 3);
 }
 
@@ -158,9 +158,9 @@ TEST_F(GoalCheckTest, ALengthGoalWaitsForAValueWithoutTheUnknown) {
     figure::reset_for_new_problem();
     SetUp();
     const int record = length(a, b, t.value);
-    one_goal(prover::kind_segment_lengths);
+    one_goal(facts::kind_segment_lengths);
     construct::goal_registry.conclusion_segment_lengths[0][construct::goal_normal_layer].points = {b, a};
-    EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, record), t.result) << t.value;
+    EXPECT_EQ(prover::check_conclusions(facts::kind_segment_lengths, record), t.result) << t.value;
     EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], t.proved ? record : 0) << t.value;
     // The sweep finds the same fact.
     construct::goal_registry.conclusion_status[0][0] = 0;
@@ -184,8 +184,8 @@ TEST_F(GoalCheckTest, AnExpressionGoalIsReachedByItsEquationWithAKnownValue) {
     const facts::equation_operands equation{{1, 2, 0, 0}, {"1", "1", "0", "0"}, t.constant, t.conclusion};
     const int record = facts::add_equation(equation, {}, facts::budget_store_only).record;
     ASSERT_EQ(record, 1);
-    one_goal(prover::kind_equations);
-    EXPECT_EQ(prover::check_conclusions(prover::kind_equations, record), t.result) << t.constant;
+    one_goal(facts::kind_equations);
+    EXPECT_EQ(prover::check_conclusions(facts::kind_equations, record), t.result) << t.constant;
     EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], t.result == 2 ? record : 0) << t.constant;
   }
 }
@@ -199,7 +199,7 @@ TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
     bool proved;
   };
   for (const midpoint_case& t : {midpoint_case{given::midpoint, 2, 0, true}, midpoint_case{given::lengths, 2, 0, true},
-                                 midpoint_case{given::ratio, 2, prover::diagnosis_wrong_conclusion, false}}) {
+                                 midpoint_case{given::ratio, 2, facts::diagnosis_wrong_conclusion, false}}) {
     figure::reset_for_new_problem();
     SetUp();
     const int m = placed("M", 50, 0);
@@ -207,8 +207,8 @@ TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
     const int line = figure::line_of_two_points(a, b, pa, pb);
     ASSERT_TRUE(figure::insert_point_on_line(m, line, pm, 0));
     figure::line_of_two_points(a, b, pa, pb);
-    int kind = prover::kind_midpoints, record = 0;
-    prover::reason_rec given_reason;
+    int kind = facts::kind_midpoints, record = 0;
+    facts::reason_rec given_reason;
     switch (t.what) {
       case given::midpoint:
         record = facts::add_midpoint({a, m, b, pa, pm, pb, line}, given_reason, facts::budget_store_only).record;
@@ -223,7 +223,7 @@ TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
         facts::add_midpoint({c, n, d, pc, pn, pd, cd}, given_reason, facts::budget_store_only);
         length(a, m, "50");
         record = length(m, b, "50");
-        kind = prover::kind_segment_lengths;
+        kind = facts::kind_segment_lengths;
         break;
       }
       case given::ratio: {
@@ -231,15 +231,15 @@ TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
         record = facts::add_segment_ratio({a, m, m, b, "2", positions, {line, line}}, given_reason,
                                           facts::budget_store_only)
                      .record;
-        kind = prover::kind_segment_ratios;
+        kind = facts::kind_segment_ratios;
         break;
       }
     }
     ASSERT_GT(record, 0);
-    one_goal(prover::kind_midpoints);
+    one_goal(facts::kind_midpoints);
     construct::goal_registry.conclusion_midpoints[0][construct::goal_normal_layer].ends = {a, m, b};
     EXPECT_EQ(prover::check_conclusions(kind, record), t.result) << static_cast<int>(t.what);
-    EXPECT_EQ(prover::state.diagnosis, t.diagnosis);
+    EXPECT_EQ(facts::state.diagnosis, t.diagnosis);
     const int proof = construct::goal_registry.conclusion_status[0][0];
     EXPECT_EQ(proof != 0, t.proved);
     if (!t.proved) continue;
@@ -259,7 +259,7 @@ TEST_F(GoalCheckTest, AnAngleGoalProvedByTwoSizesIsFiledAsItsOwnRelation) {
   for (const int angle : {first, second}) {
     ASSERT_EQ(facts::add_angle_value(angle, "40", {}, facts::budget_store_only).result, 1);
   }
-  one_goal(prover::kind_angle_relations);
+  one_goal(facts::kind_angle_relations);
   auto& goal = construct::goal_registry.conclusion_angle_relations[0][construct::goal_normal_layer];
   goal.angle1 = std::min(first, second);
   goal.angle2 = std::max(first, second);
@@ -279,15 +279,15 @@ TEST_F(GoalCheckTest, AnAngleGoalProvedByTwoSizesIsFiledAsItsOwnRelation) {
 TEST_F(GoalCheckTest, EqualSegmentsThroughTwoEqualLengthsGetTheirOwnFact) {
   length(a, b, "5");
   const int cd = length(c, d, "5");
-  one_goal(prover::kind_equal_segments);
+  one_goal(facts::kind_equal_segments);
   construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer].points = {a, b, c, d};
-  EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, cd), 2);
+  EXPECT_EQ(prover::check_conclusions(facts::kind_segment_lengths, cd), 2);
   const int proof = construct::goal_registry.conclusion_status[0][0];
   ASSERT_EQ(proof, 1);
   ASSERT_EQ(figure::table_counts.equal_segments_count, 1);
   const auto& fact = facts::equal_segments_table::live(proof);
   EXPECT_EQ(fact.head.premise_count, 2);
-  EXPECT_EQ(fact.head.premises[0].kind, prover::kind_segment_lengths);
+  EXPECT_EQ(fact.head.premises[0].kind, facts::kind_segment_lengths);
   EXPECT_EQ(fact.head.depth, 2);
   EXPECT_TRUE(test_support::index_is_sound(facts::equal_segments_table::kind.index));
 }
@@ -296,11 +296,11 @@ TEST_F(GoalCheckTest, ConcyclicAndProportionGoalsAreFoundAtTheSweep) {
   // Four corners of a square lie on one circle.
   figure::reset_for_new_problem();
   const int p = placed("P", 0, 0), q = placed("Q", 100, 0), r = placed("R", 100, 100), t = placed("T", 0, 100);
-  prover::reason_rec given;
+  facts::reason_rec given;
   const facts::store_result added = figure::add_concyclic_points({p, q, r, t}, given, 0);
   ASSERT_EQ(added.result, 1);
   const int concyclic = added.record;
-  one_goal(prover::kind_concyclic_points);
+  one_goal(facts::kind_concyclic_points);
   construct::goal_registry.conclusion_concyclic_points[0][construct::goal_normal_layer].points = {t, r, q, p};
   EXPECT_EQ(prover::check_conclusions(0, 0), 2);
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], concyclic);
@@ -319,9 +319,9 @@ TEST_F(GoalCheckTest, ConcyclicAndProportionGoalsAreFoundAtTheSweep) {
   const facts::store_result stored =
       facts::add_proportional_segments({points, positions, lines}, given, facts::budget_store_only);
   ASSERT_EQ(stored.result, 1);
-  ASSERT_EQ(stored.kind, prover::kind_proportional_segments);
+  ASSERT_EQ(stored.kind, facts::kind_proportional_segments);
   const int proportion = stored.record;
-  one_goal(prover::kind_proportional_segments);
+  one_goal(facts::kind_proportional_segments);
   auto& proportion_goal = construct::goal_registry.conclusion_proportional_segments[0][construct::goal_normal_layer];
   std::copy(points.begin(), points.end(), proportion_goal.ends.begin());
   EXPECT_EQ(prover::check_conclusions(0, 0), 2);
@@ -336,14 +336,13 @@ TEST_F(GoalCheckTest, TriangleGoalsAreProvedByTheirOwnFactUnderTheirCorresponden
     bool same_correspondence;
     int result;
   };
-  for (const pair_case& t : {pair_case{prover::kind_congruent_triangles, true, 2},
-                             pair_case{prover::kind_congruent_triangles, false, 0},
-                             pair_case{prover::kind_similar_triangles, true, 2},
-                             pair_case{prover::kind_similar_triangles, false, 0}}) {
+  for (const pair_case& t :
+       {pair_case{facts::kind_congruent_triangles, true, 2}, pair_case{facts::kind_congruent_triangles, false, 0},
+        pair_case{facts::kind_similar_triangles, true, 2}, pair_case{facts::kind_similar_triangles, false, 0}}) {
     figure::reset_for_new_problem();
     SetUp();
     const int e = placed("E", 300, 0), f = placed("F", 400, 0), g = placed("G", 300, 80);
-    const bool congruent = t.kind == prover::kind_congruent_triangles;
+    const bool congruent = t.kind == facts::kind_congruent_triangles;
     const facts::triangle_points_operands points{a, b, c, e, f, g};
     const facts::store_result added = congruent
                                           ? facts::add_congruent_triangles_by_points(points, {}, facts::budget_store_only)
@@ -353,7 +352,7 @@ TEST_F(GoalCheckTest, TriangleGoalsAreProvedByTheirOwnFactUnderTheirCorresponden
     // The goal in the normal form the conclusion files.
     int record = 0, position = facts::position_test_only, position1 = 0, found = 0;
     facts::triangle_pair_layer_rec goal;
-    prover::reason_head_rec unused;
+    facts::reason_head_rec unused;
     const int d1 = t.same_correspondence ? f : g, d2 = t.same_correspondence ? g : f;
     facts::judge_similar_by_points(a, b, c, e, d1, d2, record, position, position1, goal, unused, found, false);
     one_goal(t.kind);
@@ -362,7 +361,7 @@ TEST_F(GoalCheckTest, TriangleGoalsAreProvedByTheirOwnFactUnderTheirCorresponden
     EXPECT_EQ(prover::check_conclusions(0, 0), t.result) << t.kind << " " << t.same_correspondence;
     EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], t.result == 2 ? stored : 0) << t.kind;
     if (t.result != 2) continue;
-    prover::reason_rec proved;
+    facts::reason_rec proved;
     prover::fact_reason(t.kind, stored, proved, false, prover::reason_access::read);
     EXPECT_EQ(proved.head.conclusion_mark, 3) << t.kind;
   }
@@ -375,9 +374,9 @@ TEST_F(GoalCheckTest, ASimilarityKnownAsACongruenceIsFiledAsItsOwnFact) {
   ASSERT_EQ(congruent.result, 1);
   int record = 0, position = facts::position_test_only, position1 = 0, found = 0;
   facts::triangle_pair_layer_rec goal;
-  prover::reason_head_rec unused;
+  facts::reason_head_rec unused;
   facts::judge_similar_by_points(a, b, c, e, f, g, record, position, position1, goal, unused, found, false);
-  one_goal(prover::kind_similar_triangles);
+  one_goal(facts::kind_similar_triangles);
   construct::goal_registry.conclusion_similar_triangles[0][construct::goal_normal_layer] = goal;
   EXPECT_EQ(prover::check_conclusions(0, 0), 2);
   ASSERT_EQ(figure::table_counts.similar_triangles_count, 1);
@@ -387,7 +386,7 @@ TEST_F(GoalCheckTest, ASimilarityKnownAsACongruenceIsFiledAsItsOwnFact) {
   EXPECT_EQ(fact.triangles, goal.triangles);
   EXPECT_EQ(fact.code, goal.code);
   ASSERT_EQ(fact.head.premise_count, 1);
-  EXPECT_EQ(fact.head.premises[0].kind, prover::kind_congruent_triangles);
+  EXPECT_EQ(fact.head.premises[0].kind, facts::kind_congruent_triangles);
   EXPECT_EQ(fact.head.premises[0].record, congruent.record);
   EXPECT_EQ(fact.head.conclusion_mark, 3);
   EXPECT_TRUE(test_support::index_is_sound(facts::similar_triangles_table::kind.index));
@@ -397,7 +396,7 @@ TEST_F(GoalCheckTest, ARightAngleBetweenTheGoalsLinesIsStoredAsTheirPerpendicula
   std::string text;
   const int bac = std::abs(figure::angle_number(b, a, c, text, 0));
   ASSERT_GT(bac, 0);
-  prover::reason_rec given;
+  facts::reason_rec given;
   given.tail.step_number = -1;
   const facts::store_result right = facts::add_angle_value(bac, "90", given, facts::budget_store_only);
   ASSERT_EQ(right.result, 1);
@@ -405,9 +404,9 @@ TEST_F(GoalCheckTest, ARightAngleBetweenTheGoalsLinesIsStoredAsTheirPerpendicula
   const int perpendiculars_before = figure::table_counts.perpendicular_lines_count;
   int pa = 0, pb = 0;
   const int ab = figure::line_of_two_points(a, b, pa, pb), ac = figure::line_of_two_points(a, c, pa, pb);
-  one_goal(prover::kind_perpendicular_lines);
+  one_goal(facts::kind_perpendicular_lines);
   construct::goal_registry.conclusion_perpendicular_lines[0][construct::goal_normal_layer].lines = {ac, ab};
-  EXPECT_EQ(prover::check_conclusions(prover::kind_angle_relations, size), 2);
+  EXPECT_EQ(prover::check_conclusions(facts::kind_angle_relations, size), 2);
   const int proof = construct::goal_registry.conclusion_status[0][0];
   ASSERT_GT(proof, 0);
   EXPECT_EQ(figure::table_counts.perpendicular_lines_count, perpendiculars_before + 1);
@@ -415,8 +414,8 @@ TEST_F(GoalCheckTest, ARightAngleBetweenTheGoalsLinesIsStoredAsTheirPerpendicula
   EXPECT_EQ(facts::lines_known_perpendicular(ab, ac, record), -1);
   EXPECT_EQ(record, proof);
   // It rests on what the size rests on: given by the same row.
-  prover::reason_rec stored;
-  prover::fact_reason(prover::kind_perpendicular_lines, proof, stored, false, prover::reason_access::read);
+  facts::reason_rec stored;
+  prover::fact_reason(facts::kind_perpendicular_lines, proof, stored, false, prover::reason_access::read);
   EXPECT_EQ(stored.head.premise_count, 0);
   EXPECT_EQ(stored.tail.step_number, -1);
 }
@@ -431,7 +430,7 @@ TEST_F(GoalCheckTest, APerimeterGoalIsProvedByTheRelationStatingIt) {
     SetUp();
     facts::segment_relation_judgement_rec goal;
     goal.mode = facts::position_test_only;
-    prover::reason_head_rec unused;
+    facts::reason_head_rec unused;
     facts::normalize_segment_relation({a, b, b, c, c, a}, {}, {}, {"1", "1", "1"}, "12", goal, unused);
     std::array<int, 6> positions{};
     std::array<int, 3> lines{};
@@ -442,9 +441,9 @@ TEST_F(GoalCheckTest, APerimeterGoalIsProvedByTheRelationStatingIt) {
                                                                    {}, facts::budget_store_only);
     ASSERT_EQ(stored.result, 1);
     const int record = stored.record;
-    one_goal(prover::kind_segment_relations);
+    one_goal(facts::kind_segment_relations);
     construct::goal_registry.conclusion_segment_relations[0][construct::goal_normal_layer] = goal.key;
-    EXPECT_EQ(prover::check_conclusions(prover::kind_segment_relations, record), t.result) << t.stored;
+    EXPECT_EQ(prover::check_conclusions(facts::kind_segment_relations, record), t.result) << t.stored;
     EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], t.result == 2 ? record : 0) << t.stored;
     // Relations are looked at only as they arrive.
     construct::goal_registry.conclusion_status[0][0] = 0;
@@ -462,18 +461,18 @@ TEST_F(GoalCheckTest, AProportionOfTwoEqualRatiosIsFiledAsItsOwnFact) {
   ASSERT_GT(ratio(a, b, c, d, "2"), 0);
   const int second = ratio(e, f, g, h, "2");
   ASSERT_GT(second, 0);
-  one_goal(prover::kind_proportional_segments);
+  one_goal(facts::kind_proportional_segments);
   auto& goal = construct::goal_registry.conclusion_proportional_segments[0][construct::goal_normal_layer];
   const std::array<int, 8> points{a, b, c, d, e, f, g, h};
   std::copy(points.begin(), points.end(), goal.ends.begin());
   const int reported = figure::table_counts.reported_facts_count;
-  EXPECT_EQ(prover::check_conclusions(prover::kind_segment_ratios, second), 2);
+  EXPECT_EQ(prover::check_conclusions(facts::kind_segment_ratios, second), 2);
   ASSERT_EQ(figure::table_counts.proportional_segments_count, 1);
   const int proof = construct::goal_registry.conclusion_status[0][0];
   ASSERT_EQ(proof, 1);
   const auto& fact = facts::proportional_segments_table::live(proof);
   EXPECT_EQ(fact.head.premise_count, 2);
-  EXPECT_EQ(fact.head.premises[0].kind, prover::kind_segment_ratios);
+  EXPECT_EQ(fact.head.premises[0].kind, facts::kind_segment_ratios);
   EXPECT_EQ(fact.head.depth, 2);
   EXPECT_EQ(fact.head.conclusion_mark, 3);
   EXPECT_EQ(figure::table_counts.reported_facts_count, reported) << "a goal's own fact is not reported";

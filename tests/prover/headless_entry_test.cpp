@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/headless.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
 #include "figure/data/tables.h"
 #include "figure/paint.h"
 #include "platform/canvas.h"
 #include "platform/platform_state.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "resources/theorem_selection.h"
 #include "statement/templates.h"
@@ -49,7 +49,7 @@ solved_problem state_and_solve(const std::vector<app::typed_row>& rows, const st
   }
   prover::fact_text_target words;
   words.write_row = false;
-  for (int kind = 0; kind < prover::kind_code_count; ++kind)
+  for (int kind = 0; kind < facts::kind_code_count; ++kind)
     if (const facts::fact_kind_rec* table = facts::declared_fact_kind(kind))
       for (int r = 1; r <= table->index.count(); ++r) seen.facts.push_back(prover::fact_text(kind, r, 0, words));
   for (const app::proof_row& row : outcome.proof_rows) seen.proof.push_back(row.text);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/headless.h"
+#include "facts/data/fact_kinds.h"
 #include "figure/figure.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
@@ -23,9 +23,9 @@ using app::typed_row;
 
 class LengthConsequencesRun : public test_support::HeadlessRunTest {
  protected:
-  static bool cites(const prover::reason_head_rec& head, int kind, int record) {
+  static bool cites(const facts::reason_head_rec& head, int kind, int record) {
     for (int i = 0; i < head.premise_count; ++i)
-      if (head.premises[i] == prover::premise_rec{kind, record}) return true;
+      if (head.premises[i] == facts::premise_rec{kind, record}) return true;
     return false;
   }
 };
@@ -45,11 +45,11 @@ TEST_F(LengthConsequencesRun, ASquaresAreaFollowsItsSideWhicheverRowComesFirst) 
     const app::proof_row* goal = goal_row(solved);
     ASSERT_NE(goal, nullptr) << rows_of(solved);
     EXPECT_EQ(goal->text.rfind("四边形ABCD的面积=!9~", 0), 0u) << goal->text;
-    EXPECT_EQ(goal->fact_kind, prover::kind_areas);
+    EXPECT_EQ(goal->fact_kind, facts::kind_areas);
     // The area rests on the square and its side, and every row has a text.
-    const prover::reason_head_rec reason = reason_of(prover::kind_areas, goal->fact_index);
-    EXPECT_TRUE(cites(reason, prover::kind_squares, 1)) << rows_of(solved);
-    for (int i = 0; i < reason.premise_count; ++i) EXPECT_NE(reason.premises[i].kind, prover::kind_rhombi);
+    const facts::reason_head_rec reason = reason_of(facts::kind_areas, goal->fact_index);
+    EXPECT_TRUE(cites(reason, facts::kind_squares, 1)) << rows_of(solved);
+    for (int i = 0; i < reason.premise_count; ++i) EXPECT_NE(reason.premises[i].kind, facts::kind_rhombi);
     for (const auto& row : solved.proof_rows) EXPECT_FALSE(row.text.empty()) << rows_of(solved);
   }
 }
@@ -99,9 +99,9 @@ TEST_F(LengthConsequencesRun, ARhombusSideAndADiagonalGiveTheOtherDiagonalInOneR
   // diagonals make.
   int record = 0;
   ASSERT_EQ(stored_length("B", "D", record), "8");
-  const prover::reason_head_rec reason = reason_of(prover::kind_segment_lengths, record);
+  const facts::reason_head_rec reason = reason_of(facts::kind_segment_lengths, record);
   EXPECT_EQ(reason.rule, resources::rule_pythagoras);
-  EXPECT_TRUE(cites(reason, prover::kind_rhombi, 1)) << rows_of(solved);
+  EXPECT_TRUE(cites(reason, facts::kind_rhombi, 1)) << rows_of(solved);
 }
 
 // A halves CD and CD = 2·AB: B sees CD at a right angle. The converse of

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
@@ -20,8 +22,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/main_loop.h"
 #include "resources/theorem_list.h"
 #include "statement/sentences.h"
@@ -56,14 +56,14 @@ TEST_F(MainLoopTest, AResumedRunExpandsTheRecordAtTheCursorAgain) {
   // The interrupted pass covered both records and stopped at the second.
   figure::round_start_counts = figure::table_counts;
   figure::previous_round_counts = figure::table_counts_rec{};
-  prover::state.round_kind_cursor = prover::kind_equal_segments;
-  prover::state.round_record_cursor = second;
+  facts::state.round_kind_cursor = facts::kind_equal_segments;
+  facts::state.round_record_cursor = second;
 
   EXPECT_EQ(prover::run_prover(1, 1, 1), 0);
-  EXPECT_EQ(status(first), prover::status_new) << "records before the cursor stay as they were";
-  EXPECT_NE(status(second), prover::status_new);
-  EXPECT_EQ(prover::state.round_kind_cursor, 0);
-  EXPECT_EQ(prover::state.round_record_cursor, 0);
+  EXPECT_EQ(status(first), facts::status_new) << "records before the cursor stay as they were";
+  EXPECT_NE(status(second), facts::status_new);
+  EXPECT_EQ(facts::state.round_kind_cursor, 0);
+  EXPECT_EQ(facts::state.round_record_cursor, 0);
 }
 
 TEST_F(MainLoopTest, ACircleSeedsEqualRadiiAboutADrawnCentreAndConcyclicPoints) {
@@ -137,11 +137,11 @@ TEST(MainLoopKinds, APassExpandsANewEquationOnce) {
   facts::term_at(1).operator_char = '~';
   ASSERT_EQ(facts::add_equation({{1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"}, {}, facts::budget_store_only).result, 1);
   const auto status = [] { return facts::equations_table::kind.tail(1).status; };
-  ASSERT_EQ(status(), prover::status_new);
+  ASSERT_EQ(status(), facts::status_new);
   EXPECT_EQ(prover::run_prover(0, 1, 1), 0);
-  EXPECT_NE(status() & prover::status_rules_applied, 0);
+  EXPECT_NE(status() & facts::status_rules_applied, 0);
   EXPECT_EQ(figure::table_counts.equations_count, 1);
-  EXPECT_EQ(prover::state.round_kind_cursor, 0);
+  EXPECT_EQ(facts::state.round_kind_cursor, 0);
   platform::reset_platform();
 }
 
@@ -159,7 +159,7 @@ TEST(MainLoopKinds, AGivenPerpendicularBisectorGivesEqualDistancesInTheFirstPass
   int pa = 0, pb = 0;
   figure::line_of_two_points(a, b, pa, pb);
   const int bisector = figure::line_of_two_points(m, p, pa, pb);
-  prover::reason_rec given;
+  facts::reason_rec given;
   ASSERT_EQ(facts::add_point_on_perpendicular_bisector({a, m, b, bisector}, given, facts::budget_store_only).record, 1);
   EXPECT_EQ(prover::run_prover(0, 1, 1), 0);
   EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 1);
@@ -168,11 +168,11 @@ TEST(MainLoopKinds, AGivenPerpendicularBisectorGivesEqualDistancesInTheFirstPass
   std::array<int, 3> positions{};
   int equal = 0, length1 = 0, length2 = 0, kind = 0, asked = facts::position_test_only;
   facts::equal_segments_layer_rec key;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
   ASSERT_EQ(facts::judge_equal_segments(p, a, p, b, 0, 0, 0, 0, 0, 0, equal, asked, positions, key, length1, length2,
                                         kind, reason),
             -1);
-  EXPECT_EQ(kind, prover::kind_equal_segments);
+  EXPECT_EQ(kind, facts::kind_equal_segments);
   ASSERT_GT(equal, 0);
   EXPECT_EQ(facts::equal_segments_table::kind.head(equal).rule, resources::rule_perpendicular_bisector_points);
   platform::reset_platform();

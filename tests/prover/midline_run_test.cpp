@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/headless.h"
+#include "facts/data/fact_kinds.h"
 #include "figure/data/table_counts.h"
 #include "platform/platform_state.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "statement/templates.h"
@@ -32,15 +32,15 @@ TEST_F(MidlineRun, TheMidpointsOfTwoSidesGiveTheMidlineParallelToTheThird) {
   EXPECT_EQ(solved.result, 2);
   ASSERT_GT(solved.conclusion_status[0], 0);
   ASSERT_FALSE(solved.proof_rows.empty());
-  EXPECT_EQ(solved.proof_rows[0].fact_kind, prover::kind_parallel_lines);
+  EXPECT_EQ(solved.proof_rows[0].fact_kind, facts::kind_parallel_lines);
   EXPECT_EQ(solved.proof_rows[0].rule, resources::rule_triangle_midline);
   EXPECT_EQ(solved.proof_rows[0].text.rfind("MN∥BC", 0), 0u);
-  prover::reason_rec reason;
-  prover::fact_reason(prover::kind_parallel_lines, solved.proof_rows[0].fact_index, reason, false,
+  facts::reason_rec reason;
+  prover::fact_reason(facts::kind_parallel_lines, solved.proof_rows[0].fact_index, reason, false,
                       prover::reason_access::read);
   ASSERT_EQ(reason.head.premise_count, 2);
-  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_midpoints, 2}));
-  EXPECT_EQ(reason.head.premises[1], (prover::premise_rec{prover::kind_midpoints, 1}));
+  EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_midpoints, 2}));
+  EXPECT_EQ(reason.head.premises[1], (facts::premise_rec{facts::kind_midpoints, 1}));
   EXPECT_EQ(solved.proof_rows.back().text, "(证毕)");
 }
 

@@ -7,14 +7,14 @@
 
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "statement/solving.h"
 
 namespace {
@@ -42,43 +42,43 @@ class NewFactReportTest : public ::testing::Test {
 TEST_F(NewFactReportTest, CountsAndShowsTheFactWithoutCheckingAReachedGoal) {
   figure::table_counts.reported_facts_count = 11;
   statement::solving.solve_state = statement::solve_goals_reached;
-  EXPECT_EQ(report_new_fact("AB=AC", prover::kind_equal_segments, 1), facts::result_stored);
+  EXPECT_EQ(report_new_fact("AB=AC", facts::kind_equal_segments, 1), facts::result_stored);
   EXPECT_EQ(figure::table_counts.reported_facts_count, 12);
   EXPECT_EQ(platform::status_text(1), "共推出 12条信息.新增信息:AB=AC");
 }
 
 TEST_F(NewFactReportTest, PauseAndStopRequestedByEvents) {
-  const auto set_pause = [](int value) { return [value] { prover::state.pause_request = value; }; };
+  const auto set_pause = [](int value) { return [value] { facts::state.pause_request = value; }; };
   struct pause_case {
     const char* name;
     std::vector<std::function<void()>> events;
     int result;
   };
   const std::vector<pause_case> cases{
-      {"stop", {set_pause(prover::stop_requested)}, facts::result_stopped},
-      {"pause then release", {set_pause(prover::pause_requested), set_pause(prover::pause_none)}, facts::result_stored},
+      {"stop", {set_pause(facts::stop_requested)}, facts::result_stopped},
+      {"pause then release", {set_pause(facts::pause_requested), set_pause(facts::pause_none)}, facts::result_stored},
       {"pause then quit",
        {[] {
-         prover::state.pause_request = prover::pause_requested;
+         facts::state.pause_request = facts::pause_requested;
          platform::request_quit();
        }},
        facts::result_stopped},
       {"pause then reset",
        {[] {
-         prover::state.pause_request = prover::pause_requested;
+         facts::state.pause_request = facts::pause_requested;
          platform::request_reset();
        }},
        facts::result_stopped},
   };
   for (const pause_case& c : cases) {
     platform::reset_platform();
-    prover::state.pause_request = prover::pause_none;
+    facts::state.pause_request = facts::pause_none;
     script(c.events);
-    EXPECT_EQ(report_new_fact("AB=AC", prover::kind_equal_segments, 1), c.result) << c.name;
+    EXPECT_EQ(report_new_fact("AB=AC", facts::kind_equal_segments, 1), c.result) << c.name;
     EXPECT_EQ(platform::scripted_events_left(), 0) << c.name;
   }
   platform::clear_reset_request();
-  prover::state.pause_request = prover::pause_none;
+  facts::state.pause_request = facts::pause_none;
 }
 
 int placed_point(const char* name, int x, int y) {
@@ -95,7 +95,7 @@ TEST_F(NewFactReportTest, AFactCompletingTheGoalsEndsTheRunBeforeAnyInput) {
   const int a = placed_point("A", 0, 0), b = placed_point("B", 100, 0);
   const int c = placed_point("C", 0, 50), d = placed_point("D", 100, 50);
   figure::table_counts.conclusions_count = 1;
-  construct::goal_registry.conclusion_kinds[0] = prover::kind_equal_segments;
+  construct::goal_registry.conclusion_kinds[0] = facts::kind_equal_segments;
   construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer].points = {a, b, c, d};
   std::array<int, 4> positions{};
   std::array<int, 2> lines{};
@@ -108,8 +108,8 @@ TEST_F(NewFactReportTest, AFactCompletingTheGoalsEndsTheRunBeforeAnyInput) {
   ASSERT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
 
   statement::solving.solve_state = statement::solve_solving;
-  script({[] { prover::state.pause_request = prover::stop_requested; }});
-  EXPECT_EQ(report_new_fact("AB=CD", prover::kind_equal_segments, record), facts::result_conclusions_reached);
+  script({[] { facts::state.pause_request = facts::stop_requested; }});
+  EXPECT_EQ(report_new_fact("AB=CD", facts::kind_equal_segments, record), facts::result_conclusions_reached);
   EXPECT_EQ(statement::solving.solve_state, statement::solve_goals_reached);
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], record);
   EXPECT_EQ(platform::scripted_events_left(), 1);

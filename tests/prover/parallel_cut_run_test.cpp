@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/headless.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/rule_selection.h"
@@ -14,7 +15,6 @@
 #include "figure/figure.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/main_loop.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
@@ -78,10 +78,10 @@ TEST_F(ParallelCutRunTest, AParallelCutByTwoLinesThroughAPointGivesSimilarTriang
   EXPECT_EQ(vertices_of(pair.triangles[0]), letters("ABO"));
   EXPECT_EQ(vertices_of(pair.triangles[1]), letters("CDO"));
   EXPECT_EQ(pair.code, -2);
-  prover::reason_rec reason;
-  prover::fact_reason(prover::kind_similar_triangles, 1, reason, false, prover::reason_access::read);
+  facts::reason_rec reason;
+  prover::fact_reason(facts::kind_similar_triangles, 1, reason, false, prover::reason_access::read);
   ASSERT_EQ(reason.head.premise_count, 1);
-  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 1}));
+  EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_parallel_lines, 1}));
   EXPECT_EQ(reason.head.rule, resources::rule_similar_by_parallel);
   EXPECT_EQ(reason.head.depth, 2);
   const std::string status = platform::status_text(1);

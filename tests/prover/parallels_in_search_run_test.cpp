@@ -11,6 +11,7 @@
 #include "app/headless.h"
 #include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
@@ -18,7 +19,6 @@
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "support/solve_run.h"
 #include "support/theorem_choice.h"
@@ -100,7 +100,7 @@ TEST_F(ParallelsInSearchRun, WithoutTheMidlineTheParallelThroughAnEndOfTheMidpoi
   EXPECT_EQ(figure::point_at(f).y, 230);
   const auto parallel = facts::parallel_lines_table::live(text_of(1).fact_number);
   EXPECT_EQ(parallel.head.premise_count, 1);
-  EXPECT_EQ(parallel.head.premises[0], (prover::premise_rec{prover::kind_auxiliary_element_texts, 1}));
+  EXPECT_EQ(parallel.head.premises[0], (facts::premise_rec{facts::kind_auxiliary_element_texts, 1}));
   ASSERT_FALSE(solved.proof_rows.empty());
   EXPECT_EQ(statement_of(solved.proof_rows[0]), "过A平行BE的直线交DE于F") << rows_of(solved);
 }
@@ -149,13 +149,13 @@ TEST_F(ParallelsInSearchRun, TheCornerBetweenTwoParallelsIsProvedWhereTheLineOfO
     int record = 0, second = 0;
     ASSERT_NE(facts::judge_equal_angles(bfd, fdc, record, second), 0);
     ASSERT_GT(record, 0);
-    const auto reason = reason_of(prover::kind_angle_relations, record);
+    const auto reason = reason_of(facts::kind_angle_relations, record);
     EXPECT_EQ(reason.rule, resources::rule_alternate_angles);
     int parallel = 0;
     ASSERT_NE(facts::lines_known_parallel(line("A", "B"), line("C", "D"), parallel), 0);
     bool cites_parallel = false;
     for (int i = 0; i < reason.premise_count; ++i)
-      cites_parallel |= reason.premises[i] == prover::premise_rec{prover::kind_parallel_lines, parallel};
+      cites_parallel |= reason.premises[i] == facts::premise_rec{facts::kind_parallel_lines, parallel};
     EXPECT_TRUE(cites_parallel);
   }
 }

@@ -11,7 +11,9 @@
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/triangle_judgements.h"
@@ -23,8 +25,6 @@
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/problem_intake.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
@@ -68,8 +68,8 @@ TEST_F(ProblemIntakeTest, AMidpointIsGivenWithItsLineAndDescription) {
   EXPECT_EQ(figure::table_counts.reported_facts_count, 1);
   const auto& fact = facts::midpoints_table::live(1);
   EXPECT_EQ(fact.ends[1], m);
-  prover::reason_rec given;
-  prover::fact_reason(prover::kind_midpoints, 1, given, false, prover::reason_access::read);
+  facts::reason_rec given;
+  prover::fact_reason(facts::kind_midpoints, 1, given, false, prover::reason_access::read);
   EXPECT_EQ(given.head.premise_count, 0);
   EXPECT_EQ(given.head.depth, 1);
   EXPECT_EQ(given.tail.step_number, -1);
@@ -88,7 +88,7 @@ TEST_F(ProblemIntakeTest, AnIntersectionIsDescribedAndItsConditionUsed) {
   ASSERT_GT(p, 0);
   prover::apply_problem_record(0, 0, -1);
   EXPECT_EQ(figure::point_at(p).description, "直线AB和直线CD的交点");
-  EXPECT_EQ(prover::state.used_conditions[1], 1);
+  EXPECT_EQ(facts::state.used_conditions[1], 1);
   EXPECT_EQ(figure::point_at(p).defining_lines[0], line(point("A"), point("B")));
   EXPECT_EQ(figure::point_at(p).defining_lines[1], line(point("C"), point("D")));
 }
@@ -111,7 +111,7 @@ TEST_F(ProblemIntakeTest, ConstructedPointsAreDescribed) {
     ASSERT_GT(p, 0) << c.point;
     prover::apply_problem_record(0, 0, -1);
     EXPECT_EQ(figure::point_at(p).description, c.description);
-    EXPECT_EQ(prover::state.used_conditions[1], c.used) << c.description;
+    EXPECT_EQ(facts::state.used_conditions[1], c.used) << c.description;
   }
 }
 
@@ -125,7 +125,7 @@ TEST_F(ProblemIntakeTest, AnyQuadrilateralIsNotMarkedUsedAnyTriangleIs) {
     row_with_slots(-5, {});
     const int row = row_with_slots(c.kind, {});
     prover::apply_problem_record(row, 0, -1);
-    EXPECT_EQ(prover::state.used_conditions[row + 1], c.used) << c.kind;
+    EXPECT_EQ(facts::state.used_conditions[row + 1], c.used) << c.kind;
     EXPECT_EQ(figure::table_counts.applied_sentences_count, row + 1) << c.kind;
   }
 }
@@ -211,10 +211,10 @@ TEST_F(ProblemIntakeTest, TrianglePairAndPolygonConditionsStoreTheirGivenFacts) 
       EXPECT_EQ(polygon.vertex_count, c.vertices) << c.kind;
       EXPECT_EQ(polygon.vertices[c.vertices - 1], p[c.vertices - 1]) << c.kind;
     }
-    const int kind = c.congruent   ? prover::kind_congruent_triangles
-                     : c.similar   ? prover::kind_similar_triangles
-                                   : prover::kind_regular_polygons;
-    prover::reason_rec given;
+    const int kind = c.congruent ? facts::kind_congruent_triangles
+                     : c.similar ? facts::kind_similar_triangles
+                                 : facts::kind_regular_polygons;
+    facts::reason_rec given;
     prover::fact_reason(kind, 1, given, false, prover::reason_access::read);
     EXPECT_EQ(given.head.premise_count, 0) << c.kind;
     EXPECT_EQ(given.head.depth, 1) << c.kind;
@@ -257,7 +257,7 @@ int line_pair_record(int count, int l1, int l2) {
 // A given fact: no premises, depth 1, and the step that names its row.
 void expect_given(int kind, int record, int row, const std::string& what) {
   ASSERT_GT(record, 0) << what;
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
   EXPECT_EQ(reason.head.premise_count, 0) << what;
   EXPECT_EQ(reason.head.depth, 1) << what;
@@ -283,7 +283,7 @@ TEST_F(ProblemIntakeTest, LineConditionsStoreGivenParallelsAndPerpendiculars) {
     int perpendiculars;
   };
   using P = std::array<int, 2>;
-  constexpr int par = prover::kind_parallel_lines, perp = prover::kind_perpendicular_lines;
+  constexpr int par = facts::kind_parallel_lines, perp = facts::kind_perpendicular_lines;
   // The incentre of the right triangle B(0,0) C(300,0) A(0,400) touches BC,
   // CA, AB at D, E, F.
   const std::vector<P> incircle{{100, 100}, {0, 400}, {0, 0}, {300, 0}, {100, 0}, {180, 160}, {0, 100}};
@@ -360,9 +360,9 @@ TEST_F(ProblemIntakeTest, SegmentSumConditionsStoreGivenSumsAndRelations) {
     const char* value;
   };
   const std::vector<sum_case> cases{
-      {-34, U"ABCD7;", prover::kind_segment_sums, "7"},
-      {-35, U"", prover::kind_segment_relations, "0"},
-      {-48, U"ABC12;", prover::kind_segment_relations, "12"},
+      {-34, U"ABCD7;", facts::kind_segment_sums, "7"},
+      {-35, U"", facts::kind_segment_relations, "0"},
+      {-48, U"ABC12;", facts::kind_segment_relations, "12"},
   };
   for (const sum_case& c : cases) {
     figure::reset_for_new_problem();
@@ -377,7 +377,7 @@ TEST_F(ProblemIntakeTest, SegmentSumConditionsStoreGivenSumsAndRelations) {
     for (size_t i = 0; i < c.letters.size(); ++i) sentence.letters[i] = c.letters[i];
     prover::apply_problem_record(row, 0, -1);
     const auto& n = figure::table_counts;
-    const bool sum = c.fact_kind == prover::kind_segment_sums;
+    const bool sum = c.fact_kind == facts::kind_segment_sums;
     ASSERT_EQ(sum ? n.segment_sums_count : n.segment_relations_count, 1) << c.kind;
     EXPECT_EQ(sum ? facts::segment_sums_table::live(1).value : facts::segment_relations_table::live(1).value, c.value)
         << c.kind;
@@ -404,15 +404,15 @@ TEST_F(ProblemIntakeTest, ATrianglesPerimeterIsGivenAndKeptByItsTriangle) {
   EXPECT_EQ(r.points, (std::array{e, f, f, g, e, g}));
   EXPECT_EQ(r.coefficients, (std::array<std::string, 3>{"1", "1", "1"}));
   EXPECT_EQ(r.value, "12");
-  expect_given(prover::kind_segment_relations, 1, row, "perimeter");
-  EXPECT_EQ(facts::segment_relations_table::kind.tail(1).status, prover::status_combined);
+  expect_given(facts::kind_segment_relations, 1, row, "perimeter");
+  EXPECT_EQ(facts::segment_relations_table::kind.tail(1).status, facts::status_combined);
   int code = 0;
   const int t = facts::find_or_add_triangle(e, f, g, code);
   ASSERT_GT(t, 0);
   const auto& triangle = facts::triangles_table::live(t);
   EXPECT_EQ(triangle.perimeter, "12");
   EXPECT_EQ(triangle.perimeter_premises.premise_count, 1);
-  EXPECT_EQ(triangle.perimeter_premises.premises[0], (prover::premise_rec{prover::kind_segment_relations, 1}));
+  EXPECT_EQ(triangle.perimeter_premises.premises[0], (facts::premise_rec{facts::kind_segment_relations, 1}));
 }
 
 TEST_F(ProblemIntakeTest, AQuadrilateralsPerimeterIsAnEquationOverItsSides) {
@@ -450,7 +450,7 @@ TEST_F(ProblemIntakeTest, AQuadrilateralsPerimeterIsAnEquationOverItsSides) {
     EXPECT_EQ(e.term_numbers, (std::array{1, 2, 3, 4})) << c.kind;
     EXPECT_EQ(e.coefficients, (std::array<std::string, 4>{"1", "1", "1", "1"})) << c.kind;
     EXPECT_EQ(e.constant, c.value) << c.kind;
-    expect_given(prover::kind_equations, 1, row, std::to_string(c.kind));
+    expect_given(facts::kind_equations, 1, row, std::to_string(c.kind));
     // Each side is named in the order of its points along its line.
     EXPECT_EQ(platform::status_text(1), std::string("共推出 1条信息.新增信息:AB+CB+DC+DA=") + c.value);
   }
@@ -470,7 +470,7 @@ TEST_F(ProblemIntakeTest, TangentCirclesGetTheirCommonTangentOnce) {
     const int row = row_with_slots(12, {o1, t, o2, t, t});
     for (int pass = 0; pass < 2; ++pass) prover::apply_problem_record(row, 0, -1);
     EXPECT_EQ(figure::table_counts.points_count, before + c.new_points) << c.filler_points;
-    EXPECT_EQ(prover::state.used_conditions[row + 1], 1);
+    EXPECT_EQ(facts::state.used_conditions[row + 1], 1);
     const auto& slots = statement::statement_data.sentences[row].slots;
     if (c.new_points == 0) {
       EXPECT_EQ(slots[10], 0);
@@ -480,7 +480,7 @@ TEST_F(ProblemIntakeTest, TangentCirclesGetTheirCommonTangentOnce) {
     // Both radii to T run on the line of centres, which stands on the tangent.
     ASSERT_EQ(figure::table_counts.perpendicular_lines_count, 1);
     EXPECT_GT(line_pair_record<facts::perpendicular_lines_table>(1, line_through(o1, t), slots[10]), 0);
-    expect_given(prover::kind_perpendicular_lines, 1, row, "radius on the tangent");
+    expect_given(facts::kind_perpendicular_lines, 1, row, "radius on the tangent");
     const int first = before + 1, second = before + 2;
     EXPECT_EQ(figure::point_at(first).name, "A");
     EXPECT_EQ(figure::point_at(second).name, "B");
@@ -514,7 +514,7 @@ TEST_F(ProblemIntakeTest, AFifthEqualAnglesGoalIsRefused) {
   for (int goal = 0; goal < 5; ++goal) prover::apply_problem_record(row_with_slots(30, {a, b, c, a, c, b}), 0, -1);
   EXPECT_EQ(figure::table_counts.conclusions_count, 4);
   for (int goal = 0; goal < 4; ++goal)
-    EXPECT_EQ(construct::goal_registry.conclusion_kinds[goal], prover::kind_angle_relations) << goal;
+    EXPECT_EQ(construct::goal_registry.conclusion_kinds[goal], facts::kind_angle_relations) << goal;
   // The fourth goal's row marks four goals; the refused fifth writes no mark.
   const auto& marks = statement::statement_data.undo_marks;
   EXPECT_EQ(marks[5].conclusions_count, 4);
@@ -537,18 +537,18 @@ TEST_F(ProblemIntakeTest, APerpendicularBisectorMeetingALineOrCircleGivesItsMidp
                                 : row_with_slots(kind, {a, b, o, p, p, 0, 0, 0, m, circle});
     for (int pass = 0; pass < 2; ++pass) prover::apply_problem_record(row, 0, -1);
     const std::string what = std::to_string(kind);
-    EXPECT_EQ(prover::state.used_conditions[row + 1], 1) << what;
+    EXPECT_EQ(facts::state.used_conditions[row + 1], 1) << what;
     const int mp = line_through(m, p), ab = line_through(a, b);
     EXPECT_EQ(statement::statement_data.sentences[row].slots[10], mp) << what;
     ASSERT_EQ(figure::table_counts.midpoints_count, 1) << what;
     EXPECT_EQ(facts::midpoints_table::live(1).ends[1], m) << what;
-    expect_given(prover::kind_midpoints, 1, row, what + " midpoint");
+    expect_given(facts::kind_midpoints, 1, row, what + " midpoint");
     ASSERT_EQ(figure::table_counts.perpendicular_bisectors_count, 1) << what;
     const auto& bisector = facts::perpendicular_bisectors_table::live(1);
     EXPECT_EQ(bisector.bisector, mp) << what;
     EXPECT_EQ(bisector.line, ab) << what;
     EXPECT_EQ(bisector.foot, m) << what;
-    expect_given(prover::kind_perpendicular_bisectors, 1, row, what + " bisector");
+    expect_given(facts::kind_perpendicular_bisectors, 1, row, what + " bisector");
     // Its consequences wait for the main loop.
     EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 0) << what;
     EXPECT_EQ(figure::point_at(m).defining_lines[0], ab) << what;
@@ -587,7 +587,7 @@ TEST_F(ProblemIntakeTest, APointAtAGivenDistanceKeepsTheValueAsTyped) {
     EXPECT_EQ(length.value, c.length);
     EXPECT_EQ(std::min(length.points[0], length.points[1]), std::min(p, q)) << c.length;
     EXPECT_EQ(std::max(length.points[0], length.points[1]), std::max(p, q)) << c.length;
-    expect_given(prover::kind_segment_lengths, 1, row, c.length);
+    expect_given(facts::kind_segment_lengths, 1, row, c.length);
     if (c.kind == -43) {
       const int ab = line_through(a, b);
       EXPECT_EQ(figure::line_at(ab).defining_points, (std::array<int, 2>{a, b}));
@@ -635,7 +635,7 @@ TEST_F(ProblemIntakeTest, TangentConditionsGiveTheTangentAndDescribeTheirPoints)
     const std::string what = std::to_string(c.kind) + " " + std::to_string(c.slot11);
     ASSERT_EQ(figure::table_counts.tangents_count, c.tangents) << what;
     if (c.tangents == 0) continue;
-    expect_given(prover::kind_tangents, 1, row, what);
+    expect_given(facts::kind_tangents, 1, row, what);
     const auto& tangent = facts::tangents_table::live(1);
     EXPECT_EQ(tangent.line, line_through(p.at('T'), p.at('P'))) << what;
     EXPECT_EQ(tangent.circles[0], circle_o) << what;

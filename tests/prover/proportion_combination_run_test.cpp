@@ -5,11 +5,12 @@
 #include <string>
 
 #include "app/headless.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/points.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/fact_audit.h"
@@ -46,15 +47,15 @@ TEST_F(ProportionCombinationRun, ThreeKnownLengthsOfAProportionGiveTheFourthAske
   const int ab = length_record("A", "B", ignored);
   const int cd = length_record("C", "D", ignored);
   const int ef = length_record("E", "F", ignored);
-  prover::reason_rec reason;
-  prover::fact_reason(prover::kind_segment_lengths, gh, reason, false, prover::reason_access::read);
+  facts::reason_rec reason;
+  prover::fact_reason(facts::kind_segment_lengths, gh, reason, false, prover::reason_access::read);
   ASSERT_EQ(reason.head.premise_count, 4);
-  prover::reason_head_rec expected;
-  prover::add_premise(prover::kind_proportional_segments, 1, 0, 0, expected);
-  for (int length : {ab, cd, ef}) prover::add_premise(prover::kind_segment_lengths, length, 0, 0, expected);
+  facts::reason_head_rec expected;
+  facts::add_premise(facts::kind_proportional_segments, 1, 0, 0, expected);
+  for (int length : {ab, cd, ef}) facts::add_premise(facts::kind_segment_lengths, length, 0, 0, expected);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(reason.head.premises[i], expected.premises[i]) << i;
   EXPECT_EQ(reason.head.rule, resources::rule_substitution);
-  EXPECT_TRUE(facts::segment_facts.proportional_segments[1].tail.status & prover::status_consumed)
+  EXPECT_TRUE(facts::segment_facts.proportional_segments[1].tail.status & facts::status_consumed)
       << "the proportion is carried into the length";
   EXPECT_EQ(platform::status_text(1), "推理完成，共推出5条信息。");
 }

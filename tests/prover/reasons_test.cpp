@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "prover/data/fact_kinds.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/test_fact_kind.h"
@@ -16,81 +17,83 @@ using test_support::add_two_points;
 using test_support::test_kind;
 using test_support::two_points;
 
-std::vector<premise_rec> premises_of(const reason_head_rec& head) {
+std::vector<facts::premise_rec> premises_of(const facts::reason_head_rec& head) {
   return {head.premises.begin(), head.premises.begin() + head.premise_count};
 }
 
-reason_head_rec head_with(std::initializer_list<premise_rec> premises) {
-  reason_head_rec head;
-  for (const premise_rec& p : premises) head.premises[head.premise_count++] = p;
+facts::reason_head_rec head_with(std::initializer_list<facts::premise_rec> premises) {
+  facts::reason_head_rec head;
+  for (const facts::premise_rec& p : premises) head.premises[head.premise_count++] = p;
   return head;
 }
 
 TEST(AddPremise, KeepsKindsAscendingAndRecordsDescending) {
-  reason_head_rec head;
-  add_premise(5, 3, 0, 0, head);
-  add_premise(5, 7, 0, 0, head);
-  add_premise(14, 2, 0, 0, head);
-  EXPECT_EQ(premises_of(head), (std::vector<premise_rec>{{5, 7}, {5, 3}, {14, 2}}));
+  facts::reason_head_rec head;
+  facts::add_premise(5, 3, 0, 0, head);
+  facts::add_premise(5, 7, 0, 0, head);
+  facts::add_premise(14, 2, 0, 0, head);
+  EXPECT_EQ(premises_of(head), (std::vector<facts::premise_rec>{{5, 7}, {5, 3}, {14, 2}}));
 
-  add_premise(5, 3, 0, 0, head);
-  EXPECT_EQ(premises_of(head), (std::vector<premise_rec>{{5, 7}, {5, 3}, {14, 2}}));
+  facts::add_premise(5, 3, 0, 0, head);
+  EXPECT_EQ(premises_of(head), (std::vector<facts::premise_rec>{{5, 7}, {5, 3}, {14, 2}}));
 }
 
 TEST(AddPremise, RecordsOfNoneAndCountsOutOfRange) {
   struct add_case {
     const char* what;
-    reason_head_rec head;
+    facts::reason_head_rec head;
     int kind;
     std::array<int, 3> records;
     int count_after;
   };
-  const reason_head_rec four = head_with({{1, 1}, {1, 2}, {2, 1}, {2, 2}});
-  const reason_head_rec five = head_with({{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}});
-  reason_head_rec unreadable = five;
+  const facts::reason_head_rec four = head_with({{1, 1}, {1, 2}, {2, 1}, {2, 2}});
+  const facts::reason_head_rec five = head_with({{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}});
+  facts::reason_head_rec unreadable = five;
   unreadable.premise_count = 250;
   const std::vector<add_case> cases{
       {"four held and three added", four, 9, {4, 5, 6}, 7},
       {"five held", five, 9, {4, 0, 0}, 5},
       {"a count of 250 reads as empty", unreadable, 9, {4, 0, 0}, 1},
-      {"kind 0", reason_head_rec{}, 0, {4, 0, 0}, 0},
-      {"records of 0 and below", reason_head_rec{}, 9, {0, -3, 2}, 1},
+      {"kind 0", facts::reason_head_rec{}, 0, {4, 0, 0}, 0},
+      {"records of 0 and below", facts::reason_head_rec{}, 9, {0, -3, 2}, 1},
   };
   for (const add_case& c : cases) {
-    reason_head_rec head = c.head;
-    add_premise(c.kind, c.records[0], c.records[1], c.records[2], head);
+    facts::reason_head_rec head = c.head;
+    facts::add_premise(c.kind, c.records[0], c.records[1], c.records[2], head);
     EXPECT_EQ(head.premise_count, c.count_after) << c.what;
   }
 }
 
 TEST(AddPremise, JudgementPremisesAndMerging) {
-  reason_head_rec head;
-  add_premises(head, 8, 71, 14, 4, 5, 6, 7, 8, 9, 10);
-  EXPECT_EQ(premises_of(head), (std::vector<premise_rec>{{8, 4}}));
+  facts::reason_head_rec head;
+  facts::add_premises(head, 8, 71, 14, 4, 5, 6, 7, 8, 9, 10);
+  EXPECT_EQ(premises_of(head), (std::vector<facts::premise_rec>{{8, 4}}));
 
   head = {};
-  add_premises(head, 7, 71, 14, 4, 5, 6, 7, 8, 9, 10);
-  EXPECT_EQ(premises_of(head), (std::vector<premise_rec>{{14, 6}, {71, 8}, {71, 7}}));
+  facts::add_premises(head, 7, 71, 14, 4, 5, 6, 7, 8, 9, 10);
+  EXPECT_EQ(premises_of(head), (std::vector<facts::premise_rec>{{14, 6}, {71, 8}, {71, 7}}));
 
-  reason_head_rec target = head_with({{5, 1}});
-  merge_premises(head, target);
-  EXPECT_EQ(premises_of(target), (std::vector<premise_rec>{{5, 1}, {14, 6}, {71, 8}, {71, 7}}));
+  facts::reason_head_rec target = head_with({{5, 1}});
+  facts::merge_premises(head, target);
+  EXPECT_EQ(premises_of(target), (std::vector<facts::premise_rec>{{5, 1}, {14, 6}, {71, 8}, {71, 7}}));
 }
 
 TEST(FactStatus, FlagsSetOnlyTheirBit) {
   struct status_case {
     int before;
-    status_flag flag;
+    facts::status_flag flag;
     int after;
   };
   const std::vector<status_case> cases{
-      {0, status_flag::rules_applied, 1}, {2, status_flag::rules_applied, 3}, {4, status_flag::rules_applied, 5},
-      {3, status_flag::rules_applied, 3}, {0, status_flag::combined, 2},      {1, status_flag::combined, 3},
-      {4, status_flag::combined, 4},      {3, status_flag::consumed, 7},      {255, status_flag::rules_applied, 255},
+      {0, facts::status_flag::rules_applied, 1},     {2, facts::status_flag::rules_applied, 3},
+      {4, facts::status_flag::rules_applied, 5},     {3, facts::status_flag::rules_applied, 3},
+      {0, facts::status_flag::combined, 2},          {1, facts::status_flag::combined, 3},
+      {4, facts::status_flag::combined, 4},          {3, facts::status_flag::consumed, 7},
+      {255, facts::status_flag::rules_applied, 255},
   };
   for (const status_case& c : cases) {
     int status = c.before;
-    set_fact_status(status, c.flag);
+    facts::set_fact_status(status, c.flag);
     EXPECT_EQ(status, c.after) << c.before << " with flag " << static_cast<int>(c.flag);
   }
 }
@@ -110,7 +113,7 @@ class StoredReasonTest : public ::testing::Test {
 
 TEST_F(StoredReasonTest, DepthIsOneMoreThanTheDeepestPremise) {
   const int shallow = fact(1, 2, 3), deep = fact(1, 3, 6);
-  reason_head_rec head;
+  facts::reason_head_rec head;
   EXPECT_EQ(reason_depth(head), 0);
   EXPECT_EQ(head.depth, 1);
 
@@ -119,13 +122,13 @@ TEST_F(StoredReasonTest, DepthIsOneMoreThanTheDeepestPremise) {
   EXPECT_EQ(head.depth, 7);
 
   // A second value and a kind that keeps no reason add nothing.
-  head = head_with({{test_kind, -deep}, {kind_arc_values, 1}, {test_kind, shallow}});
+  head = head_with({{test_kind, -deep}, {facts::kind_arc_values, 1}, {test_kind, shallow}});
   EXPECT_EQ(reason_depth(head), 4);
 }
 
 TEST_F(StoredReasonTest, ReadingWithClearStepKeepsTheNumberInTheBlock) {
   const int number = fact(1, 2, 2, 7);
-  reason_rec block;
+  facts::reason_rec block;
   fact_reason(test_kind, number, block, true, reason_access::read);
   EXPECT_EQ(block.tail.step_number, 7);
   EXPECT_EQ(test_support::test_facts.records[number].tail.step_number, 0);
@@ -146,13 +149,17 @@ TEST_F(StoredReasonTest, FactsWithoutAReasonReadAsGiven) {
     int number;
   };
   const std::vector<given_case> cases{
-      {"arc value", kind_arc_values, 1}, {"coincidence", kind_coincidences, 1},
-      {"auxiliary text", kind_auxiliary_element_texts, 1}, {"term", kind_terms, 1},
-      {"kind not built", kind_equal_segments, 1},       {"record above the count", test_kind, 2},
-      {"record 0", test_kind, 0},                          {"second value of a kind without one", test_kind, -1},
+      {"arc value", facts::kind_arc_values, 1},
+      {"coincidence", facts::kind_coincidences, 1},
+      {"auxiliary text", facts::kind_auxiliary_element_texts, 1},
+      {"term", facts::kind_terms, 1},
+      {"kind not built", facts::kind_equal_segments, 1},
+      {"record above the count", test_kind, 2},
+      {"record 0", test_kind, 0},
+      {"second value of a kind without one", test_kind, -1},
   };
   for (const given_case& c : cases) {
-    reason_rec block;
+    facts::reason_rec block;
     block.head.premise_count = 3;
     block.head.depth = 9;
     fact_reason(c.kind, c.number, block, false, reason_access::read);
@@ -169,7 +176,7 @@ TEST_F(StoredReasonTest, WritingTheHeadKeepsSlotsFormAndMark) {
   stored.conclusion_mark = 3;
   const auto slots = stored.sort_slots;
 
-  reason_rec block;
+  facts::reason_rec block;
   block.head = head_with({{5, 1}, {5, 2}, {14, 3}});
   block.head.depth = 4;
   block.head.rule = resources::rule_alternate_angles;
@@ -195,27 +202,27 @@ namespace {
 
 TEST_F(StoredReasonTest, SecondValuesOfLengths) {
   // The test table stands in for the segment lengths for this case.
-  const auto* lengths = facts::declare_fact_kind(kind_segment_lengths, &test_support::two_point_table);
+  const auto* lengths = facts::declare_fact_kind(facts::kind_segment_lengths, &test_support::two_point_table);
   const int source = fact(1, 2, 2);
   const int length = fact(1, 3, 4);
-  two_points(length).head.extra_premise = {kind_segment_sums, 6};
+  two_points(length).head.extra_premise = {facts::kind_segment_sums, 6};
   test_support::test_facts.records[length].tail.value_step_number = 9;
 
-  reason_rec block;
+  facts::reason_rec block;
   block.head.depth = 7;
-  fact_reason(kind_segment_lengths, -length, block, false, reason_access::read);
+  fact_reason(facts::kind_segment_lengths, -length, block, false, reason_access::read);
   EXPECT_EQ(block.head.premise_count, 2);
-  EXPECT_EQ(block.head.premises[0], (premise_rec{kind_segment_lengths, length}));
-  EXPECT_EQ(block.head.premises[1], (premise_rec{kind_segment_sums, 6}));
+  EXPECT_EQ(block.head.premises[0], (facts::premise_rec{facts::kind_segment_lengths, length}));
+  EXPECT_EQ(block.head.premises[1], (facts::premise_rec{facts::kind_segment_sums, 6}));
   EXPECT_EQ(block.head.rule, resources::rule_substitution);
   EXPECT_EQ(block.head.depth, 0);
   EXPECT_EQ(block.tail.step_number, 9);
 
   // A second value is only read.
   block.head.depth = 1;
-  fact_reason(kind_segment_lengths, -source, block, false, reason_access::write_head);
+  fact_reason(facts::kind_segment_lengths, -source, block, false, reason_access::write_head);
   EXPECT_EQ(two_points(source).head.depth, 2);
-  facts::declare_fact_kind(kind_segment_lengths, lengths);
+  facts::declare_fact_kind(facts::kind_segment_lengths, lengths);
 }
 
 }  // namespace

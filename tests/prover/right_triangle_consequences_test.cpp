@@ -30,7 +30,7 @@ class RightTriangleConsequences : public TriangleTest {
   }
   static facts::triangle_layer_rec& live() { return facts::triangles_table::live(1); }
   // The triangle keeps the side ratio `text` at position k on one fact.
-  static void keep_ratio(int k, const std::string& text, const premise_rec& fact) {
+  static void keep_ratio(int k, const std::string& text, const facts::premise_rec& fact) {
     live().side_ratio_texts[k] = text;
     live().ratio_premises[k][0] = fact;
   }
@@ -46,7 +46,7 @@ TEST_F(RightTriangleConsequences, EqualLegsMakeBothAcuteAngles45) {
   add_abc();
   given_angle(angle(b, a, c), "90");
   const int equal = given_equal_segments(a, b, a, c);
-  keep_ratio(0, "1", {kind_equal_segments, equal});
+  keep_ratio(0, "1", {facts::kind_equal_segments, equal});
   EXPECT_LE(run(1), 1);
   EXPECT_EQ(size_of(angle(a, b, c)), "45");
   EXPECT_EQ(size_of(angle(a, c, b)), "45");
@@ -123,8 +123,8 @@ TEST_F(RightTriangleConsequences, TheHypotenuseAndALegGiveTheOtherLegAndTheAcute
     }
     EXPECT_EQ(length(a, c), "4");
     EXPECT_EQ(live().side_lengths[1], length_fact(a, c));
-    reason_rec reason;
-    fact_reason(kind_segment_lengths, length_fact(a, c), reason, false, reason_access::read);
+    facts::reason_rec reason;
+    fact_reason(facts::kind_segment_lengths, length_fact(a, c), reason, false, reason_access::read);
     EXPECT_EQ(reason.head.rule, resources::rule_pythagoras);
     // sin C = cos B = AB : BC, each kept in its angle's slot.
     ASSERT_GT(live().angle_trig[2], 0);
@@ -143,13 +143,13 @@ TEST_F(RightTriangleConsequences, ARatioAtAnAcuteVertexGivesItsAnglesAndTheOther
   add_abc();
   given_angle(angle(b, a, c), "90");
   const int ratio = given_ratio(c, a, c, b, "'3/2");
-  keep_ratio(2, "'3/2", {kind_segment_ratios, ratio});
+  keep_ratio(2, "'3/2", {facts::kind_segment_ratios, ratio});
   EXPECT_LE(run(1), 1);
   EXPECT_EQ(size_of(angle(a, b, c)), "60");
   EXPECT_EQ(size_of(angle(a, c, b)), "30");
   EXPECT_EQ(ratio_of(b, c, b, a).value, "2");
   EXPECT_EQ(ratio_of(a, b, a, c).value, "'3/3");
-  EXPECT_EQ(premises_of(relation_reason(angle(a, b, c)))[0].kind, kind_segment_ratios);
+  EXPECT_EQ(premises_of(relation_reason(angle(a, b, c)))[0].kind, facts::kind_segment_ratios);
   EXPECT_EQ(relation_reason(angle(a, c, b)).rule, resources::rule_right_triangle_trig);
 }
 
@@ -174,8 +174,8 @@ TEST_F(RightTriangleConsequences, AnExpressionInASidesSquareGetsTheEquationOfThe
     if (equation.constant == "0" && terms == 3) found = e;
   }
   ASSERT_GT(found, 0);
-  reason_rec reason;
-  fact_reason(kind_equations, found, reason, false, reason_access::read);
+  facts::reason_rec reason;
+  fact_reason(facts::kind_equations, found, reason, false, reason_access::read);
   EXPECT_EQ(reason.head.rule, resources::rule_pythagoras);
 }
 

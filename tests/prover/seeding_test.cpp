@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "figure/circles.h"
@@ -16,7 +17,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "prover/seeding.h"
 #include "rules/angle_groups.h"
@@ -72,8 +72,8 @@ TEST_F(SeedingTest, TwoCirclesThroughTwoCommonPointsGiveTheirChordPerpendicularT
     if (t.perpendiculars == 0) continue;
     int record = 0;
     ASSERT_EQ(facts::lines_known_perpendicular(line(p, r), line(o1, o2), record), -1);
-    prover::reason_rec given;
-    prover::fact_reason(prover::kind_perpendicular_lines, record, given, false, prover::reason_access::read);
+    facts::reason_rec given;
+    prover::fact_reason(facts::kind_perpendicular_lines, record, given, false, prover::reason_access::read);
     EXPECT_EQ(given.head.premise_count, 0);
     EXPECT_EQ(given.head.depth, 1);
   }

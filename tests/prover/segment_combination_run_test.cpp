@@ -7,11 +7,11 @@
 
 #include "app/headless.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/points.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/fact_audit.h"
@@ -31,14 +31,14 @@ TEST_F(SegmentCombinationRun, TwoLengthsOnALineGiveTheWholeAsked) {
   EXPECT_EQ(stored_length("A", "C", ac), "7");
   stored_length("A", "B", ab);
   stored_length("B", "C", bc);
-  const prover::reason_head_rec reason = reason_of(prover::kind_segment_lengths, ac);
+  const facts::reason_head_rec reason = reason_of(facts::kind_segment_lengths, ac);
   ASSERT_EQ(reason.premise_count, 2);
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{prover::kind_segment_lengths, std::max(ab, bc)}));
-  EXPECT_EQ(reason.premises[1], (prover::premise_rec{prover::kind_segment_lengths, std::min(ab, bc)}));
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{facts::kind_segment_lengths, std::max(ab, bc)}));
+  EXPECT_EQ(reason.premises[1], (facts::premise_rec{facts::kind_segment_lengths, std::min(ab, bc)}));
   EXPECT_EQ(reason.rule, resources::rule_substitution);
   ASSERT_GE(solved.proof_rows.size(), 2u);
   const app::proof_row& last_fact = solved.proof_rows[solved.proof_rows.size() - 2];
-  EXPECT_EQ(last_fact.fact_kind, prover::kind_segment_lengths);
+  EXPECT_EQ(last_fact.fact_kind, facts::kind_segment_lengths);
   EXPECT_EQ(last_fact.fact_index, ac);
   EXPECT_EQ(last_fact.rule, resources::rule_substitution);
   EXPECT_EQ(solved.proof_rows.back().text, "(证毕)");
@@ -84,10 +84,10 @@ TEST_F(SegmentCombinationRun, AMidpointEqualSegmentsOrARatioCarryAGivenLengthToT
       stored_length("M", "B", mb);
       stored_length("A", "B", ab);
       for (int record : {mb, ab}) {
-        const prover::reason_head_rec reason = reason_of(prover::kind_segment_lengths, record);
+        const facts::reason_head_rec reason = reason_of(facts::kind_segment_lengths, record);
         ASSERT_EQ(reason.premise_count, 2);
-        EXPECT_EQ(reason.premises[0], (prover::premise_rec{prover::kind_midpoints, 1}));
-        EXPECT_EQ(reason.premises[1], (prover::premise_rec{prover::kind_segment_lengths, 1}));
+        EXPECT_EQ(reason.premises[0], (facts::premise_rec{facts::kind_midpoints, 1}));
+        EXPECT_EQ(reason.premises[1], (facts::premise_rec{facts::kind_segment_lengths, 1}));
       }
     }
   }

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "app/headless.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/figure.h"
 #include "figure/points.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/solve_run.h"
@@ -34,10 +34,10 @@ TEST_F(SegmentRelationRun, AGivenLengthTakenOutOfAGivenSumGivesTheOtherSegmentAs
   EXPECT_EQ(solved.result, 2);
   int cd = 0;
   ASSERT_EQ(stored_length("C", "D", cd), "4");
-  const prover::reason_head_rec reason = reason_of(prover::kind_segment_lengths, cd);
+  const facts::reason_head_rec reason = reason_of(facts::kind_segment_lengths, cd);
   ASSERT_EQ(reason.premise_count, 2);
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{prover::kind_segment_lengths, 1}));
-  EXPECT_EQ(reason.premises[1], (prover::premise_rec{prover::kind_segment_sums, 1}));
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{facts::kind_segment_lengths, 1}));
+  EXPECT_EQ(reason.premises[1], (facts::premise_rec{facts::kind_segment_sums, 1}));
   EXPECT_EQ(reason.rule, resources::rule_substitution);
   EXPECT_EQ(platform::status_text(1), finished(3));
 }
@@ -55,24 +55,24 @@ TEST_F(SegmentRelationRun, TwoGivenLengthsTakenOutOfAGivenRelationGiveTheSegment
   int ab = 0;
   ASSERT_EQ(stored_length("A", "B", ab), "7");
   ASSERT_GE(figure::table_counts.segment_relations_count, 1);
-  EXPECT_EQ(facts::segment_facts.segment_relations[1].tail.status & prover::status_consumed, prover::status_consumed)
+  EXPECT_EQ(facts::segment_facts.segment_relations[1].tail.status & facts::status_consumed, facts::status_consumed)
       << "the relation was carried over whole";
   // The relation without CD is the sum AB - EF = 3, or the length of AB
   // at once; a sum left in between is carried over whole too.
   for (int s = 1; s <= figure::table_counts.segment_sums_count; ++s)
-    EXPECT_EQ(facts::segment_facts.segment_sums[s].tail.status & prover::status_consumed, prover::status_consumed);
+    EXPECT_EQ(facts::segment_facts.segment_sums[s].tail.status & facts::status_consumed, facts::status_consumed);
   // The proof's last fact rests on the relation and both lengths.
   int cd = 0, ef = 0;
   stored_length("C", "D", cd);
   stored_length("E", "F", ef);
-  const prover::reason_head_rec reason = reason_of(prover::kind_segment_lengths, ab);
+  const facts::reason_head_rec reason = reason_of(facts::kind_segment_lengths, ab);
   ASSERT_EQ(reason.premise_count, 3);
-  EXPECT_EQ(reason.premises[0], (prover::premise_rec{prover::kind_segment_relations, 1}));
-  EXPECT_EQ(reason.premises[1], (prover::premise_rec{prover::kind_segment_lengths, std::max(cd, ef)}));
-  EXPECT_EQ(reason.premises[2], (prover::premise_rec{prover::kind_segment_lengths, std::min(cd, ef)}));
+  EXPECT_EQ(reason.premises[0], (facts::premise_rec{facts::kind_segment_relations, 1}));
+  EXPECT_EQ(reason.premises[1], (facts::premise_rec{facts::kind_segment_lengths, std::max(cd, ef)}));
+  EXPECT_EQ(reason.premises[2], (facts::premise_rec{facts::kind_segment_lengths, std::min(cd, ef)}));
   ASSERT_GE(solved.proof_rows.size(), 2u);
   const app::proof_row& last_fact = solved.proof_rows[solved.proof_rows.size() - 2];
-  EXPECT_EQ(last_fact.fact_kind, prover::kind_segment_lengths);
+  EXPECT_EQ(last_fact.fact_kind, facts::kind_segment_lengths);
   EXPECT_EQ(last_fact.fact_index, ab);
   EXPECT_EQ(platform::status_text(1), finished(solved.reported_facts_count));
   EXPECT_GE(solved.reported_facts_count, 4);

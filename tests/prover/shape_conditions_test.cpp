@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/headless.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
@@ -22,7 +23,6 @@
 #include "figure/polygons.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/main_loop.h"
 #include "prover/problem_intake.h"
@@ -48,8 +48,8 @@ class ShapeConditions : public ::testing::Test {
   static void apply(int kind, std::initializer_list<int> slots) {
     prover::apply_problem_record(test_support::write_problem_row(kind, slots), 0, -1);
   }
-  static prover::reason_rec reason_of(int kind, int record) {
-    prover::reason_rec reason;
+  static facts::reason_rec reason_of(int kind, int record) {
+    facts::reason_rec reason;
     prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
     return reason;
   }
@@ -61,10 +61,10 @@ TEST_F(ShapeConditions, AnEquilateralTriangleIsGivenAndExpanded) {
   ASSERT_EQ(figure::table_counts.polygons_count, 1);
   EXPECT_EQ(figure::polygon_table.polygons[1].vertex_count, 3);
   ASSERT_EQ(figure::table_counts.regular_polygons_count, 1);
-  const prover::reason_rec given = reason_of(prover::kind_regular_polygons, 1);
+  const facts::reason_rec given = reason_of(facts::kind_regular_polygons, 1);
   EXPECT_EQ(given.head.premise_count, 0);
   EXPECT_EQ(given.tail.step_number, -1);
-  EXPECT_EQ(prover::fact_text(prover::kind_regular_polygons, 1, 0, {}), "△ABC是正三角形.");
+  EXPECT_EQ(prover::fact_text(facts::kind_regular_polygons, 1, 0, {}), "△ABC是正三角形.");
 
   facts::regular_polygon_store().expand(1, {}, 1);
   int code = 0;
@@ -78,7 +78,7 @@ TEST_F(ShapeConditions, AParallelogramIsGiven) {
   apply(-11, {a, b, c, d});
   ASSERT_EQ(figure::table_counts.parallelograms_count, 1);
   EXPECT_TRUE(platform::status_text(1).ends_with("ABCD是平行四边形"));
-  EXPECT_EQ(prover::fact_text(prover::kind_parallelograms, 1, 0, {}), "ABCD是平行四边形.");
+  EXPECT_EQ(prover::fact_text(facts::kind_parallelograms, 1, 0, {}), "ABCD是平行四边形.");
   apply(-11, {a, b, c, d});
   EXPECT_EQ(figure::table_counts.parallelograms_count, 1);
 }
@@ -106,7 +106,7 @@ TEST_F(ShapeConditions, ATangentAtAPointIsGiven) {
   EXPECT_EQ(fact.touch_points, (std::array{t, 0}));
   EXPECT_EQ(fact.circles, (std::array{circle, 0}));
   EXPECT_TRUE(platform::status_text(1).ends_with("SP是⊙O的切线"));
-  EXPECT_EQ(reason_of(prover::kind_tangents, 1).tail.step_number, -1);
+  EXPECT_EQ(reason_of(facts::kind_tangents, 1).tail.step_number, -1);
 }
 
 }  // namespace
@@ -129,16 +129,16 @@ TEST_F(ShapeConditions, APassExpandsTangentsEqualArcsAndParallelograms) {
   const int tangent_line = figure::line_of_two_points(e, f, pe, pf);
   int position = 0;
   figure::insert_point_on_line(a, tangent_line, position, 0);
-  prover::reason_rec given;
+  facts::reason_rec given;
   ASSERT_EQ(facts::add_tangent({tangent_line, a, circle}, given, facts::budget_store_only).result, 1);
   const int ab = figure::arc_number(a, circle, b);
   const int ad = figure::arc_number(a, circle, d);
   ASSERT_EQ(facts::add_equal_arcs({ab, ad}, given, facts::budget_store_only).result, 1);
   ASSERT_EQ(facts::add_parallelogram({a, b, c, d}, given, facts::budget_store_only).result, 1);
   prover::run_prover(0, 1, 1);
-  EXPECT_EQ(facts::tangents_table::kind.tail(1).status, prover::status_deleted);
-  EXPECT_EQ(facts::equal_arcs_table::kind.tail(1).status, prover::status_deleted);
-  EXPECT_EQ(facts::parallelograms_table::kind.tail(1).status, prover::status_deleted);
+  EXPECT_EQ(facts::tangents_table::kind.tail(1).status, facts::status_deleted);
+  EXPECT_EQ(facts::equal_arcs_table::kind.tail(1).status, facts::status_deleted);
+  EXPECT_EQ(facts::parallelograms_table::kind.tail(1).status, facts::status_deleted);
 }
 
 // The proof sentences of tangents and equal arcs.
@@ -151,17 +151,17 @@ TEST_F(ShapeConditions, TangentAndArcSentences) {
   const int e = placed("E", 150, 0), f = placed("F", 150, 200);
   int pe = 0, pf = 0;
   const int tangent_line = figure::line_of_two_points(e, f, pe, pf);
-  prover::reason_rec given;
+  facts::reason_rec given;
   ASSERT_EQ(facts::add_tangent({tangent_line, a, circle}, given, facts::budget_store_only).result, 1);
   const auto& ends = figure::line_at(tangent_line);
   const std::string named = figure::point_at(ends.end1).name + figure::point_at(ends.end2).name;
-  EXPECT_EQ(prover::fact_text(prover::kind_tangents, 1, 0, {}), "作⊙O(A)的切线" + named + ".");
+  EXPECT_EQ(prover::fact_text(facts::kind_tangents, 1, 0, {}), "作⊙O(A)的切线" + named + ".");
   figure::point_at(e).drawn = figure::point_at(f).drawn = 1;
-  EXPECT_EQ(prover::fact_text(prover::kind_tangents, 1, 0, {}), named + "是⊙O(A)的切线.");
+  EXPECT_EQ(prover::fact_text(facts::kind_tangents, 1, 0, {}), named + "是⊙O(A)的切线.");
   const int ab = figure::arc_number(a, circle, b);
   const int ad = figure::arc_number(a, circle, d);
   ASSERT_EQ(facts::add_equal_arcs({ab, ad}, given, facts::budget_store_only).result, 1);
-  EXPECT_EQ(prover::fact_text(prover::kind_equal_arcs, 1, 0, {}), "弧BA=弧AD.");
+  EXPECT_EQ(prover::fact_text(facts::kind_equal_arcs, 1, 0, {}), "弧BA=弧AD.");
 }
 
 }  // namespace

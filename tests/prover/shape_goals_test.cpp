@@ -7,6 +7,7 @@
 
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
@@ -20,7 +21,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/goal_check.h"
 #include "prover/reasons.h"
 #include "rules/quadrilaterals.h"
@@ -49,7 +49,7 @@ class ShapeGoals : public ::testing::Test {
   }
   static int proving_fact() { return construct::goal_registry.conclusion_status[0][0]; }
   void equilateral_goal() const {
-    construct::goal_registry.conclusion_kinds[0] = prover::kind_regular_polygons;
+    construct::goal_registry.conclusion_kinds[0] = facts::kind_regular_polygons;
     auto& polygon = construct::goal_registry.conclusion_regular_polygons[0][construct::goal_normal_layer];
     polygon = {};
     polygon.vertex_count = 3;
@@ -64,15 +64,15 @@ TEST_F(ShapeGoals, AnEquilateralTriangleByItsPolygonOrByTwoAnglesOf60) {
   equilateral_goal();
   const facts::store_result size = facts::add_angle_value(angle(c, a, b), "60", {}, facts::budget_store_only);
   ASSERT_EQ(size.result, 1);
-  EXPECT_EQ(prover::check_conclusions(prover::kind_angle_relations, size.record), 0);
+  EXPECT_EQ(prover::check_conclusions(facts::kind_angle_relations, size.record), 0);
   EXPECT_EQ(proving_fact(), 0);
   EXPECT_EQ(figure::table_counts.regular_polygons_count, 0);
   // The report of the second angle checks the goals: reached.
   EXPECT_EQ(facts::add_angle_value(angle(a, b, c), "60", {}, facts::budget_store_only).result, 2);
   ASSERT_EQ(figure::table_counts.regular_polygons_count, 1);
   EXPECT_EQ(proving_fact(), 1);
-  prover::reason_rec reason;
-  prover::fact_reason(prover::kind_regular_polygons, 1, reason, false, prover::reason_access::read);
+  facts::reason_rec reason;
+  prover::fact_reason(facts::kind_regular_polygons, 1, reason, false, prover::reason_access::read);
   EXPECT_EQ(reason.head.premise_count, 2);
 }
 
@@ -84,12 +84,12 @@ TEST_F(ShapeGoals, AParallelogramByItsOwnFactOrAMoreSpecialClass) {
   const int d = placed("D", 100, 200);
   figure::table_counts.conclusions_count = 1;
   statement::solving.solve_state = statement::solve_solving;
-  construct::goal_registry.conclusion_kinds[0] = prover::kind_parallelograms;
+  construct::goal_registry.conclusion_kinds[0] = facts::kind_parallelograms;
   construct::goal_registry.conclusion_parallelograms[0][construct::goal_normal_layer].vertices = {a, b, c, d};
   // Another parallelogram of the figure, so that the class tables are asked.
   const int e = placed("E", 300, 300), f = placed("F", 400, 300), g = placed("G", 450, 400),
             h = placed("H", 350, 400);
-  prover::reason_rec given;
+  facts::reason_rec given;
   ASSERT_EQ(facts::add_parallelogram({e, f, g, h}, given, facts::budget_store_only).result, 1);
   EXPECT_EQ(proving_fact(), 0);
   const facts::store_result rectangle = facts::add_rectangle({a, b, c, d}, given, facts::budget_store_only);
@@ -97,9 +97,9 @@ TEST_F(ShapeGoals, AParallelogramByItsOwnFactOrAMoreSpecialClass) {
   const int record = rectangle.record;
   ASSERT_EQ(figure::table_counts.parallelograms_count, 2);
   EXPECT_EQ(proving_fact(), 2);
-  prover::reason_rec reason;
-  prover::fact_reason(prover::kind_parallelograms, 2, reason, false, prover::reason_access::read);
-  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_rectangles, record}));
+  facts::reason_rec reason;
+  prover::fact_reason(facts::kind_parallelograms, 2, reason, false, prover::reason_access::read);
+  EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_rectangles, record}));
 }
 
 TEST_F(ShapeGoals, ATangentByTheTangentFact) {
@@ -110,7 +110,7 @@ TEST_F(ShapeGoals, ATangentByTheTangentFact) {
   figure::circle_at(circle).points_on.append(t);
   int pp = 0, pq = 0;
   const int line = figure::line_of_two_points(p, q, pp, pq);
-  construct::goal_registry.conclusion_kinds[0] = prover::kind_tangents;
+  construct::goal_registry.conclusion_kinds[0] = facts::kind_tangents;
   auto& goal = construct::goal_registry.conclusion_tangents[0][construct::goal_normal_layer];
   goal = {};
   goal.line = line;
@@ -130,10 +130,10 @@ TEST_F(ShapeGoals, ASquareGoalIsReachedByTheRegularPolygonOfItsCorners) {
   const int e = placed("E", 300, 100), f = placed("F", 300, 200);
   figure::table_counts.conclusions_count = 1;
   statement::solving.solve_state = statement::solve_solving;
-  construct::goal_registry.conclusion_kinds[0] = prover::kind_squares;
+  construct::goal_registry.conclusion_kinds[0] = facts::kind_squares;
   construct::goal_registry.conclusion_squares[0][construct::goal_normal_layer].quadrilateral =
       rules::find_or_add_quadrilateral(a, b, c, d);
-  prover::reason_rec given;
+  facts::reason_rec given;
   // The square beside it proves nothing; its own corners, named from
   // another one, do.
   EXPECT_EQ(facts::add_regular_polygon({4, {b, e, f, c}}, given, facts::budget_store_only).result, 1);
@@ -142,7 +142,7 @@ TEST_F(ShapeGoals, ASquareGoalIsReachedByTheRegularPolygonOfItsCorners) {
   EXPECT_EQ(square.result, 2);
   EXPECT_EQ(proving_fact(), square.record);
   // The goal now reads as that polygon's.
-  EXPECT_EQ(construct::goal_registry.conclusion_kinds[0], prover::kind_regular_polygons);
+  EXPECT_EQ(construct::goal_registry.conclusion_kinds[0], facts::kind_regular_polygons);
   EXPECT_EQ(construct::goal_registry.conclusion_regular_polygons[0][construct::goal_normal_layer].vertex_count, 4);
 }
 

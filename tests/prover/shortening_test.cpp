@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "facts/data/premises.h"
 #include "facts/tables2/new_fact_report.h"
 #include "prover/reasons.h"
 #include "prover/shortening.h"
@@ -46,8 +47,8 @@ TEST_F(ShorteningTest, CitingFactsFallWithTheirPremise) {
   const int k = fact(resources::rule_substitution, {f, deep}, 7);
 
   // F is derived again from the depth-2 fact.
-  reason_rec shorter;
-  add_premise(test_kind, road, 0, 0, shorter.head);
+  facts::reason_rec shorter;
+  facts::add_premise(test_kind, road, 0, 0, shorter.head);
   ASSERT_EQ(add_two_points(two_points(f).point1, two_points(f).point2, shorter, 0).record, f);
   EXPECT_EQ(depth(f), 3);
   EXPECT_EQ(depth(g), 4);
@@ -73,10 +74,10 @@ TEST_F(ShorteningTest, DepthThroughARenewedPremise) {
   const int given = fact(resources::rule_none, {}, 1);
   const int deep = fact(resources::rule_circle_circumference, {}, 6);
   const int f = fact(resources::rule_circle_circumference, {}, resources::rule_circle_circumference);
-  reason_head_rec renewed;
+  facts::reason_head_rec renewed;
   renewed.depth = 2;
 
-  reason_head_rec with_given;
+  facts::reason_head_rec with_given;
   with_given.premise_count = 2;
   with_given.premises[0] = {test_kind, given};
   with_given.premises[1] = {test_kind, f};
@@ -84,7 +85,7 @@ TEST_F(ShorteningTest, DepthThroughARenewedPremise) {
   EXPECT_TRUE(lower_depth_through_premise(with_given, test_kind, f, renewed));
   EXPECT_EQ(with_given.depth, 3);
 
-  reason_head_rec with_deep = with_given;
+  facts::reason_head_rec with_deep = with_given;
   with_deep.premises[0] = {test_kind, deep};
   with_deep.depth = 7;
   EXPECT_FALSE(lower_depth_through_premise(with_deep, test_kind, f, renewed));
@@ -94,7 +95,7 @@ TEST_F(ShorteningTest, DepthThroughARenewedPremise) {
 TEST_F(ShorteningTest, EqualDepthNeverReplacesAReason) {
   const int premise = fact(resources::rule_circle_circumference, {}, 1);
   const int f = fact(resources::rule_parallel_alternate, {premise, premise + 100}, 2);
-  reason_head_rec fewer;
+  facts::reason_head_rec fewer;
   fewer.premise_count = 1;
   fewer.premises[0] = {test_kind, premise};
   fewer.depth = 2;
@@ -106,27 +107,27 @@ TEST_F(ShorteningTest, EqualDepthNeverReplacesAReason) {
 TEST_F(ShorteningTest, PairRecordsGiveWayToReasonsWithoutThem) {
   const int f = fact(resources::rule_aas, {}, 5);
   auto& stored = two_points(f).head;
-  stored.premises[0] = {kind_congruence_correspondences, 2};
+  stored.premises[0] = {facts::kind_congruence_correspondences, 2};
   stored.premise_count = 1;
 
-  reason_head_rec through_pair;
+  facts::reason_head_rec through_pair;
   through_pair.premise_count = 1;
-  through_pair.premises[0] = {kind_similarity_correspondences, 1};
+  through_pair.premises[0] = {facts::kind_similarity_correspondences, 1};
   through_pair.depth = 2;
-  reason_head_rec plain;
+  facts::reason_head_rec plain;
   plain.premise_count = 1;
-  plain.premises[0] = {kind_equal_segments, 4};
+  plain.premises[0] = {facts::kind_equal_segments, 4};
   plain.rule = resources::rule_sas;
   plain.depth = 3;
 
   EXPECT_EQ(keep_shorter_reason(test_kind, f, plain, stored), 0);
-  EXPECT_EQ(stored.premises[0], (premise_rec{kind_equal_segments, 4}));
+  EXPECT_EQ(stored.premises[0], (facts::premise_rec{facts::kind_equal_segments, 4}));
   EXPECT_EQ(stored.rule, resources::rule_sas);
   EXPECT_EQ(stored.depth, 5) << "the depth stays";
 
   // A fresh reason through a pair record never replaces a plain one.
   EXPECT_EQ(keep_shorter_reason(test_kind, f, through_pair, stored), 0);
-  EXPECT_EQ(stored.premises[0], (premise_rec{kind_equal_segments, 4}));
+  EXPECT_EQ(stored.premises[0], (facts::premise_rec{facts::kind_equal_segments, 4}));
 }
 
 }  // namespace

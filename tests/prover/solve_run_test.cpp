@@ -11,6 +11,8 @@
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/line_judgements.h"
@@ -22,8 +24,6 @@
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/main_loop.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
@@ -52,8 +52,8 @@ class SolveRunTest : public ::testing::Test {
     const int n = figure::angle_number(a, b, c, text, 0);
     return n < 0 ? -n : n;
   }
-  static prover::reason_rec reason_of(int kind, int record) {
-    prover::reason_rec block;
+  static facts::reason_rec reason_of(int kind, int record) {
+    facts::reason_rec block;
     prover::fact_reason(kind, record, block, false, prover::reason_access::read);
     return block;
   }
@@ -71,18 +71,18 @@ TEST_F(SolveRunTest, AnIsoscelesTriangleGivesItsBaseAnglesAtTheSweep) {
   std::array<int, 8> positions{};
   positions[0] = facts::position_test_only;
   facts::angle_relation_layer_rec normal;
-  prover::reason_rec unused;
+  facts::reason_rec unused;
   ASSERT_EQ(facts::judge_angle_relation(abc, acb, 0, "1", "-1", "0", value, value, records, positions, normal, unused,
                                         facts::source_plain),
             -1);
   EXPECT_EQ(records[0], 1);
-  for (const int kind : {prover::kind_angle_relations, prover::kind_equal_segments}) {
-    const prover::reason_rec given = reason_of(kind, 1);
+  for (const int kind : {facts::kind_angle_relations, facts::kind_equal_segments}) {
+    const facts::reason_rec given = reason_of(kind, 1);
     EXPECT_EQ(given.head.premise_count, 0) << kind;
     EXPECT_EQ(given.head.depth, 1) << kind;
     EXPECT_EQ(given.tail.step_number, -1) << kind;
   }
-  EXPECT_EQ(prover::state.used_conditions[1], 0);
+  EXPECT_EQ(facts::state.used_conditions[1], 0);
   EXPECT_EQ(figure::table_counts.conclusions_count, 1);
   EXPECT_TRUE(platform::is_enabled("method"));
   EXPECT_TRUE(platform::is_enabled("method2"));
@@ -94,11 +94,11 @@ TEST_F(SolveRunTest, AnIsoscelesTriangleGivesItsBaseAnglesAtTheSweep) {
   EXPECT_EQ(solved.solve_state, statement::solve_proof_shown);
   EXPECT_EQ(solved.conclusion_status[0], 1);
   EXPECT_EQ(solved.reported_facts_count, 2);
-  EXPECT_EQ(prover::state.seeding_done, 0);
+  EXPECT_EQ(facts::state.seeding_done, 0);
   ASSERT_FALSE(solved.proof_rows.empty());
   // The goal is a given fact: one row citing it, then the closing mark.
   ASSERT_EQ(solved.proof_rows.size(), 2u);
-  EXPECT_EQ(solved.proof_rows[0].fact_kind, prover::kind_angle_relations);
+  EXPECT_EQ(solved.proof_rows[0].fact_kind, facts::kind_angle_relations);
   EXPECT_EQ(solved.proof_rows[0].fact_index, 1);
   EXPECT_EQ(solved.proof_rows[0].conclusion, 1);
   EXPECT_EQ(solved.proof_rows[0].text.rfind("∠ACB=∠CBA", 0), 0u);
@@ -116,10 +116,10 @@ TEST_F(SolveRunTest, ThePupilsSolveRunsTheProver) {
   EXPECT_EQ(statement::entry.input_mode, statement::mode_solving);
   // The run took place and ran out of facts: the figure was seeded, the
   // last check found the goal open and the solve stays under way.
-  EXPECT_EQ(prover::state.seeding_done, 1);
-  EXPECT_EQ(prover::state.last_prove_result, 0);
+  EXPECT_EQ(facts::state.seeding_done, 1);
+  EXPECT_EQ(facts::state.last_prove_result, 0);
   EXPECT_EQ(statement::solving.solve_state, statement::solve_solving);
-  EXPECT_FALSE(prover::prover_running());
+  EXPECT_FALSE(facts::prover_running());
   // No proof: the diagnosis ends the run and the status bar counts the facts.
   EXPECT_EQ(platform::status_text(1), "推理过程结束；共推出 1条信息.");
 }
@@ -134,7 +134,7 @@ TEST_F(SolveRunTest, EqualLegsProveEqualBaseAnglesByTheBaseAngleTheorem) {
   // One step from the given legs (condition (1)) by the base-angle theorem,
   // then the closing mark; no empty relation is filed on the way.
   ASSERT_EQ(solved.proof_rows.size(), 2u);
-  EXPECT_EQ(solved.proof_rows[0].fact_kind, prover::kind_angle_relations);
+  EXPECT_EQ(solved.proof_rows[0].fact_kind, facts::kind_angle_relations);
   EXPECT_EQ(solved.proof_rows[0].fact_index, 1);
   EXPECT_EQ(solved.proof_rows[0].rule, resources::rule_isosceles_base_angles);
   EXPECT_EQ(solved.proof_rows[0].conclusion, 1);
@@ -178,11 +178,11 @@ TEST_F(SolveRunTest, ALineOfFourPointsIsSeededAndTheRunEndsWithNothingToProve) {
   EXPECT_EQ(prover::run_prover(0, 3, 0), 0);
   // Three of four points of one line, every way: four given facts.
   EXPECT_EQ(figure::table_counts.collinear_points_count, 4);
-  for (int record = 1; record <= 4; ++record) EXPECT_EQ(reason_of(prover::kind_collinear_points, record).head.depth, 1);
-  EXPECT_EQ(prover::state.last_prove_result, 0);
-  EXPECT_EQ(prover::state.round_kind_cursor, 0);
-  EXPECT_EQ(prover::state.round_record_cursor, 0);
-  EXPECT_EQ(prover::state.seeding_done, 1);
+  for (int record = 1; record <= 4; ++record) EXPECT_EQ(reason_of(facts::kind_collinear_points, record).head.depth, 1);
+  EXPECT_EQ(facts::state.last_prove_result, 0);
+  EXPECT_EQ(facts::state.round_kind_cursor, 0);
+  EXPECT_EQ(facts::state.round_record_cursor, 0);
+  EXPECT_EQ(facts::state.seeding_done, 1);
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
 }
 
@@ -190,14 +190,13 @@ TEST_F(SolveRunTest, AStopDuringSeedingEndsTheRunAtTheFirstFact) {
   ASSERT_TRUE(app::state_problem(two_points_on_a_line, line_places));
   ASSERT_EQ(platform::scripted_events_left(), 0);
   ASSERT_EQ(figure::table_counts.collinear_points_count, 0);
-  platform::set_input_receiver("MDIForm1", [](const platform::input_event&) {
-    prover::state.pause_request = prover::stop_requested;
-  });
+  platform::set_input_receiver(
+      "MDIForm1", [](const platform::input_event&) { facts::state.pause_request = facts::stop_requested; });
   platform::script_input("MDIForm1", {});
   EXPECT_EQ(prover::run_prover(0, 3, 0), 5);
   EXPECT_EQ(figure::table_counts.collinear_points_count, 1);
-  EXPECT_EQ(prover::state.seeding_done, 0);
-  prover::state.pause_request = prover::pause_none;
+  EXPECT_EQ(facts::state.seeding_done, 0);
+  facts::state.pause_request = facts::pause_none;
 }
 
 TEST_F(SolveRunTest, ALengthAskedWithNoValueGivenEndsBeforeSeeding) {
@@ -205,15 +204,15 @@ TEST_F(SolveRunTest, ALengthAskedWithNoValueGivenEndsBeforeSeeding) {
                                  {{"A", 100, 100}, {"B", 300, 100}, {"C", 100, 300}, {"D", 300, 300}}));
   // The goal the length question registers.
   figure::table_counts.conclusions_count = 1;
-  construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_lengths;
+  construct::goal_registry.conclusion_kinds[0] = facts::kind_segment_lengths;
   resources::rule(resources::rule_approximate_computation).selected = 1;
   platform::queue_reply(platform::box_reply::no);
   EXPECT_EQ(prover::run_prover(0, 3, 0), 2);
-  EXPECT_EQ(prover::state.diagnosis, prover::diagnosis_insufficient);
+  EXPECT_EQ(facts::state.diagnosis, facts::diagnosis_insufficient);
   ASSERT_EQ(platform::questions_asked().size(), 1u);
   EXPECT_EQ(platform::questions_asked()[0].text, "作近似计算?");
   EXPECT_EQ(resources::rule(resources::rule_approximate_computation).selected, 0);
-  EXPECT_EQ(prover::state.seeding_done, 0);
+  EXPECT_EQ(facts::state.seeding_done, 0);
   EXPECT_EQ(figure::table_counts.collinear_points_count, 0);
 }
 
@@ -237,7 +236,7 @@ TEST_F(SolveRunTest, ALengthNothingGivesEndsWithTheDiagnosisUnderTheStatement) {
   for (const char* menu : {"edit", "Draw", "examp", "mea_and_cal"}) EXPECT_TRUE(platform::is_enabled(menu)) << menu;
   for (const char* key : {"postpone", "stop", "run"}) EXPECT_FALSE(platform::is_visible(key)) << key;
   EXPECT_EQ(platform::status_text(1), "推理过程结束；共推出 1条信息.");
-  EXPECT_EQ(prover::state.prover_phase, prover::phase_finished);
+  EXPECT_EQ(facts::state.prover_phase, facts::phase_finished);
 }
 
 TEST_F(SolveRunTest, ALengthAskedWithAnEquationOverSingleSegmentsRunsOn) {
@@ -247,11 +246,11 @@ TEST_F(SolveRunTest, ALengthAskedWithAnEquationOverSingleSegmentsRunsOn) {
     int diagnosis;
     int seeding_done;
   };
-  for (const equation_case c : {equation_case{'~', 0, 0, 1}, equation_case{'*', 2, prover::diagnosis_insufficient, 0}}) {
+  for (const equation_case c : {equation_case{'~', 0, 0, 1}, equation_case{'*', 2, facts::diagnosis_insufficient, 0}}) {
     ASSERT_TRUE(app::state_problem({{-1, U"ABCD"}, {35, U"AB"}},
                                    {{"A", 100, 100}, {"B", 300, 100}, {"C", 100, 300}, {"D", 300, 300}}));
     figure::table_counts.conclusions_count = 1;
-    construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_lengths;
+    construct::goal_registry.conclusion_kinds[0] = facts::kind_segment_lengths;
     resources::rule(resources::rule_approximate_computation).selected = 0;
     // AB or AB·CD in an equation with a term of no quantity, which keeps
     // the equation stored.
@@ -266,8 +265,8 @@ TEST_F(SolveRunTest, ALengthAskedWithAnEquationOverSingleSegmentsRunsOn) {
         << c.operator_char;
     EXPECT_EQ(prover::run_prover(0, 1, 0), c.result) << c.operator_char;
     EXPECT_TRUE(test_support::stored_facts_hold()) << c.operator_char;
-    EXPECT_EQ(prover::state.diagnosis, c.diagnosis) << c.operator_char;
-    EXPECT_EQ(prover::state.seeding_done, c.seeding_done) << c.operator_char;
+    EXPECT_EQ(facts::state.diagnosis, c.diagnosis) << c.operator_char;
+    EXPECT_EQ(facts::state.seeding_done, c.seeding_done) << c.operator_char;
   }
 }
 
@@ -296,15 +295,15 @@ TEST(SpecialQuadrilateralRun, AGivenRectanglesDiagonalsAreEqual) {
   EXPECT_EQ(solved.result, 2);
   ASSERT_FALSE(solved.proof_rows.empty());
   EXPECT_EQ(solved.proof_rows[resources::rule_none].rule, resources::rule_none);
-  EXPECT_EQ(solved.proof_rows[0].fact_kind, prover::kind_equal_segments);
-  const prover::reason_rec reason = [&] {
-    prover::reason_rec block;
-    prover::fact_reason(prover::kind_equal_segments, solved.proof_rows[0].fact_index, block, false,
+  EXPECT_EQ(solved.proof_rows[0].fact_kind, facts::kind_equal_segments);
+  const facts::reason_rec reason = [&] {
+    facts::reason_rec block;
+    prover::fact_reason(facts::kind_equal_segments, solved.proof_rows[0].fact_index, block, false,
                         prover::reason_access::read);
     return block;
   }();
   ASSERT_EQ(reason.head.premise_count, 1);
-  EXPECT_EQ(reason.head.premises[0].kind, prover::kind_rectangles);
+  EXPECT_EQ(reason.head.premises[0].kind, facts::kind_rectangles);
   platform::reset_platform();
 }
 

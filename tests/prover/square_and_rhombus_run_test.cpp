@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/headless.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/data/tables.h"
 #include "figure/figure.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
@@ -27,9 +27,10 @@ class SquareAndRhombusRun : public test_support::HeadlessRunTest {
  protected:
   static int at(char letter) { return figure::find_point_by_letter(std::string(1, letter)); }
   // The stored length of PQ and its reason; record 0 when none.
-  static int length_of(const char* pq, std::string& value, prover::reason_rec& reason) {
+  static int length_of(const char* pq, std::string& value, facts::reason_rec& reason) {
     const int record = facts::known_segment_length(at(pq[0]), at(pq[1]), value);
-    if (record > 0) prover::fact_reason(prover::kind_segment_lengths, record, reason, false, prover::reason_access::read);
+    if (record > 0)
+      prover::fact_reason(facts::kind_segment_lengths, record, reason, false, prover::reason_access::read);
     return record;
   }
   static int length_record(const char* pq) {
@@ -45,20 +46,20 @@ TEST_F(SquareAndRhombusRun, ASquaresSideGivesItsDiagonal) {
   EXPECT_TRUE(test_support::stored_facts_hold());
   EXPECT_EQ(solved.result, 2);
   EXPECT_EQ(platform::status_text(1), "推理完成，共推出" + std::to_string(solved.reported_facts_count) + "条信息。");
-  EXPECT_EQ(prover::fact_text(prover::kind_squares, 1, 0, {}), "ABCD是正方形.");
+  EXPECT_EQ(prover::fact_text(facts::kind_squares, 1, 0, {}), "ABCD是正方形.");
   std::string value;
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   ASSERT_GT(length_of("AC", value, reason), 0);
   EXPECT_EQ(value, "2'2");
   // AC rests on AB's length and on the diagonal-to-side ratio the square gives.
   ASSERT_EQ(reason.head.premise_count, 2);
-  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_segment_ratios, reason.head.premises[0].record}));
-  EXPECT_EQ(reason.head.premises[1], (prover::premise_rec{prover::kind_segment_lengths, length_record("AB")}));
-  prover::reason_rec ratio_reason;
-  prover::fact_reason(prover::kind_segment_ratios, reason.head.premises[0].record, ratio_reason, false,
+  EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_segment_ratios, reason.head.premises[0].record}));
+  EXPECT_EQ(reason.head.premises[1], (facts::premise_rec{facts::kind_segment_lengths, length_record("AB")}));
+  facts::reason_rec ratio_reason;
+  prover::fact_reason(facts::kind_segment_ratios, reason.head.premises[0].record, ratio_reason, false,
                       prover::reason_access::read);
   ASSERT_GE(ratio_reason.head.premise_count, 1);
-  EXPECT_EQ(ratio_reason.head.premises[0], (prover::premise_rec{prover::kind_squares, 1}));
+  EXPECT_EQ(ratio_reason.head.premises[0], (facts::premise_rec{facts::kind_squares, 1}));
   // D stands in the square's row alone: the prover forms no triangle with it.
   EXPECT_EQ(figure::point_at(at('D')).exclusion, figure::exclusion_unnamed);
   EXPECT_NE(figure::point_at(at('A')).exclusion, figure::exclusion_unnamed);
@@ -73,16 +74,16 @@ TEST_F(SquareAndRhombusRun, ARhombusSideAndDiagonalGiveTheOtherDiagonal) {
   EXPECT_TRUE(test_support::stored_facts_hold());
   EXPECT_EQ(solved.result, 2);
   std::string value;
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   ASSERT_GT(length_of("BD", value, reason), 0);
   EXPECT_EQ(value, "8");
   EXPECT_EQ(reason.head.rule, resources::rule_substitution);
   ASSERT_EQ(reason.head.premise_count, 3);
-  std::vector<prover::premise_rec> premises(reason.head.premises.begin(), reason.head.premises.begin() + 3);
-  std::vector<prover::premise_rec> expected{{prover::kind_segment_lengths, length_record("AB")},
-                                            {prover::kind_segment_lengths, length_record("AC")},
-                                            {prover::kind_rhombi, 1}};
-  const auto order = [](const prover::premise_rec& p, const prover::premise_rec& q) {
+  std::vector<facts::premise_rec> premises(reason.head.premises.begin(), reason.head.premises.begin() + 3);
+  std::vector<facts::premise_rec> expected{{facts::kind_segment_lengths, length_record("AB")},
+                                           {facts::kind_segment_lengths, length_record("AC")},
+                                           {facts::kind_rhombi, 1}};
+  const auto order = [](const facts::premise_rec& p, const facts::premise_rec& q) {
     return std::pair(p.kind, p.record) < std::pair(q.kind, q.record);
   };
   std::sort(premises.begin(), premises.end(), order);
@@ -98,7 +99,7 @@ TEST_F(SquareAndRhombusRun, ARhombusDiagonalsGiveItsSides) {
   EXPECT_EQ(solved.result, 2);
   for (const char* side : {"AB", "BC", "CD", "DA"}) {
     std::string value;
-    prover::reason_rec reason;
+    facts::reason_rec reason;
     ASSERT_GT(length_of(side, value, reason), 0) << side;
     EXPECT_EQ(value, "5") << side;
   }
@@ -112,7 +113,7 @@ TEST_F(SquareAndRhombusRun, ARhombusWithARightAngleIsProvedASquare) {
   EXPECT_EQ(solved.result, 2);
   const app::proof_row* goal = goal_row(solved);
   ASSERT_NE(goal, nullptr);
-  EXPECT_EQ(goal->fact_kind, prover::kind_squares);
+  EXPECT_EQ(goal->fact_kind, facts::kind_squares);
   EXPECT_EQ(goal->text.rfind("ABCD是正方形", 0), 0u) << goal->text;
 }
 

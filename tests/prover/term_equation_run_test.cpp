@@ -8,9 +8,9 @@
 #include "app/headless.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
 #include "figure/data/table_counts.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
 
@@ -40,7 +40,7 @@ TEST_F(QuadrilateralPerimeterRun, TheFourSidesGiveThePerimeter) {
   // The answer rests on the four given sides.
   const auto& head = facts::equations_table::live(construct::goal_registry.conclusion_status[0][0]).head;
   ASSERT_EQ(head.premise_count, 4);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(head.premises[i].kind, prover::kind_segment_lengths);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(head.premises[i].kind, facts::kind_segment_lengths);
 }
 
 TEST_F(QuadrilateralPerimeterRun, APerimeterToProveHoldsWhenTheSidesAddUpToIt) {
@@ -75,8 +75,8 @@ TEST_F(QuadrilateralPerimeterRun, AStatedPerimeterOnTwoOfTheSidesKeepsItsValueIn
   const auto& head = facts::equations_table::live(answer).head;
   bool stated = false;
   for (int i = 0; i < head.premise_count; ++i) {
-    EXPECT_FALSE(head.premises[i].kind == prover::kind_equations && head.premises[i].record == answer);
-    stated = stated || (head.premises[i].kind == prover::kind_equations && head.premises[i].record == 1);
+    EXPECT_FALSE(head.premises[i].kind == facts::kind_equations && head.premises[i].record == answer);
+    stated = stated || (head.premises[i].kind == facts::kind_equations && head.premises[i].record == 1);
   }
   EXPECT_TRUE(stated);
 }

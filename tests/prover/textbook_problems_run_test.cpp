@@ -13,12 +13,12 @@
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "statement/problem_rows.h"
@@ -58,8 +58,8 @@ class TextbookProblems : public ::testing::Test {
     return rows;
   }
 
-  static prover::reason_rec reason_of(const app::proof_row& row) {
-    prover::reason_rec reason;
+  static facts::reason_rec reason_of(const app::proof_row& row) {
+    facts::reason_rec reason;
     prover::fact_reason(row.fact_kind, row.fact_index, reason, false, prover::reason_access::read);
     return reason;
   }
@@ -81,12 +81,12 @@ TEST_F(TextbookProblems, ARightAngleMakesItsSidesPerpendicular) {
   EXPECT_EQ(solved.result, 2);
   const std::vector<app::proof_row> rows = steps(solved);
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].fact_kind, prover::kind_perpendicular_lines);
+  EXPECT_EQ(rows[0].fact_kind, facts::kind_perpendicular_lines);
   EXPECT_EQ(rows[0].conclusion, 1);
   // The perpendicular rests on the given size alone.
-  const prover::reason_rec reason = reason_of(rows[0]);
+  const facts::reason_rec reason = reason_of(rows[0]);
   ASSERT_EQ(reason.head.premise_count, 1);
-  EXPECT_EQ(reason.head.premises[0].kind, prover::kind_angle_relations);
+  EXPECT_EQ(reason.head.premises[0].kind, facts::kind_angle_relations);
   EXPECT_EQ(facts::angle_relation_at(reason.head.premises[0].record).value, "90");
   EXPECT_NE(rows[0].text.find("⊥"), std::string::npos) << rows[0].text;
 }
@@ -99,9 +99,9 @@ TEST_F(TextbookProblems, APointOnThePerpendicularBisectorIsEquidistantFromTheEnd
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].text.rfind("CA=CB", 0), 0u) << rows[0].text;
   EXPECT_EQ(rows[0].rule, resources::rule_perpendicular_bisector_points);
-  const prover::reason_rec reason = reason_of(rows[0]);
+  const facts::reason_rec reason = reason_of(rows[0]);
   ASSERT_EQ(reason.head.premise_count, 1);
-  EXPECT_EQ(reason.head.premises[0].kind, prover::kind_perpendicular_bisectors);
+  EXPECT_EQ(reason.head.premises[0].kind, facts::kind_perpendicular_bisectors);
   // The row states the bisector with its midpoint, as the bisector tool does.
   const auto& bisector = facts::perpendicular_bisectors_table::live(reason.head.premises[0].record);
   EXPECT_EQ(figure::point_at(bisector.foot).x, 350);
@@ -134,7 +134,7 @@ TEST_F(TextbookProblems, AGivenMidpointIsTheMidpointToProve) {
   EXPECT_EQ(solved.result, 2);
   const std::vector<app::proof_row> rows = steps(solved);
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].fact_kind, prover::kind_midpoints);
+  EXPECT_EQ(rows[0].fact_kind, facts::kind_midpoints);
   EXPECT_EQ(rows[0].text.rfind("M是AB的中点", 0), 0u) << rows[0].text;
   EXPECT_EQ(reason_of(rows[0]).head.premise_count, 0);
 }
@@ -181,7 +181,7 @@ TEST_F(TextbookProblems, ASizeAskedForIsAnsweredByItsValue) {
   ASSERT_FALSE(rows.empty());
   const app::proof_row& answer = rows.back();
   EXPECT_EQ(answer.conclusion, 1);
-  EXPECT_EQ(answer.fact_kind, prover::kind_angle_relations);
+  EXPECT_EQ(answer.fact_kind, facts::kind_angle_relations);
   EXPECT_EQ(facts::angle_relation_at(answer.fact_index).value, "70");
   const std::string& text = answer.text;
   EXPECT_TRUE(text.rfind("∠ABC=70°", 0) == 0 || text.rfind("∠CBA=70°", 0) == 0) << text;
@@ -222,12 +222,11 @@ TEST_F(TextbookProblems, AnglesTheCrossingLinesMakeEqualAreProvedByTheTheoremTha
     ASSERT_FALSE(rows.empty());
     const app::proof_row& goal = rows.back();
     EXPECT_EQ(goal.conclusion, 1);
-    EXPECT_EQ(goal.fact_kind, prover::kind_angle_relations);
+    EXPECT_EQ(goal.fact_kind, facts::kind_angle_relations);
     EXPECT_EQ(goal.rule, c.rule);
-    const prover::reason_rec reason = reason_of(goal);
+    const facts::reason_rec reason = reason_of(goal);
     ASSERT_EQ(reason.head.premise_count, c.collinearities);
-    for (int i = 0; i < c.collinearities; ++i)
-      EXPECT_EQ(reason.head.premises[i].kind, prover::kind_collinear_points);
+    for (int i = 0; i < c.collinearities; ++i) EXPECT_EQ(reason.head.premises[i].kind, facts::kind_collinear_points);
     // Cited by their rows, never as given.
     EXPECT_EQ(goal.text.find("已知"), std::string::npos) << goal.text;
     if (c.rows.back().code == 52) EXPECT_EQ(facts::angle_relation_at(goal.fact_index).value, "180");

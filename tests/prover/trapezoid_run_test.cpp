@@ -6,11 +6,11 @@
 #include <array>
 
 #include "app/headless.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/quadrilaterals.h"
@@ -28,13 +28,13 @@ TEST_F(TrapezoidRun, AGivenIsoscelesTrapezoidsDiagonalsAreEqualByItsTheorem) {
   EXPECT_EQ(solved.result, 2);
   ASSERT_GT(solved.conclusion_status[0], 0);
   ASSERT_FALSE(solved.proof_rows.empty());
-  EXPECT_EQ(solved.proof_rows[0].fact_kind, prover::kind_equal_segments);
+  EXPECT_EQ(solved.proof_rows[0].fact_kind, facts::kind_equal_segments);
   EXPECT_EQ(solved.proof_rows[0].rule, resources::rule_isosceles_trapezoid_diagonals);
-  prover::reason_rec reason;
-  prover::fact_reason(prover::kind_equal_segments, solved.proof_rows[0].fact_index, reason, false,
+  facts::reason_rec reason;
+  prover::fact_reason(facts::kind_equal_segments, solved.proof_rows[0].fact_index, reason, false,
                       prover::reason_access::read);
   ASSERT_EQ(reason.head.premise_count, 1);
-  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_trapezoids, 1}));
+  EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_trapezoids, 1}));
 }
 
 }  // namespace

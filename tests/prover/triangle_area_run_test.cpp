@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/headless.h"
+#include "facts/data/fact_kinds.h"
 #include "platform/platform_state.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
@@ -54,7 +54,7 @@ TEST_F(TriangleAreaRun, ThreeKnownSidesGiveTheAreaInTheFirstProblemOfASession) {
     for (const auto& row : solved.proof_rows)
       if (row.conclusion == 1) goal = &row;
     ASSERT_NE(goal, nullptr);
-    EXPECT_EQ(goal->fact_kind, prover::kind_areas);
+    EXPECT_EQ(goal->fact_kind, facts::kind_areas);
     EXPECT_EQ(goal->rule, resources::rule_heron);
     EXPECT_EQ(goal->text.rfind("△ABC的面积=!15√7/4~", 0), 0u) << goal->text;
   }

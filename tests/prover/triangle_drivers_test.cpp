@@ -29,8 +29,8 @@ namespace {
 
 using facts::testing::only_rules;
 
-constexpr premise_rec relation(int r) { return {kind_angle_relations, r}; }
-constexpr premise_rec length(int r) { return {kind_segment_lengths, r}; }
+constexpr facts::premise_rec relation(int r) { return {facts::kind_angle_relations, r}; }
+constexpr facts::premise_rec length(int r) { return {facts::kind_segment_lengths, r}; }
 
 class TriangleDriversTest : public TriangleTest {
  protected:
@@ -68,10 +68,10 @@ TEST_F(TriangleDriversTest, AKnownMidpointGivesTheMedianAndTheMidlineThroughAnot
   EXPECT_EQ(live().medians[1], line_through(b, n));
   EXPECT_EQ(t.medians[1], live().medians[1]);
   ASSERT_EQ(figure::table_counts.parallel_lines_count, 1);
-  EXPECT_EQ(sentence(kind_parallel_lines, 1), "BC∥MN.");
+  EXPECT_EQ(sentence(facts::kind_parallel_lines, 1), "BC∥MN.");
   const auto& parallel = facts::parallel_lines_table::live(1).head;
   EXPECT_EQ(parallel.rule, resources::rule_triangle_midline);
-  EXPECT_EQ(premises_of(parallel), (premise_list{{kind_midpoints, 2}, {kind_midpoints, 1}}));
+  EXPECT_EQ(premises_of(parallel), (premise_list{{facts::kind_midpoints, 2}, {facts::kind_midpoints, 1}}));
   EXPECT_EQ(ratio_of(b, c, m, n).value, "2");
 }
 
@@ -82,7 +82,7 @@ TEST_F(TriangleDriversTest, ANewTriangleWithTwoKnownMidpointsGetsItsMidline) {
   given_midpoint(a, n, c);
   add_abc();
   ASSERT_EQ(figure::table_counts.parallel_lines_count, 1);
-  EXPECT_EQ(sentence(kind_parallel_lines, 1), "BC∥MN.");
+  EXPECT_EQ(sentence(facts::kind_parallel_lines, 1), "BC∥MN.");
   EXPECT_EQ(facts::parallel_lines_table::live(1).head.rule, resources::rule_triangle_midline);
 }
 
@@ -126,7 +126,8 @@ TEST_F(TriangleDriversTest, TheDispatcherRunsTheDriverOfTheElementItIsGiven) {
          triangle_t();
          add_abc();
          live().side_ratio_texts[0] = "1";
-         live().ratio_premises[0] = {premise_rec{kind_segment_ratios, given_ratio(a, b, a, c, "1")}, premise_rec{}};
+         live().ratio_premises[0] = {facts::premise_rec{facts::kind_segment_ratios, given_ratio(a, b, a, c, "1")},
+                                     facts::premise_rec{}};
          given_angle(angle(b, a, c), "60");
          t = live();
        },
@@ -209,7 +210,7 @@ TEST_F(BisectorDriverTest, TheBisectorDividesTheOppositeSideAsTheSidesAtItsVerte
   const auto& proportion = facts::proportional_segments_table::live(1).head;
   EXPECT_EQ(proportion.rule, resources::rule_bisector_proportion);
   EXPECT_EQ(premises_of(proportion), (premise_list{relation(1)}));
-  EXPECT_EQ(sentence(kind_proportional_segments, 1), "BD/DC=BA/CA");
+  EXPECT_EQ(sentence(facts::kind_proportional_segments, 1), "BD/DC=BA/CA");
 }
 
 TEST_F(BisectorDriverTest, TwoBisectorsGiveTheIncentreAndTheThird) {
@@ -223,7 +224,7 @@ TEST_F(BisectorDriverTest, TwoBisectorsGiveTheIncentreAndTheThird) {
   const auto& third = facts::angle_relation_at(3);
   EXPECT_EQ(third.head.rule, resources::rule_incentre);
   EXPECT_EQ(premises_of(third.head), (premise_list{relation(2), relation(1)}));
-  EXPECT_EQ(sentence(kind_angle_relations, 3), "∠ACI=∠ICB");
+  EXPECT_EQ(sentence(facts::kind_angle_relations, 3), "∠ACI=∠ICB");
 }
 
 TEST_F(BisectorDriverTest, NoIncentreUnlessExactlyOneOtherBisectorIsKnown) {
@@ -257,7 +258,7 @@ TEST_F(TriangleDriversTest, TwoSixtyDegreeAnglesMakeTheTriangleEquilateral) {
   const auto& polygon = facts::regular_polygons_table::live(1);
   EXPECT_EQ(polygon.head.rule, resources::rule_isosceles_base_angles);
   EXPECT_EQ(premises_of(polygon.head), (premise_list{relation(2), relation(1)}));
-  EXPECT_EQ(sentence(kind_regular_polygons, 1), "△ABC是正三角形.");
+  EXPECT_EQ(sentence(facts::kind_regular_polygons, 1), "△ABC是正三角形.");
 }
 
 TEST_F(TriangleDriversTest, ASixtyDegreeAngleBetweenSidesOfEqualLengthMakesTheTriangleEquilateral) {
@@ -295,7 +296,7 @@ TEST_F(TriangleDriversTest, TheAreaAndAnAngleGiveTheProductOfTheSidesBesideIt) {
     triangle_t();
     add_abc();
     if (!row.angle_at_a.empty()) given_angle(angle(b, a, c), row.angle_at_a);
-    const int area = facts::add_triangle_area({1, "6"}, reason_rec{}, facts::budget_store_only).record;
+    const int area = facts::add_triangle_area({1, "6"}, facts::reason_rec{}, facts::budget_store_only).record;
     t.area = "6";
     t.area_record = area;
     rules::triangle_driver_isosceles_special(1, t, 0, facts::budget_store_only);
@@ -307,7 +308,7 @@ TEST_F(TriangleDriversTest, TheAreaAndAnAngleGiveTheProductOfTheSidesBesideIt) {
     EXPECT_EQ(product.operator_char, '*');
     EXPECT_EQ(product.value, row.product);
     EXPECT_EQ(product.progress_mark, facts::progress_passed_on);
-    EXPECT_EQ(premises_of(product.value_premises), (premise_list{relation(1), {kind_areas, area}}));
+    EXPECT_EQ(premises_of(product.value_premises), (premise_list{relation(1), {facts::kind_areas, area}}));
   }
 }
 
@@ -380,7 +381,7 @@ TEST_F(TriangleDriversTest, TheRatioOfTwoSidesAndAKnownAngleGiveTheThirdSidesRat
     add_abc();
     const int ratio = given_ratio(a, b, a, c, row.ratio);
     live().side_ratio_texts[0] = row.ratio;
-    live().ratio_premises[0] = {premise_rec{kind_segment_ratios, ratio}, premise_rec{}};
+    live().ratio_premises[0] = {facts::premise_rec{facts::kind_segment_ratios, ratio}, facts::premise_rec{}};
     const std::array<int, 3> angles{angle(b, a, c), angle(a, b, c), angle(a, c, b)};
     given_angle(angles[size_t(row.angle_at)], "60");
     t = live();
@@ -388,10 +389,10 @@ TEST_F(TriangleDriversTest, TheRatioOfTwoSidesAndAKnownAngleGiveTheThirdSidesRat
     const known_ratio found = ratio_of(b, c, a, c);
     EXPECT_EQ(found.value, row.bc_to_ac);
     ASSERT_NE(found.fact, 0);
-    reason_rec reason;
+    facts::reason_rec reason;
     fact_reason(found.kind, found.fact, reason, false, reason_access::read);
     EXPECT_EQ(reason.head.rule, resources::rule_none);
-    EXPECT_EQ(premises_of(reason.head), (premise_list{{kind_segment_ratios, ratio}, relation(1)}));
+    EXPECT_EQ(premises_of(reason.head), (premise_list{{facts::kind_segment_ratios, ratio}, relation(1)}));
   }
 }
 

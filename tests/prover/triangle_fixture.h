@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
@@ -18,11 +19,10 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/angles.h"
-#include "prover/data/fact_kinds.h"
 
 namespace prover::testing {
 
-using premise_list = std::vector<premise_rec>;
+using premise_list = std::vector<facts::premise_rec>;
 
 class TriangleTest : public facts::testing::JudgementTest {
  protected:
@@ -42,7 +42,7 @@ class TriangleTest : public facts::testing::JudgementTest {
     facts::triangle_layer_rec scratch;
     int number = 0, code = 0;
     std::array<int, 3> angles{};
-    added = facts::add_triangle(a, b, c, scratch, number, angles, code, reason_rec{}, facts::budget_store_only);
+    added = facts::add_triangle(a, b, c, scratch, number, angles, code, facts::reason_rec{}, facts::budget_store_only);
     ASSERT_EQ(number, 1);
     t = facts::triangles_table::live(1);
   }
@@ -75,14 +75,14 @@ class TriangleTest : public facts::testing::JudgementTest {
     known_ratio known;
     facts::ratio_judgement_rec out;
     out.mode = facts::position_test_only;
-    reason_head_rec relied_on;
+    facts::reason_head_rec relied_on;
     facts::judge_segment_ratio(p, q, r, s, 0, 0, 0, 0, 0, 0, known.value, out, relied_on);
     known.kind = out.kind;
     known.fact = out.fact_number;
     return known;
   }
   static const std::string& size_of(int x) { return figure::angle_at(x).value; }
-  static const reason_head_rec& relation_reason(int x) {
+  static const facts::reason_head_rec& relation_reason(int x) {
     return facts::angle_relation_at(figure::angle_at(x).value_relation).head;
   }
   // The length fact of segment pq; 0 none.
@@ -93,7 +93,7 @@ class TriangleTest : public facts::testing::JudgementTest {
     }
     return 0;
   }
-  static premise_list premises_of(const reason_head_rec& head) {
+  static premise_list premises_of(const facts::reason_head_rec& head) {
     return premise_list(head.premises.begin(), head.premises.begin() + head.premise_count);
   }
   int a = 0, b = 0, c = 0;

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/rule_selection.h"
 #include "facts/tables1/arc_stores.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "triangle_fixture.h"
 
@@ -21,11 +21,11 @@ namespace {
 
 using facts::testing::only_rules;
 
-constexpr premise_rec midpoint_fact(int r) { return {kind_midpoints, r}; }
+constexpr facts::premise_rec midpoint_fact(int r) { return {facts::kind_midpoints, r}; }
 
 class SpecialLinesTest : public TriangleTest {
  protected:
-  const reason_head_rec& ratio_reason(int fact) { return facts::segment_ratios_table::live(fact).head; }
+  const facts::reason_head_rec& ratio_reason(int fact) { return facts::segment_ratios_table::live(fact).head; }
   // R with M, the midpoint of BC, joined to A.
   void right_triangle_with_median() {
     a = point("A", 100, 100);
@@ -51,7 +51,7 @@ TEST_F(SpecialLinesTest, MedianToTheHypotenuseIsHalfOfIt) {
   const known_ratio bc_am = ratio_of(b, c, a, m);
   EXPECT_EQ(bc_am.value, "2");
   ASSERT_NE(bc_am.fact, 0);
-  EXPECT_EQ(premises_of(ratio_reason(bc_am.fact)), (premise_list{midpoint_fact(1), {kind_angle_relations, 1}}));
+  EXPECT_EQ(premises_of(ratio_reason(bc_am.fact)), (premise_list{midpoint_fact(1), {facts::kind_angle_relations, 1}}));
   EXPECT_EQ(ratio_reason(bc_am.fact).rule, resources::rule_median_to_hypotenuse);
 }
 
@@ -70,7 +70,8 @@ TEST_F(SpecialLinesTest, HypotenuseTwiceTheMedianGivesTheRightAngle) {
       continue;
     }
     EXPECT_EQ(size_of(angle(b, a, c)), "90");
-    EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))), (premise_list{{kind_segment_ratios, 1}, midpoint_fact(1)}));
+    EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))),
+              (premise_list{{facts::kind_segment_ratios, 1}, midpoint_fact(1)}));
     EXPECT_EQ(relation_reason(angle(b, a, c)).rule, resources::rule_median_to_hypotenuse);
   }
 }
@@ -127,7 +128,7 @@ TEST_F(SpecialLinesTest, AParallelThroughAMidpointHalvesTheThirdSide) {
     if (!parallel_given) continue;
     const auto& found = facts::midpoints_table::live(2);
     EXPECT_EQ(found.ends[1], n);
-    EXPECT_EQ(premises_of(found.head), (premise_list{{kind_parallel_lines, 1}, midpoint_fact(1)}));
+    EXPECT_EQ(premises_of(found.head), (premise_list{{facts::kind_parallel_lines, 1}, midpoint_fact(1)}));
     EXPECT_EQ(found.head.rule, resources::rule_parallel_cuts_sides_proportionally);
   }
 }
@@ -160,13 +161,14 @@ TEST_F(SpecialLinesTest, EqualSidesAndTheMedianGiveTheAxis) {
   add_abc();
   t.side_midpoints[0] = given_midpoint(b, m, c);
   t.medians[0] = am;
-  t.ratio_premises[0] = {premise_rec{kind_equal_segments, given_equal_segments(a, b, a, c)}, premise_rec{}};
+  t.ratio_premises[0] = {facts::premise_rec{facts::kind_equal_segments, given_equal_segments(a, b, a, c)},
+                         facts::premise_rec{}};
   t.side_ratio_texts[0] = "1";
   EXPECT_EQ(apply_isosceles_rules(1, t, 0, 1, 2, 0), 1);
   ASSERT_EQ(figure::table_counts.perpendicular_lines_count, 1);
   const auto& perpendicular = facts::perpendicular_lines_table::live(1);
   EXPECT_TRUE((perpendicular.lines == std::array{bc, am}) || (perpendicular.lines == std::array{am, bc}));
-  EXPECT_EQ(premises_of(perpendicular.head), (premise_list{midpoint_fact(1), {kind_equal_segments, 1}}));
+  EXPECT_EQ(premises_of(perpendicular.head), (premise_list{midpoint_fact(1), {facts::kind_equal_segments, 1}}));
   EXPECT_EQ(perpendicular.head.rule, resources::rule_isosceles_equal_lines);
   const auto& equal = facts::angle_relation_at(figure::table_counts.angle_relations_count);
   EXPECT_EQ(equal.value, "0");
@@ -177,12 +179,13 @@ TEST_F(SpecialLinesTest, HalfTheSideFromItsMidpointSeesItAtARightAngle) {
   only_rules chosen({resources::rule_median_half_side});
   right_triangle_with_median();
   given_midpoint(b, m, c);
-  reason_rec ratio_reason;
-  add_premise(kind_segment_ratios, 1, 0, 0, ratio_reason.head);
+  facts::reason_rec ratio_reason;
+  facts::add_premise(facts::kind_segment_ratios, 1, 0, 0, ratio_reason.head);
   // Stored with budget 1, the right angle's own consequences run at once.
   apply_median_half_side_rule(m, a, b, c, ratio_reason);
   EXPECT_EQ(size_of(angle(b, a, c)), "90");
-  EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))), (premise_list{{kind_segment_ratios, 1}, midpoint_fact(1)}));
+  EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))),
+            (premise_list{{facts::kind_segment_ratios, 1}, midpoint_fact(1)}));
   EXPECT_EQ(relation_reason(angle(b, a, c)).rule, resources::rule_median_half_side);
 }
 
@@ -251,7 +254,7 @@ TEST_F(SpecialLinesTest, ADiameterPerpendicularToAChordHalvesIt) {
     }
     ASSERT_EQ(figure::table_counts.midpoints_count, 1);
     EXPECT_EQ(facts::midpoints_table::live(1).ends[1], f);
-    EXPECT_EQ(premises_of(facts::midpoints_table::live(1).head), (premise_list{{kind_perpendicular_lines, 1}}));
+    EXPECT_EQ(premises_of(facts::midpoints_table::live(1).head), (premise_list{{facts::kind_perpendicular_lines, 1}}));
     EXPECT_EQ(facts::midpoints_table::live(1).head.rule, resources::rule_diameter_chord);
     // PY = YQ and PX = XQ.
     ASSERT_EQ(figure::table_counts.equal_segments_count, 2);

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/headless.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_candidates.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "platform/platform_state.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/main_loop.h"
 #include "resources/theorem_list.h"
 #include "rules/triangle_pair_records.h"
@@ -71,7 +71,7 @@ TEST_F(TrianglePairsRun, SupplementaryAnglesOfACyclicQuadrilateralRecordTheirPai
   ASSERT_NE(facts::find_equal_segment_candidate(b, c, d, c, entry, key), 0);
   const auto& waiting = facts::segment_candidates.equal_segment_candidates[entry].layers[0].head;
   EXPECT_EQ(waiting.premise_count, 1);
-  EXPECT_EQ(waiting.premises[0], (prover::premise_rec{prover::kind_congruence_correspondences, 1}));
+  EXPECT_EQ(waiting.premises[0], (facts::premise_rec{facts::kind_congruence_correspondences, 1}));
   EXPECT_EQ(waiting.rule, resources::rule_congruent_sides);
   for (int r = 1; r <= figure::table_counts.equal_segments_count; ++r) {
     const auto& points = facts::equal_segments_table::live(r).points;

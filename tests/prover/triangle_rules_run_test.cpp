@@ -7,8 +7,8 @@
 
 #include "app/headless.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "platform/platform_state.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
@@ -37,13 +37,13 @@ TEST_F(TriangleRulesRun, TwoKnownAnglesGiveTheTriangleItsTheorem) {
       {"third angle",
        {{-5, U"BAC50\r"}, {-5, U"ABC60\r"}, {36, U"ACB"}},
        {{"A", 114, 107}, {"B", 40, 234}, {"C", 160, 234}},
-       prover::kind_angle_relations,
+       facts::kind_angle_relations,
        resources::rule_angle_sum,
        "∠ACB="},
       {"equilateral",
        {{-5, U"BAC60\r"}, {-5, U"ABC60\r"}, {40, U"ABC"}},
        {{"A", 100, 30}, {"B", 40, 134}, {"C", 160, 134}},
-       prover::kind_regular_polygons,
+       facts::kind_regular_polygons,
        resources::rule_isosceles_base_angles,
        "△BAC是正三角形."},
   };
@@ -60,7 +60,7 @@ TEST_F(TriangleRulesRun, TwoKnownAnglesGiveTheTriangleItsTheorem) {
     EXPECT_EQ(goal.text.rfind(c.text, 0), 0u) << goal.text;
     // Both stated sizes are what it rests on.
     EXPECT_NE(goal.text.find("(已知条件2 、1)"), std::string::npos) << goal.text;
-    if (c.fact_kind == prover::kind_angle_relations) {
+    if (c.fact_kind == facts::kind_angle_relations) {
       EXPECT_EQ(facts::angle_relation_at(goal.fact_index).value, "70");
     }
     EXPECT_EQ(solved.proof_rows[1].text, "(证毕)");

@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
+#include "facts/data/premises.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/rule_selection.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/side_length_rules.h"
 #include "triangle_fixture.h"
@@ -21,9 +21,9 @@ using facts::testing::only_rules;
 class TriangleSideRules : public TriangleTest {
  protected:
   static facts::triangle_layer_rec& live() { return facts::triangles_table::live(1); }
-  static reason_rec resting_on(int kind, int record) {
-    reason_rec reason;
-    add_premise(kind, record, 0, 0, reason.head);
+  static facts::reason_rec resting_on(int kind, int record) {
+    facts::reason_rec reason;
+    facts::add_premise(kind, record, 0, 0, reason.head);
     return reason;
   }
 };
@@ -42,13 +42,13 @@ TEST_F(TriangleSideRules, TheRatioIsKeptAtTheMiddleVertexInTheTrianglesDirection
     add_abc();
     const int ratio = given_ratio(a, b, b, c, "2/3");
     ASSERT_GT(ratio, 0);
-    const reason_rec reason = resting_on(kind_segment_ratios, ratio);
+    const facts::reason_rec reason = resting_on(facts::kind_segment_ratios, ratio);
     const int result = n.reversed ? rules::apply_triangle_side_length_rules(c, b, a, reason, n.ratio)
                                   : rules::apply_triangle_side_length_rules(a, b, c, reason, n.ratio);
     EXPECT_LE(result, 1);
     // At B the ratio reads |BC| : |BA|.
     EXPECT_EQ(live().side_ratio_texts[1], "3/2");
-    EXPECT_EQ(live().ratio_premises[1][0], (premise_rec{kind_segment_ratios, ratio}));
+    EXPECT_EQ(live().ratio_premises[1][0], (facts::premise_rec{facts::kind_segment_ratios, ratio}));
     EXPECT_EQ(live().ratio_premises[1][1].kind, 0);
     // A second ratio at the same vertex is not taken.
     EXPECT_LE(rules::apply_triangle_side_length_rules(a, b, c, reason, "1"), 1);
@@ -61,17 +61,17 @@ TEST_F(TriangleSideRules, KnownLengthsOfTheTwoSidesEnterTheTriangle) {
   draw({220, 140}, {100, 300}, {400, 300});
   add_abc();
   const int ab = given_length(a, b, "4"), bc = given_length(b, c, "6");
-  const reason_rec reason = [&] {
-    reason_rec r;
-    add_premise(kind_segment_lengths, ab, bc, 0, r.head);
+  const facts::reason_rec reason = [&] {
+    facts::reason_rec r;
+    facts::add_premise(facts::kind_segment_lengths, ab, bc, 0, r.head);
     return r;
   }();
   EXPECT_LE(rules::apply_triangle_side_length_rules(a, b, c, reason, "2/3"), 1);
   EXPECT_EQ(live().side_lengths[2], ab);  // AB, opposite C
   EXPECT_EQ(live().side_lengths[0], bc);  // BC, opposite A
   EXPECT_EQ(live().side_ratio_texts[1], "3/2");
-  EXPECT_EQ(live().ratio_premises[1][0].kind, kind_segment_lengths);
-  EXPECT_EQ(live().ratio_premises[1][1].kind, kind_segment_lengths);
+  EXPECT_EQ(live().ratio_premises[1][0].kind, facts::kind_segment_lengths);
+  EXPECT_EQ(live().ratio_premises[1][1].kind, facts::kind_segment_lengths);
 }
 
 // AD halves angle BAC: B and B2 on one ray (AB 200, AB2 100), C on the
@@ -95,7 +95,7 @@ TEST_F(TriangleSideRules, TheBisectorDividesTheOppositeSideOfEveryTriangleOfItsR
                                                  facts::budget_store_only)
                            .record;
     ASSERT_GT(halves, 0);
-    const reason_rec reason = resting_on(kind_angle_relations, halves);
+    const facts::reason_rec reason = resting_on(facts::kind_angle_relations, halves);
     EXPECT_LE(rules::apply_angle_bisector_proportion_rule(angle(b, a, c), bisector, reason, 0, 0), 1);
     const std::array<std::array<int, 8>, 3> proportions{{
         {a, b, a, c, d, b, d, c},
@@ -105,7 +105,7 @@ TEST_F(TriangleSideRules, TheBisectorDividesTheOppositeSideOfEveryTriangleOfItsR
     for (const auto& p : proportions) {
       facts::proportion_judgement_rec out;
       out.mode = facts::position_test_only;
-      reason_head_rec relied_on;
+      facts::reason_head_rec relied_on;
       EXPECT_EQ(facts::judge_proportional_segments(p, {}, {}, out, relied_on), selected) << p[1];
     }
     if (!selected) continue;
@@ -113,7 +113,7 @@ TEST_F(TriangleSideRules, TheBisectorDividesTheOppositeSideOfEveryTriangleOfItsR
     for (int r = 1; r <= 3; ++r) {
       const auto& head = facts::proportional_segments_table::live(r).head;
       EXPECT_EQ(head.rule, resources::rule_bisector_proportion);
-      EXPECT_EQ(premises_of(head), (premise_list{{kind_angle_relations, halves}}));
+      EXPECT_EQ(premises_of(head), (premise_list{{facts::kind_angle_relations, halves}}));
     }
   }
 }

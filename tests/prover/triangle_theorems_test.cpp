@@ -26,8 +26,8 @@ namespace {
 
 using facts::testing::only_rules;
 
-constexpr premise_rec length(int r) { return {kind_segment_lengths, r}; }
-constexpr premise_rec relation(int r) { return {kind_angle_relations, r}; }
+constexpr facts::premise_rec length(int r) { return {facts::kind_segment_lengths, r}; }
+constexpr facts::premise_rec relation(int r) { return {facts::kind_angle_relations, r}; }
 
 TEST_F(TriangleTest, ThreeEqualSidesGiveSixtyDegreesWhenATriangleIsAddedUnderTheCosineLaw) {
   for (bool cosine_law : {true, false}) {
@@ -243,7 +243,7 @@ TEST_F(TriangleTest, EqualSidesAtASixtyDegreeApexGiveTheThirdSideEqual) {
     add_abc();
     given_angle(angle(b, a, c), "60");
     ASSERT_EQ(given_equal_segments(a, b, a, c), 1);
-    t.ratio_premises[0] = {premise_rec{kind_equal_segments, 1}, premise_rec{}};
+    t.ratio_premises[0] = {facts::premise_rec{facts::kind_equal_segments, 1}, facts::premise_rec{}};
     t.side_ratio_texts[0] = "1";
     int approximate = 0;
     apply_cosine_law(1, t, 0, 0, approximate);
@@ -256,7 +256,7 @@ TEST_F(TriangleTest, EqualSidesAtASixtyDegreeApexGiveTheThirdSideEqual) {
     const auto& equal = facts::equal_segments_table::live(2);
     EXPECT_EQ(equal.shared_end, b);
     EXPECT_EQ(equal.other_ends, (std::array{a, c}));
-    EXPECT_EQ(premises_of(equal.head), (premise_list{{kind_equal_segments, 1}, relation(1)}));
+    EXPECT_EQ(premises_of(equal.head), (premise_list{{facts::kind_equal_segments, 1}, relation(1)}));
     EXPECT_EQ(equal.head.rule, resources::rule_cosine_law);
   }
 }
@@ -334,14 +334,14 @@ TEST_F(TriangleTest, AreaAndOneSideGiveTheOtherByTheSine) {
   add_abc();
   given_angle(angle(c, b, a), "30");
   t.side_lengths[2] = given_length(a, b, "3");
-  t.area_record = facts::add_triangle_area({1, "3"}, reason_rec{}, facts::budget_store_only).record;
+  t.area_record = facts::add_triangle_area({1, "3"}, facts::reason_rec{}, facts::budget_store_only).record;
   ASSERT_EQ(t.area_record, 1);
   apply_area_formula_sine(1, t, 0, 2, 1, 0);
   const int bc = length_fact(b, c);
   ASSERT_NE(bc, 0);
   EXPECT_EQ(facts::segment_lengths_table::live(bc).value, "4");
   EXPECT_EQ(premises_of(facts::segment_lengths_table::live(bc).head),
-            (premise_list{length(1), relation(1), {kind_areas, 1}}));
+            (premise_list{length(1), relation(1), {facts::kind_areas, 1}}));
 }
 
 TEST_F(TriangleTest, AreaFromBaseAndHeightAndBack) {
@@ -366,7 +366,7 @@ TEST_F(TriangleTest, AreaFromBaseAndHeightAndBack) {
     if (row.height) given_length(b, a, "3");
     if (row.base) t.side_lengths[1] = given_length(a, c, "4");
     if (row.area) {
-      t.area_record = facts::add_triangle_area({1, "6"}, reason_rec{}, facts::budget_store_only).record;
+      t.area_record = facts::add_triangle_area({1, "6"}, facts::reason_rec{}, facts::budget_store_only).record;
     }
     apply_triangle_area_formula(1, t, 1, 0, 2, 0);
     if (!row.area) {

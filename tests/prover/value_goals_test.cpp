@@ -13,6 +13,8 @@
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/area_judgements.h"
@@ -31,8 +33,6 @@
 #include "figure/lines.h"
 #include "platform/platform.h"
 #include "prover/area_relations.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/goal_check.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
@@ -45,7 +45,7 @@ namespace {
 
 using test_support::placed;
 
-using prover::premise_rec;
+using facts::premise_rec;
 
 class ValueGoals : public ::testing::Test {
  protected:
@@ -76,8 +76,8 @@ class ValueGoals : public ::testing::Test {
     statement::solving.solve_state = statement::solve_solving;
   }
   static int proving_fact() { return construct::goal_registry.conclusion_status[0][0]; }
-  static prover::reason_rec reason_of(int kind, int record) {
-    prover::reason_rec block;
+  static facts::reason_rec reason_of(int kind, int record) {
+    facts::reason_rec block;
     prover::fact_reason(kind, record, block, false, prover::reason_access::read);
     return block;
   }
@@ -93,14 +93,14 @@ TEST_F(ValueGoals, AnIsoscelesTriangleByEqualLegsFromItsApex) {
     std::vector<premise_rec> premises;
   };
   const std::vector<legs_case> cases{
-      {nullptr, nullptr, 2, {{prover::kind_equal_segments, 1}}},
-      {"5", "5", 2, {{prover::kind_segment_lengths, 2}, {prover::kind_segment_lengths, 1}}},
+      {nullptr, nullptr, 2, {{facts::kind_equal_segments, 1}}},
+      {"5", "5", 2, {{facts::kind_segment_lengths, 2}, {facts::kind_segment_lengths, 1}}},
       {"5", "6", 0, {}},
   };
   for (const legs_case& t : cases) {
     SetUp();
     const int abc = triangle(b, c, a);
-    one_goal(prover::kind_isosceles_triangles);
+    one_goal(facts::kind_isosceles_triangles);
     construct::goal_registry.conclusion_isosceles_triangles[0][construct::goal_normal_layer].triangle = abc;
     int result = 0;
     if (t.ab == nullptr) {
@@ -112,7 +112,7 @@ TEST_F(ValueGoals, AnIsoscelesTriangleByEqualLegsFromItsApex) {
     } else {
       length(a, b, t.ab);
       statement::solving.solve_state = statement::solve_solving;
-      result = prover::check_conclusions(prover::kind_segment_lengths, length(a, c, t.ac));
+      result = prover::check_conclusions(facts::kind_segment_lengths, length(a, c, t.ac));
     }
     EXPECT_EQ(result, t.result) << (t.ab ? t.ab : "AB=AC");
     EXPECT_EQ(figure::table_counts.isosceles_triangles_count, t.result == 2 ? 1 : 0);
@@ -121,7 +121,7 @@ TEST_F(ValueGoals, AnIsoscelesTriangleByEqualLegsFromItsApex) {
     // The apex is the first vertex, A: the goal and the fact say so.
     EXPECT_EQ(construct::goal_registry.conclusion_isosceles_triangles[0][construct::goal_normal_layer].vertex_order, 1);
     EXPECT_EQ(facts::isosceles_triangles_table::live(1).apex_case, 1);
-    const prover::reason_rec reason = reason_of(prover::kind_isosceles_triangles, 1);
+    const facts::reason_rec reason = reason_of(facts::kind_isosceles_triangles, 1);
     ASSERT_EQ(reason.head.premise_count, int(t.premises.size()));
     for (std::size_t i = 0; i < t.premises.size(); ++i) EXPECT_EQ(reason.head.premises[i], t.premises[i]);
     EXPECT_EQ(reason.head.conclusion_mark, 3);
@@ -136,21 +136,21 @@ TEST_F(ValueGoals, ASumOfTwoSegmentsIsWorkedOutFromTheirLengths) {
     int diagnosis;
     bool filed;
   };
-  for (const sum_case& t : {sum_case{"4", "11", 2, 0, true}, sum_case{"4", "", 2, 0, true},
-                            sum_case{"4", "10", 2, prover::diagnosis_wrong_conclusion, false},
-                            sum_case{"x", "11", 0, 0, false}}) {
+  for (const sum_case& t :
+       {sum_case{"4", "11", 2, 0, true}, sum_case{"4", "", 2, 0, true},
+        sum_case{"4", "10", 2, facts::diagnosis_wrong_conclusion, false}, sum_case{"x", "11", 0, 0, false}}) {
     SetUp();
     // AB + 2·CD, in the normal form the goal's sentence files.
     facts::segment_sum_judgement_rec normal;
     normal.mode = facts::position_normal_form_only;
-    prover::reason_head_rec unused;
+    facts::reason_head_rec unused;
     facts::judge_segment_sum(a, b, c, d, 0, 0, 0, 0, 0, 0, "1", "2", t.stated, normal, unused);
     length(a, b, "3");
     const int cd = length(c, d, t.cd);
-    one_goal(prover::kind_segment_sums);
+    one_goal(facts::kind_segment_sums);
     construct::goal_registry.conclusion_segment_sums[0][construct::goal_normal_layer] = normal.key;
-    EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, cd), t.result) << t.cd << " " << t.stated;
-    EXPECT_EQ(prover::state.diagnosis, t.diagnosis) << t.stated;
+    EXPECT_EQ(prover::check_conclusions(facts::kind_segment_lengths, cd), t.result) << t.cd << " " << t.stated;
+    EXPECT_EQ(facts::state.diagnosis, t.diagnosis) << t.stated;
     ASSERT_EQ(figure::table_counts.segment_sums_count, t.filed ? 1 : 0) << t.stated;
     if (!t.filed) {
       EXPECT_EQ(proving_fact(), 0);
@@ -158,7 +158,7 @@ TEST_F(ValueGoals, ASumOfTwoSegmentsIsWorkedOutFromTheirLengths) {
     }
     EXPECT_EQ(proving_fact(), 1);
     EXPECT_EQ(facts::segment_sums_table::live(1).value, "11");
-    EXPECT_EQ(reason_of(prover::kind_segment_sums, 1).head.premise_count, 2);
+    EXPECT_EQ(reason_of(facts::kind_segment_sums, 1).head.premise_count, 2);
     EXPECT_TRUE(test_support::index_is_sound(facts::segment_sums_table::kind.index));
   }
 }
@@ -166,9 +166,9 @@ TEST_F(ValueGoals, ASumOfTwoSegmentsIsWorkedOutFromTheirLengths) {
 TEST_F(ValueGoals, AStoredSumProvesTheGoalAsItArrives) {
   facts::segment_sum_judgement_rec normal;
   normal.mode = facts::position_normal_form_only;
-  prover::reason_head_rec unused;
+  facts::reason_head_rec unused;
   facts::judge_segment_sum(a, b, c, d, 0, 0, 0, 0, 0, 0, "1", "2", "", normal, unused);
-  one_goal(prover::kind_segment_sums);
+  one_goal(facts::kind_segment_sums);
   construct::goal_registry.conclusion_segment_sums[0][construct::goal_normal_layer] = normal.key;
   const facts::store_result stored = facts::add_segment_sum({a, b, c, d, "1", "2", "9"}, {}, facts::budget_store_only);
   EXPECT_EQ(stored.result, 2);
@@ -187,20 +187,20 @@ TEST_F(ValueGoals, AnAreaRelationByItsFactOrByTwoKnownAreas) {
     int kind;  // of the proving fact's premises
   };
   const std::vector<relation_case> cases{
-      {"6", "6", "1", 2, 0, prover::kind_areas},
-      {"6", "3", "", 2, 0, prover::kind_areas},
-      {"6", "3", "1", 2, prover::diagnosis_wrong_conclusion, 0},
+      {"6", "6", "1", 2, 0, facts::kind_areas},
+      {"6", "3", "", 2, 0, facts::kind_areas},
+      {"6", "3", "1", 2, facts::diagnosis_wrong_conclusion, 0},
       {"x", "3", "", 0, 0, 0},
       {nullptr, nullptr, "1", 2, 0, 0},
   };
   for (const relation_case& t : cases) {
     SetUp();
     const int abd = triangle(a, b, d), acd = triangle(a, c, d);
-    const facts::area_component_rec first{prover::kind_triangle, abd}, second{prover::kind_triangle, acd};
+    const facts::area_component_rec first{facts::kind_triangle, abd}, second{facts::kind_triangle, acd};
     std::string ratio = t.stated;
     facts::area_relation_judgement_rec normal;
     facts::judge_area_relation(first, second, ratio, normal);
-    prover::reason_rec given;
+    facts::reason_rec given;
     int relation = 0;
     if (t.abd != nullptr) {
       facts::add_triangle_area({abd, t.abd}, given, facts::budget_store_only);
@@ -209,13 +209,13 @@ TEST_F(ValueGoals, AnAreaRelationByItsFactOrByTwoKnownAreas) {
       relation = prover::add_area_relation({first, second, "1"}, given, facts::budget_store_only).record;
       ASSERT_GT(relation, 0);
     }
-    one_goal(prover::kind_area_relations);
+    one_goal(facts::kind_area_relations);
     auto& goal = construct::goal_registry.conclusion_area_relations[0][construct::goal_normal_layer];
     goal.components = normal.components;
     goal.value = normal.value;
     const int before = figure::table_counts.area_relations_count;
     EXPECT_EQ(prover::check_conclusions(0, 0), t.result) << t.stated;
-    EXPECT_EQ(prover::state.diagnosis, t.diagnosis) << t.stated;
+    EXPECT_EQ(facts::state.diagnosis, t.diagnosis) << t.stated;
     if (relation > 0) {
       EXPECT_EQ(proving_fact(), relation);
       continue;
@@ -228,7 +228,7 @@ TEST_F(ValueGoals, AnAreaRelationByItsFactOrByTwoKnownAreas) {
     ASSERT_EQ(figure::table_counts.area_relations_count, before + 1);
     EXPECT_EQ(proving_fact(), before + 1);
     EXPECT_EQ(facts::area_relations_table::live(before + 1).value, std::string(t.abd) == t.acd ? "1" : "2");
-    const prover::reason_rec reason = reason_of(prover::kind_area_relations, before + 1);
+    const facts::reason_rec reason = reason_of(facts::kind_area_relations, before + 1);
     ASSERT_EQ(reason.head.premise_count, 2);
     EXPECT_EQ(reason.head.premises[0].kind, t.kind);
     EXPECT_TRUE(test_support::index_is_sound(facts::area_relations_table::kind.index));
@@ -248,7 +248,7 @@ TEST_F(ValueGoals, AnAreaIsAnsweredByItsFactOnceItsValueIsKnown) {
   const std::vector<area_case> cases{
       {"6", nullptr, "", 2, 0, 1},
       {"6", nullptr, "6", 2, 0, 1},
-      {"6", nullptr, "5", 2, prover::diagnosis_wrong_conclusion, 0},
+      {"6", nullptr, "5", 2, facts::diagnosis_wrong_conclusion, 0},
       {"x", nullptr, "", 0, 0, 0},
       // Worked out after it was stored: the proof shows the value's step.
       {"x", "8", "", 2, 0, -1},
@@ -256,22 +256,22 @@ TEST_F(ValueGoals, AnAreaIsAnsweredByItsFactOnceItsValueIsKnown) {
   for (const area_case& t : cases) {
     SetUp();
     const int abc = triangle(a, b, c);
-    prover::reason_rec given;
+    facts::reason_rec given;
     const int record = facts::add_triangle_area({abc, t.stored}, given, facts::budget_store_only).record;
     ASSERT_EQ(record, 1);
     if (t.computed != nullptr) facts::areas_table::live(record).value = t.computed;
-    one_goal(prover::kind_areas);
+    one_goal(facts::kind_areas);
     auto& goal = construct::goal_registry.conclusion_areas[0][construct::goal_normal_layer];
-    goal.component_kind = prover::kind_triangle;
+    goal.component_kind = facts::kind_triangle;
     goal.component = abc;
     goal.value = t.stated;
     // As the area arrives, and in the sweep.
-    for (const int kind : {int(prover::kind_areas), 0}) {
+    for (const int kind : {int(facts::kind_areas), 0}) {
       construct::goal_registry.conclusion_status[0][0] = 0;
-      prover::state.diagnosis = 0;
+      facts::state.diagnosis = 0;
       statement::solving.solve_state = statement::solve_solving;
       EXPECT_EQ(prover::check_conclusions(kind, kind == 0 ? 0 : record), t.result) << t.stored << " " << kind;
-      EXPECT_EQ(prover::state.diagnosis, t.diagnosis) << t.stated;
+      EXPECT_EQ(facts::state.diagnosis, t.diagnosis) << t.stated;
       EXPECT_EQ(proving_fact(), t.proof) << t.stored << " " << kind;
     }
   }
@@ -285,7 +285,7 @@ TEST_F(ValueGoals, APerimeterIsStoredFromTheRelationOfTheThreeSides) {
   for (const perimeter_case& t : {perimeter_case{"12", 2}, perimeter_case{"x", 0}}) {
     SetUp();
     const int abc = triangle(a, b, c);
-    one_goal(prover::kind_triangle_perimeters);
+    one_goal(facts::kind_triangle_perimeters);
     construct::goal_registry.conclusion_triangle_perimeters[0][construct::goal_normal_layer].triangle = abc;
     const std::array<int, 6> points{a, b, b, c, c, a};
     std::array<int, 6> positions{};
@@ -303,9 +303,9 @@ TEST_F(ValueGoals, APerimeterIsStoredFromTheRelationOfTheThreeSides) {
     if (t.result != 2) continue;
     EXPECT_EQ(proving_fact(), 1);
     EXPECT_EQ(facts::triangle_perimeters_table::live(1).value, "12");
-    const prover::reason_rec reason = reason_of(prover::kind_triangle_perimeters, 1);
+    const facts::reason_rec reason = reason_of(facts::kind_triangle_perimeters, 1);
     ASSERT_EQ(reason.head.premise_count, 1);
-    EXPECT_EQ(reason.head.premises[0], (premise_rec{prover::kind_segment_relations, relation}));
+    EXPECT_EQ(reason.head.premises[0], (premise_rec{facts::kind_segment_relations, relation}));
     // The sweep finds the stored perimeter and stores no other.
     construct::goal_registry.conclusion_status[0][0] = 0;
     statement::solving.solve_state = statement::solve_solving;
@@ -322,7 +322,7 @@ TEST_F(ValueGoals, APerimeterIsWorkedOutFromTheSidesAtTheSweep) {
     bool reached;
     std::vector<int> premise_kinds;
   };
-  const int L = prover::kind_segment_lengths, S = prover::kind_segment_sums;
+  const int L = facts::kind_segment_lengths, S = facts::kind_segment_sums;
   const std::vector<sides_case> cases{
       {{{{0, 1}, "3"}, {{1, 2}, "4"}, {{0, 2}, "5"}}, {}, true, {L, L, L}},
       {{{{0, 1}, "3"}}, {{2, 0, 2, 1}}, true, {L, S}},
@@ -337,14 +337,14 @@ TEST_F(ValueGoals, APerimeterIsWorkedOutFromTheSidesAtTheSweep) {
     for (const auto& [ends, value] : t.lengths) length(v[ends[0]], v[ends[1]], value);
     for (const auto& p : t.sums)
       facts::add_segment_sum({v[p[0]], v[p[1]], v[p[2]], v[p[3]], "1", "1", "9"}, {}, facts::budget_store_only);
-    one_goal(prover::kind_triangle_perimeters);
+    one_goal(facts::kind_triangle_perimeters);
     construct::goal_registry.conclusion_triangle_perimeters[0][construct::goal_normal_layer].triangle = abc;
     EXPECT_EQ(prover::check_conclusions(0, 0), t.reached ? 2 : 0) << t.lengths.size() << " " << t.sums.size();
     ASSERT_EQ(figure::table_counts.triangle_perimeters_count, t.reached ? 1 : 0);
     if (!t.reached) continue;
     EXPECT_EQ(proving_fact(), 1);
     EXPECT_EQ(facts::triangle_perimeters_table::live(1).value, "12");
-    const prover::reason_rec reason = reason_of(prover::kind_triangle_perimeters, 1);
+    const facts::reason_rec reason = reason_of(facts::kind_triangle_perimeters, 1);
     std::vector<int> kinds;
     for (int i = 0; i < reason.head.premise_count; ++i) kinds.push_back(reason.head.premises[i].kind);
     EXPECT_EQ(kinds, t.premise_kinds);
@@ -360,7 +360,7 @@ TEST_F(ValueGoals, APointOnAPerpendicularBisectorByItsFact) {
   for (const int point : {a, d}) {
     SCOPED_TRACE(point);
     construct::goal_registry.conclusion_status[0][0] = 0;
-    one_goal(prover::kind_perpendicular_bisectors);
+    one_goal(facts::kind_perpendicular_bisectors);
     int unused = 0, position = 0, position1 = 0;
     auto& goal = construct::goal_registry.conclusion_perpendicular_bisectors[0][construct::goal_normal_layer];
     facts::judge_perpendicular_bisector(b, d, c, point, unused, position, position1, goal);
@@ -372,7 +372,7 @@ TEST_F(ValueGoals, APointOnAPerpendicularBisectorByItsFact) {
 
 TEST_F(ValueGoals, ATrapezoidGoalIsReachedByItsFactOnWhateverArrives) {
   const int e = placed("E", 150, 200), f = placed("F", 250, 200);
-  one_goal(prover::kind_trapezoids);
+  one_goal(facts::kind_trapezoids);
   construct::goal_registry.conclusion_trapezoids[0][construct::goal_normal_layer].points = {e, f, c, b};
   EXPECT_EQ(prover::check_conclusions(0, 0), 0);
   const facts::store_result stored = facts::add_trapezoid({e, f, c, b, 20}, {}, facts::budget_store_only);

@@ -12,8 +12,8 @@
 #include "app/headless.h"
 #include "auxiliary/auxiliary_elements.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/line_vectors.h"
 #include "rules/vector_values.h"
@@ -61,7 +61,7 @@ const std::vector<app::point_place> triangle_places{{"A", 100, 300}, {"B", 400, 
 
 TEST_F(VectorMethodRun, OppositeSidesOfAParallelogramAreEqualVectors) {
   ASSERT_TRUE(app::state_problem({{-11, U"ABCD"}, {38, U"?AB}=?DC}\r"}}, parallelogram_places));
-  EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_equations);
+  EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_equations);
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_GT(goal_registry.conclusion_status[0][0], 0);
   // The goal is reached as soon as DC takes the value of AB, before "v"
@@ -94,13 +94,13 @@ TEST_F(VectorMethodRun, AVectorTypedAloneAsksItsValueWhicheverWayItRuns) {
   for (const std::u32string typed : {U"?AD}\r", U"?DA}\r"}) {
     reset();
     ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {5, U"BCD"}, {50, typed}}, triangle_places));
-    EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_vector_values);
+    EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_vector_values);
     const app::solve_outcome solved = app::solve_stated_problem();
     const int proving = goal_registry.conclusion_status[0][0];
     ASSERT_GT(proving, 0);
     prover::fact_text_target target;
     target.write_row = false;
-    EXPECT_EQ(prover::fact_text(prover::kind_vector_values, proving, 0, target), "?AD}=(u+v)/2");
+    EXPECT_EQ(prover::fact_text(facts::kind_vector_values, proving, 0, target), "?AD}=(u+v)/2");
     EXPECT_TRUE(test_support::stored_facts_hold());
   }
 }
@@ -115,7 +115,7 @@ TEST_F(VectorMethodRun, ATypedVectorIsTakenWithTheVectorMethodAndRefusedWithoutI
   app::settings.proof_method = app::proof_method_vector;
   ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {50, U"?AB}\r"}}, triangle_places));
   EXPECT_EQ(figure::table_counts.conclusions_count, 1);
-  EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_vector_values);
+  EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_vector_values);
 }
 
 TEST_F(VectorMethodRun, TheTraditionalMethodSeedsNoVectors) {

@@ -7,9 +7,9 @@
 #include "../combine/area_figure_fixture.h"
 #include "../facts/rule_selection.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/area_judgements.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "rules/area_of_figure.h"
 
@@ -20,11 +20,11 @@ class AreaOfFigure : public combine::testing::AreaFigureTest {
  protected:
   void SetUp() override {
     AreaFigureTest::SetUp();
-    prover::state.areas_in_problem = 1;
+    facts::state.areas_in_problem = 1;
   }
   static int state(int triangle, const std::string& value) {
     int mode = 0;
-    add_area_of_figure(prover::kind_triangle, triangle, value, mode, {});
+    add_area_of_figure(facts::kind_triangle, triangle, value, mode, {});
     return mode;
   }
   static int expand(int record) {
@@ -33,7 +33,7 @@ class AreaOfFigure : public combine::testing::AreaFigureTest {
   }
   std::string area_of_bcd() const {
     int record = 0;
-    if (!facts::find_area_record_of_component({prover::kind_triangle, triangle(b, c, d)}, record)) return "";
+    if (!facts::find_area_record_of_component({facts::kind_triangle, triangle(b, c, d)}, record)) return "";
     return facts::areas_table::live(record).value;
   }
 };
@@ -47,18 +47,18 @@ TEST_F(AreaOfFigure, AStoredAreaRunsItsConsequencesThenMeetsTheOlderAreasOnly) {
   ASSERT_EQ(abd, 2);
   // The first record has no older one to meet.
   expand(abc);
-  EXPECT_EQ(facts::areas_table::kind.tail(abc).status, prover::status_deleted);
+  EXPECT_EQ(facts::areas_table::kind.tail(abc).status, facts::status_deleted);
   EXPECT_EQ(area_of_bcd(), "");
   // The second meets the first: ABC less ABD is BCD.
   expand(abd);
   EXPECT_EQ(area_of_bcd(), "8");
   int record = 0;
-  ASSERT_TRUE(facts::find_area_record_of_component({prover::kind_triangle, triangle(b, c, d)}, record));
+  ASSERT_TRUE(facts::find_area_record_of_component({facts::kind_triangle, triangle(b, c, d)}, record));
   const auto& head = facts::areas_table::live(record).head;
   EXPECT_EQ(head.rule, resources::rule_substitution);
   auto premises = combine::testing::premises_of(head);
   std::sort(premises.begin(), premises.end());
-  EXPECT_EQ(premises, (combine::testing::pairs{{prover::kind_areas, abc}, {prover::kind_areas, abd}}));
+  EXPECT_EQ(premises, (combine::testing::pairs{{facts::kind_areas, abc}, {facts::kind_areas, abd}}));
 }
 
 }  // namespace

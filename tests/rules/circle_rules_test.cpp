@@ -50,7 +50,7 @@ class CircleRulesTest : public ::testing::Test {
     std::array<int, 8> positions{};
     positions[0] = facts::position_test_only;
     facts::angle_relation_layer_rec normal;
-    prover::reason_rec unused;
+    facts::reason_rec unused;
     return facts::judge_angle_relation(a1, a2, 0, k1, k2, "0", v, v, records, positions, normal, unused,
                                        facts::source_plain) == -1;
   }
@@ -79,7 +79,7 @@ TEST_F(CircleRulesTest, TheAngleInASemicircleIsRight) {
   const test_support::theorem_choice semicircle{{resources::rule_angle_in_semicircle, true}};
   const int a = placed("A", 100, 200), c = placed("C", 300, 200), b = placed("B", 200, 100);
   const int circle = circle_through({a, b, c});
-  prover::reason_rec given;
+  facts::reason_rec given;
   ASSERT_EQ(figure::add_collinear_points({a, o, c}, given, 0).result, 1);
   EXPECT_GE(rules::inscribed_angle_rules(a, b, c, circle), 1);
   EXPECT_EQ(figure::angle_at(angle(a, b, c)).value, "90");
@@ -92,7 +92,7 @@ TEST_F(CircleRulesTest, ACircleWithoutACentrePointGivesNothing) {
   const int a = placed("A", 300, 200), c = placed("C", 200, 100), b = placed("B", 100, 200);
   const int circle = circle_through({a, b, c});
   figure::circle_at(circle).centre = 0;
-  EXPECT_EQ(rules::points_on_circle_consequences(a, b, c, 0, circle, prover::reason_rec{}), 0);
+  EXPECT_EQ(rules::points_on_circle_consequences(a, b, c, 0, circle, facts::reason_rec{}), 0);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
 }
 

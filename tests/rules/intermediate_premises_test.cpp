@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -17,8 +20,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/triangle_pair_records.h"
@@ -29,29 +30,29 @@
 
 namespace {
 
-using prover::premise_rec;
+using facts::premise_rec;
 using test_support::placed;
 
 class IntermediatePremisesTest : public rules::testing::TrianglePairFigureTest<rules::pair_facts_stored_phase> {
  protected:
-  static prover::reason_rec given() {
-    prover::reason_rec reason;
+  static facts::reason_rec given() {
+    facts::reason_rec reason;
     reason.head.depth = 1;
     return reason;
   }
   static void angles_equal(int a, int b) {
     facts::add_angle_relation({{a, b, 0}, {"1", "-1", "0"}, "0"}, given(), facts::budget_store_only);
   }
-  static prover::reason_rec citing(int kind, int record) {
-    prover::reason_rec block;
-    prover::add_premise(kind, record, 0, 0, block.head);
+  static facts::reason_rec citing(int kind, int record) {
+    facts::reason_rec block;
+    facts::add_premise(kind, record, 0, 0, block.head);
     block.head.rule = resources::rule_congruent_sides;
     return block;
   }
-  static bool cites_pairs(const prover::reason_rec& block) {
+  static bool cites_pairs(const facts::reason_rec& block) {
     for (int i = 0; i < block.head.premise_count; ++i)
-      if (block.head.premises[i].kind == prover::kind_congruence_correspondences ||
-          block.head.premises[i].kind == prover::kind_similarity_correspondences)
+      if (block.head.premises[i].kind == facts::kind_congruence_correspondences ||
+          block.head.premises[i].kind == facts::kind_similarity_correspondences)
         return true;
     return false;
   }
@@ -72,22 +73,22 @@ TEST_F(IntermediatePremisesTest, ADirectCongruenceIsCitedAsStoredOnceBuilt) {
   ASSERT_EQ(congruence(1).direct, 1);
 
   const int points = figure::table_counts.points_count;
-  prover::reason_rec block = citing(prover::kind_congruence_correspondences, 1);
+  facts::reason_rec block = citing(facts::kind_congruence_correspondences, 1);
   rules::expand_intermediate_premises(block, 0);
   const int congruent = congruence(1).result_fact;
   ASSERT_NE(congruent, 0);
   EXPECT_EQ(figure::table_counts.points_count, points + 1);
   ASSERT_EQ(block.head.premise_count, 1);
-  EXPECT_EQ(block.head.premises[0], (premise_rec{prover::kind_congruent_triangles, congruent}));
+  EXPECT_EQ(block.head.premises[0], (premise_rec{facts::kind_congruent_triangles, congruent}));
   EXPECT_EQ(block.head.rule, resources::rule_congruent_sides);
   EXPECT_EQ(congruence(1).views[1].vertices[congruence(1).construction_positions[1]], points + 1);
 
   // Met again: the stored congruence, no second point.
-  prover::reason_rec again = citing(prover::kind_congruence_correspondences, 1);
+  facts::reason_rec again = citing(facts::kind_congruence_correspondences, 1);
   rules::expand_intermediate_premises(again, 0);
   EXPECT_EQ(figure::table_counts.points_count, points + 1);
   ASSERT_EQ(again.head.premise_count, 1);
-  EXPECT_EQ(again.head.premises[0], (premise_rec{prover::kind_congruent_triangles, congruent}));
+  EXPECT_EQ(again.head.premises[0], (premise_rec{facts::kind_congruent_triangles, congruent}));
 }
 
 TEST_F(IntermediatePremisesTest, AnIndirectCongruenceLeavesTheConstructionAndTheCongruentSide) {
@@ -103,8 +104,8 @@ TEST_F(IntermediatePremisesTest, AnIndirectCongruenceLeavesTheConstructionAndThe
   ASSERT_EQ(figure::table_counts.equal_segments_count, equalities + 1);
 
   const int bc_dc = equalities + 1;
-  prover::reason_rec block;
-  prover::fact_reason(prover::kind_equal_segments, bc_dc, block, false, prover::reason_access::read);
+  facts::reason_rec block;
+  prover::fact_reason(facts::kind_equal_segments, bc_dc, block, false, prover::reason_access::read);
   ASSERT_TRUE(cites_pairs(block));
   rules::expand_intermediate_premises(block, 0);
   EXPECT_FALSE(cites_pairs(block));
@@ -120,7 +121,8 @@ TEST_F(IntermediatePremisesTest, AnIndirectCongruenceLeavesTheConstructionAndThe
   for (int i = 0; i < 2; ++i) {
     const premise_rec p = block.head.premises[i];
     if (p == premise_rec{pair.construction_kind, pair.construction_premises[0]}) ++construction;
-    else if (p.kind == prover::kind_equal_segments) ++congruent_side;
+    else if (p.kind == facts::kind_equal_segments)
+      ++congruent_side;
   }
   EXPECT_EQ(construction, 1);
   EXPECT_EQ(congruent_side, 1);
@@ -138,8 +140,8 @@ TEST_F(IntermediatePremisesTest, FactsOfOneSimilarityShareItsPointAndProportion)
   ASSERT_EQ(figure::table_counts.similarity_correspondences_count, 1);
 
   const int points = figure::table_counts.points_count;
-  prover::reason_rec first = citing(prover::kind_similarity_correspondences, 1);
-  prover::reason_rec second = first;
+  facts::reason_rec first = citing(facts::kind_similarity_correspondences, 1);
+  facts::reason_rec second = first;
   rules::expand_intermediate_premises(first, 0);
   const int proportions = figure::table_counts.proportional_segments_count;
   rules::expand_intermediate_premises(second, 0);
@@ -150,7 +152,8 @@ TEST_F(IntermediatePremisesTest, FactsOfOneSimilarityShareItsPointAndProportion)
   EXPECT_FALSE(cites_pairs(first));
   ASSERT_EQ(first.head.premise_count, 2);
   bool proportion = false;
-  for (int i = 0; i < 2; ++i) proportion = proportion || first.head.premises[i].kind == prover::kind_proportional_segments;
+  for (int i = 0; i < 2; ++i)
+    proportion = proportion || first.head.premises[i].kind == facts::kind_proportional_segments;
   EXPECT_TRUE(proportion);
 }
 

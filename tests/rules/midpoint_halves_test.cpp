@@ -8,6 +8,7 @@
 #include "../facts/judgement_fixture.h"
 #include "../facts/rule_selection.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/proportion_judgement.h"
@@ -20,7 +21,6 @@
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/fact_audit.h"
@@ -61,7 +61,7 @@ class MidpointHalves : public facts::testing::JudgementTest {
       n += facts::proportional_segments_table::live(i).head.rule == resources::rule_componendo_dividendo;
     return n;
   }
-  static inline prover::reason_rec given;
+  static inline facts::reason_rec given;
 };
 
 TEST_F(MidpointHalves, EqualSegmentsFlankingAMidpointMakeItTheMidpointOfTheInnerPairOneStepFar) {
@@ -140,7 +140,7 @@ TEST_F(MidpointHalves, TheTrianglesOnTheHalvedSideRunWithTheMidpointsBudget) {
   for (int r = 1; r <= figure::table_counts.parallel_lines_count; ++r)
     if (facts::parallel_lines_table::kind.head(r).rule == resources::rule_triangle_midline) parallel = r;
   ASSERT_GT(parallel, 0);
-  EXPECT_NE(facts::parallel_lines_table::kind.tail(parallel).status, prover::status_new);
+  EXPECT_NE(facts::parallel_lines_table::kind.tail(parallel).status, facts::status_new);
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
@@ -166,7 +166,7 @@ TEST_F(MidpointProportions, TheDistancesToTheDividingPointsAreInTheProportionOfT
   EXPECT_EQ(componendo_count(), 4);
   for (const int end : {a, b}) {
     for (const int other : {e, g}) {
-      prover::reason_head_rec premises;
+      facts::reason_head_rec premises;
       int stored = 0;
       EXPECT_TRUE(facts::proportion_known({c, m, end, m, f, n, other, n}, premises, stored)) << end << other;
       ASSERT_GT(stored, 0);

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "figure/circles.h"
 #include "figure/concyclic_points.h"
@@ -17,8 +19,6 @@
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "rules/circumcircle_facts.h"
 #include "support/fact_audit.h"
 #include "support/placed_points.h"
@@ -49,10 +49,10 @@ class PointsOnCircleTest : public ::testing::Test {
     return c;
   }
   // The radii OA = OB = OC as the facts the reason cites.
-  static prover::reason_rec radii() {
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_equal_segments, 1, 0, 0, reason.head);
-    prover::add_premise(prover::kind_equal_segments, 2, 0, 0, reason.head);
+  static facts::reason_rec radii() {
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_equal_segments, 1, 0, 0, reason.head);
+    facts::add_premise(facts::kind_equal_segments, 2, 0, 0, reason.head);
     return reason;
   }
   static int concyclic() { return figure::table_counts.concyclic_points_count; }

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/judgement_fixture.h"
 #include "facts/tables1/parallelogram_store.h"
@@ -20,7 +21,6 @@
 #include "facts/tables2/quadrilateral_rules.h"
 #include "figure/angles.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "rules/quadrilateral_facts.h"
 #include "rules/quadrilaterals.h"
@@ -51,9 +51,9 @@ class SpecialQuadrilateralClasses : public facts::testing::JudgementTest {
     ASSERT_EQ(facts.size(), 1u) << kind;
     EXPECT_EQ(facts[0].rule, rule);
     const auto& premises = facts[0].premises;
-    EXPECT_NE(std::find(premises.begin(), premises.end(), prover::premise_rec{class_kind, 1}), premises.end());
+    EXPECT_NE(std::find(premises.begin(), premises.end(), facts::premise_rec{class_kind, 1}), premises.end());
   }
-  prover::reason_rec given;
+  facts::reason_rec given;
   int a = 0, b = 0, c = 0, d = 0;
 };
 
@@ -73,7 +73,7 @@ TEST_F(SpecialQuadrilateralClasses, EqualAdjacentSidesMakeAParallelogramARhombus
       EXPECT_EQ(figure::table_counts.rhombi_count, 0) << x.what;
       continue;
     }
-    expect_one_resting_on(prover::kind_rhombi, prover::kind_parallelograms, resources::rule_rhombus_definition);
+    expect_one_resting_on(facts::kind_rhombi, facts::kind_parallelograms, resources::rule_rhombus_definition);
     EXPECT_EQ(class_of_abcd(), rules::class_rhombus) << x.what;
   }
 }
@@ -88,14 +88,14 @@ TEST_F(SpecialQuadrilateralClasses, TheEqualSegmentsStoreRaisesTheParallelogram)
 TEST_F(SpecialQuadrilateralClasses, EqualDiagonalsMakeAParallelogramARectangleAndARhombusASquare) {
   ASSERT_EQ(facts::add_parallelogram({a, b, c, d}, given, facts::budget_store_only).result, 1);
   rules::equal_segments_in_parallelograms(b, d, c, a, given);
-  expect_one_resting_on(prover::kind_rectangles, prover::kind_parallelograms, resources::rule_rectangle_by_diagonals);
+  expect_one_resting_on(facts::kind_rectangles, facts::kind_parallelograms, resources::rule_rectangle_by_diagonals);
   EXPECT_EQ(class_of_abcd(), rules::class_rectangle);
 
   SetUp();
   ASSERT_EQ(facts::add_rhombus({a, b, c, d}, given, facts::budget_store_only).result, 1);
   rules::equal_segments_in_parallelograms(a, c, b, d, given);
   EXPECT_EQ(figure::table_counts.squares_count, 1);
-  expect_one_resting_on(prover::kind_squares, prover::kind_rhombi, resources::rule_square_by_rhombus_diagonals);
+  expect_one_resting_on(facts::kind_squares, facts::kind_rhombi, resources::rule_square_by_rhombus_diagonals);
   EXPECT_EQ(class_of_abcd(), rules::class_square);
   EXPECT_EQ(rules::quadrilateral_at(rules::find_or_add_quadrilateral(a, b, c, d)).class_number, 1);
 }
@@ -103,7 +103,7 @@ TEST_F(SpecialQuadrilateralClasses, EqualDiagonalsMakeAParallelogramARectangleAn
 TEST_F(SpecialQuadrilateralClasses, ARectangleWithEqualAdjacentSidesIsASquare) {
   ASSERT_EQ(facts::add_rectangle({a, b, c, d}, given, facts::budget_store_only).result, 1);
   rules::equal_segments_in_parallelograms(b, c, a, b, given);
-  expect_one_resting_on(prover::kind_squares, prover::kind_rectangles, resources::rule_square_by_rhombus_angle);
+  expect_one_resting_on(facts::kind_squares, facts::kind_rectangles, resources::rule_square_by_rhombus_angle);
   EXPECT_EQ(class_of_abcd(), rules::class_square);
 
   // Found by the recheck after a new equality, the square derives what a
@@ -112,7 +112,7 @@ TEST_F(SpecialQuadrilateralClasses, ARectangleWithEqualAdjacentSidesIsASquare) {
   ASSERT_EQ(facts::add_rectangle({a, b, c, d}, given, facts::budget_store_only).result, 1);
   ASSERT_EQ(facts::add_equal_segments({b, c, c, d}, given, facts::budget_store_only).result, 1);
   facts::recheck_quadrilaterals_for_equal_sides(1);
-  expect_one_resting_on(prover::kind_squares, prover::kind_rectangles, resources::rule_none);
+  expect_one_resting_on(facts::kind_squares, facts::kind_rectangles, resources::rule_none);
   EXPECT_GT(figure::table_counts.congruent_triangles_count, 0);
 }
 
@@ -123,7 +123,7 @@ TEST_F(SpecialQuadrilateralClasses, ARightAngleAtARhombusCornerMakesItASquare) {
   std::string text;
   const int corner = figure::angle_number(a, b, c, text, 0);
   facts::angle_perpendicular_rules(corner < 0 ? -corner : corner, "90", given, 0, 0);
-  expect_one_resting_on(prover::kind_squares, prover::kind_rhombi, resources::rule_none);
+  expect_one_resting_on(facts::kind_squares, facts::kind_rhombi, resources::rule_none);
   EXPECT_EQ(class_of_abcd(), rules::class_square);
 }
 
@@ -137,7 +137,7 @@ TEST_F(SpecialQuadrilateralClasses, ARhombusHalvesItsDiagonalsAtANamedCrossing) 
   ASSERT_EQ(facts::add_rhombus({a, b, c, d}, given, facts::budget_store_only).result, 1);
   facts::rhombus_store().expand(1, given, 1);
   EXPECT_EQ(figure::table_counts.midpoints_count, 2);
-  for (const auto& midpoint : stored_facts(prover::kind_midpoints))
+  for (const auto& midpoint : stored_facts(facts::kind_midpoints))
     EXPECT_NE(midpoint.text.find("O"), std::string::npos) << midpoint.text;
   EXPECT_EQ(figure::table_counts.segment_lengths_count, 2);
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/fact_kind_rows.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kind_rows.h"
 #include "prover/fact_text.h"
 #include "prover/reasons.h"
 
@@ -15,18 +15,18 @@ namespace test_support {
 struct stored_fact {
   std::string text;
   int rule = 0;
-  std::vector<prover::premise_rec> premises;
+  std::vector<facts::premise_rec> premises;
 };
 
 inline std::vector<stored_fact> stored_facts(int kind) {
   std::vector<stored_fact> out;
-  const prover::fact_kind_row* row = prover::fact_kind_row_of(kind);
+  const facts::fact_kind_row* row = facts::fact_kind_row_of(kind);
   if (row == nullptr || row->count == nullptr) return out;
   for (int r = 1; r <= figure::table_counts.*(row->count); ++r) {
-    prover::reason_rec reason;
+    facts::reason_rec reason;
     prover::fact_reason(kind, r, reason, false, prover::reason_access::read);
     stored_fact fact{prover::fact_text(kind, r, 0, {}), reason.head.rule, {}};
-    for (int i = 0; i < reason.head.premise_count && i < prover::premise_capacity; ++i)
+    for (int i = 0; i < reason.head.premise_count && i < facts::premise_capacity; ++i)
       fact.premises.push_back(reason.head.premises[i]);
     out.push_back(fact);
   }

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/judgement_fixture.h"
 #include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace {
@@ -83,12 +83,12 @@ TEST_F(RegularPolygonLengths, OneChordGivesEverySideAndDiagonal) {
     // Each rests on the known length and the polygon, under no theorem.
     for (int r = 1; r <= figure::table_counts.segment_lengths_count; ++r) {
       if (r == length) continue;
-      prover::reason_rec reason;
-      prover::fact_reason(prover::kind_segment_lengths, r, reason, false, prover::reason_access::read);
+      facts::reason_rec reason;
+      prover::fact_reason(facts::kind_segment_lengths, r, reason, false, prover::reason_access::read);
       EXPECT_EQ(reason.head.rule, 0);
       ASSERT_EQ(reason.head.premise_count, 2) << what;
-      EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_segment_lengths, length}));
-      EXPECT_EQ(reason.head.premises[1], (prover::premise_rec{prover::kind_regular_polygons, 1}));
+      EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_segment_lengths, length}));
+      EXPECT_EQ(reason.head.premises[1], (facts::premise_rec{facts::kind_regular_polygons, 1}));
     }
   }
 }

@@ -8,14 +8,14 @@
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/data/tables.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "rules/quadratic_equations.h"
 #include "rules/solving_in_x.h"
 #include "support/index_checker.h"
@@ -24,7 +24,7 @@
 namespace rules {
 namespace {
 
-int solve(const std::string& text, const prover::reason_rec& reason = {}) {
+int solve(const std::string& text, const facts::reason_rec& reason = {}) {
   int number = 0;
   return solve_for_x(text, number, reason);
 }
@@ -50,7 +50,7 @@ TEST(SolvingInX, AnEquationInXIsRecordedWithItsFirstRootAndReported) {
     platform::set_status(1, "");
     EXPECT_EQ(solve(c.text), c.result);
     ASSERT_EQ(figure::table_counts.quadratic_equations_count, c.recorded);
-    EXPECT_EQ(prover::state.diagnosis, 0);
+    EXPECT_EQ(facts::state.diagnosis, 0);
     if (c.recorded == 0) continue;
     EXPECT_EQ(quadratic_equations_table::live(1).root1, c.root);
     EXPECT_NE(platform::status_text(1).find(c.report), std::string::npos) << platform::status_text(1);
@@ -69,12 +69,11 @@ TEST(SolvingInX, ANegativeFirstRootRecordsNothing) {
 }
 
 TEST(SolvingInX, AKnownEquationIsNotRecordedTwice) {
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   reason.head.premise_count = 1;
-  reason.head.premises[0] = {prover::kind_segment_lengths, 1};
+  reason.head.premises[0] = {facts::kind_segment_lengths, 1};
   ASSERT_EQ(solve("2x-6", reason), 1);
-  EXPECT_EQ(quadratic_equations_table::live(1).head.premises[0],
-            (prover::premise_rec{prover::kind_segment_lengths, 1}));
+  EXPECT_EQ(quadratic_equations_table::live(1).head.premises[0], (facts::premise_rec{facts::kind_segment_lengths, 1}));
   EXPECT_EQ(solve("2x-6"), 1);
   EXPECT_EQ(figure::table_counts.quadratic_equations_count, 1);
   int number = 3;  // a record given: nothing to do
@@ -89,9 +88,9 @@ TEST(SolvingInX, AKnownEquationIsNotRecordedTwice) {
 
 TEST(SolvingInX, ANumberOtherThanZeroContradictsTheProblem) {
   EXPECT_EQ(solve("0"), 0);
-  EXPECT_EQ(prover::state.diagnosis, 0);
+  EXPECT_EQ(facts::state.diagnosis, 0);
   EXPECT_EQ(solve("5"), 2);
-  EXPECT_EQ(prover::state.diagnosis, 1);
+  EXPECT_EQ(facts::state.diagnosis, 1);
   EXPECT_EQ(figure::table_counts.quadratic_equations_count, 0);
 }
 
@@ -102,9 +101,9 @@ TEST(SolvingInX, AnEquationTheEliminationCouldNotCarryThroughSaysNothing) {
   for (const char* text : {"F", "x-F", "2x+F"}) {
     SCOPED_TRACE(text);
     figure::reset_for_new_problem();
-    prover::state = {};
+    facts::state = {};
     EXPECT_EQ(solve(text), 0);
-    EXPECT_EQ(prover::state.diagnosis, 0);
+    EXPECT_EQ(facts::state.diagnosis, 0);
     EXPECT_EQ(figure::table_counts.quadratic_equations_count, 0);
   }
 }
@@ -152,7 +151,7 @@ TEST(SolvingInX, TheRootIsWrittenIntoALengthTheProblemAsksFor) {
   const int length = facts::add_segment_length({a, b, "x+1"}, {}, facts::budget_store_only).record;
   ASSERT_GT(length, 0);
   auto& goals = construct::goal_registry;
-  goals.conclusion_kinds[0] = prover::kind_segment_lengths;
+  goals.conclusion_kinds[0] = facts::kind_segment_lengths;
   goals.conclusion_status[1][0] = length;
   figure::table_counts.conclusions_count = 1;
 
@@ -160,7 +159,7 @@ TEST(SolvingInX, TheRootIsWrittenIntoALengthTheProblemAsksFor) {
   const auto& fact = facts::segment_lengths_table::live(length);
   EXPECT_EQ(fact.value, "x+1");
   EXPECT_EQ(fact.current_value, "3");
-  EXPECT_EQ(fact.head.extra_premise, (prover::premise_rec{prover::kind_quadratic_equations, 1}));
+  EXPECT_EQ(fact.head.extra_premise, (facts::premise_rec{facts::kind_quadratic_equations, 1}));
   EXPECT_NE(platform::status_text(1).find("AB=3"), std::string::npos) << platform::status_text(1);
 }
 
@@ -170,12 +169,12 @@ TEST(SolvingInX, TheRootIsWrittenIntoAnAreaTheProblemAsksForWhenItIsTheOnlyRoot)
   int code = 0;
   const int triangle = facts::find_or_add_triangle(a, b, c, code);
   ASSERT_GT(triangle, 0);
-  prover::state.derive_areas = -1;
+  facts::state.derive_areas = -1;
   const int area = facts::add_triangle_area({triangle, "x"}, {}, facts::budget_store_only).record;
   ASSERT_GT(area, 0);
   auto& goals = construct::goal_registry;
-  goals.conclusion_kinds[0] = prover::kind_areas;
-  goals.conclusion_areas[0][construct::goal_normal_layer].component_kind = prover::kind_triangle;
+  goals.conclusion_kinds[0] = facts::kind_areas;
+  goals.conclusion_areas[0][construct::goal_normal_layer].component_kind = facts::kind_triangle;
   goals.conclusion_areas[0][construct::goal_normal_layer].component = triangle;
   figure::table_counts.conclusions_count = 1;
 
@@ -187,7 +186,7 @@ TEST(SolvingInX, TheRootIsWrittenIntoAnAreaTheProblemAsksForWhenItIsTheOnlyRoot)
   const auto& fact = facts::areas_table::live(area);
   EXPECT_EQ(fact.initial_value, "x");
   EXPECT_EQ(fact.value, "3");
-  EXPECT_EQ(fact.head.extra_premise, (prover::premise_rec{prover::kind_quadratic_equations, 2}));
+  EXPECT_EQ(fact.head.extra_premise, (facts::premise_rec{facts::kind_quadratic_equations, 2}));
   EXPECT_NE(platform::status_text(1).find("△ABC=3"), std::string::npos) << platform::status_text(1);
 }
 

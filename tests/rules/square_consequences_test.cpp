@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/quadrilateral_classes.h"
@@ -16,8 +18,6 @@
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/problem_intake.h"
 #include "resources/theorem_list.h"
 #include "rules/quadrilateral_facts.h"
@@ -58,7 +58,7 @@ class SquareConsequences : public ::testing::Test {
     d = placed("D", 200, 400);
   }
   void TearDown() override {
-    prover::state.derive_areas = 0;
+    facts::state.derive_areas = 0;
     platform::reset_platform();
   }
 
@@ -80,29 +80,29 @@ TEST_F(SquareConsequences, AStatedSquareWithoutLengthsGivesItsPropertiesOnce) {
     const test_support::theorem_choice rules{{resources::rule_square_diagonals, diagonals_rule}};
     apply(-12, {a, b, c, d});
     ASSERT_EQ(figure::table_counts.squares_count, 1);
-    const auto square = stored_facts(prover::kind_squares)[0];
+    const auto square = stored_facts(facts::kind_squares)[0];
     EXPECT_EQ(square.text, "ABCD是正方形.");
     EXPECT_TRUE(square.premises.empty());
     EXPECT_EQ(rules::quadrilateral_at(facts::squares_table::live(1).quadrilateral).class_code, rules::class_square);
     EXPECT_EQ(rules::quadrilateral_at(facts::squares_table::live(1).quadrilateral).class_number, 1);
 
-    const auto equal = stored_texts(prover::kind_equal_segments);
+    const auto equal = stored_texts(facts::kind_equal_segments);
     EXPECT_EQ(has(equal, "AC=DB"), diagonals_rule);
-    EXPECT_EQ(count_under(prover::kind_equal_segments, resources::rule_square_diagonals), diagonals_rule ? 7 : 6);
-    EXPECT_EQ(count_under(prover::kind_segment_ratios, resources::rule_none), 8);
-    for (const auto& ratio : stored_facts(prover::kind_segment_ratios))
+    EXPECT_EQ(count_under(facts::kind_equal_segments, resources::rule_square_diagonals), diagonals_rule ? 7 : 6);
+    EXPECT_EQ(count_under(facts::kind_segment_ratios, resources::rule_none), 8);
+    for (const auto& ratio : stored_facts(facts::kind_segment_ratios))
       EXPECT_NE(ratio.text.find("=√2/2"), std::string::npos) << ratio.text;
-    const auto perpendicular = stored_texts(prover::kind_perpendicular_lines);
+    const auto perpendicular = stored_texts(facts::kind_perpendicular_lines);
     EXPECT_TRUE(has(perpendicular, "AC⊥DB.")) << perpendicular.size();
     EXPECT_EQ(perpendicular.size(), 5u);
-    EXPECT_EQ(stored_texts(prover::kind_parallel_lines), (std::vector<std::string>{"AB∥DC.", "CB∥DA."}));
+    EXPECT_EQ(stored_texts(facts::kind_parallel_lines), (std::vector<std::string>{"AB∥DC.", "CB∥DA."}));
     EXPECT_EQ(figure::table_counts.congruent_triangles_count, 6);
-    const auto angles = stored_texts(prover::kind_angle_relations);
+    const auto angles = stored_texts(facts::kind_angle_relations);
     EXPECT_EQ(std::count_if(angles.begin(), angles.end(), [](const auto& t) { return t.ends_with("=90°"); }), 4);
     EXPECT_EQ(std::count_if(angles.begin(), angles.end(), [](const auto& t) { return t.ends_with("=45°"); }), 8);
-    for (const int kind : {prover::kind_equal_segments, prover::kind_segment_ratios, prover::kind_angle_relations})
+    for (const int kind : {facts::kind_equal_segments, facts::kind_segment_ratios, facts::kind_angle_relations})
       for (const auto& fact : stored_facts(kind))
-        EXPECT_EQ(fact.premises, (std::vector<prover::premise_rec>{{prover::kind_squares, 1}})) << fact.text;
+        EXPECT_EQ(fact.premises, (std::vector<facts::premise_rec>{{facts::kind_squares, 1}})) << fact.text;
 
     // Stored: neither the main loop's call nor a second statement adds anything.
     const int reported = figure::table_counts.reported_facts_count;
@@ -129,13 +129,13 @@ TEST_F(SquareConsequences, AKnownSideOrDiagonalGivesEveryLengthAndTheAreas) {
   const test_support::theorem_choice area_rule{{resources::rule_triangle_area, true}};
   for (const auto& k : {known_case{0, 1, "2", "2", "2√2", "4", "2"}, known_case{0, 2, "2", "√2", "2", "2", "1"}}) {
     SetUp();
-    prover::state.derive_areas = -1;
+    facts::state.derive_areas = -1;
     const std::array corners{a, b, c, d};
     const facts::store_result known =
         facts::add_segment_length({corners[k.p], corners[k.q], k.value}, {}, facts::budget_store_only);
     ASSERT_EQ(known.result, 1);
     ASSERT_EQ(square(a, b, c, d), 1);
-    const auto lengths = stored_facts(prover::kind_segment_lengths);
+    const auto lengths = stored_facts(facts::kind_segment_lengths);
     ASSERT_EQ(lengths.size(), 6u);
     for (const auto& length : lengths) {
       const bool diagonal = length.text.starts_with("AC") || length.text.starts_with("BD") ||
@@ -143,10 +143,10 @@ TEST_F(SquareConsequences, AKnownSideOrDiagonalGivesEveryLengthAndTheAreas) {
       EXPECT_TRUE(length.text.ends_with(std::string("=") + (diagonal ? k.diagonal : k.side))) << length.text;
       if (length.premises.empty()) continue;
       // A reason keeps its premises ordered by kind.
-      EXPECT_EQ(length.premises, (std::vector<prover::premise_rec>{{prover::kind_segment_lengths, known.record},
-                                                                   {prover::kind_squares, 1}}));
+      EXPECT_EQ(length.premises, (std::vector<facts::premise_rec>{{facts::kind_segment_lengths, known.record},
+                                                                  {facts::kind_squares, 1}}));
     }
-    const auto areas = stored_facts(prover::kind_areas);
+    const auto areas = stored_facts(facts::kind_areas);
     ASSERT_EQ(areas.size(), 5u);
     EXPECT_TRUE(areas[0].text.ends_with(std::string("=") + k.area)) << areas[0].text;
     for (size_t i = 1; i < areas.size(); ++i)
@@ -157,9 +157,9 @@ TEST_F(SquareConsequences, AKnownSideOrDiagonalGivesEveryLengthAndTheAreas) {
 TEST_F(SquareConsequences, AStatedRightAngleBetweenItsSidesCountsAsUsed) {
   statement::statement_data.first_conclusion_row = 2;
   apply(3, {a, b, b, c});
-  EXPECT_EQ(prover::state.used_conditions[1], 0);
+  EXPECT_EQ(facts::state.used_conditions[1], 0);
   apply(-12, {a, b, c, d});
-  EXPECT_EQ(prover::state.used_conditions[1], 1);
+  EXPECT_EQ(facts::state.used_conditions[1], 1);
 }
 
 TEST_F(SquareConsequences, TwoSquaresOnEitherSideOfASideShareTheLinesAcrossIt) {

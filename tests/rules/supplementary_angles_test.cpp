@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
@@ -13,7 +15,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/placed_points.h"
@@ -44,9 +45,9 @@ class SupplementaryAnglesTest : public ::testing::Test {
     std::string text;
     return std::abs(figure::angle_number(p, q, r, text, 0));
   }
-  static prover::reason_rec given() {
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_angle_relations, 1, 0, 0, reason.head);
+  static facts::reason_rec given() {
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_angle_relations, 1, 0, 0, reason.head);
     return reason;
   }
   int a = 0, b = 0, c = 0, d = 0;
@@ -73,8 +74,8 @@ TEST_F(SupplementaryAnglesTest, OppositeCornersMakeTheQuadrilateralConcyclicUnde
                                         {resources::rule_concyclic_supplementary, false}};
   rules::supplementary_angles_consequences(bad, bcd, given(), 1);
   ASSERT_EQ(figure::table_counts.concyclic_points_count, 1);
-  prover::reason_rec stored;
-  prover::fact_reason(prover::kind_concyclic_points, 1, stored, false, prover::reason_access::read);
+  facts::reason_rec stored;
+  prover::fact_reason(facts::kind_concyclic_points, 1, stored, false, prover::reason_access::read);
   EXPECT_EQ(stored.head.rule, resources::rule_concyclic_supplementary);
 }
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "facts/angle_figure_fixture.h"
-#include "prover/data/fact_kinds.h"
+#include "facts/data/fact_kinds.h"
 
 namespace rules {
 namespace {
@@ -54,7 +54,7 @@ TEST_F(TermTextTest, APosedValueIsNamedAsPosedADerivedOneIsNot) {
   t.value = "x";
   EXPECT_EQ(term_text(t), "设AB*CD=x");
   t.value_premises.premise_count = 1;
-  t.value_premises.premises[0] = {prover::kind_segment_lengths, 1};
+  t.value_premises.premises[0] = {facts::kind_segment_lengths, 1};
   EXPECT_EQ(term_text(t), "AB*CD");
   facts::term_layer_rec sum = term({a, b}, '+', {c, d});
   sum.value = "x";

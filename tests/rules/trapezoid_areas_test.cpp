@@ -12,6 +12,7 @@
 
 #include "facts/data/area_tables.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/judgement_fixture.h"
 #include "facts/tables1/parallel_lines_store.h"
@@ -23,13 +24,12 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/data/prover_state.h"
 #include "rules/quadrilaterals.h"
 #include "support/theorem_choice.h"
 
 namespace {
 
-using prover::premise_rec;
+using facts::premise_rec;
 
 // Trapezoid ABCD with bases AB = 6 and CD = 4 on parallel lines, M and N
 // the midpoints of its legs, XY a height of 4.
@@ -38,7 +38,7 @@ class TrapezoidAreas : public facts::testing::JudgementTest {
   void SetUp() override {
     platform::reset_platform();
     JudgementTest::SetUp();
-    prover::state.derive_areas = -1;
+    facts::state.derive_areas = -1;
     a = point("A", 100, 100);
     b = point("B", 300, 100);
     c = point("C", 250, 200);
@@ -50,7 +50,7 @@ class TrapezoidAreas : public facts::testing::JudgementTest {
     const int ab = line({a, x, b}), dc = line({d, y, c});
     line({x, y});
     line({n, m});
-    prover::reason_rec given;
+    facts::reason_rec given;
     const facts::store_result pair = facts::add_parallel_lines({ab, dc}, given, facts::budget_store_only);
     ASSERT_EQ(pair.result, 1);
     parallel = pair.record;
@@ -69,7 +69,7 @@ class TrapezoidAreas : public facts::testing::JudgementTest {
     record().base_facts = {};
   }
   void TearDown() override {
-    prover::state.derive_areas = 0;
+    facts::state.derive_areas = 0;
     platform::reset_platform();
   }
   static int length(int p, int q, const char* value) {
@@ -83,7 +83,7 @@ class TrapezoidAreas : public facts::testing::JudgementTest {
   std::vector<premise_rec> area_premises() const {
     for (int r = 1; r <= figure::table_counts.areas_count; ++r) {
       const auto& area = facts::areas_table::live(r);
-      if (area.component_kind != prover::kind_quadrilateral || area.component != record().quadrilateral) continue;
+      if (area.component_kind != facts::kind_quadrilateral || area.component != record().quadrilateral) continue;
       std::vector<premise_rec> premises(area.head.premises.begin(), area.head.premises.begin() + area.head.premise_count);
       std::sort(premises.begin(), premises.end(),
                 [](const premise_rec& p, const premise_rec& q) { return std::pair(p.kind, p.record) < std::pair(q.kind, q.record); });
@@ -100,18 +100,18 @@ TEST_F(TrapezoidAreas, AHeightOnTheBasesParallelGivesTheArea) {
   enum class known { base_lengths, base_sum, midline };
   for (const known what : {known::base_lengths, known::base_sum, known::midline}) {
     SetUp();
-    std::vector<premise_rec> expected{{prover::kind_segment_lengths, height}};
+    std::vector<premise_rec> expected{{facts::kind_segment_lengths, height}};
     if (what == known::base_lengths) {
-      record().base_facts = {premise_rec{prover::kind_segment_lengths, base_ab},
-                             premise_rec{prover::kind_segment_lengths, base_cd}};
-      expected.push_back({prover::kind_segment_lengths, base_ab});
-      expected.push_back({prover::kind_segment_lengths, base_cd});
+      record().base_facts = {premise_rec{facts::kind_segment_lengths, base_ab},
+                             premise_rec{facts::kind_segment_lengths, base_cd}};
+      expected.push_back({facts::kind_segment_lengths, base_ab});
+      expected.push_back({facts::kind_segment_lengths, base_cd});
     } else if (what == known::base_sum) {
-      record().base_facts = {premise_rec{prover::kind_segment_sums, sum}, premise_rec{}};
-      expected.push_back({prover::kind_segment_sums, sum});
+      record().base_facts = {premise_rec{facts::kind_segment_sums, sum}, premise_rec{}};
+      expected.push_back({facts::kind_segment_sums, sum});
     } else {
       record().midline_length = midline;
-      expected.push_back({prover::kind_segment_lengths, midline});
+      expected.push_back({facts::kind_segment_lengths, midline});
     }
     std::sort(expected.begin(), expected.end(), [](const premise_rec& p, const premise_rec& q) {
       return std::pair(p.kind, p.record) < std::pair(q.kind, q.record);
@@ -142,13 +142,13 @@ TEST_F(TrapezoidAreas, NoAreaWithoutBasesOrForAnotherParallelOrAKnownArea) {
 TEST_F(TrapezoidAreas, TheTrapezoidsOwnConsequencesGiveItsArea) {
   const test_support::theorem_choice area_rule{{resources::rule_triangle_area, true}};
   record().height_fact = height;
-  record().base_facts = {premise_rec{prover::kind_segment_lengths, base_ab},
-                         premise_rec{prover::kind_segment_lengths, base_cd}};
+  record().base_facts = {premise_rec{facts::kind_segment_lengths, base_ab},
+                         premise_rec{facts::kind_segment_lengths, base_cd}};
   facts::trapezoid_store().expand(trapezoid, {}, 1);
   EXPECT_EQ(area_text(), "20");
-  EXPECT_EQ(area_premises(), (std::vector<premise_rec>{{prover::kind_segment_lengths, base_ab},
-                                                       {prover::kind_segment_lengths, base_cd},
-                                                       {prover::kind_segment_lengths, height}}));
+  EXPECT_EQ(area_premises(), (std::vector<premise_rec>{{facts::kind_segment_lengths, base_ab},
+                                                       {facts::kind_segment_lengths, base_cd},
+                                                       {facts::kind_segment_lengths, height}}));
 }
 
 TEST_F(TrapezoidAreas, ASumOfTheBasesGivesTheAreaOfATrapezoidWithAHeight) {
@@ -158,7 +158,7 @@ TEST_F(TrapezoidAreas, ASumOfTheBasesGivesTheAreaOfATrapezoidWithAHeight) {
     SCOPED_TRACE(of_bases ? "the bases" : "a base and a leg");
     SetUp();
     record().height_fact = height;
-    prover::reason_rec given;
+    facts::reason_rec given;
     int fact = sum;
     if (!of_bases) {
       const facts::store_result stored = facts::add_segment_sum({a, b, b, c, "1", "1", "9"}, given, facts::budget_store_only);
@@ -169,9 +169,9 @@ TEST_F(TrapezoidAreas, ASumOfTheBasesGivesTheAreaOfATrapezoidWithAHeight) {
     facts::segment_sum_store().expand(fact, given, 1);
     EXPECT_EQ(area_text(), of_bases ? "20" : "");
     if (!of_bases) continue;
-    EXPECT_EQ(record().base_facts[0], (premise_rec{prover::kind_segment_sums, sum}));
+    EXPECT_EQ(record().base_facts[0], (premise_rec{facts::kind_segment_sums, sum}));
     EXPECT_EQ(area_premises(),
-              (std::vector<premise_rec>{{prover::kind_segment_lengths, height}, {prover::kind_segment_sums, sum}}));
+              (std::vector<premise_rec>{{facts::kind_segment_lengths, height}, {facts::kind_segment_sums, sum}}));
   }
 }
 
@@ -180,7 +180,7 @@ TEST_F(TrapezoidAreas, ASumOfTheBasesGivesTheAreaOfATrapezoidWithAHeight) {
 TEST_F(TrapezoidAreas, ATrapezoidOnParallelsOfAKnownDistanceTakesItAsItsHeight) {
   const test_support::theorem_choice area_rule{{resources::rule_triangle_area, true}};
   figure::reset_for_new_problem();
-  prover::state.derive_areas = -1;
+  facts::state.derive_areas = -1;
   a = point("A", 100, 100);
   b = point("B", 300, 100);
   c = point("C", 250, 200);
@@ -188,7 +188,7 @@ TEST_F(TrapezoidAreas, ATrapezoidOnParallelsOfAKnownDistanceTakesItAsItsHeight) 
   x = point("X", 200, 100);
   y = point("Y", 200, 200);
   const int ab = line({a, x, b}), dc = line({d, y, c}), xy = line({x, y});
-  prover::reason_rec given;
+  facts::reason_rec given;
   for (const int base : {ab, dc})
     ASSERT_EQ(facts::add_perpendicular_lines({base, xy}, given, facts::budget_store_only).result, 1);
   height = length(x, y, "4");
@@ -198,7 +198,7 @@ TEST_F(TrapezoidAreas, ATrapezoidOnParallelsOfAKnownDistanceTakesItAsItsHeight) 
   ASSERT_EQ(stored.result, 1);
   const int pair = stored.record;
   ASSERT_EQ(facts::parallel_lines_table::live(pair).distance_premises[0],
-            (premise_rec{prover::kind_segment_lengths, height}));
+            (premise_rec{facts::kind_segment_lengths, height}));
   facts::parallel_lines_store().expand(pair, given, 1);
 
   trapezoid = 0;
@@ -212,9 +212,9 @@ TEST_F(TrapezoidAreas, ATrapezoidOnParallelsOfAKnownDistanceTakesItAsItsHeight) 
   facts::trapezoid_store().expand(trapezoid, given, 1);
   EXPECT_EQ(record().height_fact, height);
   EXPECT_EQ(area_text(), "20");
-  EXPECT_EQ(area_premises(), (std::vector<premise_rec>{{prover::kind_segment_lengths, height},
-                                                       {prover::kind_segment_lengths, base_ab},
-                                                       {prover::kind_segment_lengths, base_cd}}));
+  EXPECT_EQ(area_premises(), (std::vector<premise_rec>{{facts::kind_segment_lengths, height},
+                                                       {facts::kind_segment_lengths, base_ab},
+                                                       {facts::kind_segment_lengths, base_cd}}));
 }
 
 }  // namespace
@@ -229,14 +229,14 @@ class TrapezoidMidline : public facts::testing::JudgementTest {
   void SetUp() override {
     platform::reset_platform();
     JudgementTest::SetUp();
-    prover::state.derive_areas = -1;
+    facts::state.derive_areas = -1;
     const int a = point("A", 100, 100), b = point("B", 300, 100), c = point("C", 300, 300), d = point("D", 150, 300);
     const int x = point("X", 200, 100), y = point("Y", 200, 300);
     const int m = point("M", 300, 200), n = point("N", 125, 200);
     const int ab = line({a, x, b}), dc = line({d, y, c});
     line({x, y});
     line({n, m});
-    prover::reason_rec given;
+    facts::reason_rec given;
     parallel = facts::add_parallel_lines({ab, dc}, given, facts::budget_store_only).record;
     height = length(x, y, "4");
     midline = length(m, n, "7/2");
@@ -248,17 +248,17 @@ class TrapezoidMidline : public facts::testing::JudgementTest {
     t.base_parallel_fact = parallel;
     t.base_facts = {};
     t.midline_length = midline;
-    t.leg_midpoint_facts = {premise_rec{prover::kind_segment_lengths, ax}, premise_rec{prover::kind_segment_lengths, xb},
-                            premise_rec{prover::kind_segment_lengths, bc}, premise_rec{prover::kind_segment_lengths, dy}};
+    t.leg_midpoint_facts = {premise_rec{facts::kind_segment_lengths, ax}, premise_rec{facts::kind_segment_lengths, xb},
+                            premise_rec{facts::kind_segment_lengths, bc}, premise_rec{facts::kind_segment_lengths, dy}};
   }
   void TearDown() override {
-    prover::state.derive_areas = 0;
+    facts::state.derive_areas = 0;
     platform::reset_platform();
   }
   static int length(int p, int q, const char* value) {
     return facts::add_segment_length({p, q, value}, {}, facts::budget_store_only).record;
   }
-  static bool among(const prover::reason_head_rec& head, const premise_rec& premise) {
+  static bool among(const facts::reason_head_rec& head, const premise_rec& premise) {
     return std::find(head.premises.begin(), head.premises.begin() + head.premise_count, premise) !=
            head.premises.begin() + head.premise_count;
   }
@@ -272,8 +272,8 @@ TEST_F(TrapezoidMidline, AKnownMidlineGivesTheSumOfTheBases) {
   EXPECT_EQ(stored.value, "7");
   EXPECT_EQ(stored.coefficients, (std::array<std::string, 2>{"1", "1"}));
   EXPECT_EQ(stored.head.premise_count, 5);
-  EXPECT_TRUE(among(stored.head, {prover::kind_trapezoids, trapezoid}));
-  EXPECT_TRUE(among(stored.head, {prover::kind_segment_lengths, midline}));
+  EXPECT_TRUE(among(stored.head, {facts::kind_trapezoids, trapezoid}));
+  EXPECT_TRUE(among(stored.head, {facts::kind_segment_lengths, midline}));
 
   facts::trapezoids_table::live(trapezoid).midline_length = 0;
   EXPECT_EQ(rules::trapezoid_midline_sum(trapezoid), 0);
@@ -293,8 +293,8 @@ TEST_F(TrapezoidMidline, TheMidlineAreaKeepsTheHeightAndTheMidline) {
   ASSERT_EQ(figure::table_counts.areas_count, 1);
   const auto& head = facts::areas_table::live(1).head;
   EXPECT_EQ(head.premise_count, 5);
-  EXPECT_TRUE(among(head, {prover::kind_segment_lengths, height}));
-  EXPECT_TRUE(among(head, {prover::kind_segment_lengths, midline}));
+  EXPECT_TRUE(among(head, {facts::kind_segment_lengths, height}));
+  EXPECT_TRUE(among(head, {facts::kind_segment_lengths, midline}));
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include <string>
 #include <utility>
 
+#include "facts/data/prover_state.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/data/prover_state.h"
 
 namespace rules::testing {
 
@@ -23,10 +23,10 @@ class TrianglePairFigureTest : public ::testing::Test {
   void SetUp() override {
     platform::reset_platform();
     figure::reset_for_new_problem();
-    prover::state.prover_phase = Phase;
+    facts::state.prover_phase = Phase;
   }
   void TearDown() override {
-    prover::state.prover_phase = 0;
+    facts::state.prover_phase = 0;
     platform::reset_platform();
   }
   static void lines(std::initializer_list<std::pair<int, int>> pairs) {

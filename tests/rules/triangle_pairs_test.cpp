@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/data/triangle_tables.h"
@@ -23,8 +25,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/triangle_pair_records.h"
@@ -46,8 +46,8 @@ class TrianglePairsTest : public rules::testing::TrianglePairFigureTest<1> {
     w.triangle = facts::find_or_add_triangle(v, p, q, w.orientation);
     return w;
   }
-  static prover::reason_rec given() {
-    prover::reason_rec reason;
+  static facts::reason_rec given() {
+    facts::reason_rec reason;
     reason.head.depth = 1;
     return reason;
   }
@@ -92,7 +92,7 @@ TEST_F(SupplementaryPairTest, AnEqualSideAndAngleRecordOnePairThatYieldsTheThird
   ASSERT_EQ(figure::table_counts.equal_segment_candidates_count, 1);
   const auto& waiting = facts::segment_candidates.equal_segment_candidates[1].layers[0];
   EXPECT_EQ(waiting.head.premise_count, 1);
-  EXPECT_EQ(waiting.head.premises[0], (prover::premise_rec{prover::kind_congruence_correspondences, 1}));
+  EXPECT_EQ(waiting.head.premises[0], (facts::premise_rec{facts::kind_congruence_correspondences, 1}));
   EXPECT_EQ(waiting.head.rule, resources::rule_congruent_sides);
   int found = 0;
   facts::equal_segments_layer_rec key;
@@ -100,21 +100,21 @@ TEST_F(SupplementaryPairTest, AnEqualSideAndAngleRecordOnePairThatYieldsTheThird
 
   // The same pair met again yields nothing more.
   const int equalities = figure::table_counts.equal_segments_count;
-  prover::state.prover_phase = rules::pair_facts_stored_phase;
+  facts::state.prover_phase = rules::pair_facts_stored_phase;
   search();
   EXPECT_EQ(figure::table_counts.congruence_correspondences_count, 1);
   EXPECT_EQ(figure::table_counts.equal_segments_count, equalities);
 }
 
 TEST_F(SupplementaryPairTest, DuringTheAuxiliarySearchTheThirdSideIsStored) {
-  prover::state.prover_phase = rules::pair_facts_stored_phase;
+  facts::state.prover_phase = rules::pair_facts_stored_phase;
   const int equalities = figure::table_counts.equal_segments_count;
   search();
   ASSERT_EQ(figure::table_counts.congruence_correspondences_count, 1);
   EXPECT_EQ(figure::table_counts.equal_segment_candidates_count, 0);
   ASSERT_EQ(figure::table_counts.equal_segments_count, equalities + 1);
   const auto& stored = facts::equal_segments_table::live(equalities + 1);
-  EXPECT_EQ(stored.head.premises[0], (prover::premise_rec{prover::kind_congruence_correspondences, 1}));
+  EXPECT_EQ(stored.head.premises[0], (facts::premise_rec{facts::kind_congruence_correspondences, 1}));
   EXPECT_EQ(stored.head.rule, resources::rule_congruent_sides);
 }
 
@@ -123,7 +123,7 @@ TEST_F(SupplementaryPairTest, AViewWithTwoEqualSidesAtItsSecondVertexFixesNoCong
   lines({{g, h}, {h, i}, {g, i}});
   facts::add_equal_segments({g, h, h, i}, given(), facts::budget_store_only);
   const view isosceles = view_of(g, h, i), other = view_of(b, a, c);
-  prover::reason_rec pair = given();
+  facts::reason_rec pair = given();
   pair.head.rule = resources::rule_aas;
   int record = 0;
   EXPECT_EQ(rules::congruent_pair_equal_segments(isosceles, other, 1, 0, 1, 2, record, pair, {}), 0);

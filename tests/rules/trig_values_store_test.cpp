@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/terms_table.h"
 #include "facts/index/line_judgements.h"
@@ -16,7 +18,6 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "figure/angles.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "rules/term_values.h"
 #include "rules/trig_value_facts.h"
@@ -36,7 +37,7 @@ class TrigValuesStore : public facts::testing::JudgementTest {
     return std::abs(figure::angle_number(a, b, c, text, 0));
   }
   static facts::store_result store(const trig_values_operands& values) {
-    prover::reason_rec given;
+    facts::reason_rec given;
     given.head.depth = 1;
     return add_trig_values(values, given, facts::budget_store_only);
   }
@@ -75,8 +76,8 @@ TEST_F(TrigValuesStore, ACosineOfZeroGivesNoTangentAndASineOfOneARightAngle) {
   EXPECT_EQ(record(1).sine, "1");
   EXPECT_EQ(record(1).tangent, "");
   EXPECT_EQ(record(1).cotangent, "0");
-  prover::reason_rec premise;
-  prover::add_premise(prover::kind_trig_values, 1, 0, 0, premise.head);
+  facts::reason_rec premise;
+  facts::add_premise(facts::kind_trig_values, 1, 0, 0, premise.head);
   EXPECT_EQ(trig_values_store().expand(1, premise, 1), 1);
   EXPECT_EQ(figure::angle_at(angle).value, "90");
 }
@@ -117,26 +118,26 @@ TEST_F(TrigValuesStore, InARightTriangleTheFirstValueGivenIsARatioOfSides) {
     values.angle = angle;
     const int record = store(values).record;
     ASSERT_EQ(record, 1);
-    prover::reason_rec premise;
-    prover::add_premise(prover::kind_trig_values, record, 0, 0, premise.head);
+    facts::reason_rec premise;
+    facts::add_premise(facts::kind_trig_values, record, 0, 0, premise.head);
     EXPECT_LE(trig_values_store().expand(record, premise, facts::budget_store_only), 1);
     const auto at = [&](char letter) { return letter == 'B' ? b : letter == 'R' ? r : cc; };
     facts::ratio_judgement_rec out;
     out.mode = facts::position_test_only;
-    prover::reason_head_rec relied_on;
+    facts::reason_head_rec relied_on;
     std::string value;
     facts::judge_segment_ratio(at(c.sides[0]), at(c.sides[1]), at(c.sides[2]), at(c.sides[3]), 0, 0, 0, 0, 0, 0,
                                value, out, relied_on);
     const std::string& expected = values.sine + values.cosine + values.tangent + values.cotangent;
     EXPECT_EQ(value, expected);
     ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
-    prover::reason_rec reason;
-    prover::fact_reason(prover::kind_segment_ratios, 1, reason, false, prover::reason_access::read);
+    facts::reason_rec reason;
+    prover::fact_reason(facts::kind_segment_ratios, 1, reason, false, prover::reason_access::read);
     EXPECT_EQ(reason.head.premise_count, 2);
     bool on_right_angle = false;
     for (int i = 0; i < reason.head.premise_count; ++i)
-      on_right_angle = on_right_angle || reason.head.premises[i] ==
-                                             prover::premise_rec{prover::kind_angle_relations, right_value};
+      on_right_angle =
+          on_right_angle || reason.head.premises[i] == facts::premise_rec{facts::kind_angle_relations, right_value};
     EXPECT_TRUE(on_right_angle);
   }
 }
@@ -153,7 +154,7 @@ TEST_F(TrigValuesStore, ATermsValueThatIsASineIsStoredAsTheAnglesSine) {
     int term = 0;
     facts::add_equation_of_terms(angle, facts::quantity_sine, 0, 0, op, {}, 0, 0, "1", "1", factor, term);
     ASSERT_GT(term, 0);
-    prover::reason_rec given;
+    facts::reason_rec given;
     given.head.depth = 1;
     std::string value = "1/2";
     const int result = through_term_value ? solve_term_value(term, 0, value, given, facts::budget_store_only)

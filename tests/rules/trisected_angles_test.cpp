@@ -14,6 +14,8 @@
 
 #include "auxiliary/trial_log.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/line_judgements.h"
@@ -28,8 +30,6 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "platform/platform.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "support/placed_points.h"
 
 namespace {
@@ -48,9 +48,9 @@ class TrisectedAnglesTest : public ::testing::Test {
     return std::abs(figure::angle_number(p, q, r, text, 0));
   }
   static void join(int p, int q) { figure::line_through(p, q); }
-  static prover::reason_rec equality(int relation) {
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_angle_relations, relation, 0, 0, reason.head);
+  static facts::reason_rec equality(int relation) {
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_angle_relations, relation, 0, 0, reason.head);
     return reason;
   }
   // Rays from V at the given turns (degrees, as drawn), each a line.
@@ -170,7 +170,7 @@ TEST_F(TrisectedTriangleTest, OnePartOfEachOfTheThreeTrisectedAnglesMakeSixty) {
         std::array<int, 8> positions{};
         positions[0] = facts::position_test_only;
         facts::angle_relation_layer_rec normal;
-        prover::reason_rec unused;
+        facts::reason_rec unused;
         std::string value = "60";
         EXPECT_EQ(facts::judge_angle_relation(u, v, w, "1", "1", "1", value, value, records, positions, normal, unused,
                                               facts::source_plain),

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "figure/data/registry.h"
@@ -12,7 +14,6 @@
 #include "figure/lines.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/line_vectors.h"
 #include "prover/reasons.h"
 #include "support/placed_points.h"
@@ -33,8 +34,8 @@ class VectorValuesTest : public ::testing::Test {
     figure::line_at(line).arrow = 1;
   }
   void TearDown() override { platform::reset_platform(); }
-  static prover::reason_rec given() {
-    prover::reason_rec reason;
+  static facts::reason_rec given() {
+    facts::reason_rec reason;
     reason.head.depth = 1;
     return reason;
   }
@@ -44,7 +45,7 @@ class VectorValuesTest : public ::testing::Test {
 TEST_F(VectorValuesTest, AVectorValueIsKeptWithItsSquareAndReportedAsAVectorValue) {
   const facts::store_result stored = rules::add_vector_value({a, b, "3"}, given(), facts::budget_store_only);
   EXPECT_EQ(stored.result, facts::result_stored);
-  EXPECT_EQ(stored.kind, prover::kind_vector_values);
+  EXPECT_EQ(stored.kind, facts::kind_vector_values);
   ASSERT_EQ(figure::table_counts.vector_values_count, 1);
   const auto& record = rules::vector_values_table::live(1);
   EXPECT_EQ(record.value, "3");
@@ -67,10 +68,10 @@ TEST_F(VectorValuesTest, TwoValuesOfOneSquareMakeTheirSegmentsEqual) {
   const int equalities = figure::table_counts.equal_segments_count;
   rules::add_vector_value({d, c, "3"}, given(), facts::budget_store_only);
   ASSERT_EQ(figure::table_counts.equal_segments_count, equalities + 1);
-  prover::reason_rec stored;
-  prover::fact_reason(prover::kind_equal_segments, equalities + 1, stored, false, prover::reason_access::read);
+  facts::reason_rec stored;
+  prover::fact_reason(facts::kind_equal_segments, equalities + 1, stored, false, prover::reason_access::read);
   ASSERT_EQ(stored.head.premise_count, 2);
-  EXPECT_EQ(stored.head.premises[0].kind, prover::kind_vector_values);
+  EXPECT_EQ(stored.head.premises[0].kind, facts::kind_vector_values);
 }
 
 // A (100,100), B (300,100), C (300,300): AB + BC = AC, on lines the figure
@@ -88,11 +89,11 @@ TEST_F(VectorValuesTest, TwoVectorsOnAPathGiveTheThirdSide) {
   EXPECT_EQ(value, "u-v");
   EXPECT_EQ(rules::known_vector_value(c, a, value), record);
   EXPECT_EQ(value, "-u+v");
-  prover::reason_rec stored;
-  prover::fact_reason(prover::kind_vector_values, record, stored, false, prover::reason_access::read);
+  facts::reason_rec stored;
+  prover::fact_reason(facts::kind_vector_values, record, stored, false, prover::reason_access::read);
   ASSERT_EQ(stored.head.premise_count, 2);
-  EXPECT_EQ(stored.head.premises[0].kind, prover::kind_vector_values);
-  EXPECT_EQ(stored.head.premises[1].kind, prover::kind_vector_values);
+  EXPECT_EQ(stored.head.premises[0].kind, facts::kind_vector_values);
+  EXPECT_EQ(stored.head.premises[1].kind, facts::kind_vector_values);
 
   figure::line_at(figure::line_of_two_points(b, d, p, q)).arrow = 1;
   const int lines = figure::table_counts.lines_count;
@@ -106,15 +107,15 @@ TEST_F(VectorValuesTest, OnePointTwiceAnUndefinedValueAndADeepReasonAreRefused) 
   // A premise of depth 30 makes the reason 31 deep.
   rules::add_vector_value({a, b, "2"}, given(), facts::budget_store_only);
   rules::vector_values_table::live(1).head.depth = 30;
-  prover::reason_rec on_deep;
-  prover::add_premise(prover::kind_vector_values, 1, 0, 0, on_deep.head);
+  facts::reason_rec on_deep;
+  facts::add_premise(facts::kind_vector_values, 1, 0, 0, on_deep.head);
   const int c = placed("C", 500, 100);
   figure::line_at(1).points_on.append(c);
   figure::point_at(c).lines_through.append(1);
   struct case_rec {
     const char* what;
     rules::vector_value_operands operands;
-    prover::reason_rec reason;
+    facts::reason_rec reason;
   };
   for (const case_rec& k : {case_rec{"one point", {a, a, "3"}, given()}, case_rec{"undefined", {a, c, "F"}, given()},
                             case_rec{"empty", {a, c, ""}, given()}, case_rec{"too deep", {a, c, "3"}, on_deep}}) {

@@ -3,8 +3,8 @@
 #include "app/data/settings.h"
 #include "app/data/stored_settings.h"
 #include "construct/data/counts.h"
+#include "facts/data/prover_state.h"
 #include "platform/platform.h"
-#include "prover/data/prover_state.h"
 #include "statement_fixture.h"
 
 namespace statement_test {
@@ -18,7 +18,7 @@ class HitTest : public StatementTest {
     StatementTest::SetUp();
     platform::reset_platform();
     app::settings = app::settings_rec{};
-    prover::state = prover::prover_state_rec{};
+    facts::state = facts::prover_state_rec{};
   }
   // Rows 0 to n-1, conditions before `first_conclusion` and conclusions
   // from it on.
@@ -64,7 +64,7 @@ TEST_F(HitTest, FixedStatementIsHitWhereItStaysWhileTheProofScrolls) {
   rows(6, 4);
   figure::table_counts.conclusions_count = 2;
   app::stored_settings.keep_statement_fixed = 1;
-  prover::state.prover_phase = 11;
+  facts::state.prover_phase = 11;
   entry.problem_scroll_y = 40;
   platform::set_visible(palette_name, false);  // as the window starts
   int row = 99;

@@ -145,13 +145,13 @@ TEST_F(TypingTest, AConclusionLetterNamingNoPointIsShownRefusedAndTypedAgain) {
 }
 
 TEST_F(TypingTest, NothingStartsWhileTheProverRunsOrTheTableIsFull) {
-  prover::state.prover_phase = 3;
+  facts::state.prover_phase = 3;
   platform::set_enabled(conditions_menu_name, true);
   choose(2);
   EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
   EXPECT_TRUE(platform::is_enabled(conditions_menu_name));
 
-  prover::state.prover_phase = 0;
+  facts::state.prover_phase = 0;
   figure::table_counts.problem_rows_count = sentence_row_capacity;
   choose(2);
   EXPECT_EQ(figure::table_counts.problem_rows_count, sentence_row_capacity);

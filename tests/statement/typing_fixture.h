@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/data/settings.h"
+#include "facts/data/prover_state.h"
 #include "platform/platform.h"
-#include "prover/data/prover_state.h"
 #include "statement/entry_state.h"
 #include "statement_fixture.h"
 
@@ -18,7 +18,7 @@ class TypingTest : public StatementTest {
   void SetUp() override {
     platform::reset_platform();
     StatementTest::SetUp();
-    prover::state = prover::prover_state_rec{};
+    facts::state = facts::prover_state_rec{};
     app::settings = app::settings_rec{};
     platform::set_input_receiver(statement::problem_picture_name, [](const platform::input_event& event) {
       statement::key_input_in_problem(statement::character_text(static_cast<char32_t>(event.key)));

@@ -23,10 +23,13 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/data/reason_records.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/circle_quantities.h"
@@ -38,9 +41,6 @@
 #include "figure/arcs.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
-#include "prover/data/reason_records.h"
 #include "prover/fact_text.h"
 #include "prover/reasons.h"
 #include "prover/line_vectors.h"
@@ -263,8 +263,8 @@ struct scale_rec {
 
 std::optional<scale_rec> scale;
 
-bool given(const prover::reason_head_rec& head) {
-  return head.premise_count == 0 || head.premise_count >= prover::given_premise_count_floor;
+bool given(const facts::reason_head_rec& head) {
+  return head.premise_count == 0 || head.premise_count >= facts::given_premise_count_floor;
 }
 
 std::optional<double> length_value(const facts::segment_length_layer_rec& l) {
@@ -280,7 +280,7 @@ std::optional<scale_rec> scale_from_lengths(bool given_only) {
   const geometry g;
   for (int r = 1; r <= figure::table_counts.segment_lengths_count; ++r) {
     const auto& l = facts::segment_lengths_table::live(r);
-    if (facts::segment_facts.segment_lengths[r].tail.status == prover::status_deleted) continue;
+    if (facts::segment_facts.segment_lengths[r].tail.status == facts::status_deleted) continue;
     if (given_only && !given(l.head)) continue;
     const auto value = length_value(l);
     const double pixels = g.length(l.points[0], l.points[1]);
@@ -300,7 +300,7 @@ std::optional<scale_rec> scale_from_given_areas() {
   for (int r = 1; r <= figure::table_counts.areas_count; ++r) {
     const auto& area = facts::areas_table::live(r);
     const auto value = number_of(area.value);
-    if (!given(area.head) || !value || *value <= 0 || area.component_kind != prover::kind_triangle) continue;
+    if (!given(area.head) || !value || *value <= 0 || area.component_kind != facts::kind_triangle) continue;
     const auto vertices = facts::triangles_table::live(area.component).vertices;
     const double v = *value;
     return scale_rec{[v, vertices](const geometry& g) {
@@ -708,11 +708,11 @@ claim isosceles_claim(int r, bool right) {
 
 // The vertices of an area component; empty for none.
 std::vector<int> component_vertices(int kind, int number) {
-  if (kind == prover::kind_triangle && valid_triangle(number)) {
+  if (kind == facts::kind_triangle && valid_triangle(number)) {
     const auto& v = facts::triangles_table::live(number).vertices;
     return {v[0], v[1], v[2]};
   }
-  if (const auto q = kind == prover::kind_quadrilateral ? quadrilateral(number) : std::nullopt)
+  if (const auto q = kind == facts::kind_quadrilateral ? quadrilateral(number) : std::nullopt)
     return {(*q)[0], (*q)[1], (*q)[2], (*q)[3]};
   return {};
 }
@@ -909,7 +909,7 @@ std::optional<point_pair> line_vector_ends(int vector) {
 std::optional<point_pair> base_vector(const std::string& letter) {
   for (int r = 1; r <= figure::table_counts.vector_values_count; ++r) {
     const auto& f = rules::vector_values_table::live(r);
-    if (f.head.premise_count != 1 || f.head.premises[0].kind != prover::kind_auxiliary_element_texts) continue;
+    if (f.head.premise_count != 1 || f.head.premises[0].kind != facts::kind_auxiliary_element_texts) continue;
     const auto ends = line_vector_ends(f.vector);
     if (ends && f.value == letter) return ends;
     if (ends && f.value == "-" + letter) return point_pair{ends->second, ends->first};
@@ -1045,55 +1045,56 @@ const std::map<int, kind_claim>& kind_claims() {
   using namespace prover;
   using namespace facts;
   static const std::map<int, kind_claim> claims = {
-      {kind_collinear_points, claim_of<collinear_points_table>(collinear_claim)},
-      {kind_concyclic_points, claim_of<concyclic_points_table>(concyclic_claim)},
-      {kind_common_angles, claim_of<common_angles_table>(common_angle_claim)},
-      {kind_parallel_lines, claim_of<parallel_lines_table>(parallel_claim)},
-      {kind_perpendicular_lines, claim_of<perpendicular_lines_table>(perpendicular_claim)},
-      {kind_segment_ratios, claim_of<segment_ratios_table>(ratio_claim)},
-      {kind_proportional_segments, claim_of<proportional_segments_table>(proportion_claim)},
-      {kind_midpoints, claim_of<midpoints_table>(midpoint_claim)},
-      {kind_congruent_triangles, claim_of<congruent_triangles_table>(
-                                     [](int r) { return triangle_pair_claim<congruent_triangles_table>(r, true); })},
-      {kind_similar_triangles, claim_of<similar_triangles_table>(
-                                   [](int r) { return triangle_pair_claim<similar_triangles_table>(r, false); })},
-      {kind_equal_segments, claim_of<equal_segments_table>(equal_segments_claim)},
-      {kind_trapezoids, claim_of<trapezoids_table>(trapezoid_claim)},
-      {kind_common_sides, claim_of<common_sides_table>(common_side_claim)},
-      {kind_segment_relations, claim_of<segment_relations_table>(segment_relation_claim)},
-      {kind_segment_lengths, claim_of<segment_lengths_table>(length_claim)},
-      {kind_angle_relations, claim_of<angle_relations_table>(angle_relation_claim)},
-      {kind_equal_arcs, claim_of<equal_arcs_table>(equal_arcs_claim)},
-      {kind_tangents, claim_of<tangents_table>(tangent_claim)},
-      {kind_circumcircles, claim_of<rules::circumcircles_table>(circumcircle_claim)},
-      {kind_segment_sums, claim_of<segment_sums_table>(segment_sum_claim)},
-      {kind_area_relations, claim_of<area_relations_table>(area_relation_claim)},
-      {kind_regular_polygons, claim_of<regular_polygons_table>(regular_polygon_claim)},
-      {kind_isosceles_triangles, claim_of<isosceles_triangles_table>(
-                                     [](int r) { return isosceles_claim<isosceles_triangles_table>(r, false); })},
-      {kind_isosceles_right_triangles,
-       claim_of<isosceles_right_triangles_table>(
-           [](int r) { return isosceles_claim<isosceles_right_triangles_table>(r, true); })},
-      {kind_parallelograms, claim_of<parallelograms_table>([](int r) {
+      {facts::kind_collinear_points, claim_of<collinear_points_table>(collinear_claim)},
+      {facts::kind_concyclic_points, claim_of<concyclic_points_table>(concyclic_claim)},
+      {facts::kind_common_angles, claim_of<common_angles_table>(common_angle_claim)},
+      {facts::kind_parallel_lines, claim_of<parallel_lines_table>(parallel_claim)},
+      {facts::kind_perpendicular_lines, claim_of<perpendicular_lines_table>(perpendicular_claim)},
+      {facts::kind_segment_ratios, claim_of<segment_ratios_table>(ratio_claim)},
+      {facts::kind_proportional_segments, claim_of<proportional_segments_table>(proportion_claim)},
+      {facts::kind_midpoints, claim_of<midpoints_table>(midpoint_claim)},
+      {facts::kind_congruent_triangles, claim_of<congruent_triangles_table>([](int r) {
+         return triangle_pair_claim<congruent_triangles_table>(r, true);
+       })},
+      {facts::kind_similar_triangles,
+       claim_of<similar_triangles_table>([](int r) { return triangle_pair_claim<similar_triangles_table>(r, false); })},
+      {facts::kind_equal_segments, claim_of<equal_segments_table>(equal_segments_claim)},
+      {facts::kind_trapezoids, claim_of<trapezoids_table>(trapezoid_claim)},
+      {facts::kind_common_sides, claim_of<common_sides_table>(common_side_claim)},
+      {facts::kind_segment_relations, claim_of<segment_relations_table>(segment_relation_claim)},
+      {facts::kind_segment_lengths, claim_of<segment_lengths_table>(length_claim)},
+      {facts::kind_angle_relations, claim_of<angle_relations_table>(angle_relation_claim)},
+      {facts::kind_equal_arcs, claim_of<equal_arcs_table>(equal_arcs_claim)},
+      {facts::kind_tangents, claim_of<tangents_table>(tangent_claim)},
+      {facts::kind_circumcircles, claim_of<rules::circumcircles_table>(circumcircle_claim)},
+      {facts::kind_segment_sums, claim_of<segment_sums_table>(segment_sum_claim)},
+      {facts::kind_area_relations, claim_of<area_relations_table>(area_relation_claim)},
+      {facts::kind_regular_polygons, claim_of<regular_polygons_table>(regular_polygon_claim)},
+      {facts::kind_isosceles_triangles,
+       claim_of<isosceles_triangles_table>([](int r) { return isosceles_claim<isosceles_triangles_table>(r, false); })},
+      {facts::kind_isosceles_right_triangles, claim_of<isosceles_right_triangles_table>([](int r) {
+         return isosceles_claim<isosceles_right_triangles_table>(r, true);
+       })},
+      {facts::kind_parallelograms, claim_of<parallelograms_table>([](int r) {
          return class_table_claim<parallelograms_table>(r, quadrilateral_class::parallelogram);
        })},
-      {kind_rhombi,
+      {facts::kind_rhombi,
        claim_of<rhombi_table>([](int r) { return class_table_claim<rhombi_table>(r, quadrilateral_class::rhombus); })},
-      {kind_rectangles, claim_of<rectangles_table>([](int r) {
+      {facts::kind_rectangles, claim_of<rectangles_table>([](int r) {
          return class_table_claim<rectangles_table>(r, quadrilateral_class::rectangle);
        })},
-      {kind_areas, claim_of<areas_table>(area_claim)},
-      {kind_circle_areas,
+      {facts::kind_areas, claim_of<areas_table>(area_claim)},
+      {facts::kind_circle_areas,
        claim_of<circle_areas_table>([](int r) { return circle_quantity_claim<circle_areas_table>(r, true); })},
-      {kind_sector_areas, claim_of<sector_areas_table>(sector_area_claim)},
-      {kind_triangle_perimeters, claim_of<triangle_perimeters_table>(perimeter_claim)},
-      {kind_circle_circumferences, claim_of<circle_circumferences_table>([](int r) {
+      {facts::kind_sector_areas, claim_of<sector_areas_table>(sector_area_claim)},
+      {facts::kind_triangle_perimeters, claim_of<triangle_perimeters_table>(perimeter_claim)},
+      {facts::kind_circle_circumferences, claim_of<circle_circumferences_table>([](int r) {
          return circle_quantity_claim<circle_circumferences_table>(r, false);
        })},
-      {kind_perpendicular_bisectors, claim_of<perpendicular_bisectors_table>(perpendicular_bisector_claim)},
-      {kind_trig_values, claim_of<rules::trig_values_table>(trig_claim)},
-      {kind_equations, claim_of<equations_table>(equation_claim)},
-      {kind_vector_values, claim_of<rules::vector_values_table>(vector_value_claim)},
+      {facts::kind_perpendicular_bisectors, claim_of<perpendicular_bisectors_table>(perpendicular_bisector_claim)},
+      {facts::kind_trig_values, claim_of<rules::trig_values_table>(trig_claim)},
+      {facts::kind_equations, claim_of<equations_table>(equation_claim)},
+      {facts::kind_vector_values, claim_of<rules::vector_values_table>(vector_value_claim)},
   };
   return claims;
 }
@@ -1128,13 +1129,13 @@ struct auditor {
   }
 
   void fact_kinds() {
-    for (int kind = 0; kind < prover::kind_code_count; ++kind) {
+    for (int kind = 0; kind < facts::kind_code_count; ++kind) {
       const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
       if (table == nullptr) continue;
       const auto found = kind_claims().find(kind);
       const bool checked = found != kind_claims().end() && found->second.table == table;
       for (int r = 1; r <= table->index.count(); ++r) {
-        if (table->tail(r).status == prover::status_deleted) continue;
+        if (table->tail(r).status == facts::status_deleted) continue;
         if (!checked) {
           unchecked(table->index.name, "no check");
           continue;
@@ -1162,17 +1163,19 @@ struct auditor {
     }
     auto& squares = facts::quadrilateral_facts.squares;
     for (int r = 1; r <= figure::table_counts.squares_count; ++r) {
-      if (squares[r].tail.status == prover::status_deleted) continue;
+      if (squares[r].tail.status == facts::status_deleted) continue;
       const auto& layer = squares[r].layers[figure::live_layer];
-      judge_claim("squares", class_claim(layer.quadrilateral, quadrilateral_class::square),
-                  [r] { return fact_sentence(prover::kind_squares, r); }, layer.head.rule);
+      judge_claim(
+          "squares", class_claim(layer.quadrilateral, quadrilateral_class::square),
+          [r] { return fact_sentence(facts::kind_squares, r); }, layer.head.rule);
     }
     auto& sums = facts::segment_facts.double_segment_sums;
     for (int r = 1; r <= figure::table_counts.double_segment_sums_count; ++r) {
-      if (sums[r].tail.status == prover::status_deleted) continue;
-      judge_claim("double_segment_sums", double_segment_sum_claim(r),
-                  [r] { return fact_sentence(prover::kind_double_segment_sums, r); },
-                  sums[r].layers[figure::live_layer].head.rule);
+      if (sums[r].tail.status == facts::status_deleted) continue;
+      judge_claim(
+          "double_segment_sums", double_segment_sum_claim(r),
+          [r] { return fact_sentence(facts::kind_double_segment_sums, r); },
+          sums[r].layers[figure::live_layer].head.rule);
     }
   }
 
@@ -1186,7 +1189,7 @@ struct auditor {
   void angle_sizes() {
     for (int a = 1; a <= figure::table_counts.angles_count; ++a) {
       const auto& angle = figure::angle_at(a);
-      if (angle.value.empty() || angle.status == prover::status_deleted) continue;
+      if (angle.value.empty() || angle.status == facts::status_deleted) continue;
       const auto v = number_of(angle.value);
       const auto text = [a, &angle] { return facts::angle_name(a) + "=" + facts::angle_value_text(angle.value); };
       judge_claim("angles", v ? claim{{angle_size(angle.first_point, angle.vertex, angle.second_point, *v)}}
@@ -1311,7 +1314,9 @@ struct auditor {
     }
   }
 
-  static std::string rules_term_text(int t) { return prover::fact_text(prover::kind_terms, t, 0, {false, false, 0, true}); }
+  static std::string rules_term_text(int t) {
+    return prover::fact_text(facts::kind_terms, t, 0, {false, false, 0, true});
+  }
 };
 
 // ---------------------------------------------------------------------------
@@ -1331,7 +1336,7 @@ std::string point_name(int point) {
 // A fact of a reason as the prover words it, with its kind, record and rule.
 std::string reason_text(std::pair<int, int> fact) {
   const auto [kind, record] = fact;
-  prover::reason_rec block;
+  facts::reason_rec block;
   prover::fact_reason(kind, record, block, false, prover::reason_access::read);
   const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
   const bool readable = table != nullptr && record >= 1 && record <= table->index.count();
@@ -1368,8 +1373,8 @@ std::string point_text(int point) {
 
 // A premise names a record its table holds; a table the audit cannot read
 // (of a kind declared by nobody) is trusted.
-bool premise_held(const prover::premise_rec& premise) {
-  if (premise.kind == prover::kind_auxiliary_element_texts || premise.kind == prover::kind_auxiliary_elements)
+bool premise_held(const facts::premise_rec& premise) {
+  if (premise.kind == facts::kind_auxiliary_element_texts || premise.kind == facts::kind_auxiliary_elements)
     return premise.record >= 1 && premise.record <= figure::table_counts.auxiliary_elements_count;
   const facts::fact_kind_rec* table = facts::declared_fact_kind(premise.kind);
   if (table == nullptr) return true;
@@ -1377,8 +1382,8 @@ bool premise_held(const prover::premise_rec& premise) {
   return record >= 1 && record <= table->index.count();
 }
 
-bool derived_reason(const prover::reason_head_rec& head) {
-  return head.premise_count >= 1 && head.premise_count < prover::given_premise_count_floor;
+bool derived_reason(const facts::reason_head_rec& head) {
+  return head.premise_count >= 1 && head.premise_count < facts::given_premise_count_floor;
 }
 
 // An unchecked claim whose line, angle, circle or triangle the tables lost.
@@ -1399,7 +1404,7 @@ struct invariant_walk {
       const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
       if (table == nullptr || table != of.table) continue;
       for (int r = 1; r <= table->index.count(); ++r) {
-        if (table->tail(r).status == prover::status_deleted) continue;
+        if (table->tail(r).status == facts::status_deleted) continue;
         const claim c = of.of(r);
         if (lost_part(c.unchecked)) {
           fault(std::string(table->index.name) + " record " + std::to_string(r) + ": " + c.unchecked);
@@ -1425,7 +1430,7 @@ struct invariant_walk {
     std::set<std::array<int, 5>> standing;
     for (int a = 1; a <= figure::table_counts.angles_count; ++a) {
       const auto& angle = figure::angle_at(a);
-      if (angle.status == prover::status_deleted) continue;
+      if (angle.status == facts::status_deleted) continue;
       const std::string text = "angle " + std::to_string(a) + " " + facts::angle_name(a);
       if (angle.replaced_by == 0 &&
           !standing.insert({angle.vertex, angle.first_line, angle.first_forward, angle.second_line, angle.second_forward})
@@ -1444,7 +1449,7 @@ struct invariant_walk {
   // one number or two, is a relation of one angle not brought to its form.
   void angle_relations() {
     for (int r = 1; r <= figure::table_counts.angle_relations_count; ++r) {
-      if (facts::angle_relations_table::kind.tail(r).status == prover::status_deleted) continue;
+      if (facts::angle_relations_table::kind.tail(r).status == facts::status_deleted) continue;
       const auto& f = facts::angle_relation_at(r);
       const std::array<int, 3> angles{f.angle1, f.angle2, f.angle3};
       for (int i = 0; i < 3; ++i)
@@ -1452,7 +1457,7 @@ struct invariant_walk {
           if (angles[i] != 0 && angles[j] != 0 && same_angle(angles[i], angles[j]))
             fault("angle_relations record " + std::to_string(r) + " names one angle twice (angles " +
                   std::to_string(angles[i]) + " and " + std::to_string(angles[j]) + "): " +
-                  fact_sentence(prover::kind_angle_relations, r) + " (rule " + std::to_string(f.head.rule) + ")");
+                  fact_sentence(facts::kind_angle_relations, r) + " (rule " + std::to_string(f.head.rule) + ")");
     }
   }
 
@@ -1462,12 +1467,13 @@ struct invariant_walk {
     using node = std::pair<int, int>;
     std::map<node, int> state;  // 1 on the walk's path, 2 done
     const auto premises_of = [](node fact) {
-      prover::reason_rec block;
+      facts::reason_rec block;
       prover::fact_reason(fact.first, fact.second, block, false, prover::reason_access::read);
       std::vector<node> cited;
       if (derived_reason(block.head))
         for (int i = 0; i < block.head.premise_count; ++i)
-          if (block.head.premises[i].record != 0) cited.push_back({block.head.premises[i].kind, block.head.premises[i].record});
+          if (block.head.premises[i].record != 0)
+            cited.push_back({block.head.premises[i].kind, block.head.premises[i].record});
       return cited;
     };
     struct frame {
@@ -1475,11 +1481,11 @@ struct invariant_walk {
       std::vector<node> cited;
       size_t next = 0;
     };
-    for (int kind = 0; kind < prover::kind_code_count; ++kind) {
+    for (int kind = 0; kind < facts::kind_code_count; ++kind) {
       const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
       if (table == nullptr) continue;
       for (int r = 1; r <= table->index.count(); ++r) {
-        if (table->tail(r).status == prover::status_deleted || state.count({kind, r})) continue;
+        if (table->tail(r).status == facts::status_deleted || state.count({kind, r})) continue;
         std::vector<frame> path{{{kind, r}, premises_of({kind, r})}};
         state[{kind, r}] = 1;
         while (!path.empty()) {
@@ -1510,17 +1516,17 @@ struct invariant_walk {
 
   // Every premise is held by its table; a fact without premises was given.
   void reasons() {
-    for (int kind = 0; kind < prover::kind_code_count; ++kind) {
+    for (int kind = 0; kind < facts::kind_code_count; ++kind) {
       const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
       if (table == nullptr) continue;
       for (int r = 1; r <= table->index.count(); ++r) {
-        if (table->tail(r).status == prover::status_deleted) continue;
-        const prover::reason_head_rec& head = table->head(r);
+        if (table->tail(r).status == facts::status_deleted) continue;
+        const facts::reason_head_rec& head = table->head(r);
         const std::string text = std::string(table->index.name) + " record " + std::to_string(r);
         // The figure's own collinearities and the records of triangle pairs
         // are kept without premises; a fact a rule derived never is.
         if (head.premise_count == 0 && head.rule > 0 && table->tail(r).step_number >= 0 &&
-            kind != prover::kind_congruence_correspondences && kind != prover::kind_similarity_correspondences)
+            kind != facts::kind_congruence_correspondences && kind != facts::kind_similarity_correspondences)
           fault(text + " shows as given, though rule " + std::to_string(head.rule) + " derived it");
         if (derived_reason(head))
           for (int i = 0; i < head.premise_count; ++i)
@@ -1575,7 +1581,7 @@ class audit_listener : public ::testing::EmptyTestEventListener {
   void OnTestEnd(const ::testing::TestInfo& info) override {
     auxiliary::after_level_taken_back = nullptr;
     // Only a test that ran the prover: its phase or its seeding is left set.
-    if (prover::state.prover_phase == 0 && prover::state.seeding_done == 0) return;
+    if (facts::state.prover_phase == 0 && facts::state.seeding_done == 0) return;
     if (info.result()->Skipped()) return;
     if (!faults_after_trials.empty())
       ADD_FAILURE() << "The tables broke their invariants in the auxiliary search:\n" << lines_of(faults_after_trials);
@@ -1645,7 +1651,7 @@ bool audit_covers_table(const std::string& name) {
       "reason_trees", "angle_orders", "fact_positions", "fact_premises", "proportion_candidates",
       "equal_segment_candidates", "midpoint_candidates", "candidate_list1", "candidate_list2", "candidate_list3"};
   if (walked.count(name) || no_claims.count(name)) return true;
-  for (int kind = 0; kind < prover::kind_code_count; ++kind)
+  for (int kind = 0; kind < facts::kind_code_count; ++kind)
     if (const facts::fact_kind_rec* table = facts::declared_fact_kind(kind); table && table->index.name == name)
       return true;
   return false;

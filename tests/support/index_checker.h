@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "facts/data/reason_records.h"
 #include "facts/data/sorted_tables.h"
-#include "prover/data/reason_records.h"
 
 namespace test_support {
 
@@ -33,8 +33,7 @@ inline ::testing::AssertionResult index_is_sound(const facts::sorted_table_rec& 
   if (!table.record_zero_blank()) return ::testing::AssertionFailure() << table.name << ": record 0 is written";
   if (u < 0 || u > n) return ::testing::AssertionFailure() << table.name << ": unindexed count " << u << " of " << n;
   const auto hidden = [&](int record) {
-    return hidden_front && table.status && record >= 1 && record <= n &&
-           table.status(record) == prover::status_deleted;
+    return hidden_front && table.status && record >= 1 && record <= n && table.status(record) == facts::status_deleted;
   };
   std::set<int> first_records;
   bool first_searched = true;

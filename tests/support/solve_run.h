@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/headless.h"
+#include "facts/data/reason_records.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/figure.h"
 #include "figure/points.h"
 #include "platform/platform.h"
-#include "prover/data/reason_records.h"
 #include "prover/reasons.h"
 #include "statement/templates.h"
 
@@ -49,8 +49,8 @@ class HeadlessRunTest : public ::testing::Test {
     record = facts::known_segment_length(point_named(x), point_named(y), value);
     return value;
   }
-  static prover::reason_head_rec reason_of(int kind, int record) {
-    prover::reason_rec reason;
+  static facts::reason_head_rec reason_of(int kind, int record) {
+    facts::reason_rec reason;
     prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
     return reason.head;
   }

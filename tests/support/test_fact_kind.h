@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "facts/data/bisection.h"
+#include "facts/data/fact_kind_rows.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "prover/combination_helpers.h"
-#include "prover/data/fact_kind_rows.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/goal_check_support.h"
 
 namespace test_support {
@@ -35,19 +35,19 @@ constexpr int test_kind_place = 100;
 struct two_point_layer_rec {
   int point1 = 0;
   int point2 = 0;
-  prover::reason_head_rec head;
+  facts::reason_head_rec head;
 };
 
 struct two_point_rec {
   std::array<two_point_layer_rec, figure::layer_count> layers{};
-  prover::fact_tail_rec tail;
+  facts::fact_tail_rec tail;
 };
 
 struct consequence_call {
   int what = 0;  // 0 the rule, 1 to 3 the combiners
   int record = 0;
   int budget = 0;
-  prover::reason_head_rec reason;
+  facts::reason_head_rec reason;
 };
 
 struct test_kind_state {
@@ -94,15 +94,15 @@ inline const facts::fact_kind_rec two_point_table{
      },
      [] {
        const auto& zero = test_facts.records[0];
-       return zero.layers[0].point1 == 0 && zero.layers[0].point2 == 0 && zero.layers[0].head == prover::reason_head_rec{} &&
-              zero.tail == prover::fact_tail_rec{};
+       return zero.layers[0].point1 == 0 && zero.layers[0].point2 == 0 &&
+              zero.layers[0].head == facts::reason_head_rec{} && zero.tail == facts::fact_tail_rec{};
      }},
-    [](int record) -> prover::reason_head_rec& { return two_points(record).head; },
-    [](int record) -> prover::fact_tail_rec& { return test_facts.records[record].tail; },
+    [](int record) -> facts::reason_head_rec& { return two_points(record).head; },
+    [](int record) -> facts::fact_tail_rec& { return test_facts.records[record].tail; },
     [](int last) { test_facts.records.resize(last + 1); },
 };
 
-inline int record_rule(int record, const prover::reason_rec& reason, int& budget) {
+inline int record_rule(int record, const facts::reason_rec& reason, int& budget) {
   test_facts.calls.push_back({0, record, budget, reason.head});
   if (test_facts.rule_action) test_facts.rule_action(record);
   return test_facts.results[0];
@@ -127,7 +127,7 @@ inline const facts::store_rec two_point_store = [] {
 }();
 
 // The test kind's store: the points in ascending order are the normal form.
-inline facts::store_result add_two_points(int a, int b, const prover::reason_rec& reason, int budget,
+inline facts::store_result add_two_points(int a, int b, const facts::reason_rec& reason, int budget,
                                           const facts::store_rec& store = two_point_store) {
   two_point_layer_rec key;
   key.point1 = std::min(a, b);
@@ -136,7 +136,7 @@ inline facts::store_result add_two_points(int a, int b, const prover::reason_rec
   call.refuse = [a, b]() -> facts::store_result {
     return {a == b || a == 0 || b == 0 ? facts::result_nothing : facts::go_on};
   };
-  call.judge = [&key](prover::reason_rec&) {
+  call.judge = [&key](facts::reason_rec&) {
     facts::judgement_rec judgement;
     int q = 0;
     if (find_in_two_points(key, 0, q, 0)) {
@@ -177,7 +177,7 @@ inline void read_two_point_operands(int record, prover::fact_operands_rec& out) 
   out.constant = "1";
 }
 
-inline const prover::fact_kind_row two_point_row{
+inline const facts::fact_kind_row two_point_row{
     test_kind,
     test_kind_count,
     test_kind_place,
@@ -194,12 +194,12 @@ class test_kind_declared {
  public:
   test_kind_declared()
       : previous_(facts::declare_fact_kind(test_kind, &two_point_table)),
-        previous_row_(prover::declare_fact_kind_row(test_kind, &two_point_row)) {
+        previous_row_(facts::declare_fact_kind_row(test_kind, &two_point_row)) {
     clear();
   }
   ~test_kind_declared() {
     facts::declare_fact_kind(test_kind, previous_);
-    prover::declare_fact_kind_row(test_kind, previous_row_);
+    facts::declare_fact_kind_row(test_kind, previous_row_);
     clear();
   }
   test_kind_declared(const test_kind_declared&) = delete;
@@ -213,7 +213,7 @@ class test_kind_declared {
   }
 
   const facts::fact_kind_rec* previous_;
-  const prover::fact_kind_row* previous_row_;
+  const facts::fact_kind_row* previous_row_;
 };
 
 }  // namespace test_support

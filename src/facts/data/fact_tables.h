@@ -5,16 +5,16 @@
 // them by being declared here.
 #pragma once
 
+#include "facts/data/reason_records.h"
 #include "facts/data/sorted_tables.h"
-#include "prover/data/reason_records.h"
 
 namespace facts {
 
 struct fact_kind_rec {
   int kind = 0;
   sorted_table_rec index;
-  prover::reason_head_rec& (*head)(int record) = nullptr;
-  prover::fact_tail_rec& (*tail)(int record) = nullptr;
+  facts::reason_head_rec& (*head)(int record) = nullptr;
+  facts::fact_tail_rec& (*tail)(int record) = nullptr;
   // Makes room for records 0..last, keeping the records.
   void (*resize)(int last) = nullptr;
 };

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "facts/data/angle_relation_tables.h"
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace facts {
 
@@ -26,7 +26,7 @@ constexpr int judgement_mode = 1;
 // added to `reason`.
 void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::string& kf, std::string& ks,
                               std::string& v, std::string& v2, std::uint8_t& code, std::uint8_t& raw_code, int mode,
-                              prover::reason_head_rec& reason);
+                              facts::reason_head_rec& reason);
 
 // Source bytes of a judgement.
 constexpr int source_plain = 0;
@@ -45,7 +45,7 @@ constexpr int position_undefined_unknown = -5000;  // an undefined result is not
 // the relations that prove it; else the premises used join `reason`.
 int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const std::string& k2, const std::string& k3,
                          std::string& value, const std::string& value2, std::array<int, 3>& records,
-                         std::array<int, 8>& positions, angle_relation_layer_rec& normal, prover::reason_rec& reason,
+                         std::array<int, 8>& positions, angle_relation_layer_rec& normal, facts::reason_rec& reason,
                          int source);
 
 }  // namespace facts

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "arith/numeric.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/terms_table.h"
 #include "facts/data/triangle_tables.h"
@@ -13,7 +14,6 @@
 #include "figure/data/table_counts.h"
 #include "figure/geometry.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
 
 namespace facts {
 
@@ -29,7 +29,7 @@ double drawn_distance(int p, int q) { return std::sqrt(figure::squared_distance(
 // against its drawn segment; 0 when none is known.
 double drawing_scale() {
   for (int r = 1; r <= figure::table_counts.segment_lengths_count; ++r) {
-    if (segment_lengths_table::kind.tail(r).status == prover::status_deleted) continue;
+    if (segment_lengths_table::kind.tail(r).status == facts::status_deleted) continue;
     const auto& s = segment_lengths_table::live(r);
     double units = 0;
     if (arith::value_to_number(s.current_value.empty() ? s.value : s.current_value, units) == 0 || units <= 0)

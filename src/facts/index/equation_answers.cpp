@@ -8,8 +8,8 @@
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/tables2/new_fact_report.h"
-#include "prover/data/fact_kinds.h"
 #include "statement/solving.h"
 
 namespace facts {
@@ -20,18 +20,18 @@ int derived_from(int record) { return expression_premise(equations_table::live(r
 
 }  // namespace
 
-int expression_premise(const prover::reason_head_rec& head) {
-  if (head.premise_count < 1 || head.premise_count > prover::premise_capacity) return 0;
+int expression_premise(const facts::reason_head_rec& head) {
+  if (head.premise_count < 1 || head.premise_count > facts::premise_capacity) return 0;
   // Premises are kept in order of kind and record, so an equation without
   // a constant among them is looked for by its constant, not its place.
   for (int i = head.premise_count - 1; i >= 0; --i) {
     const auto& p = head.premises[i];
-    if (p.kind == prover::kind_equations && p.record > 0 && p.record <= figure::table_counts.equations_count &&
+    if (p.kind == facts::kind_equations && p.record > 0 && p.record <= figure::table_counts.equations_count &&
         equations_table::live(p.record).constant.empty())
       return p.record;
   }
   const auto& last = head.premises[head.premise_count - 1];
-  return last.kind == prover::kind_equations && last.record > 0 ? last.record : 0;
+  return last.kind == facts::kind_equations && last.record > 0 ? last.record : 0;
 }
 
 int all_conclusions_proved() {
@@ -55,7 +55,7 @@ int answer_equation_conclusion(int record) {
   // Only a conclusion about an expression is answered by its value: an
   // expression tied to a conclusion of another kind only leads towards it,
   // and the conclusion's proving fact must be one of its own kind.
-  if (goals.conclusion_kinds[conclusion - 1] != prover::kind_equations) return result_nothing;
+  if (goals.conclusion_kinds[conclusion - 1] != facts::kind_equations) return result_nothing;
   std::string value = n.constant;
   int current = record;
   // A chain visits each equation once at most.

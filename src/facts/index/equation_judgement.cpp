@@ -12,11 +12,12 @@
 #include "arith/subexpressions.h"
 #include "combine/equation_elimination.h"
 #include "combine/shared_term_elimination.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/terms.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "rules/solving_in_x.h"
 
@@ -82,7 +83,7 @@ std::vector<std::array<int, 4>> partial_term_sets(const std::array<int, 4>& t) {
 // its first term put in from the new equation, whose constant it carries
 // as a number, it asks the same over the other terms, and with no term
 // left it has its value. R's value is unknown, so it is never taken for 0.
-int rewrite_stored_expression(int stored, const equation_layer_rec& key, const prover::reason_rec& premises) {
+int rewrite_stored_expression(int stored, const equation_layer_rec& key, const facts::reason_rec& premises) {
   const auto& r = equations_table::live(stored);
   const auto& k = key.coefficients;
   const std::string ratio = arith::divide(r.coefficients[0], k[0]);
@@ -110,9 +111,9 @@ int rewrite_stored_expression(int stored, const equation_layer_rec& key, const p
 // Another equation R over the same terms says something else: the first
 // term is eliminated between the two and what is left stored, or, when the
 // two agree only for one value of x, that value recorded.
-int solve_with_stored_equation(int stored, const equation_layer_rec& key, prover::reason_head_rec working) {
-  prover::add_premise(prover::kind_equations, stored, 0, 0, working);
-  prover::reason_rec premises;
+int solve_with_stored_equation(int stored, const equation_layer_rec& key, facts::reason_head_rec working) {
+  facts::add_premise(facts::kind_equations, stored, 0, 0, working);
+  facts::reason_rec premises;
   premises.head = working;
   const auto& r = equations_table::live(stored);
   const auto& k = key.coefficients;
@@ -142,13 +143,13 @@ int solve_with_stored_equation(int stored, const equation_layer_rec& key, prover
 // One pass of the judgement; `reduced_again` with the reduced equation in
 // `reduced` when a stored equation over some of the terms applied.
 int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::string, 4>& coefficients,
-               const std::string& constant, equation_judgement_rec& out, prover::reason_head_rec& reason,
+               const std::string& constant, equation_judgement_rec& out, facts::reason_head_rec& reason,
                equation_layer_rec& reduced) {
   const int entry_mode = out.mode;
   const bool test_only = entry_mode == position_test_only;
   out.positions = {};
   out.kind = 0;
-  prover::reason_head_rec working = reason;
+  facts::reason_head_rec working = reason;
   std::array<slot, 4> s;
   for (int i = 0; i < 4; ++i) s[i] = {term_numbers[i], coefficients[i]};
   std::string c = constant;
@@ -158,8 +159,8 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
     if (out.keep_known_terms) break;
     if (x.term <= 0 || !valid_term(x.term) || term_at(x.term).value.empty()) continue;
     const auto& t = term_at(x.term);
-    prover::merge_premises(t.value_premises, working);
-    prover::merge_premises(t.value_premises, reason);
+    facts::merge_premises(t.value_premises, working);
+    facts::merge_premises(t.value_premises, reason);
     x.coefficient = arith::multiply_value(x.coefficient, t.value, arith::simplified, approximate);
     x.term = 0;
     if (!c.empty()) {
@@ -204,7 +205,7 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
   }
   if (s[0].term == 0 && arith::value_contains_text(c, "x", 1) != 0) {
     // Numbers alone: the constant is 0, which says what x is.
-    prover::reason_rec premises;
+    facts::reason_rec premises;
     premises.head = working;
     int number = 0;
     const int solved = rules::solve_for_x(c, number, premises);
@@ -228,7 +229,7 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
       reason = working;
       for (int order = 1; order <= 3; ++order)
         equations_table::find(key, order, out.positions[order - 1], give_position);
-      out.kind = prover::kind_equations;
+      out.kind = facts::kind_equations;
       return 0;
     }
     if (!c.empty() && (key.coefficients != r.coefficients || c != r.constant)) {
@@ -237,7 +238,7 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
       return solve_with_stored_equation(q, key, working);
     }
     out.record = q;
-    out.kind = prover::kind_equations;
+    out.kind = facts::kind_equations;
     prover::reason_depth(working);
     return 1;
   }
@@ -252,14 +253,14 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
   out.mode = q;
   reason = working;
   for (int order = 1; order <= 3; ++order) equations_table::find(key, order, out.positions[order - 1], give_position);
-  out.kind = prover::kind_equations;
+  out.kind = facts::kind_equations;
   return 0;
 }
 
 }  // namespace
 
 int judge_equation(const std::array<int, 4>& term_numbers, const std::array<std::string, 4>& coefficients,
-                   const std::string& constant, equation_judgement_rec& out, prover::reason_head_rec& reason) {
+                   const std::string& constant, equation_judgement_rec& out, facts::reason_head_rec& reason) {
   std::array<int, 4> t = term_numbers;
   std::array<std::string, 4> k = coefficients;
   std::string c = constant;

@@ -4,23 +4,22 @@
 #include <string>
 
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
 namespace {
 
-using prover::reason_head_rec;
 
 bool sixty(int angle) { return figure::angle_at(angle).value == "60"; }
 
 void add_value_premise(int angle, reason_head_rec& reason) {
-  prover::add_premise(prover::kind_angle_relations, figure::angle_at(angle).value_relation, 0, 0, reason);
+  facts::add_premise(facts::kind_angle_relations, figure::angle_at(angle).value_relation, 0, 0, reason);
 }
 
 // a = b known: the relations that show it join `reason`.
@@ -28,7 +27,7 @@ bool equal_angles_known(int a, int b, reason_head_rec& reason) {
   int record1 = 0, record2 = 0, x1 = 0, x2 = 0;
   std::string c1, c2, cv;
   if (judge_angle_relation_texts(a, b, "1", "-1", "0", "", record1, record2, x1, x2, c1, c2, cv) != -1) return false;
-  prover::add_premise(prover::kind_angle_relations, record1, record2, 0, reason);
+  facts::add_premise(facts::kind_angle_relations, record1, record2, 0, reason);
   return true;
 }
 
@@ -42,10 +41,10 @@ int equal_segments_known(int a, int b, int c, int d, reason_head_rec& premises) 
   if (judge_equal_segments(a, b, c, d, 0, 0, 0, 0, 0, 0, record, position, positions, key, length1, length2, kind,
                            found) != -1)
     return 0;
-  if (kind == prover::kind_segment_lengths)
-    prover::add_premise(kind, length1, length2, 0, premises);
+  if (kind == facts::kind_segment_lengths)
+    facts::add_premise(kind, length1, length2, 0, premises);
   else if (kind != 0)
-    prover::add_premise(kind, record, 0, 0, premises);
+    facts::add_premise(kind, record, 0, 0, premises);
   return -1;
 }
 

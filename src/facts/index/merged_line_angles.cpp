@@ -7,6 +7,8 @@
 #include "arith/plain_operations.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/bisection.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/sorted_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_index.h"
@@ -17,8 +19,6 @@
 #include "facts/tables1/triangles_from_equal_angles.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "rules/angle_groups.h"
 #include "rules/quadrilaterals.h"
 
@@ -78,7 +78,7 @@ bool holds_angle(const angle_relation_layer_rec& r, const std::array<int, 4>& an
 // 0 or 180 degrees. Every relation on them takes those sizes into its
 // value and is stored again on what is left; then the angles and the
 // group leave.
-int fold_straight_group(int group, const prover::reason_head_rec& reason) {
+int fold_straight_group(int group, const facts::reason_head_rec& reason) {
   const std::array<int, 4> angles = rules::angle_group_at(group).quadrant_angles;
   std::array<std::string, 4> sizes;
   for (int i = 0; i < 4; ++i)
@@ -113,9 +113,9 @@ int fold_straight_group(int group, const prover::reason_head_rec& reason) {
     }
     delete_fact_from_indexes(index_selector::angle_relations, r, keep_record::no);
     if (n == 0) continue;
-    prover::reason_rec moved;
+    facts::reason_rec moved;
     moved.head = reason;
-    prover::add_premise(prover::kind_angle_relations, r, 0, 0, moved.head);
+    facts::add_premise(facts::kind_angle_relations, r, 0, 0, moved.head);
     const int result =
         add_angle_relation({{left[0], left[1], left[2]}, {left_k[0], left_k[1], left_k[2]}, v}, moved, budget_store_only)
             .result;
@@ -159,7 +159,7 @@ int group_of(int merged, int other, int slot) {
 
 // Group g, between an old line and a third line, becomes part of group f
 // of the merged line and that line.
-int join_group(int g, int f, int point, const merge_lines_rec& m, const prover::reason_head_rec& reason) {
+int join_group(int g, int f, int point, const merge_lines_rec& m, const facts::reason_head_rec& reason) {
   const rules::angle_group_layer_rec old_group = rules::angle_group_at(g);
   // Group f is read by its number each time: the stores below add groups.
   const auto target = [f]() -> rules::angle_group_layer_rec& { return rules::angle_group_at(f); };
@@ -171,13 +171,13 @@ int join_group(int g, int f, int point, const merge_lines_rec& m, const prover::
   if (index >= 0) {
     const int g_angle = old_group.quadrant_angles[index];
     const int f_angle = target().quadrant_angles[index];
-    const int result = triangles_from_equal_angles(g_angle, f_angle, prover::reason_rec{}, point, 0, 1);
+    const int result = triangles_from_equal_angles(g_angle, f_angle, facts::reason_rec{}, point, 0, 1);
     if (result > result_stored) return result;
     for (int t = 1; t <= figure::table_counts.triangles_count; ++t)
       for (int& angle : triangles_table::live(t).vertex_angles)
         if (angle == g_angle) angle = f_angle;
     figure::angle_at(g_angle).replaced_by = f_angle;
-    prover::reason_rec link;
+    facts::reason_rec link;
     link.head = reason;
     merge_angle_into(g_angle, f_angle, link);
   } else {
@@ -207,7 +207,7 @@ int join_group(int g, int f, int point, const merge_lines_rec& m, const prover::
 
 }  // namespace
 
-int bring_angles_onto_merged_line(int merged, int first, int second, int point, const prover::reason_head_rec& reason) {
+int bring_angles_onto_merged_line(int merged, int first, int second, int point, const facts::reason_head_rec& reason) {
   const merge_lines_rec m{merged, first, second};
   take_largest_line_kind(m);
   move_quadrilateral_sides(m);

@@ -3,18 +3,17 @@
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
 namespace {
 
-using prover::construction_phase;
 constexpr int forward_proving = 1;
 
 struct known_length {
@@ -49,7 +48,7 @@ std::string doubled(const std::string& value) {
 }  // namespace
 
 bool judge_midpoint(int a, int& m, int b, int pos_a, int pos_m, int pos_b, int line, midpoint_judgement_rec& out,
-                    prover::reason_head_rec& reason) {
+                    facts::reason_head_rec& reason) {
   const int length_request = out.length1;
   const int mode = out.mode;
   const bool test_only = mode <= position_test_only && mode > position_store_unindexed;
@@ -61,7 +60,7 @@ bool judge_midpoint(int a, int& m, int b, int pos_a, int pos_m, int pos_b, int l
   out.key = {};
   midpoint_layer_rec& key = out.key;
 
-  if (line != 0 && prover::state.prover_phase != construction_phase) {
+  if (line != 0 && facts::state.prover_phase != construction_phase) {
     fill(key, a, m, b, pos_a, pos_m, pos_b, line);
   } else {
     int pa = 0, pb = 0, pa2 = 0, pm = 0;
@@ -97,7 +96,7 @@ bool judge_midpoint(int a, int& m, int b, int pos_a, int pos_m, int pos_b, int l
     l1 = length_of(key, 0, 1);
     l2 = length_of(key, 1, 2);
     l3 = length_of(key, 0, 2);
-    out.kind = prover::kind_segment_lengths;
+    out.kind = facts::kind_segment_lengths;
     const auto known_by = [&](const known_length& x, const known_length& y) {
       out.length1 = x.record;
       out.length2 = y.record;
@@ -108,7 +107,7 @@ bool judge_midpoint(int a, int& m, int b, int pos_a, int pos_m, int pos_b, int l
     if (l2.record && l3.record && doubled(l2.value) == l3.value) return known_by(l2, l3);
   }
 
-  out.kind = prover::kind_midpoints;
+  out.kind = facts::kind_midpoints;
   int q = 0;
   if (midpoints_table::find(key, 0, q, give_record)) {
     out.fact_number = q;
@@ -116,12 +115,12 @@ bool judge_midpoint(int a, int& m, int b, int pos_a, int pos_m, int pos_b, int l
     return true;
   }
 
-  if (prover::state.prover_phase == forward_proving) {
+  if (facts::state.prover_phase == forward_proving) {
     const auto to_length = [&](const known_length& used, const std::string& value) {
-      out.kind = prover::kind_segment_lengths;
+      out.kind = facts::kind_segment_lengths;
       out.length1 = used.record;
       out.value = value;
-      if (length_request >= 0) prover::add_premise(prover::kind_segment_lengths, used.record, 0, 0, reason);
+      if (length_request >= 0) facts::add_premise(facts::kind_segment_lengths, used.record, 0, 0, reason);
       return false;
     };
     if (l1.record) {

@@ -5,17 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "statement/sentences.h"
 
 namespace facts {
 
-using prover::premise_rec;
-using prover::reason_head_rec;
-using prover::reason_rec;
 
 namespace {
 
@@ -26,14 +23,14 @@ reason_head_rec stored_reason(const premise_rec& fact) {
 }
 
 bool derived(const reason_head_rec& reason) {
-  return reason.premise_count >= 1 && reason.premise_count <= prover::premise_capacity;
+  return reason.premise_count >= 1 && reason.premise_count <= facts::premise_capacity;
 }
 
 int single_premise_depth(const reason_head_rec& reason) { return stored_reason(reason.premises[0]).depth + 1; }
 
 bool pair_record(const premise_rec& premise) {
-  return premise.kind == prover::kind_congruence_correspondences ||
-         premise.kind == prover::kind_similarity_correspondences;
+  return premise.kind == facts::kind_congruence_correspondences ||
+         premise.kind == facts::kind_similarity_correspondences;
 }
 
 }  // namespace
@@ -56,7 +53,7 @@ int same_derivation_within(int k1, int r1, int k2, int r2, int levels) {
   reason_head_rec second = stored_reason({k2, r2});
   if (first.premise_count != second.premise_count) return 0;
   if (first.premise_count == 0) return -1;
-  const int count = std::min(first.premise_count, prover::premise_capacity);
+  const int count = std::min(first.premise_count, facts::premise_capacity);
   for (int i = 0; i < count; ++i) {
     int j = i;
     while (j < count && !same_derivation_within(first.premises[i].kind, first.premises[i].record,
@@ -72,7 +69,7 @@ int same_derivation_within(int k1, int r1, int k2, int r2, int levels) {
 }  // namespace
 
 int same_derivation(int k1, int r1, int k2, int r2) {
-  return same_derivation_within(k1, r1, k2, r2, prover::max_equation_depth + 1);
+  return same_derivation_within(k1, r1, k2, r2, facts::max_equation_depth + 1);
 }
 
 // Derivations share their premises, so each fact below the reason is read
@@ -135,34 +132,34 @@ void mark_given_premises(const reason_head_rec& reason, int levels) {
     below.tail.used_mark = 1;
     prover::fact_reason(premise.kind, premise.record, below, false, prover::reason_access::write_tail);
     const int condition = -below.tail.step_number;
-    if (condition >= 1 && condition <= prover::condition_capacity) prover::state.used_conditions[condition] = 1;
+    if (condition >= 1 && condition <= facts::condition_capacity) facts::state.used_conditions[condition] = 1;
   }
 }
 
 }  // namespace
 
 void mark_premises_recursively(const reason_head_rec& reason) {
-  mark_given_premises(reason, prover::max_equation_depth + 1);
+  mark_given_premises(reason, facts::max_equation_depth + 1);
 }
 
 void find_redundant_condition() {
-  auto& state = prover::state;
-  const int last = std::min(statement::statement_data.first_conclusion_row, prover::condition_capacity);
+  auto& state = facts::state;
+  const int last = std::min(statement::statement_data.first_conclusion_row, facts::condition_capacity);
   for (int condition = 1; condition <= last; ++condition)
     if (state.used_conditions[condition] == 0) {
       state.redundant_condition_number = condition;
-      state.diagnosis = prover::diagnosis_redundant_condition;
+      state.diagnosis = facts::diagnosis_redundant_condition;
       return;
     }
 }
 
-int fact_among_combined_reasons(int kind, int record, const prover::reason_head_rec& reason, int budget) {
+int fact_among_combined_reasons(int kind, int record, const facts::reason_head_rec& reason, int budget) {
   const int count = reason.premise_count;
-  if (count == 0 || count >= prover::given_premise_count_floor || budget <= 0) return 0;
+  if (count == 0 || count >= facts::given_premise_count_floor || budget <= 0) return 0;
   for (int i = 0; i < count; ++i) {
-    const prover::premise_rec& premise = reason.premises[i];
+    const facts::premise_rec& premise = reason.premises[i];
     if (premise.kind == kind && premise.record == record && reason.rule == resources::rule_substitution) return -1;
-    prover::reason_rec below;
+    facts::reason_rec below;
     prover::fact_reason(premise.kind, premise.record, below, false, prover::reason_access::read);
     if (fact_among_combined_reasons(kind, record, below.head, budget - 1)) return -1;
   }

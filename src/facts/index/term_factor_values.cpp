@@ -1,11 +1,11 @@
 #include "facts/index/term_factor_values.h"
 
 #include "facts/data/bisection.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables2/term_builder.h"
 #include "facts/tables2/terms.h"
-#include "prover/data/fact_kinds.h"
 #include "rules/trig_value_facts.h"
 
 namespace facts {
@@ -28,7 +28,7 @@ bool term_factor_value(int term, int which, int& record, int& kind, std::string&
   const term_layer_rec& t = term_at(term);
   const std::array<int, 2> factor = which == 0 ? t.factor1 : t.factor2;
   if (factor[1] < 1) {
-    kind = prover::kind_trig_values;
+    kind = facts::kind_trig_values;
     int after = 0;
     if (!find_trig_values_of_angle(factor[0], record, after)) return false;
     const auto& values = rules::trig_values_table::live(record);
@@ -41,7 +41,7 @@ bool term_factor_value(int term, int which, int& record, int& kind, std::string&
     }
     return true;
   }
-  kind = prover::kind_segment_lengths;
+  kind = facts::kind_segment_lengths;
   text.clear();
   record = known_segment_length(factor[0], factor[1], text);
   return record > 0;

@@ -13,6 +13,9 @@
 #include "combine/line_merges.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/bisection.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/angle_terms.h"
@@ -25,9 +28,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/value_conflict.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/angle_groups.h"
 
@@ -35,7 +35,6 @@ namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 bool undefined(const std::string& text) { return text.find('F') != std::string::npos; }
 bool minus_one(const std::string& k) { return k == "-1" || k == "@1"; }
@@ -126,7 +125,7 @@ int equal_angles_of_a_triangle(int record, const reason_rec& /*reason*/, int& /*
   const figure::angle_layer_rec& third = figure::angle_at(pair.straight_third);
   if (third.value.empty()) return result_nothing;
   reason_rec derived;
-  prover::add_premise(prover::kind_angle_relations, record, third.value_relation, 0, derived.head);
+  facts::add_premise(facts::kind_angle_relations, record, third.value_relation, 0, derived.head);
   derived.head.rule = resources::rule_substitution;
   const std::string half = arith::divide(supplement(third.value), "2", arith::simplified);
   int result = result_nothing;
@@ -306,7 +305,7 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
       // Given sizes that leave an angle a size no figure has contradict each
       // other: the run ends with that finding and the size is not stored.
       if (normal.angle_count == 1 && impossible_angle_size(normal.value, normal.coefficients[0])) {
-        prover::state.diagnosis = prover::diagnosis_contradiction;
+        facts::state.diagnosis = facts::diagnosis_contradiction;
         return judgement;
       }
       // A zero or straight angle is no angle: its two lines are one line.
@@ -325,7 +324,7 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
     if (angles[1] != 0 || figure::angle_at(angles[0]).value_relation != 0) {
       judgement.verdict = judged::known;
       judgement.found_record = r;
-      judgement.found_kind = prover::kind_angle_relations;
+      judgement.found_kind = facts::kind_angle_relations;
       return judgement;
     }
     // One angle of no known size whose relation is stored under another
@@ -333,7 +332,7 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
     const int angle = angles[0];
     const std::string size = arith::divide(v, k1, arith::simplified);
     if (impossible_angle_size(size, "1")) {
-      prover::state.diagnosis = prover::diagnosis_contradiction;
+      facts::state.diagnosis = facts::diagnosis_contradiction;
       return judgement;
     }
     if (angle_relation_at(r).angle1 == angle) {
@@ -356,7 +355,7 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
     // judgement has already combined the two.
     const angle_relation_layer_rec& stored = angle_relation_at(record);
     if (stored.coefficients != normal.coefficients) return int{result_nothing};
-    return check_value_conflict(stored.value, normal.value, prover::kind_angle_relations, record, reason.head,
+    return check_value_conflict(stored.value, normal.value, facts::kind_angle_relations, record, reason.head,
                                 check_budget);
   };
   call.write = [&](int record) {

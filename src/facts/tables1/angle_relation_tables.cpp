@@ -42,9 +42,8 @@ void forget_taken_relations() {
   for (int list = 0; list <= static_cast<int>(angle_relation_list::two_angle_sums); ++list) {
     const list_ref ref = list_of(static_cast<angle_relation_list>(list));
     auto& entries = *ref.entries;
-    const auto end = std::remove_if(entries.begin(), entries.begin() + *ref.count, [](int record) {
-      return figure::fact_taken(prover::kind_angle_relations, record);
-    });
+    const auto end = std::remove_if(entries.begin(), entries.begin() + *ref.count,
+                                    [](int record) { return figure::fact_taken(facts::kind_angle_relations, record); });
     *ref.count = static_cast<int>(end - entries.begin());
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "facts/data/premises.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
@@ -13,7 +14,6 @@
 #include "figure/arcs.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
@@ -24,7 +24,6 @@ namespace {
 
 const bool declared = equal_arcs_table::declare();
 
-using prover::reason_rec;
 
 
 struct arc_ends {
@@ -137,7 +136,7 @@ int transitivity(int record, const reason_rec& premise, int budget) {
       continue;
     }
     reason_rec r = with_rule(premise, resources::rule_substitution);
-    prover::add_premise(prover::kind_equal_arcs, d, 0, 0, r.head);
+    facts::add_premise(facts::kind_equal_arcs, d, 0, 0, r.head);
     STEP(add_equal_arcs({first, second}, r, budget).result);
   }
   return result;
@@ -190,7 +189,7 @@ const store_rec equal_arcs_description = [] {
   };
   store.rules[0] = equal_arcs_consequences;
   // Nothing runs at budget_nothing, on the main loop's pass too.
-  store.own_expansion = [](int record, const prover::reason_rec&, int budget) {
+  store.own_expansion = [](int record, const facts::reason_rec&, int budget) {
     return budget == budget_nothing ? result_nothing
                                     : run_pending_consequences(equal_arcs_description, record, budget);
   };
@@ -222,7 +221,7 @@ std::string equal_arcs_text(int record) {
 
 const store_rec& equal_arcs_store() { return equal_arcs_description; }
 
-store_result add_equal_arcs(const equal_arcs_operands& arcs, const prover::reason_rec& reason, int budget) {
+store_result add_equal_arcs(const equal_arcs_operands& arcs, const facts::reason_rec& reason, int budget) {
   const auto& first = arcs.first;
   const auto& second = arcs.second;
   equal_arcs_layer_rec key;
@@ -231,14 +230,14 @@ store_result add_equal_arcs(const equal_arcs_operands& arcs, const prover::reaso
     const int arcs = figure::table_counts.arcs_count;
     return {first < 1 || second < 1 || first > arcs || second > arcs || first == second ? result_nothing : go_on};
   };
-  call.judge = [&](prover::reason_rec&) {
+  call.judge = [&](facts::reason_rec&) {
     judgement_rec judgement;
     int record = 0;
     std::array<int, 2> after{};
     if (judge_equal_arcs(first, second, key, record, after) == -1) {
       judgement.verdict = judged::known;
       judgement.found_record = record;
-      judgement.found_kind = prover::kind_equal_arcs;
+      judgement.found_kind = facts::kind_equal_arcs;
       return judgement;
     }
     judgement.after[0] = after[0];

@@ -7,22 +7,22 @@
 #include <tuple>
 #include <vector>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/fact_table.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
 
 namespace facts {
 
 struct common_angle_layer_rec {
   int angle = 0;
-  prover::reason_head_rec head;
+  facts::reason_head_rec head;
 
   bool operator==(const common_angle_layer_rec&) const = default;
 };
 
 struct common_side_layer_rec {
   std::array<int, 2> points{};  // the smaller first
-  prover::reason_head_rec head;
+  facts::reason_head_rec head;
 
   bool operator==(const common_side_layer_rec&) const = default;
 };
@@ -39,7 +39,7 @@ extern common_part_tables common_parts;
 // Both tables are read from record 1 up: they keep no sort order.
 struct common_angles_traits {
   using layer = common_angle_layer_rec;
-  static constexpr int kind = prover::kind_common_angles;
+  static constexpr int kind = facts::kind_common_angles;
   static constexpr const char* name = "common_angles";
   static constexpr int orders = 0;
   static constexpr unsigned searched = 0;
@@ -54,7 +54,7 @@ struct common_angles_traits {
 
 struct common_sides_traits {
   using layer = common_side_layer_rec;
-  static constexpr int kind = prover::kind_common_sides;
+  static constexpr int kind = facts::kind_common_sides;
   static constexpr const char* name = "common_sides";
   static constexpr int orders = 0;
   static constexpr unsigned searched = 0;

@@ -7,6 +7,8 @@
 #include "combine/segment_pair_procedures.h"
 #include "combine/proportion_pair_procedures.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
@@ -18,15 +20,12 @@
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_texts.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 
 namespace facts {
 
 namespace {
 
-using prover::construction_phase;
 
 // The consequences of a new equality: the rule driver of equal segments
 // (`angle_rules`), then the combiners with lengths, terms, equal segments,
@@ -76,7 +75,7 @@ namespace {
 
 bool open_equal_segments_goal(const equal_segments_layer_rec& key) {
   for (int i = 0; i < construct::goal_capacity; ++i)
-    if (construct::open_goal(i, prover::kind_equal_segments) &&
+    if (construct::open_goal(i, facts::kind_equal_segments) &&
         construct::goal_registry.conclusion_equal_segments[i][construct::goal_normal_layer].points == key.points)
       return true;
   return false;
@@ -93,7 +92,7 @@ namespace {
 // among the constructions tried, so that it is not made again.
 void note_copy_onto_newest_point(int record) {
   const auto& aid = auxiliary::aid_state;
-  if (prover::state.prover_phase != prover::construction_phase || aid.aid_level <= 0) return;
+  if (facts::state.prover_phase != facts::construction_phase || aid.aid_level <= 0) return;
   const auto fact = equal_segments_table::live(record);
   const auto& p = fact.points;
   const int saved_points = aid.aid_snapshots[aid.aid_level].points_count;
@@ -110,7 +109,7 @@ void note_copy_onto_newest_point(int record) {
 
 }  // namespace
 
-segment_store_result add_equal_segments(const equal_segments_operands& segments, const prover::reason_rec& reason,
+segment_store_result add_equal_segments(const equal_segments_operands& segments, const facts::reason_rec& reason,
                                         int budget) {
   const auto& a = segments.a;
   const auto& b = segments.b;
@@ -127,29 +126,29 @@ segment_store_result add_equal_segments(const equal_segments_operands& segments,
       if (refused_point(p)) return {result_nothing};
     return {go_on};
   };
-  call.judge = [&](prover::reason_rec& local) {
+  call.judge = [&](facts::reason_rec& local) {
     judgement_rec judgement;
-    prover::reason_head_rec judged_head = local.head;
+    facts::reason_head_rec judged_head = local.head;
     int record = 0, position = 0, kind = 0;
     std::array<int, 3> after{};
     const int known = judge_equal_segments(a, b, c, d, positions[0], positions[1], positions[2], positions[3],
                                            lines[0], lines[1], record, position, after, key, lengths.first,
                                            lengths.second, kind, judged_head);
     if (known != 0) {
-      if (kind == prover::kind_midpoints && record >= 1 && prover::state.prover_phase < construction_phase) {
+      if (kind == facts::kind_midpoints && record >= 1 && facts::state.prover_phase < construction_phase) {
         // The halves of a whole: a shorter reason reruns the midpoint.
         auto& stored = midpoints_table::live(record).head;
-        if (prover::keep_shorter_reason(prover::kind_midpoints, record, local.head, stored) == 0)
+        if (prover::keep_shorter_reason(facts::kind_midpoints, record, local.head, stored) == 0)
           return pass_up({result_nothing, 0, kind});
         return pass_up({midpoint_store().expand(record, reason, budget), record, kind});
       }
       judgement.verdict = judged::known;
-      judgement.found_record = kind == prover::kind_equal_segments ? record : 0;
+      judgement.found_record = kind == facts::kind_equal_segments ? record : 0;
       judgement.found_kind = kind;
       return judgement;
     }
     local.head = judged_head;
-    if (kind == prover::kind_midpoints) {
+    if (kind == facts::kind_midpoints) {
       if (!open_equal_segments_goal(key)) {
         const auto& k = key;
         return pass_up(add_midpoint({k.points[0], k.points[1], k.points[3], k.positions[0], k.positions[1],
@@ -157,7 +156,8 @@ segment_store_result add_equal_segments(const equal_segments_operands& segments,
                                     reason, budget));
       }
       // Kept as the goal states it: where it goes in each order.
-      for (int order = 0; order <= 3; ++order) equal_segments_table::find(key, order, judgement.after[order], give_position);
+      for (int order = 0; order <= 3; ++order)
+        equal_segments_table::find(key, order, judgement.after[order], give_position);
       return judgement;
     }
     judgement.after[0] = position;
@@ -170,7 +170,7 @@ segment_store_result add_equal_segments(const equal_segments_operands& segments,
     fill_shared_end(r);
   };
   const store_result stored = run_store(equal_segments_store_description, call, reason, budget);
-  if (stored.result >= result_stored && stored.kind == prover::kind_equal_segments && stored.record >= 1)
+  if (stored.result >= result_stored && stored.kind == facts::kind_equal_segments && stored.record >= 1)
     note_copy_onto_newest_point(stored.record);
   return {stored, lengths};
 }

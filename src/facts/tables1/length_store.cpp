@@ -9,6 +9,8 @@
 #include "combine/length_transfers.h"
 #include "combine/proportion_known_values.h"
 #include "combine/segment_pair_procedures.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
@@ -18,8 +20,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_texts.h"
 #include "facts/tables2/value_conflict.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace facts {
@@ -34,12 +34,12 @@ bool older_points(std::initializer_list<int> points, const auxiliary::aid_snapsh
 int record_coincidence(int record, int) {
   const auto& r = segment_lengths_table::live(record);
   if (r.value != "0") return result_stored;
-  prover::reason_rec reason;
+  facts::reason_rec reason;
   reason.head = r.head;
   reason.head.sort_slots = {};
   reason.head.premise_count = 0;
   reason.head.premises = {};
-  prover::add_premise(prover::kind_segment_lengths, record, 0, 0, reason.head);
+  facts::add_premise(facts::kind_segment_lengths, record, 0, 0, reason.head);
   reason.head.rule = resources::rule_none;
   int coincidence = 0;
   return combine::find_or_add_coincidence(r.points[0], r.points[1], coincidence, reason);
@@ -81,7 +81,7 @@ store_rec length_store_description = [] {
 
 store_rec& segment_length_store() { return length_store_description; }
 
-store_result add_segment_length(const length_operands& length, const prover::reason_rec& reason, int budget) {
+store_result add_segment_length(const length_operands& length, const facts::reason_rec& reason, int budget) {
   const auto& a = length.a;
   const auto& b = length.b;
   const auto& v = length.value;
@@ -95,14 +95,14 @@ store_result add_segment_length(const length_operands& length, const prover::rea
     if (refused_value(v) || a == b || refused_point(a) || refused_point(b)) return {result_nothing};
     return {go_on};
   };
-  call.judge = [&](prover::reason_rec&) {
+  call.judge = [&](facts::reason_rec&) {
     judgement_rec judgement;
     std::string value = v;
     int record = 0, position = 0;
     if (judge_segment_length(a, b, pos_a, pos_b, line, value, record, position, positions, key) != 0) {
       judgement.verdict = judged::known;
       judgement.found_record = record;
-      judgement.found_kind = prover::kind_segment_lengths;
+      judgement.found_kind = facts::kind_segment_lengths;
       return judgement;
     }
     judgement.after[0] = position;
@@ -112,15 +112,15 @@ store_result add_segment_length(const length_operands& length, const prover::rea
   call.check_value = [&](int record, int budget_now) {
     const auto& stored = segment_lengths_table::live(record);
     if (stored.current_value == v) return result_nothing;
-    prover::reason_rec copy = reason;
+    facts::reason_rec copy = reason;
     // Values shown with roots are compared through their squares.
     if (arith::has_double_byte_char(v) || arith::has_double_byte_char(stored.current_value)) {
       int approximate = 0;
       const std::string square = arith::multiply_value(v, v, arith::simplified, approximate);
-      return check_value_conflict(stored.squared_value, square, prover::kind_segment_lengths, record, copy.head,
+      return check_value_conflict(stored.squared_value, square, facts::kind_segment_lengths, record, copy.head,
                                   budget_now);
     }
-    return check_value_conflict(stored.current_value, v, prover::kind_segment_lengths, record, copy.head, budget_now);
+    return check_value_conflict(stored.current_value, v, facts::kind_segment_lengths, record, copy.head, budget_now);
   };
   call.write = [&](int record) {
     auto& r = segment_lengths_table::live(record);

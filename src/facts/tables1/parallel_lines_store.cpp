@@ -5,6 +5,7 @@
 #include "combine/line_merges.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
@@ -26,14 +27,12 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "prover/angle_relation_consequences.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 constexpr int trapezoid_class = 20;
 
@@ -92,16 +91,16 @@ void find_distance(int record) {
       if (lines_known_perpendicular(lines[0], across, f1) != -1 || f1 == 0) continue;
       if (lines_known_perpendicular(lines[1], across, f2) != -1 || f2 == 0) continue;
       pair(record).distance_reference = std::to_string(length);
-      pair(record).distance_premises = {prover::premise_rec{prover::kind_segment_lengths, length},
-                                        prover::premise_rec{prover::kind_perpendicular_lines, f1},
-                                        prover::premise_rec{prover::kind_perpendicular_lines, f2}};
+      pair(record).distance_premises = {facts::premise_rec{facts::kind_segment_lengths, length},
+                                        facts::premise_rec{facts::kind_perpendicular_lines, f1},
+                                        facts::premise_rec{facts::kind_perpendicular_lines, f2}};
     }
   }
 }
 
 reason_rec with_premise(const reason_rec& reason, int kind, int record, int rule) {
   reason_rec r = reason;
-  prover::add_premise(kind, record, 0, 0, r.head);
+  facts::add_premise(kind, record, 0, 0, r.head);
   r.head.rule = rule;
   return r;
 }
@@ -162,8 +161,7 @@ int parallel_chords(int record, const reason_rec& reason, int budget, int result
                                      0) == 0 ||
               concyclic == 0)
             continue;
-          reason_rec r =
-              with_premise(reason, prover::kind_concyclic_points, concyclic, resources::rule_parallel_chords);
+          reason_rec r = with_premise(reason, facts::kind_concyclic_points, concyclic, resources::rule_parallel_chords);
           result = store_equal_segments(lo.at(v), hi.at(k), lo.at(i), hi.at(l), r, budget);
           if (result > result_stored || !still_on(record, lines)) return result;
           result = store_equal_segments(lo.at(v), hi.at(l), lo.at(i), hi.at(k), r, budget);
@@ -203,7 +201,7 @@ int chords_bisected(int record, const reason_rec& reason, int budget, int result
           if (fact.lines[1 - end] != other) continue;
           if (point_position_on_line(circle.centre, figure::line_at(fact.lines[end]), at) == 0) continue;
           const reason_rec r =
-              with_premise(reason, prover::kind_perpendicular_lines, f, resources::rule_perpendicular_bisector_points);
+              with_premise(reason, facts::kind_perpendicular_lines, f, resources::rule_perpendicular_bisector_points);
           result = store_equal_segments(fact.foot, p, fact.foot, q, r, budget);
           if (result > result_stored || !still_on(record, lines)) return result;
           stored = true;
@@ -226,7 +224,7 @@ int perpendiculars_carried_over(int record, const reason_rec& reason, int budget
     const int e = index.sort_slot(position, 0);
     const auto fact = perpendicular_lines_table::live(e);
     const reason_rec r =
-        with_premise(reason, prover::kind_perpendicular_lines, e, resources::rule_perpendicular_to_parallels);
+        with_premise(reason, facts::kind_perpendicular_lines, e, resources::rule_perpendicular_to_parallels);
     for (int side = 0; side < 2; ++side)
       for (int end = 0; end < 2; ++end) {
         if (fact.lines[end] != lines[side]) continue;
@@ -256,7 +254,7 @@ int proportional_intercepts(int lo, int hi, int g, const reason_rec& reason) {
         if (x == y || y == z || x == z) continue;
         int record = 0, position = position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
         std::array<int, 2> positions{};
-        prover::reason_head_rec used;
+        facts::reason_head_rec used;
         if (judge_collinear_points(x, y, z, record, position, positions, line, used, p1, p2, p3) == 0) continue;
         if (first[0] == 0) {
           first = {x, y, z};
@@ -283,9 +281,9 @@ int other_parallel_pairs(int record, const reason_rec& reason, int budget, int r
     if (m == record) continue;
     const auto other = pair(m).lines;
     // The angles whose sides lie on this pair and on the other.
-    const reason_rec both = with_premise(reason, prover::kind_parallel_lines, m, reason.head.rule);
+    const reason_rec both = with_premise(reason, facts::kind_parallel_lines, m, reason.head.rule);
     const int sides = apply_parallel_perpendicular_sides_rules(lines[0], lines[1], other[0], other[1], both,
-                                                               prover::kind_parallel_lines, budget);
+                                                               facts::kind_parallel_lines, budget);
     if (sides > result_stored) return sides;
     if (sides != result_nothing) result = sides;
     if (!still_on(record, lines)) return result;
@@ -300,7 +298,7 @@ int other_parallel_pairs(int record, const reason_rec& reason, int budget, int r
     if (shared_side < 0) continue;
     const int g = other[1 - shared_end];
     if (transitive) {
-      reason_rec r = with_premise(reason, prover::kind_parallel_lines, m, resources::rule_transitive_parallels);
+      reason_rec r = with_premise(reason, facts::kind_parallel_lines, m, resources::rule_transitive_parallels);
       result = add_parallel_lines({lines[1 - shared_side], g}, r, budget).result;
       // Two lines through one point parallel to a third are one line: the
       // store has merged them, and this pair is no longer what it was.
@@ -309,7 +307,7 @@ int other_parallel_pairs(int record, const reason_rec& reason, int budget, int r
     if (intercepts) {
       result = proportional_intercepts(
           lines[0], lines[1], g,
-          with_premise(reason, prover::kind_parallel_lines, m, resources::rule_intercepts_proportional));
+          with_premise(reason, facts::kind_parallel_lines, m, resources::rule_intercepts_proportional));
       if (result > result_stored || !still_on(record, lines)) return result;
     }
   }
@@ -402,7 +400,7 @@ int parallels_from_equal_angles(int record, const reason_rec& reason, int budget
     const std::array<int, 2> u_lines{u.first_line, u.second_line}, v_lines{v.first_line, v.second_line};
     for (int side = 0; side < 2; ++side) {
       if (!same_pair(lines[0], lines[1], u_lines[side], v_lines[side])) continue;
-      reason_rec local = with_premise(reason, prover::kind_angle_relations, r, resources::rule_equal_directed_angles);
+      reason_rec local = with_premise(reason, facts::kind_angle_relations, r, resources::rule_equal_directed_angles);
       result = add_parallel_lines({u_lines[1 - side], v_lines[1 - side]}, local, budget).result;
       if (result > result_stored || !still_on(record, lines)) return result;
     }

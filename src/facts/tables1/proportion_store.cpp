@@ -4,6 +4,8 @@
 #include "combine/proportion_pair_procedures.h"
 #include "combine/terms_with_proportions.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
@@ -12,7 +14,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/proportion_consequences.h"
 #include "facts/tables2/segment_texts.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace facts {
@@ -45,7 +46,7 @@ bool open_proportion_goal(const proportion_layer_rec& key) {
     return std::equal(key.ends.begin(), key.ends.begin() + 8, goal.ends.begin());
   };
   for (int i = 0; i < construct::goal_capacity; ++i)
-    if (construct::open_goal(i, prover::kind_proportional_segments) &&
+    if (construct::open_goal(i, facts::kind_proportional_segments) &&
         same_ends(construct::goal_registry.conclusion_proportional_segments[i][construct::goal_normal_layer]))
       return true;
   return false;
@@ -68,16 +69,16 @@ constexpr std::array<std::array<derived_ratio, 2>, 9> derived_ratios{{
     {{{0, 1, 0}, {0, 2, 1}}},
 }};
 
-store_result store_derived_ratios(const proportion_judgement_rec& out, const prover::reason_rec& reason, int budget) {
+store_result store_derived_ratios(const proportion_judgement_rec& out, const facts::reason_rec& reason, int budget) {
   store_result result;
   for (const derived_ratio& r : derived_ratios[out.case_code]) {
     if (r.i < 0 || result.result > result_stored) break;
     const known_ratio_rec& known = out.ratios[r.from];
-    prover::reason_rec derived = reason;
-    if (known.kind == prover::kind_segment_lengths)
-      prover::add_premise(known.kind, known.length1, known.length2, 0, derived.head);
+    facts::reason_rec derived = reason;
+    if (known.kind == facts::kind_segment_lengths)
+      facts::add_premise(known.kind, known.length1, known.length2, 0, derived.head);
     else
-      prover::add_premise(known.kind, known.fact_number, 0, 0, derived.head);
+      facts::add_premise(known.kind, known.fact_number, 0, 0, derived.head);
     const auto& k = out.key;
     const auto& x = k.positions;
     result = add_segment_ratio({k.ends[2 * r.i], k.ends[2 * r.i + 1], k.ends[2 * r.j], k.ends[2 * r.j + 1], known.value,
@@ -96,7 +97,7 @@ bool same_segment(const proportion_layer_rec& k, int i, int j) {
 
 store_rec& proportion_store() { return proportion_store_description; }
 
-store_result add_proportional_segments(const proportion_operands& proportion, const prover::reason_rec& reason,
+store_result add_proportional_segments(const proportion_operands& proportion, const facts::reason_rec& reason,
                                        int budget) {
   const auto& points = proportion.points;
   const auto& positions = proportion.positions;
@@ -110,15 +111,15 @@ store_result add_proportional_segments(const proportion_operands& proportion, co
       if (refused_point(p)) return {result_nothing};
     return {go_on};
   };
-  call.judge = [&](prover::reason_rec& local) {
+  call.judge = [&](facts::reason_rec& local) {
     judgement_rec judgement;
-    prover::reason_head_rec judged_head = local.head;
+    facts::reason_head_rec judged_head = local.head;
     out.mode = 0;
     const bool known = judge_proportional_segments(points, positions, lines, out, judged_head);
     if (known) {
       judgement.verdict = judged::known;
       judgement.found_record = out.case_code == proportion_stored ? out.fact_number : 0;
-      judgement.found_kind = prover::kind_proportional_segments;
+      judgement.found_kind = facts::kind_proportional_segments;
       if (judgement.found_record >= 1)
         proportional_segments_table::live(judgement.found_record).similar_pair = similar_pair;
       return judgement;
@@ -144,7 +145,7 @@ store_result add_proportional_segments(const proportion_operands& proportion, co
     r = out.key;
     r.similar_pair = similar_pair;
   };
-  prover::reason_rec local = reason;
+  facts::reason_rec local = reason;
   // Shown as products or as quotients: the form travels with the reason.
   local.head.product_form = product_form;
   return run_store(proportion_store_description, call, local, budget);

@@ -7,6 +7,8 @@
 
 #include "arith/plain_operations.h"
 #include "facts/data/bisection.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/regular_polygons.h"
@@ -22,8 +24,6 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 
@@ -31,7 +31,6 @@ namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 constexpr int equilateral_triangle_text = 1168;  // "是正三角形."
 constexpr int square_text = 1169;                // "是正方形."
@@ -226,7 +225,7 @@ int equilateral_axes(const polygon_steps& s) {
     const known_midpoint m = stored_midpoint(s.v(end1), s.v(end2));
     if (m.point <= 0) continue;
     reason_rec r = s.premise;
-    prover::add_premise(prover::kind_midpoints, m.fact, 0, 0, r.head);
+    facts::add_premise(facts::kind_midpoints, m.fact, 0, 0, r.head);
     STEP(apply_isosceles_axis_rule(s.v(end1), s.v(apex), s.v(end2), m.point, r, budget_store_only));
   }
   return result;
@@ -249,8 +248,8 @@ int squares_on_a_common_line(int record, const polygon_steps& s) {
     if (other.vertex_count != 4) continue;
     reason_rec r;
     r.head.premise_count = 2;
-    r.head.premises[0] = {prover::kind_regular_polygons, record};
-    r.head.premises[1] = {prover::kind_regular_polygons, l};
+    r.head.premises[0] = {facts::kind_regular_polygons, record};
+    r.head.premises[1] = {facts::kind_regular_polygons, l};
     r.head.rule = resources::rule_substitution;
     const auto at = [](const auto& a, int i) { return a[((i % 4) + 4) % 4]; };
     for (int p = 0; p < 4; ++p) {
@@ -306,7 +305,7 @@ store_rec regular_polygon_store_description = [] {
 
 store_rec& regular_polygon_store() { return regular_polygon_store_description; }
 
-store_result add_regular_polygon(const regular_polygon_operands& polygon_vertices, const prover::reason_rec& reason,
+store_result add_regular_polygon(const regular_polygon_operands& polygon_vertices, const facts::reason_rec& reason,
                                  int budget, int merge_budget) {
   const auto& vertex_count = polygon_vertices.vertex_count;
   const auto& vertices = polygon_vertices.vertices;
@@ -325,13 +324,13 @@ store_result add_regular_polygon(const regular_polygon_operands& polygon_vertice
     }
     return {go_on};
   };
-  call.judge = [&](prover::reason_rec&) {
+  call.judge = [&](facts::reason_rec&) {
     judgement_rec judgement;
     int record = 0;
     if (judge_regular_polygon(polygon, record, key) != 0) {
       judgement.verdict = judged::known;
       judgement.found_record = record;
-      judgement.found_kind = prover::kind_regular_polygons;
+      judgement.found_kind = facts::kind_regular_polygons;
       return judgement;
     }
     regular_polygons_table::find(key, 0, judgement.after[0], give_position);

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/reason_records.h"
 #include "facts/tables1/store_skeleton.h"
-#include "prover/data/reason_records.h"
 
 namespace facts {
 
@@ -26,7 +26,7 @@ struct regular_polygon_operands {
 // triangle of three vertices marked with the polygon. Two squares found
 // with a side line in common merge the lines of their sides across it;
 // `merge_budget` goes to that merge.
-store_result add_regular_polygon(const regular_polygon_operands& polygon, const prover::reason_rec& reason, int budget,
+store_result add_regular_polygon(const regular_polygon_operands& polygon, const facts::reason_rec& reason, int budget,
                                  int merge_budget = 0);
 
 }  // namespace facts

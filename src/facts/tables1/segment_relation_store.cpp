@@ -8,6 +8,8 @@
 #include "combine/segment_relation_elimination.h"
 #include "combine/segment_relation_pairs.h"
 #include "combine/segment_substitution.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/segment_relation_judgement.h"
@@ -17,8 +19,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_sum_texts.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "rules/triangle_pairs.h"
 
 namespace facts {
@@ -41,7 +41,7 @@ bool kept_shape(const segment_relation_layer_rec& key) {
 }
 
 // A normal form of fewer than three terms, stored by its shape.
-store_result store_fewer_terms(const segment_relation_layer_rec& key, const prover::reason_rec& reason, int budget) {
+store_result store_fewer_terms(const segment_relation_layer_rec& key, const facts::reason_rec& reason, int budget) {
   const auto& p = key.points;
   const auto& s = key.positions;
   const auto& c = key.coefficients;
@@ -81,7 +81,7 @@ int perimeter_of_sides(int record, int) {
   auto& triangle = triangles_table::live(t);
   if (!triangle.perimeter.empty()) return result_stored;
   triangle.perimeter = r.value;
-  prover::add_premise(prover::kind_segment_relations, record, 0, 0, triangle.perimeter_premises);
+  facts::add_premise(facts::kind_segment_relations, record, 0, 0, triangle.perimeter_premises);
   const int carried = rules::apply_corresponding_parts_rules(t);
   return carried > result_stored ? carried : result_stored;
 }
@@ -112,7 +112,7 @@ store_rec relation_store_description = [] {
 
 store_rec& segment_relation_store() { return relation_store_description; }
 
-store_result add_segment_relation(const segment_relation_operands& relation, const prover::reason_rec& reason,
+store_result add_segment_relation(const segment_relation_operands& relation, const facts::reason_rec& reason,
                                   int budget) {
   const auto& points = relation.points;
   const auto& coefficients = relation.coefficients;
@@ -120,7 +120,7 @@ store_result add_segment_relation(const segment_relation_operands& relation, con
   const auto& positions = relation.positions;
   const auto& lines = relation.lines;
   segment_relation_judgement_rec judged_relation;
-  prover::reason_rec working;
+  facts::reason_rec working;
   store_call call;
   call.refuse = [&]() -> store_result {
     // An empty value would be stored as a relation of value 0.
@@ -142,12 +142,12 @@ store_result add_segment_relation(const segment_relation_operands& relation, con
                             {lines[x], lines[y]}},
                            reason, budget);
   };
-  call.judge = [&](prover::reason_rec& local) {
+  call.judge = [&](facts::reason_rec& local) {
     judged_relation.mode = 0;
     judged_relation.record = 0;
     const int result = normalize_segment_relation(points, positions, lines, coefficients, v, judged_relation, local.head);
     working = local;
-    return judgement_of_relation(result, judged_relation, prover::kind_segment_relations, local.head);
+    return judgement_of_relation(result, judged_relation, facts::kind_segment_relations, local.head);
   };
   call.before_insert = [&]() -> store_result {
     const auto& key = judged_relation.key;
@@ -167,7 +167,7 @@ store_result add_segment_relation(const segment_relation_operands& relation, con
   store_result outcome = run_store(relation_store_description, call, reason, budget);
   // A new relation runs its combiners at once; one that found nothing to
   // combine leaves the relation stored and reported all the same.
-  if (outcome.kind == prover::kind_segment_relations && outcome.record > count_before &&
+  if (outcome.kind == facts::kind_segment_relations && outcome.record > count_before &&
       outcome.result == result_nothing)
     outcome.result = result_stored;
   return outcome;

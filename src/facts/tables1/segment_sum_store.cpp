@@ -10,6 +10,8 @@
 #include "combine/segment_relation_elimination.h"
 #include "combine/segment_substitution.h"
 #include "combine/segment_sum_pairs.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -20,7 +22,6 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_sum_texts.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "rules/quadrilaterals.h"
 #include "rules/trapezoid_areas.h"
@@ -33,14 +34,19 @@ namespace {
 bool present(const std::string& coefficient) { return !coefficient.empty() && coefficient != "0"; }
 
 // The head of a stored fact of one of the kinds a sum may amount to.
-prover::reason_head_rec* head_of(int kind, int record) {
+facts::reason_head_rec* head_of(int kind, int record) {
   if (record < 1) return nullptr;
   switch (kind) {
-    case prover::kind_segment_lengths: return &segment_lengths_table::live(record).head;
-    case prover::kind_equal_segments: return &equal_segments_table::live(record).head;
-    case prover::kind_midpoints: return &midpoints_table::live(record).head;
-    case prover::kind_segment_ratios: return &segment_ratios_table::live(record).head;
-    case prover::kind_segment_sums: return &segment_sums_table::live(record).head;
+    case facts::kind_segment_lengths:
+      return &segment_lengths_table::live(record).head;
+    case facts::kind_equal_segments:
+      return &equal_segments_table::live(record).head;
+    case facts::kind_midpoints:
+      return &midpoints_table::live(record).head;
+    case facts::kind_segment_ratios:
+      return &segment_ratios_table::live(record).head;
+    case facts::kind_segment_sums:
+      return &segment_sums_table::live(record).head;
     default: return nullptr;
   }
 }
@@ -72,9 +78,9 @@ int perimeter_of_two_sides(int record, int) {
   auto& triangle = triangles_table::live(t);
   int approximate = 0;
   triangle.perimeter = arith::add_value(length, r.value, arith::simplified, approximate);
-  prover::add_premise(prover::kind_segment_lengths, length_record, 0, 0, triangle.perimeter_premises);
-  prover::add_premise(prover::kind_segment_sums, record, 0, 0, triangle.perimeter_premises);
-  prover::merge_premises(r.head, triangle.perimeter_premises);
+  facts::add_premise(facts::kind_segment_lengths, length_record, 0, 0, triangle.perimeter_premises);
+  facts::add_premise(facts::kind_segment_sums, record, 0, 0, triangle.perimeter_premises);
+  facts::merge_premises(r.head, triangle.perimeter_premises);
   const int carried = rules::apply_corresponding_parts_rules(t);
   return carried > result_stored ? carried : result_stored;
 }
@@ -82,7 +88,7 @@ int perimeter_of_two_sides(int record, int) {
 // A plain sum of a trapezoid's two bases stands for both base lengths in
 // its area, once its height is known. The sum stays the store's result
 // unless an area ends the run.
-int sum_of_trapezoid_bases(int record, const prover::reason_rec&, int&) {
+int sum_of_trapezoid_bases(int record, const facts::reason_rec&, int&) {
   const segment_sum_layer_rec sum = segment_sums_table::live(record);
   if (sum.coefficients[0] != "1" || sum.coefficients[1] != "1") return result_stored;
   const auto& p = sum.points;
@@ -90,12 +96,12 @@ int sum_of_trapezoid_bases(int record, const prover::reason_rec&, int&) {
   for (int t = 1; t <= figure::table_counts.trapezoids_count; ++t) {
     auto& trapezoid = trapezoids_table::live(t);
     if (!rules::quadrilateral_at(trapezoid.quadrilateral).area.empty()) continue;
-    if (trapezoid.base_facts[0].kind == prover::kind_segment_sums) continue;
+    if (trapezoid.base_facts[0].kind == facts::kind_segment_sums) continue;
     const auto& v = trapezoid.vertices;
     const bool bases = (same_pair(p[0], p[1], v[0], v[1]) && same_pair(p[2], p[3], v[2], v[3])) ||
                        (same_pair(p[0], p[1], v[2], v[3]) && same_pair(p[2], p[3], v[0], v[1]));
     if (!bases) continue;
-    trapezoid.base_facts = {prover::premise_rec{prover::kind_segment_sums, record}, prover::premise_rec{}};
+    trapezoid.base_facts = {facts::premise_rec{facts::kind_segment_sums, record}, facts::premise_rec{}};
     const int result = rules::trapezoid_area_consequences(t);
     if (result > result_stored) return result;
   }
@@ -123,22 +129,22 @@ store_rec sum_store_description = [] {
 
 // A new relation the judgement turned into another kind of fact, stored
 // through that kind's store.
-store_result store_as_other_kind(const segment_sum_judgement_rec& judged_sum, const prover::reason_rec& reason,
+store_result store_as_other_kind(const segment_sum_judgement_rec& judged_sum, const facts::reason_rec& reason,
                                  int budget) {
   const auto& key = judged_sum.key;
   const auto& p = key.points;
   const auto& s = key.positions;
   switch (judged_sum.kind) {
-    case prover::kind_segment_ratios: {
+    case facts::kind_segment_ratios: {
       int approximate = 0;
       const std::string ratio = arith::multiply_value("-1", key.coefficients[1], arith::simplified, approximate);
       return add_segment_ratio({p[0], p[1], p[2], p[3], ratio, s, key.lines}, reason, budget);
     }
-    case prover::kind_segment_lengths:
+    case facts::kind_segment_lengths:
       return add_segment_length({p[0], p[1], key.value, s[0], s[1], key.lines[0]}, reason, budget);
-    case prover::kind_equal_segments:
+    case facts::kind_equal_segments:
       return add_equal_segments({p[0], p[1], p[2], p[3], s, key.lines}, reason, budget);
-    case prover::kind_midpoints:
+    case facts::kind_midpoints:
       return add_midpoint({p[0], p[1], p[3], s[0], s[1], s[3], key.lines[0]}, reason, budget);
     default: return {go_on};
   }
@@ -148,11 +154,11 @@ store_result store_as_other_kind(const segment_sum_judgement_rec& judged_sum, co
 
 store_rec& segment_sum_store() { return sum_store_description; }
 
-void keep_shorter_reason_of_match(int kind, int record, const prover::reason_head_rec& fresh) {
+void keep_shorter_reason_of_match(int kind, int record, const facts::reason_head_rec& fresh) {
   if (auto* head = head_of(kind, record)) prover::keep_shorter_reason(kind, record, fresh, *head);
 }
 
-store_result add_segment_sum(const segment_sum_operands& sum, const prover::reason_rec& reason, int budget) {
+store_result add_segment_sum(const segment_sum_operands& sum, const facts::reason_rec& reason, int budget) {
   const auto& a = sum.a;
   const auto& b = sum.b;
   const auto& c = sum.c;
@@ -163,7 +169,7 @@ store_result add_segment_sum(const segment_sum_operands& sum, const prover::reas
   const auto& positions = sum.positions;
   const auto& lines = sum.lines;
   segment_sum_judgement_rec judged_sum;
-  prover::reason_rec judged_reason;
+  facts::reason_rec judged_reason;
   store_call call;
   call.refuse = [&]() -> store_result {
     // An empty value would be stored as a sum of 0, which the ends then
@@ -182,17 +188,17 @@ store_result add_segment_sum(const segment_sum_operands& sum, const prover::reas
     if (!present(c1)) return add_segment_length({c, d, arith::divide(v, c2, arith::simplified)}, reason, budget);
     return {go_on};
   };
-  call.judge = [&](prover::reason_rec& local) {
+  call.judge = [&](facts::reason_rec& local) {
     judged_sum.mode = 0;
     judged_sum.record = 0;
     const int result = judge_segment_sum(a, b, c, d, positions[0], positions[1], positions[2], positions[3], lines[0],
                                          lines[1], c1, c2, v, judged_sum, local.head);
     judged_reason = local;
-    return judgement_of_relation(result, judged_sum, prover::kind_segment_sums, local.head);
+    return judgement_of_relation(result, judged_sum, facts::kind_segment_sums, local.head);
   };
   call.before_insert = [&]() -> store_result {
     if (std::find(judged_sum.key.points.begin(), judged_sum.key.points.end(), 0) != judged_sum.key.points.end() &&
-        judged_sum.kind == prover::kind_segment_sums)
+        judged_sum.kind == facts::kind_segment_sums)
       return {result_nothing};
     return store_as_other_kind(judged_sum, judged_reason, budget);
   };

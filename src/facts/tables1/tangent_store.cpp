@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
@@ -14,14 +15,12 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 
 tangent_layer_rec& tangent(int record) { return tangents_table::live(record); }
@@ -60,7 +59,7 @@ struct tangent_steps {
   reason_rec with(int rule, int other = 0) const {
     reason_rec r = premise;
     r.head.rule = rule;
-    if (other > 0) prover::add_premise(prover::kind_tangents, other, 0, 0, r.head);
+    if (other > 0) facts::add_premise(facts::kind_tangents, other, 0, 0, r.head);
     return r;
   }
   int equal(int a, int b, int c, int d, const reason_rec& r) const {
@@ -162,7 +161,7 @@ int tangent_secant(const figure::line_layer_rec& line, int t, int x, int y, cons
     std::array<int, 2> positions{};
     reason_rec r = s.with(resources::rule_tangent_secant);
     if (judge_collinear_points(x, y, point, record, position, positions, on, r.head, p1, p2, p3) != -1) continue;
-    if (record > 0) prover::add_premise(prover::kind_collinear_points, record, 0, 0, r.head);
+    if (record > 0) facts::add_premise(facts::kind_collinear_points, record, 0, 0, r.head);
     STEP(add_proportional_segments({.points = {point, t, point, x, point, y, point, t}, .product_form = 1}, r,
                                    budget_store_only)
              .result);
@@ -248,7 +247,7 @@ const store_rec tangent_description = [] {
   };
   store.rules[0] = tangent_consequences;
   // Nothing runs at budget_nothing, on the main loop's pass too.
-  store.own_expansion = [](int record, const prover::reason_rec&, int budget) {
+  store.own_expansion = [](int record, const facts::reason_rec&, int budget) {
     return budget == budget_nothing ? result_nothing : run_pending_consequences(tangent_description, record, budget);
   };
   return store;
@@ -267,7 +266,7 @@ std::string tangent_text(int record) {
 
 const store_rec& tangent_store() { return tangent_description; }
 
-store_result add_tangent(const tangent_operands& tangent_line, const prover::reason_rec& reason, int budget) {
+store_result add_tangent(const tangent_operands& tangent_line, const facts::reason_rec& reason, int budget) {
   const auto& line = tangent_line.line;
   const auto& t1 = tangent_line.t1;
   const auto& c1 = tangent_line.c1;
@@ -277,7 +276,7 @@ store_result add_tangent(const tangent_operands& tangent_line, const prover::rea
   int extended = 0;
   store_call call;
   call.refuse = [&]() -> store_result { return {figure::valid_line(line) ? go_on : result_nothing}; };
-  call.judge = [&](prover::reason_rec& local) {
+  call.judge = [&](facts::reason_rec& local) {
     judgement_rec judgement;
     int record = 0;
     int found = judge_tangent(line, t1, c1, t2, c2, key, record, local.head);
@@ -294,7 +293,7 @@ store_result add_tangent(const tangent_operands& tangent_line, const prover::rea
     if (found == tangent_known) {
       judgement.verdict = judged::known;
       judgement.found_record = record;
-      judgement.found_kind = prover::kind_tangents;
+      judgement.found_kind = facts::kind_tangents;
       return judgement;
     }
     // Grown into a common tangent: it is judged by its kind from now on.
@@ -309,8 +308,8 @@ store_result add_tangent(const tangent_operands& tangent_line, const prover::rea
   };
   const store_result stored = run_store(tangent_description, call, reason, budget);
   if (extended == 0) return stored;
-  const int kind = prover::kind_tangents;
-  if (tangents_table::kind.tail(extended).status != prover::status_new) return {result_nothing, extended, kind};
+  const int kind = facts::kind_tangents;
+  if (tangents_table::kind.tail(extended).status != facts::status_new) return {result_nothing, extended, kind};
   return {tangent_description.expand(extended, reason, budget), extended, kind};
 }
 

@@ -7,6 +7,8 @@
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/regular_polygons.h"
@@ -21,15 +23,12 @@
 #include "facts/tables2/similarity_ratio.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/data/prover_state.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 
 const triangle_layer_rec& triangle(int t) { return triangles_table::live(t); }
@@ -72,8 +71,8 @@ std::string pair_text(const triangle_pair_layer_rec& pair, const char* relation)
 // The facts that created the two triangles join the pair's reason.
 void add_origin_premises(const triangle_pair_layer_rec& key, reason_rec& local) {
   for (int t : key.triangles) {
-    const prover::premise_rec origin = triangle(t).origin_premise;
-    if (origin.record >= 1) prover::add_premise(origin.kind, origin.record, 0, 0, local.head);
+    const facts::premise_rec origin = triangle(t).origin_premise;
+    if (origin.record >= 1) facts::add_premise(origin.kind, origin.record, 0, 0, local.head);
   }
 }
 
@@ -105,7 +104,7 @@ int area_of_the_other(int record, const reason_rec& reason, int budget, int resu
     if (known.area_record < 1) continue;
     reason_rec local = reason;
     local.head.rule = resources::rule_none;
-    prover::add_premise(prover::kind_areas, known.area_record, 0, 0, local.head);
+    facts::add_premise(facts::kind_areas, known.area_record, 0, 0, local.head);
     // A copy: the store appends to the table that holds it.
     const std::string area = areas_table::live(known.area_record).value;
     return add_triangle_area({pair.triangles[1 - side], area}, local, budget).result;
@@ -148,7 +147,7 @@ int congruence_consequences(int record, const reason_rec& reason, int& budget) {
     if (result > result_stored) return result;
     break;
   }
-  if (prover::state.areas_in_problem != 1) return result;
+  if (facts::state.areas_in_problem != 1) return result;
   return area_of_the_other(record, reason, budget, result);
 }
 
@@ -163,7 +162,7 @@ int equilateral_transfer(int record, const reason_rec& reason, int&) {
     int found = 0;
     if (judge_regular_polygon(polygon, found, key) == 0 || found == 0) continue;
     reason_rec r = reason;
-    prover::add_premise(prover::kind_regular_polygons, found, 0, 0, r.head);
+    facts::add_premise(facts::kind_regular_polygons, found, 0, 0, r.head);
     const auto other = triangle(pair.triangles[1 - side]).vertices;
     std::array<int, regular_polygon_vertex_capacity> vertices{};
     std::copy(other.begin(), other.end(), vertices.begin());
@@ -198,16 +197,16 @@ int sides_from_area_ratio(int record, const reason_rec& reason, int&) {
   const triangle_pair_layer_rec pair = similar_triangles_table::live(record);
   std::string ratio;
   area_relation_judgement_rec judged;
-  if (!judge_area_relation({prover::kind_triangle, pair.triangles[0]}, {prover::kind_triangle, pair.triangles[1]},
-                           ratio, judged) ||
+  if (!judge_area_relation({facts::kind_triangle, pair.triangles[0]}, {facts::kind_triangle, pair.triangles[1]}, ratio,
+                           judged) ||
       !known_value(ratio))
     return result_nothing;
   reason_rec local = reason;
-  if (judged.kind == prover::kind_area_relations) {
-    prover::add_premise(prover::kind_area_relations, judged.record, 0, 0, local.head);
-  } else if (judged.kind == prover::kind_areas) {
-    prover::add_premise(prover::kind_areas, judged.area_records[1], 0, 0, local.head);
-    prover::add_premise(prover::kind_areas, judged.area_records[0], 0, 0, local.head);
+  if (judged.kind == facts::kind_area_relations) {
+    facts::add_premise(facts::kind_area_relations, judged.record, 0, 0, local.head);
+  } else if (judged.kind == facts::kind_areas) {
+    facts::add_premise(facts::kind_areas, judged.area_records[1], 0, 0, local.head);
+    facts::add_premise(facts::kind_areas, judged.area_records[0], 0, 0, local.head);
   } else {
     return result_nothing;
   }
@@ -233,7 +232,7 @@ int perimeter_from_ratio(const corresponding_parts& parts, const triangle_layer_
   const bool from_second = known_value(second.perimeter) && !known_value(first.perimeter);
   if (!from_first && !from_second) return result_nothing;
   reason_rec local = base;
-  prover::merge_premises(from_first ? first.perimeter_premises : second.perimeter_premises, local.head);
+  facts::merge_premises(from_first ? first.perimeter_premises : second.perimeter_premises, local.head);
   local.head.rule = resources::rule_similar_perimeters;
   const auto& v = from_first ? parts.second : parts.first;
   const std::string value =
@@ -250,7 +249,7 @@ int area_from_ratio(const triangle_pair_layer_rec& pair, const std::string& k, c
   const bool from_second = has_area(second) && first.area_record == 0;
   if (!from_first && !from_second) return result_nothing;
   reason_rec local = base;
-  prover::add_premise(prover::kind_areas, from_first ? first.area_record : second.area_record, 0, 0, local.head);
+  facts::add_premise(facts::kind_areas, from_first ? first.area_record : second.area_record, 0, 0, local.head);
   local.head.rule = resources::rule_similar_areas;
   const std::string square = arith::multiply(k, k);
   const std::string value = from_first ? arith::divide(first.area, square) : arith::multiply(second.area, square);
@@ -269,7 +268,7 @@ int measures_through_ratio(int record, const reason_rec& reason, int& budget) {
     result = perimeter_from_ratio(parts_of(pair), triangle(pair.triangles[0]), triangle(pair.triangles[1]), k, base);
     if (result > result_stored) return result;
   }
-  if (resources::rule_selected(resources::rule_similar_areas) && prover::state.areas_in_problem == 1)
+  if (resources::rule_selected(resources::rule_similar_areas) && facts::state.areas_in_problem == 1)
     result = area_from_ratio(pair, k, base, budget);
   return result;
 }
@@ -334,7 +333,7 @@ store_result add_congruent_triangles(const triangle_pair_operands& pair, const r
     if (judge_congruent_triangles(t1, t2, code1, code2, record, position, position1, key, local.head, false) == -1) {
       judgement.verdict = judged::known;
       judgement.found_record = record;
-      judgement.found_kind = prover::kind_congruent_triangles;
+      judgement.found_kind = facts::kind_congruent_triangles;
       return judgement;
     }
     add_origin_premises(key, local);
@@ -381,12 +380,12 @@ store_result add_similar_triangles(const triangle_pair_operands& pair, const rea
     // A pair found stored joins the premises the judgement hands on to the
     // triangles' symmetries; the fresh reason itself must not cite it, or a
     // shorter reason would make the pair rest on itself.
-    prover::reason_head_rec handed_on = local.head;
+    facts::reason_head_rec handed_on = local.head;
     if (judge_similar_triangles(t1, t2, code1, code2, record, position, position1, key, handed_on, kind, false) ==
         -1) {
       judgement.verdict = judged::known;
-      judgement.found_record = kind == prover::kind_similar_triangles ? record : 0;
-      judgement.found_kind = prover::kind_similar_triangles;
+      judgement.found_record = kind == facts::kind_similar_triangles ? record : 0;
+      judgement.found_kind = facts::kind_similar_triangles;
       return judgement;
     }
     add_origin_premises(key, local);

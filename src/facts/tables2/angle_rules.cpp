@@ -9,7 +9,9 @@
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/figure_predicates.h"
@@ -25,8 +27,6 @@
 #include "facts/tables2/quadrilateral_rules.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/midpoint_halves.h"
 #include "rules/side_length_rules.h"
@@ -36,7 +36,6 @@ namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 
 int positive_angle(int ray1, int vertex, int ray2) {
@@ -58,12 +57,12 @@ bool known_size(int angle, reason_rec& work, std::string& size) {
   if (angle <= 0) return false;
   std::string w;
   int record = 0;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   if (known_angle_value(angle, size, w, record, premises) == 0) return false;
   if (record > 0)
-    prover::add_premise(prover::kind_angle_relations, record, 0, 0, work.head);
+    facts::add_premise(facts::kind_angle_relations, record, 0, 0, work.head);
   else
-    prover::merge_premises(premises, work.head);
+    facts::merge_premises(premises, work.head);
   return true;
 }
 
@@ -96,7 +95,7 @@ int equilateral_from_a_leg(int p0, int p1, int p3, const reason_rec& reason, int
   if (equal_segments_known(p0, p1, p0, p3, work)) return equilateral_triangle(p0, p1, p3, work, budget);
   work = fresh(reason);
   work.head.premise_count = std::min(work.head.premise_count, 1);
-  for (int i = work.head.premise_count; i < prover::premise_capacity; ++i) work.head.premises[i] = {};
+  for (int i = work.head.premise_count; i < facts::premise_capacity; ++i) work.head.premises[i] = {};
   if (equal_segments_known(p1, p3, p0, p3, work)) return equilateral_triangle(p0, p1, p3, work, budget);
   return result_nothing;
 }
@@ -117,7 +116,7 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
   }
   reason_rec work = fresh(reason);
   if (angles[1] > 0 && figure::angle_at(angles[1]).value == "90") {
-    prover::add_premise(prover::kind_angle_relations, figure::angle_at(angles[1]).value_relation, 0, 0, work.head);
+    facts::add_premise(facts::kind_angle_relations, figure::angle_at(angles[1]).value_relation, 0, 0, work.head);
     result = hypotenuse_twice_the_height(p0, p3, p1, true, work, budget);
     if (result > result_stored) return result;
   }
@@ -164,16 +163,16 @@ bool equal_segments_known(int a, int b, int c, int d, reason_rec& work) {
   int record = 0, position = position_test_only, length1 = 0, length2 = 0, kind = 0;
   std::array<int, 3> positions{};
   equal_segments_layer_rec key;
-  prover::reason_head_rec premises = work.head;
+  facts::reason_head_rec premises = work.head;
   if (judge_equal_segments(a, b, c, d, 0, 0, 0, 0, 0, 0, record, position, positions, key, length1, length2, kind,
                            premises) == 0)
     return false;
-  if (kind == prover::kind_segment_lengths) {
+  if (kind == facts::kind_segment_lengths) {
     work.head = premises;
     return true;
   }
   if (record <= 0 || kind == 0) return false;
-  prover::add_premise(kind, record, 0, 0, work.head);
+  facts::add_premise(kind, record, 0, 0, work.head);
   return true;
 }
 
@@ -185,7 +184,7 @@ int hypotenuse_twice_the_height(int p, int q, int v, bool foot_on_pq_first, reas
   if (base <= 0) return result_nothing;
   int parallel_line = 0;
   if (const int parallel = parallel_through(base, v); parallel > 0) {
-    prover::add_premise(prover::kind_parallel_lines, parallel, 0, 0, work.head);
+    facts::add_premise(facts::kind_parallel_lines, parallel, 0, 0, work.head);
     const auto lines = parallel_lines_table::live(parallel).lines;
     parallel_line = lines[0] == base ? lines[1] : lines[0];
   }
@@ -196,7 +195,7 @@ int hypotenuse_twice_the_height(int p, int q, int v, bool foot_on_pq_first, reas
     const auto lines = perpendicular_lines_table::live(fact).lines;
     if (lines[0] != base && lines[1] != base) continue;
     const int height_line = lines[0] == base ? lines[1] : lines[0];
-    prover::add_premise(prover::kind_perpendicular_lines, fact, 0, 0, work.head);
+    facts::add_premise(facts::kind_perpendicular_lines, fact, 0, 0, work.head);
     int on_height1 = 0, on_base = 0, on_height2 = 0, on_parallel = 0;
     const int foot = common_point_of_lines(height_line, base, on_height1, on_base);
     const int top = common_point_of_lines(height_line, parallel_line, on_height2, on_parallel);
@@ -225,7 +224,7 @@ int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& posi
   if (reason.head.premise_count >= 2) {
     segment_pair_rec normal;
     int code = 0, premise_flag = 0;
-    prover::reason_head_rec premises;
+    facts::reason_head_rec premises;
     segments_on_line_relation(a, b, c, d, q[0], q[1], q[2], q[3], l[0], l[1], normal, code, premises, premise_flag);
     if (normal.points[0] != 0) {
       p = normal.points;
@@ -234,7 +233,7 @@ int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& posi
     }
     if ((code == second_follows_first || code == first_follows_second) && reason.head.premise_count == 2) {
       reason_rec work = reason;
-      if (premise_flag == 1) prover::merge_premises(premises, work.head);
+      if (premise_flag == 1) facts::merge_premises(premises, work.head);
       // Two equal adjacent segments on one line: their common end halves
       // the joined segment.
       return rules::midpoint_consequences(p[0], p[1], p[3], q[0], q[1], q[3], l[0], work, 0, budget);

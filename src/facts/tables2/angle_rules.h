@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace facts {
 
@@ -21,21 +21,20 @@ struct shared_end_rec {
 // both when they lie on one). `reason` is what the equality rests on;
 // `recursion` 1 in the one nested run for AC = BD on one line. Gives the
 // result byte of the last store called.
-int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& positions,
-                const std::array<int, 2>& lines, shared_end_rec shared, const prover::reason_rec& reason,
-                int recursion, int budget);
+int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& positions, const std::array<int, 2>& lines,
+                shared_end_rec shared, const facts::reason_rec& reason, int recursion, int budget);
 
 // The right isosceles triangle with hypotenuse PQ and apex V: a stored
 // parallel to PQ through V and a stored perpendicular to PQ that meets both
 // make PQ twice the height between them. Premises of the facts used go into
 // `work`, which the ratio then rests on. Nothing when the midpoint of PQ is
 // known. `foot_on_pq_first` names the height from its foot on PQ.
-int hypotenuse_twice_the_height(int p, int q, int v, bool foot_on_pq_first, prover::reason_rec& work, int budget);
+int hypotenuse_twice_the_height(int p, int q, int v, bool foot_on_pq_first, facts::reason_rec& work, int budget);
 
 // AB = CD holds by the stored facts; what it rests on is added to `work`.
-bool equal_segments_known(int a, int b, int c, int d, prover::reason_rec& work);
+bool equal_segments_known(int a, int b, int c, int d, facts::reason_rec& work);
 
 // The store step of equal segments.
-int equal_segments_rule_step(int record, const prover::reason_rec& reason, int& budget);
+int equal_segments_rule_step(int record, const facts::reason_rec& reason, int& budget);
 
 }  // namespace facts

@@ -10,6 +10,8 @@
 #include "arith/flags.h"
 #include "combine/angles_in_terms.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/tables1/angle_pairs.h"
@@ -25,8 +27,6 @@
 #include "figure/angles.h"
 #include "figure/concyclic_points.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
 #include "rules/quadrilaterals.h"
@@ -38,7 +38,6 @@ namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 
 std::string sum(const std::string& a, const std::string& b) {
@@ -87,7 +86,7 @@ int composed_angle(int angle1, int angle2, const std::string& value, const reaso
   if (size.empty()) return result_nothing;
   reason_rec work;
   work.head.rule = resources::rule_substitution;
-  prover::add_premise(prover::kind_angle_relations, a.value_relation, b.value_relation, 0, work.head);
+  facts::add_premise(facts::kind_angle_relations, a.value_relation, b.value_relation, 0, work.head);
   const int result = add_angle_value(third, size, work, budget_store_only).result;
   if (result > result_stored || size != "60") return result;
   // A difference of 60: the larger of the two angles first.
@@ -139,14 +138,14 @@ int rectangles_with_right_angle(int angle, const reason_rec& reason) {
     return std::any_of(corners.begin(), corners.end(), [angle](int a) { return std::abs(a) == std::abs(angle); });
   };
   const int rectangles = walk_class_records<parallelograms_table>(
-      prover::kind_parallelograms, reason, [&at_corner](int q, const std::array<int, 4>& v, const reason_rec& work) {
+      facts::kind_parallelograms, reason, [&at_corner](int q, const std::array<int, 4>& v, const reason_rec& work) {
         return at_corner(q) ? add_rectangle({v[0], v[1], v[2], v[3]}, work, budget_store_only).result : result_nothing;
       });
   if (rectangles > result_stored) return rectangles;
   // Every stored rhombus is looked at: its single pass of consequences
   // leaves no status to tell the ones still open.
   const int squares = walk_class_records<rhombi_table>(
-      prover::kind_rhombi, reason, [&at_corner](int q, const std::array<int, 4>& v, const reason_rec& work) {
+      facts::kind_rhombi, reason, [&at_corner](int q, const std::array<int, 4>& v, const reason_rec& work) {
         constexpr int square_budget = 1;
         int stored = 0;
         return at_corner(q) ? rules::square_consequences(v[0], v[1], v[2], v[3], stored, work, square_budget)
@@ -158,7 +157,7 @@ int rectangles_with_right_angle(int angle, const reason_rec& reason) {
 // A right angle makes its two sides perpendicular, unless the size came
 // from those perpendicular lines.
 int sides_of_right_angle(const figure::angle_layer_rec& alpha, const reason_rec& reason) {
-  if (reason.head.premise_count > 0 && reason.head.premises[0].kind == prover::kind_perpendicular_lines)
+  if (reason.head.premise_count > 0 && reason.head.premises[0].kind == facts::kind_perpendicular_lines)
     return result_nothing;
   return add_perpendicular_lines({alpha.first_line, alpha.second_line}, reason, budget_store_only).result;
 }
@@ -260,7 +259,7 @@ int angle_perpendicular_rules(int angle, const std::string& value, const reason_
     if (relation.angle1 <= 0) continue;
     reason_rec work;
     work.head = reason.head;
-    prover::add_premise(prover::kind_angle_relations, m, 0, 0, work.head);
+    facts::add_premise(facts::kind_angle_relations, m, 0, 0, work.head);
     const int gamma = relation.angle1;
     const std::string w = relation.value;
     result = angle_sum_180(gamma, angle, "1", "1", sum(w, value), work, budget_store_only);

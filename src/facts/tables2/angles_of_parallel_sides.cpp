@@ -4,20 +4,19 @@
 #include <cstdlib>
 #include <string>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 int end_of(int line, int index) {
   const auto& l = figure::line_at(line);
@@ -34,8 +33,8 @@ int signed_angle(int p, int vertex, int q) {
 
 int apply_parallel_perpendicular_sides_rules(int a, int b, int c, int d, const reason_rec& given, int kind,
                                              int budget) {
-  const bool parallel = kind == prover::kind_parallel_lines;
-  const bool perpendicular = kind == prover::kind_perpendicular_lines;
+  const bool parallel = kind == facts::kind_parallel_lines;
+  const bool perpendicular = kind == facts::kind_perpendicular_lines;
   if (!(parallel && resources::rule_selected(resources::rule_parallel_sides)) &&
       !(perpendicular && resources::rule_selected(resources::rule_perpendicular_sides_angles)))
     return result_nothing;

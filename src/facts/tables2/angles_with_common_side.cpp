@@ -13,7 +13,6 @@ namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 bool sum_code(int code) { return code == 3 || code == 5; }
 

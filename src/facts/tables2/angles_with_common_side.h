@@ -2,7 +2,7 @@
 // angles they compose, and the angles their members make with each other.
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace facts {
 
@@ -11,13 +11,13 @@ namespace facts {
 // for c, d; h for f, g). Stores what the two equalities give together with
 // `budget`; gives the last store's result, or the first above 1.
 int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, int f, int g, int h,
-                                   const prover::reason_rec& reason, int budget);
+                                   const facts::reason_rec& reason, int budget);
 
 // Two pairs of angles, each with its code and the four angles of how they
 // lie (the two angles in the pair's order, their sum angle and their
 // straight third angle), whose members are equal one to one: the angles
 // the pairs compose are equal, or make 180 together.
 int equate_composed_angles(int code1, int code2, const int (&pair1)[4], const int (&pair2)[4],
-                           const prover::reason_rec& reason, int budget);
+                           const facts::reason_rec& reason, int budget);
 
 }  // namespace facts

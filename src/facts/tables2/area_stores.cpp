@@ -6,7 +6,10 @@
 #include "arith/plain_operations.h"
 #include "combine/figure_pair_areas.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/segment_judgements.h"
@@ -24,8 +27,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
@@ -40,11 +41,9 @@ namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 constexpr int area_words = 1040;           // "的面积="
 constexpr int quadrilateral_words = 1041;  // "四边形"
-using prover::construction_phase;
 // The equal areas of congruent triangles cite no theorem of their own.
 constexpr int congruence_itself = resources::rule_none;
 
@@ -77,7 +76,7 @@ int store_product_equation(int p, int q, int r, int s, const std::string& produc
 
 reason_rec area_premise(int record, int rule) {
   reason_rec work;
-  prover::add_premise(prover::kind_areas, record, 0, 0, work.head);
+  facts::add_premise(facts::kind_areas, record, 0, 0, work.head);
   work.head.rule = rule;
   return work;
 }
@@ -103,7 +102,7 @@ int heights_from_perpendiculars(int record) {
       int position = 0;
       if (other == 0 || point_position_on_line(apex, figure::line_at(other), position) == 0) continue;
       reason_rec work = area_premise(record, resources::rule_triangle_area);
-      prover::add_premise(prover::kind_perpendicular_lines, i, 0, 0, work.head);
+      facts::add_premise(facts::kind_perpendicular_lines, i, 0, 0, work.head);
       result = store_product_equation(t.vertices[(k + 1) % 3], t.vertices[(k + 2) % 3], apex, pair.foot, twice, work,
                                       budget_store_only);
       if (stops(result)) return result;
@@ -136,7 +135,7 @@ int sides_about_known_angles(int record) {
     if (holds(product, 'F')) continue;
     reason_rec work = area_premise(record, resources::rule_area_by_sine);
     if (angle.value_relation > 0)
-      prover::add_premise(prover::kind_angle_relations, angle.value_relation, 0, 0, work.head);
+      facts::add_premise(facts::kind_angle_relations, angle.value_relation, 0, 0, work.head);
     const int v = t.vertices[k];
     result = store_product_equation(v, t.vertices[(k + 1) % 3], v, t.vertices[(k + 2) % 3], product, work,
                                     budget_store_only);
@@ -184,8 +183,8 @@ int trapezoids_between_parallels(int record) {
               corner = t.vertices[(k + 2) % 3];
             if (corner == 0) continue;
             reason_rec work = area_premise(record, resources::rule_none);
-            prover::add_premise(prover::kind_parallel_lines, i, 0, 0, work.head);
-            prover::add_premise(prover::kind_parallel_lines, parallel, 0, 0, work.head);
+            facts::add_premise(facts::kind_parallel_lines, i, 0, 0, work.head);
+            facts::add_premise(facts::kind_parallel_lines, parallel, 0, 0, work.head);
             result = add_quadrilateral_area_fact({apex, q, corner, p, area.value}, work, budget_store_only).result;
             if (stops(result)) return result;
           }
@@ -214,8 +213,8 @@ int parallelograms_of_triangle(int record) {
     const auto corner = [&corners](int p) { return std::find(corners.begin(), corners.end(), p) != corners.end(); };
     if (!std::all_of(v.begin(), v.end(), corner)) continue;
     int mode = 0;
-    result = rules::add_area_of_figure(prover::kind_quadrilateral, quadrilateral, arith::multiply("2", area.value),
-                                       mode, work);
+    result = rules::add_area_of_figure(facts::kind_quadrilateral, quadrilateral, arith::multiply("2", area.value), mode,
+                                       work);
     if (stops(result)) return result;
   }
   return result;
@@ -226,8 +225,8 @@ int parallelograms_of_triangle(int record) {
 // congruent and similar triangles, and the trapezoids between parallels.
 int area_consequences(int record, const reason_rec&, int& budget) {
   const auto area = areas_table::live(record);
-  if (area.component_kind != prover::kind_triangle) return result_nothing;
-  const area_component_rec self{prover::kind_triangle, area.component};
+  if (area.component_kind != facts::kind_triangle) return result_nothing;
+  const area_component_rec self{facts::kind_triangle, area.component};
   const std::string& s = area.value;
   const auto state = [](const area_component_rec& c, const std::string& value, const reason_rec& work) {
     if (c.number == 0) return result_nothing;
@@ -241,7 +240,7 @@ int area_consequences(int record, const reason_rec&, int& budget) {
     const auto& c = relation.components;
     const std::string& r = relation.value;
     reason_rec work = area_premise(record, resources::rule_substitution);
-    prover::add_premise(prover::kind_area_relations, i, 0, 0, work.head);
+    facts::add_premise(facts::kind_area_relations, i, 0, 0, work.head);
     const bool whole = c[2].number != 0;
     if (c[0] == self) {
       const std::string other = arith::divide(s, r);
@@ -269,14 +268,14 @@ int area_consequences(int record, const reason_rec&, int& budget) {
       reason_rec work = area_premise(record, resources::rule_triangle_area);
       std::string side, height;
       if (const int base = known_segment_length(b, c, side); base > 0) {
-        prover::add_premise(prover::kind_perpendicular_lines, pair, 0, 0, work.head);
-        prover::add_premise(prover::kind_segment_lengths, base, 0, 0, work.head);
+        facts::add_premise(facts::kind_perpendicular_lines, pair, 0, 0, work.head);
+        facts::add_premise(facts::kind_segment_lengths, base, 0, 0, work.head);
         result = add_segment_length({apex, foot, arith::divide(twice, side)}, work, budget).result;
       } else if (const int h = known_segment_length(apex, foot, height); h > 0) {
-        prover::add_premise(prover::kind_segment_lengths, h, 0, 0, work.head);
+        facts::add_premise(facts::kind_segment_lengths, h, 0, 0, work.head);
         result = add_segment_length({b, c, arith::divide(twice, height)}, work, budget).result;
       } else {
-        prover::add_premise(prover::kind_perpendicular_lines, pair, 0, 0, work.head);
+        facts::add_premise(facts::kind_perpendicular_lines, pair, 0, 0, work.head);
         result = store_product_equation(b, c, apex, foot, twice, work, budget);
       }
       if (stops(result)) return result;
@@ -289,8 +288,8 @@ int area_consequences(int record, const reason_rec&, int& budget) {
                                                             : 0;
     if (other == 0) continue;
     reason_rec work = area_premise(record, congruence_itself);
-    prover::add_premise(prover::kind_congruent_triangles, i, 0, 0, work.head);
-    result = state({prover::kind_triangle, other}, s, work);
+    facts::add_premise(facts::kind_congruent_triangles, i, 0, 0, work.head);
+    result = state({facts::kind_triangle, other}, s, work);
     if (stops(result)) return result;
   }
   if (resources::rule_selected(resources::rule_similar_perimeters)) {
@@ -301,7 +300,7 @@ int area_consequences(int record, const reason_rec&, int& budget) {
       reason_rec work = area_premise(record, resources::rule_similar_perimeters);
       std::string k;
       if (similarity_ratio_of_pair(i, k, work.head) == 0) continue;
-      prover::add_premise(prover::kind_similar_triangles, i, 0, 0, work.head);
+      facts::add_premise(facts::kind_similar_triangles, i, 0, 0, work.head);
       const std::string squared = arith::multiply(k, k);
       result = add_triangle_area({first ? pair.triangles[1] : pair.triangles[0],
                                   first ? arith::divide(s, squared) : arith::multiply(s, squared)},
@@ -323,7 +322,7 @@ int note_area_component(int record, int) {
   if (stops(result)) return result;
   bool placed = false;
   for (auto& entry : area_components) {
-    if (entry.kind == prover::kind_triangle && entry.number < triangle) {
+    if (entry.kind == facts::kind_triangle && entry.number < triangle) {
       entry.number = triangle;
       placed = true;
       break;
@@ -333,7 +332,7 @@ int note_area_component(int record, int) {
     result = rules::triangle_area_relation_rules(triangle);
     if (stops(result)) return result;
   } else {
-    area_components.push_back({prover::kind_triangle, triangle});
+    area_components.push_back({facts::kind_triangle, triangle});
   }
   const int parallelograms = parallelograms_of_triangle(record);
   if (stops(parallelograms)) return parallelograms;
@@ -366,16 +365,14 @@ store_rec quadrilateral_area_description = [] {
 
 }  // namespace
 
-bool areas_held_back() {
-  return prover::state.derive_areas == 0 && statement::statement_data.proof_display_mode != 0;
-}
+bool areas_held_back() { return facts::state.derive_areas == 0 && statement::statement_data.proof_display_mode != 0; }
 
 store_rec& triangle_area_store() { return triangle_area_description; }
 
 std::string area_text(int record) {
   const auto& area = areas_table::live(record);
   const std::string value = arith::value_to_display_text(area.value);
-  if (area.component_kind == prover::kind_quadrilateral)
+  if (area.component_kind == facts::kind_quadrilateral)
     return resources::string_text(quadrilateral_words) +
            rules::quadrilateral_name(rules::quadrilateral_at(area.component), 1) + resources::string_text(area_words) +
            value;
@@ -398,25 +395,25 @@ store_result add_triangle_area(const triangle_area_operands& area, const reason_
   call.judge = [&](reason_rec& local) {
     judgement_rec judgement;
     area_layer_rec key;
-    key.component_kind = prover::kind_triangle;
+    key.component_kind = facts::kind_triangle;
     key.component = triangle;
     int q = 0;
     if (areas_table::find(key, 0, q, give_record)) {
       judgement.verdict = judged::known;
       judgement.found_record = q;
-      judgement.found_kind = prover::kind_areas;
+      judgement.found_kind = facts::kind_areas;
       fresh_depth = local.head.depth;
       return judgement;
     }
     judgement.after[0] = q;
-    const prover::premise_rec& origin = triangle_of(triangle).origin_premise;
-    if (origin.record > 0) prover::add_premise(origin.kind, origin.record, 0, 0, local.head);
+    const facts::premise_rec& origin = triangle_of(triangle).origin_premise;
+    if (origin.record > 0) facts::add_premise(origin.kind, origin.record, 0, 0, local.head);
     return judgement;
   };
   call.check_value = [&](int record, int checked_budget) {
     auto& stored = areas_table::live(record);
     const int result =
-        check_value_conflict(stored.value, value, prover::kind_areas, record, reason.head, checked_budget);
+        check_value_conflict(stored.value, value, facts::kind_areas, record, reason.head, checked_budget);
     // An exact value takes the place of an approximate one it derives more
     // shortly.
     if (holds(stored.value, '.') && !holds(value, '.') && fresh_depth < stored.head.depth) stored.value = value;
@@ -424,7 +421,7 @@ store_result add_triangle_area(const triangle_area_operands& area, const reason_
   };
   call.write = [&](int record) {
     auto& area = areas_table::live(record);
-    area.component_kind = prover::kind_triangle;
+    area.component_kind = facts::kind_triangle;
     area.component = triangle;
     area.value = area.initial_value = value;
     auto& t = triangles_table::live(triangle);
@@ -439,38 +436,38 @@ store_result add_quadrilateral_area(const quadrilateral_area_operands& area, con
   const std::string& value = area.value;
   if (quadrilateral <= 0 || quadrilateral > figure::table_counts.quadrilaterals_count) return {result_nothing};
   area_layer_rec key;
-  key.component_kind = prover::kind_quadrilateral;
+  key.component_kind = facts::kind_quadrilateral;
   key.component = quadrilateral;
   // The stored area's record, or the sort position of a new one.
   int q = 0;
-  if (areas_table::find(key, 0, q, give_record)) return {result_nothing, q, prover::kind_areas};
+  if (areas_table::find(key, 0, q, give_record)) return {result_nothing, q, facts::kind_areas};
   auto& figure_quadrilateral = rules::quadrilateral_at(quadrilateral);
   figure_quadrilateral.area = value;
-  const bool wanted = budget != budget_nothing &&
-                      (prover::state.derive_areas != 0 || reason.head.premise_count == 0) && an_area_rule_selected();
-  if (!wanted) return {result_nothing, q, prover::kind_areas};
+  const bool wanted = budget != budget_nothing && (facts::state.derive_areas != 0 || reason.head.premise_count == 0) &&
+                      an_area_rule_selected();
+  if (!wanted) return {result_nothing, q, facts::kind_areas};
   reason_rec local = reason;
   prover::reason_depth(local.head);
-  if (local.head.depth > prover::max_fact_depth) return {result_nothing, q, prover::kind_areas};
-  const prover::premise_rec& source = figure_quadrilateral.source;
-  if (source.record > 0) prover::add_premise(source.kind, source.record, 0, 0, local.head);
-  std::array<int, prover::sort_slot_capacity> after{};
+  if (local.head.depth > facts::max_fact_depth) return {result_nothing, q, facts::kind_areas};
+  const facts::premise_rec& source = figure_quadrilateral.source;
+  if (source.record > 0) facts::add_premise(source.kind, source.record, 0, 0, local.head);
+  std::array<int, facts::sort_slot_capacity> after{};
   after[0] = q;
-  const int record = append_fact(areas_table::kind, local, prover::status_new, after, [&](int added) {
+  const int record = append_fact(areas_table::kind, local, facts::status_new, after, [&](int added) {
     auto& area = areas_table::live(added);
-    area.component_kind = prover::kind_quadrilateral;
+    area.component_kind = facts::kind_quadrilateral;
     area.component = quadrilateral;
     area.value = area.initial_value = value;
   });
-  if (record == 0) return {result_nothing, q, prover::kind_areas};
+  if (record == 0) return {result_nothing, q, facts::kind_areas};
   auto& aid = auxiliary::aid_state;
-  if (prover::state.prover_phase == construction_phase && aid.aid_level > 0) {
+  if (facts::state.prover_phase == construction_phase && aid.aid_level > 0) {
     auto& level = aid.aid_snapshots[aid.aid_level];
     const auto& v = figure_quadrilateral.vertices;
     if (level.useful == 0 && std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; }))
       level.useful = -1;
   }
-  return {report_new_fact(area_text(record), prover::kind_areas, record), record, prover::kind_areas};
+  return {report_new_fact(area_text(record), facts::kind_areas, record), record, facts::kind_areas};
 }
 
 store_result add_quadrilateral_area_fact(const quadrilateral_area_fact_operands& area, const reason_rec& reason,
@@ -484,19 +481,19 @@ store_result add_quadrilateral_area_fact(const quadrilateral_area_fact_operands&
   if (quadrilateral == 0) return {result_nothing};
   if (judged == 0) return add_quadrilateral_area({quadrilateral, value}, reason, budget_store_only);
   if (judged > result_stored) return {judged};
-  if (found <= 0 || prover::state.prover_phase >= construction_phase) return {result_nothing};
+  if (found <= 0 || facts::state.prover_phase >= construction_phase) return {result_nothing};
   store_call call;
   call.judge = [found](reason_rec&) {
     judgement_rec judgement;
     judgement.verdict = judged::known;
     judgement.found_record = found;
-    judgement.found_kind = prover::kind_areas;
+    judgement.found_kind = facts::kind_areas;
     return judgement;
   };
   // The stored value, not the quadrilateral's area text, is what was
   // proved.
   call.check_value = [&](int record, int checked_budget) {
-    return check_value_conflict(areas_table::live(record).value, value, prover::kind_areas, record, reason.head,
+    return check_value_conflict(areas_table::live(record).value, value, facts::kind_areas, record, reason.head,
                                 checked_budget);
   };
   return run_store(quadrilateral_area_description, call, reason, budget);

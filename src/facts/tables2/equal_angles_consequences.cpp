@@ -11,6 +11,8 @@
 #include "arith/plain_operations.h"
 #include "combine/line_merges.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/angle_pairs.h"
@@ -26,8 +28,6 @@
 #include "figure/concyclic_points.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
@@ -42,11 +42,10 @@ namespace facts {
 namespace {
 
 using figure::angle_layer_rec;
-using prover::reason_rec;
 
 reason_rec with_relation(const reason_rec& reason, int relation, int rule) {
   reason_rec work = reason;
-  prover::add_premise(prover::kind_angle_relations, relation, 0, 0, work.head);
+  facts::add_premise(facts::kind_angle_relations, relation, 0, 0, work.head);
   if (rule != resources::rule_none) work.head.rule = rule;
   return work;
 }
@@ -202,7 +201,7 @@ int by_configuration(const configuration& c, int a, int b, const reason_rec& rea
 
 // 5. Every two other angles of equal known size, taken with the pair.
 int pairs_of_equal_sizes(int code, const configuration& c, const reason_rec& reason) {
-  if (reason.head.premise_count == 0 || reason.head.premises[0].kind != prover::kind_angle_relations)
+  if (reason.head.premise_count == 0 || reason.head.premises[0].kind != facts::kind_angle_relations)
     return result_nothing;
   std::vector<int> sized;
   for (int position = figure::unindexed_counts.angles_count + 1; position <= figure::table_counts.angles_count;
@@ -219,7 +218,7 @@ int pairs_of_equal_sizes(int code, const configuration& c, const reason_rec& rea
       const angle_layer_rec y = figure::angle_at(sized[j]);
       if (x.value != y.value) continue;
       reason_rec work = reason;
-      prover::add_premise(prover::kind_angle_relations, x.value_relation, y.value_relation, 0, work.head);
+      facts::add_premise(facts::kind_angle_relations, x.value_relation, y.value_relation, 0, work.head);
       angle_pair_rec pair;
       relate_angle_pair(x.number, y.number, pair);
       result = relate_angles_with_common_side(pair.code, code, x.number, y.number, pair.sum_third, c.w1, c.w2,
@@ -273,7 +272,7 @@ int two_bisected_angles(const configuration& c, const angle_relation_layer_rec& 
     if (sum_code(pair.code) && outer > 0 && !figure::angle_at(outer).value.empty()) {
       const angle_layer_rec w = figure::angle_at(outer);
       reason_rec sized = work;
-      prover::add_premise(prover::kind_angle_relations, w.value_relation, 0, 0, sized.head);
+      facts::add_premise(facts::kind_angle_relations, w.value_relation, 0, 0, sized.head);
       result = halves_relation(c, r, arith::divide(w.value, "2", arith::simplified), sized);
       if (stops(result)) return result;
     }
@@ -377,7 +376,7 @@ int common_and_related_lines(const angle_layer_rec& w1, const angle_layer_rec& w
     const int l1 = line_of(w1, j), l2 = line_of(w2, j);
     if (l1 == l2) {
       const auto& head = reason.head;
-      const bool one_plain_premise = head.premise_count == 1 && head.premises[0].kind != prover::kind_parallel_lines;
+      const bool one_plain_premise = head.premise_count == 1 && head.premises[0].kind != facts::kind_parallel_lines;
       if ((rule_selected(rule_parallel_corresponding) || rule_selected(rule_parallel_alternate)) &&
           one_plain_premise) {
         reason_rec work = reason;
@@ -389,10 +388,10 @@ int common_and_related_lines(const angle_layer_rec& w1, const angle_layer_rec& w
       reason_rec work = reason;
       work.head.rule = rule_equal_directed_angles;
       if (judge_parallel(l1, l2, record, position, position1, m1, m2) != 0 && record > 0) {
-        prover::add_premise(prover::kind_parallel_lines, record, 0, 0, work.head);
+        facts::add_premise(facts::kind_parallel_lines, record, 0, 0, work.head);
         result = add_parallel_lines({line_of(w1, other), line_of(w2, other)}, work, budget_store_only).result;
       } else if (judge_perpendicular(l1, l2, record, position, position1, m1, m2) != 0 && record > 0) {
-        prover::add_premise(prover::kind_perpendicular_lines, record, 0, 0, work.head);
+        facts::add_premise(facts::kind_perpendicular_lines, record, 0, 0, work.head);
         result = add_perpendicular_lines({line_of(w1, other), line_of(w2, other)}, work, budget_store_only).result;
       }
     }
@@ -430,7 +429,7 @@ int concyclic_corners(const angle_layer_rec& w1, const angle_layer_rec& w2, cons
   using namespace resources;
   if (!rule_selected(rule_concyclic_exterior_angle) && !rule_selected(rule_concyclic_equal_angles))
     return result_nothing;
-  if (reason.head.premise_count > 0 && reason.head.premises[0].kind == prover::kind_concyclic_points)
+  if (reason.head.premise_count > 0 && reason.head.premises[0].kind == facts::kind_concyclic_points)
     return result_nothing;
   const int p0 = common_point_of_lines(w1.first_line, w2.first_line);
   const int p1 = common_point_of_lines(w1.second_line, w2.second_line);
@@ -458,7 +457,7 @@ int carry_trig_values(int a, int b, const reason_rec& reason) {
     // A copy: the store may add records.
     const rules::trig_value_layer_rec values = rules::trig_values_table::live(n);
     if (values.angle != a && values.angle != b) continue;
-    prover::add_premise(prover::kind_trig_values, n, 0, 0, work.head);
+    facts::add_premise(facts::kind_trig_values, n, 0, 0, work.head);
     const int other = values.angle == a ? b : a;
     result = rules::add_trig_values({other, values.sine, values.cosine, values.tangent, values.cotangent}, work,
                                     budget_store_only)

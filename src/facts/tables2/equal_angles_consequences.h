@@ -4,7 +4,7 @@
 // concyclic points.
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace facts {
 
@@ -16,9 +16,9 @@ namespace facts {
 // spreading over the angle groups and no configuration step. Every fact is
 // stored with budget 0; gives the last store's result, or the first above 1.
 int equal_angles_consequences(int code, int a, int b, int third, int derived1, int derived2, int extra,
-                              const prover::reason_rec& reason, int reduced);
+                              const facts::reason_rec& reason, int reduced);
 
 // The store step of angle relations for two equal angles.
-int equal_angles_rule_step(int record, const prover::reason_rec& reason, int& budget);
+int equal_angles_rule_step(int record, const facts::reason_rec& reason, int& budget);
 
 }  // namespace facts

@@ -13,6 +13,9 @@
 #include "combine/midline_equations.h"
 #include "combine/squared_segments.h"
 #include "combine/term_substitution.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/drawn_term_value.h"
 #include "facts/index/equation_answers.h"
 #include "facts/index/term_shapes.h"
@@ -20,9 +23,6 @@
 #include "facts/data/equations.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/term_values.h"
 
@@ -30,7 +30,6 @@ namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 bool zero(const std::string& k) { return k.empty() || k == "0"; }
 
@@ -68,7 +67,7 @@ bool known_values(const working_rec& w, reason_rec& r, int& result) {
   for (slot& x : s) {
     if (x.term <= 0 || !valid_term(x.term) || term_at(x.term).value.empty()) continue;
     const term_layer_rec& t = term_at(x.term);
-    prover::merge_premises(t.value_premises, r.head);
+    facts::merge_premises(t.value_premises, r.head);
     const std::string product = arith::multiply(x.coefficient, t.value, arith::unsimplified);
     if (k.empty()) {
       x.coefficient = product;
@@ -138,7 +137,7 @@ int alternatives(const working_rec& w, const reason_rec& base) {
         constant = arith::subtract(constant, s[4].coefficient);
       }
       reason_rec r = base;
-      prover::merge_premises(a.premises, r.head);
+      facts::merge_premises(a.premises, r.head);
       const int result = store({s[0], s[1], s[2], s[3]}, constant, w, r, budget_store_only);
       if (result > result_stored) return result;
     }
@@ -157,13 +156,13 @@ int squared_pair(const working_rec& w, reason_rec& r) {
       const int found = combine::combine_equation_terms(x.term, x.coefficient, y.term, y.coefficient, pair);
       if (found > result_stored) return found;
       if (found != 1) continue;
-      prover::merge_premises(pair.premises, r.head);
+      facts::merge_premises(pair.premises, r.head);
       std::array<slot, 5> s{};
       for (int k = 0; k < 4; ++k) s[k] = w.slots[k];
       s[j] = {pair.first_term, pair.first_coefficient};
       s[i] = zero(pair.second_coefficient) ? slot{} : slot{pair.second_term, pair.second_coefficient};
       merge_and_order(s);
-      return store({s[0], s[1], s[2], s[3]}, w.constant, w, r, prover::state.equation_add_option);
+      return store({s[0], s[1], s[2], s[3]}, w.constant, w, r, facts::state.equation_add_option);
     }
   return result_nothing;
 }
@@ -244,7 +243,7 @@ int single_and_product(int single, int product, const std::string& c_s, const st
     const std::vector<std::string> roots = roots_for(single, c_p, c_s, k);
     const std::string* root = root_fitting_drawing(single, roots);
     if (root == nullptr) return result_nothing;
-    if (single_first) equations_table::kind.tail(record).status = prover::status_deleted;
+    if (single_first) equations_table::kind.tail(record).status = facts::status_deleted;
     return rules::solve_term_value(product, 0, *root, quadratic_reason(r), budget_store_only);
   }
   const std::string value = arith::divide(arith::multiply("-1", c_s), c_p);
@@ -275,7 +274,7 @@ int special_shapes(const working_rec& w, int record, const reason_rec& r) {
   std::array<slot, 4> square{};
   if (rewrite_doubled_product_term(record, square[0].term, square[1].term, square[0].coefficient,
                                    square[1].coefficient))
-    return store(square, w.constant, w, r, prover::state.equation_add_option);
+    return store(square, w.constant, w, r, facts::state.equation_add_option);
   return two_term_shapes(w, record, r);
 }
 
@@ -289,8 +288,8 @@ constexpr int deepest_combined = 9;
 
 int equation_combination(int record, int& budget) {
   int& status = equations_table::kind.tail(record).status;
-  if (status >= prover::status_combined) return result_nothing;
-  prover::set_fact_status(status, prover::status_flag::combined);
+  if (status >= facts::status_combined) return result_nothing;
+  facts::set_fact_status(status, facts::status_flag::combined);
   if (budget > 0) --budget;
   int result = result_nothing;
   if (equations_table::live(record).head.depth <= deepest_combined) {
@@ -298,7 +297,7 @@ int equation_combination(int record, int& budget) {
     if (result > result_stored) return result;
   }
   int equation = record;
-  combine::order_and_combine_points(0, 0, 0, equation, prover::reason_rec{});
+  combine::order_and_combine_points(0, 0, 0, equation, facts::reason_rec{});
   const int known = combine::substitute_known_terms_into_equation(record, budget);
   return known == result_nothing ? result : known;
 }
@@ -320,11 +319,11 @@ int merge_terms(const working_rec& w, int record, reason_rec& r) {
       if (!terms && !numbers) continue;
       int term = 0;
       std::string coefficient;
-      prover::reason_head_rec premises;
+      facts::reason_head_rec premises;
       if (!auxiliary::combine_expressions(s[j].term, s[j].coefficient, s[i].term, s[i].coefficient, term,
                                           coefficient, premises))
         continue;
-      prover::merge_premises(premises, r.head);
+      facts::merge_premises(premises, r.head);
       s[j] = {term, coefficient};
       s[i] = {};
       merged = true;
@@ -332,7 +331,7 @@ int merge_terms(const working_rec& w, int record, reason_rec& r) {
   if (!merged) return merge_none;
   bool term_left = false;
   for (const slot& x : s) term_left = term_left || (x.term > 0 && !zero(x.coefficient));
-  if (term_left || !w.constant.empty()) return store(s, w.constant, w, r, prover::state.equation_add_option);
+  if (term_left || !w.constant.empty()) return store(s, w.constant, w, r, facts::state.equation_add_option);
   std::string sum = "0";
   for (const slot& x : s) sum = arith::add(sum, x.coefficient);
   equations_table::live(record).constant = sum;
@@ -353,7 +352,7 @@ int equation_consequences(int record, const reason_rec&, int& budget) {
   }
   reason_rec r;
   r.head.rule = resources::rule_substitution;
-  prover::add_premise(prover::kind_equations, record, 0, 0, r.head);
+  facts::add_premise(facts::kind_equations, record, 0, 0, r.head);
   r.tail.conclusion_number = w.conclusion;
 
   int result = result_nothing;

@@ -3,14 +3,14 @@
 // (a quadratic in one quantity, a product with a common factor).
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace facts {
 
 // The rules of stored equation `record`, run with `budget` (already
 // lowered for this run); each derived equation goes back through
 // `add_equation`. A result byte.
-int equation_consequences(int record, const prover::reason_rec& reason, int& budget);
+int equation_consequences(int record, const facts::reason_rec& reason, int& budget);
 
 // The last of those steps alone, for an equation whose rules ran while it
 // is not yet combined: eliminated against the stored equations that share

@@ -6,6 +6,9 @@
 #include "app/fact_texts.h"
 #include "arith/flags.h"
 #include "arith/display_text.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/tables2/equation_consequences.h"
 #include "facts/tables2/equation_text.h"
 #include "resources/string_table.h"
@@ -23,30 +26,25 @@
 #include "facts/tables2/value_conflict.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 
 namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 constexpr int string_factor_joint = 1224;  // ")("
 
 bool undefined(const std::string& value) { return value.find('F') != std::string::npos; }
 
 // The equation a reason rests on at `index`, when that premise is one.
-int equation_premise(const prover::reason_head_rec& head, int index) {
-  if (head.premise_count < 1 || head.premise_count >= prover::premise_capacity) return 0;
+int equation_premise(const facts::reason_head_rec& head, int index) {
+  if (head.premise_count < 1 || head.premise_count >= facts::premise_capacity) return 0;
   if (index < 0 || index >= head.premise_count) return 0;
   const auto& p = head.premises[index];
-  return p.kind == prover::kind_equations && p.record > 0 && p.record <= figure::table_counts.equations_count
-             ? p.record
-             : 0;
+  return p.kind == facts::kind_equations && p.record > 0 && p.record <= figure::table_counts.equations_count ? p.record
+                                                                                                             : 0;
 }
-
 
 // Every quantity of the equation's terms existed before the auxiliary
 // level was pushed.
@@ -116,7 +114,7 @@ std::string factor_times(const std::string& factor, const std::string& text) {
 int chain_premise(int record) {
   const auto& head = equations_table::live(record).head;
   if (equations_table::kind.tail(record).conclusion_number == 0) return -1;
-  if (head.premise_count < 1 || head.premise_count > prover::premise_capacity - 1) return -1;
+  if (head.premise_count < 1 || head.premise_count > facts::premise_capacity - 1) return -1;
   return expression_premise(head);
 }
 
@@ -160,14 +158,14 @@ const bool constant_text_filed = (app::set_equation_constant_text(constant_of), 
 // constant and the other premises into its reason, and may answer its
 // conclusion.
 int complete_expression(const std::array<std::string, 4>& coefficients, const reason_rec& reason, int& position) {
-  const prover::reason_head_rec& head = reason.head;
+  const facts::reason_head_rec& head = reason.head;
   const int expression = expression_premise(head);
   if (expression == 0) return head.premise_count == 0 ? result_nothing : go_on;
   position = expression;
   auto& e = equations_table::live(expression);
   for (int i = 0; i < head.premise_count; ++i) {
-    const prover::premise_rec& p = head.premises[i];
-    if (p.kind != prover::kind_equations || p.record != expression) prover::add_premise(p.kind, p.record, 0, 0, e.head);
+    const facts::premise_rec& p = head.premises[i];
+    if (p.kind != facts::kind_equations || p.record != expression) facts::add_premise(p.kind, p.record, 0, 0, e.head);
   }
   std::string sum = "0";
   for (const auto& k : coefficients) sum = arith::add(sum, k, arith::simplified);
@@ -180,7 +178,7 @@ store_rec& equation_store() {
   static store_rec store = [] {
     store_rec s;
     s.table = &equations_table::kind;
-    s.depth_limit = prover::max_equation_depth;
+    s.depth_limit = facts::max_equation_depth;
     s.known.rerun = rerun_after_shorter::rules_again;
     s.text = report_text;
     s.before_report = take_chain_conclusion;
@@ -191,9 +189,9 @@ store_rec& equation_store() {
     // whatever the main loop's pass has. One whose rules ran when it was
     // stored, but whose run ended before it was combined, is combined now.
     s.own_expansion = [](int record, const reason_rec&, int) {
-      int budget = prover::state.equation_add_option;
+      int budget = facts::state.equation_add_option;
       if (stored_record(equations_table::kind, record) &&
-          !prover::rules_pending(equations_table::kind.tail(record).status))
+          !facts::rules_pending(equations_table::kind.tail(record).status))
         return equation_combination(record, budget);
       return run_pending_consequences(equation_store(), record, budget);
     };
@@ -227,7 +225,7 @@ store_result add_equation(const equation_operands& equation, const reason_rec& r
     if (constant == "0") return {result_nothing};
     int expression = 0;
     const int result = complete_expression(coefficients, reason, expression);
-    return {result, expression, expression != 0 ? int{prover::kind_equations} : 0};
+    return {result, expression, expression != 0 ? int{facts::kind_equations} : 0};
   };
   call.judge = [&](reason_rec& local) {
     judgement_rec j;
@@ -265,8 +263,8 @@ store_result add_equation(const equation_operands& equation, const reason_rec& r
     return j;
   };
   call.check_value = [&](int record, int budget_now) {
-    return check_value_conflict(equations_table::live(record).constant, out.key.constant, prover::kind_equations,
-                                record, reason.head, budget_now);
+    return check_value_conflict(equations_table::live(record).constant, out.key.constant, facts::kind_equations, record,
+                                reason.head, budget_now);
   };
   // A known constant with no term left says nothing to keep; the shapes
   // the engine turns into other facts are not kept either.
@@ -278,7 +276,7 @@ store_result add_equation(const equation_operands& equation, const reason_rec& r
   };
   call.write = [&](int record) {
     auto& layer = equations_table::live(record);
-    const prover::reason_head_rec head = layer.head;
+    const facts::reason_head_rec head = layer.head;
     layer = out.key;
     layer.head = head;
     layer.carried_value = layer.constant;

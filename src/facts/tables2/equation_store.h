@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
+#include "facts/data/reason_records.h"
 #include "facts/tables1/store_skeleton.h"
-#include "prover/data/reason_records.h"
 
 namespace facts {
 
@@ -34,9 +34,8 @@ struct equation_operands {
 // the expression takes their sum as its constant and the other premises
 // into its reason, and may answer its conclusion; `position` receives it.
 // `go_on` when the reason rests on no expression but on other premises.
-int complete_expression(const std::array<std::string, 4>& coefficients, const prover::reason_rec& reason,
-                        int& position);
+int complete_expression(const std::array<std::string, 4>& coefficients, const facts::reason_rec& reason, int& position);
 
-store_result add_equation(const equation_operands& equation, const prover::reason_rec& reason, int budget);
+store_result add_equation(const equation_operands& equation, const facts::reason_rec& reason, int budget);
 
 }  // namespace facts

@@ -7,6 +7,8 @@
 #include "arith/square_root.h"
 #include "arith/unknown_equations.h"
 #include "combine/term_substitution.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -16,9 +18,7 @@
 #include "facts/tables2/term_builder.h"
 #include "figure/geometry.h"
 #include "figure/points.h"
-#include "prover/data/fact_kinds.h"
 #include "prover/line_vectors.h"
-#include "prover/reasons.h"
 #include "rules/trig_values_store.h"
 #include "rules/vector_values.h"
 
@@ -76,7 +76,7 @@ segment_of_term segment(const term_layer_rec& t, int i) {
   return {points[0], points[1], t.positions[2 * i], t.positions[2 * i + 1], t.lines[i]};
 }
 
-int store_length(const segment_of_term& s, const std::string& value, const prover::reason_rec& reason) {
+int store_length(const segment_of_term& s, const std::string& value, const facts::reason_rec& reason) {
   if (value.empty() || undefined(value)) return result_nothing;
   return add_segment_length({s.a, s.b, value, s.pos_a, s.pos_b, s.line}, reason, budget_store_only).result;
 }
@@ -88,7 +88,7 @@ int store_length(const segment_of_term& s, const std::string& value, const prove
 // x² + v·x − value = 0 and that root plus v, the larger on the segment
 // that holds the other.
 int lengths_from_third(const term_layer_rec& t, const std::string& v, const std::string& value,
-                       const prover::reason_rec& reason) {
+                       const facts::reason_rec& reason) {
   const int code = t.line_relation;
   if (code != 3 && code != 4 && code != 7) return result_nothing;
   const segment_of_term s0 = segment(t, 0), s1 = segment(t, 1);
@@ -113,7 +113,7 @@ int lengths_from_third(const term_layer_rec& t, const std::string& v, const std:
 }
 
 // The facts term t's new value means.
-int facts_of_value(const term_layer_rec& t, const std::string& value, prover::reason_rec& reason) {
+int facts_of_value(const term_layer_rec& t, const std::string& value, facts::reason_rec& reason) {
   switch (t.operator_char) {
     case term_single: {
       if (is_segment(t.factor1)) return store_length(segment(t, 0), value, reason);
@@ -144,13 +144,13 @@ int facts_of_value(const term_layer_rec& t, const std::string& value, prover::re
         const segment_of_term s = segment(t, i);
         const int record = known_segment_length(s.a, s.b, known);
         if (record == 0) continue;
-        prover::add_premise(prover::kind_segment_lengths, record, 0, 0, reason.head);
+        facts::add_premise(facts::kind_segment_lengths, record, 0, 0, reason.head);
         return store_length(segment(t, 1 - i), arith::divide(value, known), reason);
       }
       if (!is_segment(t.third)) return result_nothing;
       const int record = known_segment_length(t.third[0], t.third[1], known);
       if (record == 0) return result_nothing;
-      prover::add_premise(prover::kind_segment_lengths, record, 0, 0, reason.head);
+      facts::add_premise(facts::kind_segment_lengths, record, 0, 0, reason.head);
       return lengths_from_third(t, known, value, reason);
     }
     default: return result_nothing;
@@ -183,13 +183,13 @@ int store_pending_term(term_layer_rec& pending) {
 }
 
 int length_to_quantities(int t, int p, int q, const std::string& u, const std::string& w, std::string& value,
-                         int take_product, const prover::reason_head_rec& premises) {
+                         int take_product, const facts::reason_head_rec& premises) {
   if (!valid_term(t) || undefined(u) || undefined(w) || undefined(value)) return result_nothing;
   term_layer_rec& term = term_at(t);
   if (!term.value.empty()) return result_nothing;
-  prover::reason_rec reason;
-  for (int i = 0; i < premises.premise_count && i < prover::premise_capacity; ++i)
-    prover::add_premise(premises.premises[i].kind, premises.premises[i].record, 0, 0, reason.head);
+  facts::reason_rec reason;
+  for (int i = 0; i < premises.premise_count && i < facts::premise_capacity; ++i)
+    facts::add_premise(premises.premises[i].kind, premises.premises[i].record, 0, 0, reason.head);
   // The facts the value means cite the theorem that gave it (the root of a
   // quadratic cites the formula).
   reason.head.rule = premises.rule;
@@ -221,7 +221,7 @@ int length_to_quantities(int t, int p, int q, const std::string& u, const std::s
 
 int add_term_equation(const std::array<int, 8>& points, const std::array<int, 8>& positions,
                       const std::array<int, 4>& lines, const std::string& k1, const std::string& k2,
-                      const prover::reason_rec& reason, int budget) {
+                      const facts::reason_rec& reason, int budget) {
   const auto& s = points;
   const auto& p = positions;
   char op1 = term_product, op2 = term_product;

@@ -2,12 +2,12 @@
 // the opposite side is its axis.
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace facts {
 
 // B the apex, AC the opposite side, D its midpoint: AC ⊥ BD, the angles
 // ADB and CDB of 90 degrees, the angles ABD and CBD of 30.
-int apply_isosceles_axis_rule(int a, int b, int c, int d, const prover::reason_rec& reason, int budget);
+int apply_isosceles_axis_rule(int a, int b, int c, int d, const facts::reason_rec& reason, int budget);
 
 }  // namespace facts

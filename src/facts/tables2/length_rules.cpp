@@ -6,6 +6,8 @@
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/segment_judgements.h"
@@ -19,8 +21,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points_on_circles.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "prover/triangle_lines_and_centres.h"
 #include "rules/area_method.h"
 #include "rules/regular_polygon_lengths.h"
@@ -31,7 +31,6 @@ namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 // The circle about `centre` that passes through `point`, or 0.
 int circle_about_through(int centre, int point) {
@@ -45,25 +44,25 @@ int circle_about_through(int centre, int point) {
 
 // The sum XP1 + XP2 when it is known: a stored sum of the two, or the
 // lengths of both; what it rests on joins `premises`.
-bool known_sum_of_sides(int x, int p1, int p2, std::string& sum, prover::reason_head_rec& premises) {
+bool known_sum_of_sides(int x, int p1, int p2, std::string& sum, facts::reason_head_rec& premises) {
   std::string first, second;
   const int r1 = known_segment_length(x, p1, first);
   const int r2 = known_segment_length(x, p2, second);
   int approximate = 0;
   if (r1 > 0 && r2 > 0) {
     sum = arith::add_value(first, second, arith::simplified, approximate);
-    prover::add_premise(prover::kind_segment_lengths, r1, r2, 0, premises);
+    facts::add_premise(facts::kind_segment_lengths, r1, r2, 0, premises);
     return sum.find('F') == std::string::npos;
   }
   segment_sum_judgement_rec judged;
   judged.mode = position_test_only;
-  prover::reason_head_rec relied_on;
+  facts::reason_head_rec relied_on;
   if (judge_segment_sum(x, p1, x, p2, 0, 0, 0, 0, 0, 0, "1", "1", "", judged, relied_on) != 1 ||
-      judged.kind != prover::kind_segment_sums || judged.record <= 0)
+      judged.kind != facts::kind_segment_sums || judged.record <= 0)
     return false;
   sum = segment_sums_table::live(judged.record).value;
-  prover::merge_premises(relied_on, premises);
-  prover::add_premise(prover::kind_segment_sums, judged.record, 0, 0, premises);
+  facts::merge_premises(relied_on, premises);
+  facts::add_premise(facts::kind_segment_sums, judged.record, 0, 0, premises);
   return !sum.empty();
 }
 
@@ -74,12 +73,12 @@ int complete_perimeter(int t, int x, int a) {
   if (!triangles_table::live(t).perimeter.empty()) return result_nothing;
   const auto& side = segment_lengths_table::live(a);
   std::string sum;
-  prover::reason_head_rec premises;
+  facts::reason_head_rec premises;
   if (!known_sum_of_sides(x, side.points[0], side.points[1], sum, premises)) return result_nothing;
   int approximate = 0;
   const std::string perimeter = arith::add_value(side.value, sum, arith::simplified, approximate);
   if (perimeter.find('F') != std::string::npos) return result_nothing;
-  prover::add_premise(prover::kind_segment_lengths, a, 0, 0, premises);
+  facts::add_premise(facts::kind_segment_lengths, a, 0, 0, premises);
   auto& live = triangles_table::live(t);
   live.perimeter = perimeter;
   live.perimeter_premises = premises;
@@ -199,7 +198,7 @@ int length_consequences(int a, int& budget) {
     const auto& current = segment_lengths_table::live(a);
     if (earlier.value.empty() || current.value.empty()) continue;
     reason_rec reason;
-    prover::add_premise(prover::kind_segment_lengths, h, a, 0, reason.head);
+    facts::add_premise(facts::kind_segment_lengths, h, a, 0, reason.head);
     int approximate = 0;
     const std::string ratio = arith::divide_value(earlier.value, current.value, arith::simplified, approximate);
     result = ratio_consequences_in_triangle(

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace facts {
 
@@ -20,11 +20,11 @@ int length_consequences(int a, int& budget);
 // store its one premise, the ratio fact).
 int ratio_consequences_in_triangle(int a, int b, int c, int d, const std::string& value,
                                    const std::array<int, 4>& positions, const std::array<int, 2>& lines,
-                                   const prover::reason_rec& reason, int budget);
+                                   const facts::reason_rec& reason, int budget);
 
 // AB = CB is known: a circle about B through A but none through C takes C,
 // and the other way round.
-int put_point_on_radius_circle(int a, int b, int c, const prover::reason_rec& reason, int budget);
+int put_point_on_radius_circle(int a, int b, int c, const facts::reason_rec& reason, int budget);
 
 // The position in a triangle's vertex order that vertex `position` of a
 // naming takes under the naming's vertex-order code (+-1 to +-3); 0 for any
@@ -33,7 +33,7 @@ int combine_orientation_codes(int code, int position);
 
 // The store steps of lengths (the regular polygons and squares holding the
 // segment first) and ratios.
-int length_rule_step(int record, const prover::reason_rec& reason, int& budget);
-int ratio_rule_step(int record, const prover::reason_rec& reason, int& budget);
+int length_rule_step(int record, const facts::reason_rec& reason, int& budget);
+int ratio_rule_step(int record, const facts::reason_rec& reason, int& budget);
 
 }  // namespace facts

@@ -10,8 +10,7 @@
 
 namespace facts {
 
-
-void update_line_key_index(int a, int b, int pa, int pb, int line, const prover::reason_rec& reason) {
+void update_line_key_index(int a, int b, int pa, int pb, int line, const facts::reason_rec& reason) {
   if (!figure::enters_point_pair_index(a) || !figure::enters_point_pair_index(b)) return;
   if (a > b) {
     std::swap(a, b);

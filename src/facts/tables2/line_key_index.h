@@ -1,7 +1,7 @@
 // Keeping the point-pair index up to date when a line gains points.
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace facts {
 
@@ -10,6 +10,6 @@ namespace facts {
 // already indexed keeps its line unless the new line holds more points and
 // every point of the old one; then the two are one line and are merged,
 // for `reason` (none when the figure found it).
-void update_line_key_index(int a, int b, int pa, int pb, int line, const prover::reason_rec& reason = {});
+void update_line_key_index(int a, int b, int pa, int pb, int line, const facts::reason_rec& reason = {});
 
 }  // namespace facts

@@ -1,9 +1,9 @@
 #include "facts/tables2/new_fact_report.h"
 
+#include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
-#include "prover/data/prover_state.h"
 #include "prover/goal_check.h"
 #include "resources/string_table.h"
 #include "statement/solving.h"
@@ -33,14 +33,14 @@ int report_new_fact(const std::string& text, int kind, int record) {
   if (result == result_conclusions_reached) return result;
 
   platform::pump_messages();
-  auto& state = prover::state;
-  if (state.pause_request == prover::pause_requested) {
+  auto& state = facts::state;
+  if (state.pause_request == facts::pause_requested) {
     // A pause that can no longer be released (the program closing, a new
     // problem) stops the run instead of leaving it waiting.
-    if (!platform::wait_until([&state] { return state.pause_request != prover::pause_requested; }))
+    if (!platform::wait_until([&state] { return state.pause_request != facts::pause_requested; }))
       return result_stopped;
   }
-  if (state.pause_request == prover::stop_requested) return result_stopped;
+  if (state.pause_request == facts::stop_requested) return result_stopped;
   return result;
 }
 

@@ -2,7 +2,7 @@
 // a triangle, through the midpoint of one leg or side halves the other.
 #pragma once
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace facts {
 
@@ -16,6 +16,6 @@ int apply_parallel_intercept_rules(int parallel, int budget);
 // midpoint of one leg lies on the fact's other line, that line meets the
 // other leg at its midpoint.
 int apply_parallel_through_leg_midpoint(int parallel, int a, int b, int c, int d, int mode,
-                                        const prover::reason_rec& reason, int budget);
+                                        const facts::reason_rec& reason, int budget);
 
 }  // namespace facts

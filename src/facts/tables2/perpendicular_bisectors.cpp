@@ -1,6 +1,9 @@
 #include "facts/tables2/perpendicular_bisectors.h"
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
@@ -9,8 +12,6 @@
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "prover/shortening.h"
 #include "resources/theorem_selection.h"
@@ -19,13 +20,12 @@ namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 perpendicular_bisector_layer_rec& bisector_at(int record) { return perpendicular_bisectors_table::live(record); }
 
 int consequences(int q, int budget) {
   reason_rec reason;
-  prover::add_premise(prover::kind_perpendicular_bisectors, q, 0, 0, reason.head);
+  facts::add_premise(facts::kind_perpendicular_bisectors, q, 0, 0, reason.head);
   int result = result_nothing;
   if (bisector_at(q).perpendicular_fact == 0) {
     const store_result perpendicular =
@@ -45,7 +45,7 @@ int consequences(int q, int budget) {
           add_midpoint({r.end1, r.foot, r.end2, r.positions[0], r.positions[1], r.positions[2], r.line}, reason, budget);
       result = midpoint.result;
       if (result > result_stored) return result;
-      bisector_at(q).midpoint_fact = midpoint.kind == prover::kind_midpoints ? midpoint.record : 0;
+      bisector_at(q).midpoint_fact = midpoint.kind == facts::kind_midpoints ? midpoint.record : 0;
     }
   }
   if (!resources::rule_selected(resources::rule_perpendicular_bisector_points)) return result;
@@ -88,17 +88,17 @@ store_result add_point_on_perpendicular_bisector(const perpendicular_bisector_op
   int record = 0, position = 0, position1 = 0;
   perpendicular_bisector_layer_rec key;
   const auto given = [&record](int result) {
-    return store_result{result, record, record >= 1 ? prover::kind_perpendicular_bisectors : 0};
+    return store_result{result, record, record >= 1 ? facts::kind_perpendicular_bisectors : 0};
   };
   if (judge_perpendicular_bisector(a, m, b, 0, record, position, position1, key)) {
-    const int phase = prover::state.prover_phase;
+    const int phase = facts::state.prover_phase;
     if (record < 1 || phase > 9 || phase == 3) return given(result_nothing);
     auto& head = bisector_at(record).head;
     const int old_depth = head.depth;
-    if (prover::keep_shorter_reason(prover::kind_perpendicular_bisectors, record, local.head, head) != 0) {
-      prover::shorten_dependent_derivations(prover::kind_perpendicular_bisectors, record, head.depth, old_depth);
+    if (prover::keep_shorter_reason(facts::kind_perpendicular_bisectors, record, local.head, head) != 0) {
+      prover::shorten_dependent_derivations(facts::kind_perpendicular_bisectors, record, head.depth, old_depth);
       if (budget == budget_store_only) return given(result_nothing);
-      perpendicular_bisectors_table::kind.tail(record).status = prover::status_new;
+      perpendicular_bisectors_table::kind.tail(record).status = facts::status_new;
       return given(consequences(record, budget_rerun));
     }
     if (budget == budget_store_only) return given(result_nothing);
@@ -106,7 +106,7 @@ store_result add_point_on_perpendicular_bisector(const perpendicular_bisector_op
   }
   if (!figure::valid_line(key.line)) return {};
   key.bisector = bisector;
-  record = append_fact(perpendicular_bisectors_table::kind, local, prover::status_new, {position, position1},
+  record = append_fact(perpendicular_bisectors_table::kind, local, facts::status_new, {position, position1},
                        [&key](int r) { bisector_at(r) = key; });
   if (record == 0) return {};
   if (budget == budget_store_only) return given(result_nothing);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/index/segment_judgements.h"
@@ -18,15 +20,12 @@
 #include "figure/angles.h"
 #include "figure/lines.h"
 #include "prover/area_relations.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 // How the two segments of a ratio lie on their line.
 constexpr int ends_together_second_inside = 4;
@@ -181,8 +180,8 @@ int equal_areas(const proportion_layer_rec& p, const reason_rec& reason) {
   int record1 = 0, record2 = 0;
   if (first == 0 || second == 0 || judge_equal_angles(first, second, record1, record2) == 0) return result_nothing;
   reason_rec work = with_rule(reason, resources::rule_similar_by_sides_and_angle);
-  if (record1 > 0) prover::add_premise(prover::kind_angle_relations, record1, 0, 0, work.head);
-  if (record2 > 0) prover::add_premise(prover::kind_angle_relations, record2, 0, 0, work.head);
+  if (record1 > 0) facts::add_premise(facts::kind_angle_relations, record1, 0, 0, work.head);
+  if (record2 > 0) facts::add_premise(facts::kind_angle_relations, record2, 0, 0, work.head);
   int code = 0;
   const int t1 = find_or_add_triangle(a1, v1, b1, code);
   const int t2 = find_or_add_triangle(a2, v2, b2, code);
@@ -201,8 +200,8 @@ int midpoints_of_wholes(const proportion_layer_rec& p, const reason_rec& reason,
   const int m2 = find_midpoint(x[10], 0, x[11], pa, pm, pb, line, second);
   if (m2 == 0 || second == 0) return result_nothing;
   reason_rec work = with_rule(reason, resources::rule_componendo_dividendo);
-  prover::add_premise(prover::kind_midpoints, first, 0, 0, work.head);
-  prover::add_premise(prover::kind_midpoints, second, 0, 0, work.head);
+  facts::add_premise(facts::kind_midpoints, first, 0, 0, work.head);
+  facts::add_premise(facts::kind_midpoints, second, 0, 0, work.head);
   const int divides_second = p.position_codes[1] == second_follows_first ? x[5] : x[4];
   return midpoint_proportions(x[1], midpoints_table::live(first), divides_second, midpoints_table::live(second), work,
                               budget);
@@ -215,7 +214,7 @@ int ratio_of_wholes(const proportion_layer_rec& p, const reason_rec& reason) {
   const auto known = known_segment_ratio(x[8], x[9], x[10], x[11]);
   if (!known) return result_nothing;
   reason_rec work = with_rule(reason, resources::rule_componendo_dividendo);
-  prover::merge_premises(known->premises, work.head);
+  facts::merge_premises(known->premises, work.head);
   int result = result_nothing;
   for (const int k : {0, 2}) {
     std::array<int, 4> positions{};

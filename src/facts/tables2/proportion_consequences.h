@@ -5,15 +5,15 @@
 // and equal areas with an equal angle.
 #pragma once
 
+#include "facts/data/reason_records.h"
 #include "facts/data/segment_fact_tables.h"
-#include "prover/data/reason_records.h"
 
 namespace facts {
 
 // The consequences of `proportion` (normal form; stored as `record`, or 0
 // for one just built) on `reason`. A result above 1 of a store ends at
 // once and is given back.
-int proportion_consequences(const proportion_layer_rec& proportion, int record, const prover::reason_rec& reason,
+int proportion_consequences(const proportion_layer_rec& proportion, int record, const facts::reason_rec& reason,
                             int budget);
 
 // M the midpoint of AB (`first`) and N of N0N2 (`second`), D1 dividing AB
@@ -21,9 +21,9 @@ int proportion_consequences(const proportion_layer_rec& proportion, int record, 
 // and NN2 for N0N; stored with `reason` and `budget`. A result above 1
 // ends at once.
 int midpoint_proportions(int d1, const midpoint_layer_rec& first, int d2, const midpoint_layer_rec& second,
-                         const prover::reason_rec& reason, int budget);
+                         const facts::reason_rec& reason, int budget);
 
 // The store step of proportions.
-int proportion_rule_step(int record, const prover::reason_rec& reason, int& budget);
+int proportion_rule_step(int record, const facts::reason_rec& reason, int& budget);
 
 }  // namespace facts

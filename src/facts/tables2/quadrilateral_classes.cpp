@@ -5,6 +5,8 @@
 #include <string>
 #include <tuple>
 
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
@@ -17,8 +19,6 @@
 #include "facts/tables2/quadrilateral_rules.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "rules/quadrilateral_name.h"
 #include "rules/quadrilateral_class_properties.h"
@@ -28,7 +28,6 @@ namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 constexpr int rectangle_words = 868;     // "是长方形"
 constexpr int rhombus_words = 871;       // "是菱形"
@@ -173,8 +172,8 @@ judgement_rec known_as(int record, int kind) {
 // figure premise.
 template <typename Table>
 judgement_rec fresh_record(int quadrilateral, reason_rec& local) {
-  const prover::premise_rec& source = rules::quadrilateral_at(quadrilateral).source;
-  if (source.record > 0) prover::add_premise(source.kind, source.record, 0, 0, local.head);
+  const facts::premise_rec& source = rules::quadrilateral_at(quadrilateral).source;
+  if (source.record > 0) facts::add_premise(source.kind, source.record, 0, 0, local.head);
   judgement_rec judgement;
   typename Table::layer key;
   key.quadrilateral = quadrilateral;
@@ -194,9 +193,9 @@ store_result store_class_record(const store_rec& store, const std::function<judg
 // is a square: the fact of its present class joins the reason.
 store_result square_of_other_class(int quadrilateral, const reason_rec& reason) {
   const auto& q = rules::quadrilateral_at(quadrilateral);
-  const int kind = q.class_code == rules::class_rhombus ? prover::kind_rhombi : prover::kind_rectangles;
+  const int kind = q.class_code == rules::class_rhombus ? facts::kind_rhombi : facts::kind_rectangles;
   reason_rec work = reason;
-  prover::add_premise(kind, q.class_number, 0, 0, work.head);
+  facts::add_premise(kind, q.class_number, 0, 0, work.head);
   return add_square(quadrilateral, work);
 }
 

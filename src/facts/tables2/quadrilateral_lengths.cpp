@@ -6,6 +6,8 @@
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/point_pair_lines.h"
@@ -14,8 +16,6 @@
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
@@ -25,13 +25,11 @@ namespace facts {
 
 namespace {
 
-using prover::premise_rec;
-using prover::reason_rec;
 
 bool is_segment(const segment_length_layer_rec& s, int p, int q) { return same_pair(s.points[0], s.points[1], p, q); }
 
 bool holds_length(const premise_rec& slot, int a) {
-  return slot.kind == prover::kind_segment_lengths && slot.record == a;
+  return slot.kind == facts::kind_segment_lengths && slot.record == a;
 }
 
 std::string root_of(const std::string& value) {
@@ -57,8 +55,8 @@ int trapezoid_lengths(int a) {
     // A base known when the trapezoid was stored holds its slot already.
     const bool filed = holds_length(bases[0], a) || holds_length(bases[1], a);
     bool changed = false;
-    if (!filed && bases[0].kind != prover::kind_segment_sums && (is_segment(s, v0, v1) || is_segment(s, v2, v3))) {
-      bases[bases[0].record > 0 ? 1 : 0] = {prover::kind_segment_lengths, a};
+    if (!filed && bases[0].kind != facts::kind_segment_sums && (is_segment(s, v0, v1) || is_segment(s, v2, v3))) {
+      bases[bases[0].record > 0 ? 1 : 0] = {facts::kind_segment_lengths, a};
       changed = bases[1].record > 0;
     }
     const auto [m, n] = trapezoid.leg_midpoints;
@@ -102,9 +100,9 @@ int rhombus_lengths(int a) {
     // The lengths rest on the rhombus too: its diagonals meet at right
     // angles and halve each other.
     reason_rec reason;
-    prover::add_premise(prover::kind_segment_lengths, a, 0, 0, reason.head);
-    prover::add_premise(prover::kind_rhombi, r, 0, 0, reason.head);
-    prover::add_premise(prover::kind_segment_lengths, other, 0, 0, reason.head);
+    facts::add_premise(facts::kind_segment_lengths, a, 0, 0, reason.head);
+    facts::add_premise(facts::kind_rhombi, r, 0, 0, reason.head);
+    facts::add_premise(facts::kind_segment_lengths, other, 0, 0, reason.head);
     reason.head.rule = resources::rule_pythagoras;
     result = add_segment_length({ends[0], ends[1], value}, reason, budget_store_only).result;
     if (result > result_stored) return result;
@@ -121,8 +119,8 @@ int square_areas(int a) {
     for (int i = 0; i < 4 && !side; ++i) side = is_segment(s, v[i], v[(i + 1) % 4]);
     if (!side) continue;
     reason_rec reason;
-    prover::add_premise(prover::kind_segment_lengths, a, 0, 0, reason.head);
-    prover::add_premise(prover::kind_squares, r, 0, 0, reason.head);
+    facts::add_premise(facts::kind_segment_lengths, a, 0, 0, reason.head);
+    facts::add_premise(facts::kind_squares, r, 0, 0, reason.head);
     result = add_quadrilateral_area_fact({v[0], v[1], v[2], v[3], s.squared_value}, reason, budget_store_only).result;
     if (result > result_stored) return result;
   }

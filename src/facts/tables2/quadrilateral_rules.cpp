@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
@@ -29,8 +32,6 @@
 #include "figure/lines.h"
 #include "figure/new_points.h"
 #include "prover/area_relations.h"
-#include "prover/data/fact_kinds.h"
-#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
@@ -40,7 +41,6 @@ namespace facts {
 
 namespace {
 
-using prover::reason_rec;
 
 // A square found here derives its consequences with this budget.
 constexpr int square_budget = 1;
@@ -71,8 +71,8 @@ int parallel_through_leg_midpoint(int base1, int base2, known_midpoint m, int p,
     const int e = common_point_of_lines(other, other_leg, pos_l, pos_leg);
     if (e <= 0) continue;
     reason_rec work = reason;
-    prover::add_premise(prover::kind_parallel_lines, record, 0, 0, work.head);
-    prover::add_premise(prover::kind_midpoints, m.fact, 0, 0, work.head);
+    facts::add_premise(facts::kind_parallel_lines, record, 0, 0, work.head);
+    facts::add_premise(facts::kind_midpoints, m.fact, 0, 0, work.head);
     work.head.rule = resources::rule_leg_midpoint_parallel;
     return store_midpoint_of(p, e, q, work, budget);
   }
@@ -104,7 +104,7 @@ int apply_trapezoid_midline_rules(int a, int b, int c, int d, const reason_rec& 
   if (of_ad.point > 0 && of_bc.point > 0) {
     if (!resources::rule_selected(resources::rule_trapezoid_midline)) return result_nothing;
     reason_rec work = reason;
-    prover::add_premise(prover::kind_midpoints, of_ad.fact, of_bc.fact, 0, work.head);
+    facts::add_premise(facts::kind_midpoints, of_ad.fact, of_bc.fact, 0, work.head);
     return add_midline_facts(a, b, c, d, of_ad.point, of_bc.point, work, budget);
   }
   if (of_ad.point == 0 && of_bc.point == 0) return result_nothing;
@@ -143,8 +143,8 @@ int midline_in_figure(int kind, int record, const std::array<int, 4>& v, bool le
     const known_midpoint other = stored_midpoint(other1, other2);
     if (other.point <= 0) continue;
     reason_rec reason;
-    prover::add_premise(kind, record, 0, 0, reason.head);
-    prover::add_premise(prover::kind_midpoints, fact, other.fact, 0, reason.head);
+    facts::add_premise(kind, record, 0, 0, reason.head);
+    facts::add_premise(facts::kind_midpoints, fact, other.fact, 0, reason.head);
     const auto& b = pairs[k].bases;
     return add_midline_facts(b[0], b[1], b[2], b[3], m, other.point, reason, budget);
   }
@@ -168,22 +168,22 @@ int midpoint_consequences_in_quadrilaterals(int record, int budget) {
   };
   const auto& t = quadrilateral_facts;
   for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r)
-    if (visit(prover::kind_trapezoids, r, t.trapezoids[r].layers[0].vertices, true)) return result;
+    if (visit(facts::kind_trapezoids, r, t.trapezoids[r].layers[0].vertices, true)) return result;
   for (int r = 1; r <= figure::table_counts.parallelograms_count; ++r)
-    if (visit(prover::kind_parallelograms, r, quadrilateral_vertices(t.parallelograms[r].layers[0].quadrilateral), false))
+    if (visit(facts::kind_parallelograms, r, quadrilateral_vertices(t.parallelograms[r].layers[0].quadrilateral),
+              false))
       return result;
   for (int r = 1; r <= figure::table_counts.rectangles_count; ++r)
-    if (visit(prover::kind_rectangles, r, quadrilateral_vertices(t.rectangles[r].layers[0].quadrilateral), false))
+    if (visit(facts::kind_rectangles, r, quadrilateral_vertices(t.rectangles[r].layers[0].quadrilateral), false))
       return result;
   for (int r = 1; r <= figure::table_counts.regular_polygons_count; ++r) {
     const auto& polygon = regular_polygons_table::live(r);
     if (polygon.vertex_count != 4) continue;
     const std::array<int, 4> v{polygon.vertices[0], polygon.vertices[1], polygon.vertices[2], polygon.vertices[3]};
-    if (visit(prover::kind_regular_polygons, r, v, false)) return result;
+    if (visit(facts::kind_regular_polygons, r, v, false)) return result;
   }
   for (int r = 1; r <= figure::table_counts.rhombi_count; ++r)
-    if (visit(prover::kind_rhombi, r, quadrilateral_vertices(t.rhombi[r].layers[0].quadrilateral), false))
-      return result;
+    if (visit(facts::kind_rhombi, r, quadrilateral_vertices(t.rhombi[r].layers[0].quadrilateral), false)) return result;
   return result;
 }
 
@@ -210,12 +210,12 @@ int recheck_trapezoid(int r, int budget) {
   const auto status = [r]() -> int& { return trapezoids_table::kind.tail(r).status; };
   const auto [a, b, c, d] = trapezoids_table::live(r).vertices;
   reason_rec own;
-  prover::add_premise(prover::kind_trapezoids, r, 0, 0, own.head);
+  facts::add_premise(facts::kind_trapezoids, r, 0, 0, own.head);
   reason_rec equal;
   if (shallowest_equality({{d, a, b, c}, {d, b, a, c}}, own, equal) && base_angles_alike(a, b, c, d)) {
     equal.head.rule = resources::rule_isosceles_trapezoid_definition;
     const int result = add_trapezoid({a, b, c, d, rules::class_isosceles_trapezoid}, equal, budget).result;
-    prover::set_fact_status(status(), prover::status_flag::consumed);
+    facts::set_fact_status(status(), facts::status_flag::consumed);
     if (result > result_stored) return result;
   }
   if (status() > 1) return result_nothing;
@@ -225,7 +225,7 @@ int recheck_trapezoid(int r, int budget) {
   if (!shallowest_equality({{a, b, c, d}}, stored, bases)) return result_nothing;
   bases.head.rule = resources::rule_parallelogram_by_parallel_equal_sides;
   const int result = add_parallelogram({a, b, c, d}, bases, budget).result;
-  prover::set_fact_status(status(), prover::status_flag::consumed);
+  facts::set_fact_status(status(), facts::status_flag::consumed);
   return result;
 }
 
@@ -243,28 +243,28 @@ int recheck_quadrilaterals_for_equal_sides(int budget) {
   const auto with_equal_adjacent_sides = [](int kind, int r, int quadrilateral, reason_rec& best) {
     const auto [a, b, c, d] = rules::quadrilateral_at(quadrilateral).vertices;
     reason_rec own;
-    prover::add_premise(kind, r, 0, 0, own.head);
+    facts::add_premise(kind, r, 0, 0, own.head);
     return shallowest_equality({{d, a, a, b}, {a, b, b, c}, {b, c, c, d}, {c, d, d, a}}, own, best);
   };
   for (int r = 1; r <= figure::table_counts.rectangles_count; ++r) {
-    if (rectangles_table::kind.tail(r).status >= prover::status_combined) continue;
+    if (rectangles_table::kind.tail(r).status >= facts::status_combined) continue;
     const int quadrilateral = rectangles_table::live(r).quadrilateral;
     reason_rec best;
-    if (!with_equal_adjacent_sides(prover::kind_rectangles, r, quadrilateral, best)) continue;
+    if (!with_equal_adjacent_sides(facts::kind_rectangles, r, quadrilateral, best)) continue;
     const auto [a, b, c, d] = rules::quadrilateral_at(quadrilateral).vertices;
     int stored = 0;
     result = rules::square_consequences(a, b, c, d, stored, best, square_budget);
-    prover::set_fact_status(rectangles_table::kind.tail(r).status, prover::status_flag::consumed);
+    facts::set_fact_status(rectangles_table::kind.tail(r).status, facts::status_flag::consumed);
     if (result > result_stored) return result;
   }
   for (int r = 1; r <= figure::table_counts.parallelograms_count; ++r) {
-    if (parallelograms_table::kind.tail(r).status >= prover::status_combined) continue;
+    if (parallelograms_table::kind.tail(r).status >= facts::status_combined) continue;
     const int quadrilateral = parallelograms_table::live(r).quadrilateral;
     reason_rec best;
-    if (!with_equal_adjacent_sides(prover::kind_parallelograms, r, quadrilateral, best)) continue;
+    if (!with_equal_adjacent_sides(facts::kind_parallelograms, r, quadrilateral, best)) continue;
     const auto [a, b, c, d] = rules::quadrilateral_at(quadrilateral).vertices;
     result = add_rhombus({a, b, c, d}, best, budget).result;
-    prover::set_fact_status(parallelograms_table::kind.tail(r).status, prover::status_flag::consumed);
+    facts::set_fact_status(parallelograms_table::kind.tail(r).status, facts::status_flag::consumed);
     if (result > result_stored) return result;
   }
   return result;
@@ -274,17 +274,17 @@ int apply_trapezoid_parallel_legs_rule(int budget) {
   if (!resources::rule_selected(resources::rule_parallelogram_by_parallel_sides_and_angles)) return result_nothing;
   int result = result_nothing;
   for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r) {
-    if (trapezoids_table::kind.tail(r).status >= prover::status_combined) continue;
+    if (trapezoids_table::kind.tail(r).status >= facts::status_combined) continue;
     const auto [a, b, c, d] = trapezoids_table::live(r).vertices;
     const int da = line_through(d, a), bc = line_through(b, c);
     int parallel = 0;
     if (da <= 0 || bc <= 0 || lines_known_parallel(da, bc, parallel) != -1 || parallel <= 0) continue;
     reason_rec reason;
     reason.head = trapezoids_table::kind.head(r);
-    prover::add_premise(prover::kind_parallel_lines, parallel, 0, 0, reason.head);
+    facts::add_premise(facts::kind_parallel_lines, parallel, 0, 0, reason.head);
     reason.head.rule = resources::rule_parallelogram_by_parallel_sides_and_angles;
     result = add_parallelogram({a, b, c, d}, reason, budget).result;
-    prover::set_fact_status(trapezoids_table::kind.tail(r).status, prover::status_flag::consumed);
+    facts::set_fact_status(trapezoids_table::kind.tail(r).status, facts::status_flag::consumed);
     if (result > result_stored) return result;
   }
   return result;
@@ -327,7 +327,7 @@ int diagonals_halved(int a, int b, int c, int d, int ac, int bd, const reason_re
   int position = 0;
   if (m.point <= 0 || !figure::insert_point_on_line(m.point, line, position, 0)) return result_nothing;
   halved = true;
-  prover::add_premise(prover::kind_midpoints, m.fact, 0, 0, work.head);
+  facts::add_premise(facts::kind_midpoints, m.fact, 0, 0, work.head);
   figure::register_point_pairs_of_line(line);
   // The facts on the line keep their ends' positions in its point list.
   refresh_line_refs(line, 0);
@@ -342,13 +342,13 @@ int diagonals_halved(int a, int b, int c, int d, int ac, int bd, const reason_re
 int parallelogram_consequences(int record, int budget) {
   const auto [a, b, c, d] = rules::quadrilateral_at(parallelograms_table::live(record).quadrilateral).vertices;
   reason_rec own;
-  prover::add_premise(prover::kind_parallelograms, record, 0, 0, own.head);
+  facts::add_premise(facts::kind_parallelograms, record, 0, 0, own.head);
   int result = result_nothing;
   const auto stop = [&result](int r) {
     result = r;
     return r > result_stored;
   };
-  if (prover::state.derive_areas == -1) {
+  if (facts::state.derive_areas == -1) {
     int code = 0;
     const std::array triangles{find_or_add_triangle(b, c, d, code), find_or_add_triangle(a, c, d, code),
                                find_or_add_triangle(a, b, d, code), find_or_add_triangle(a, b, c, code)};
@@ -362,7 +362,7 @@ int parallelogram_consequences(int record, int budget) {
   int perpendicular = 0;
   if (ac > 0 && bd > 0 && lines_known_perpendicular(ac, bd, perpendicular) == -1 && perpendicular > 0) {
     reason_rec work = own;
-    prover::add_premise(prover::kind_perpendicular_lines, perpendicular, 0, 0, work.head);
+    facts::add_premise(facts::kind_perpendicular_lines, perpendicular, 0, 0, work.head);
     if (stop(add_rhombus({a, b, c, d}, work, budget_store_only).result)) return result;
   }
   if (resources::rule_selected(resources::rule_parallelogram_sides)) {

@@ -2,8 +2,8 @@
 // the angles between those sides agree.
 #pragma once
 
+#include "facts/data/reason_records.h"
 #include "facts/data/segment_fact_tables.h"
-#include "prover/data/reason_records.h"
 
 namespace facts {
 
@@ -17,6 +17,6 @@ namespace facts {
 // stored proportion of the third sides.
 // The result is that of the last store.
 int similar_triangles_from_proportion(const proportion_layer_rec& proportion, int record,
-                                      const prover::reason_rec& reason, int budget);
+                                      const facts::reason_rec& reason, int budget);
 
 }  // namespace facts

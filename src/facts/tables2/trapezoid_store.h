@@ -4,8 +4,8 @@
 // a rectangle, and stores what it is.
 #pragma once
 
+#include "facts/data/reason_records.h"
 #include "facts/tables1/store_skeleton.h"
-#include "prover/data/reason_records.h"
 
 namespace facts {
 
@@ -28,6 +28,6 @@ struct trapezoid_operands {
 // Gives a result byte with the record found or stored (a parallelogram's
 // or rectangle's when the figure is one), or 0; 0 for a repeated vertex
 // or points that make no quadrilateral.
-store_result add_trapezoid(const trapezoid_operands& trapezoid, const prover::reason_rec& reason, int budget);
+store_result add_trapezoid(const trapezoid_operands& trapezoid, const facts::reason_rec& reason, int budget);
 
 }  // namespace facts

@@ -6,29 +6,29 @@
 #include "auxiliary/aid_state.h"
 
 #include "facts/data/area_tables.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/triangle_perimeter_text.h"
-#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 
 namespace facts {
 
-store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter, const prover::reason_rec& reason,
+store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter, const facts::reason_rec& reason,
                                     int budget) {
   const auto& [triangle, value] = perimeter;
   if (budget == budget_nothing || value.find('F') != std::string::npos) return {};
   triangle_perimeter_layer_rec key;
   key.triangle = triangle;
   key.value = value;
-  std::array<int, prover::sort_slot_capacity> after{};
+  std::array<int, facts::sort_slot_capacity> after{};
   triangle_perimeters_table::find(key, 0, after[0], give_position);
-  prover::reason_rec local = reason;
+  facts::reason_rec local = reason;
   prover::reason_depth(local.head);
-  const int record = append_fact(triangle_perimeters_table::kind, local, prover::status_new, after, [&key](int r) {
+  const int record = append_fact(triangle_perimeters_table::kind, local, facts::status_new, after, [&key](int r) {
     auto& fact = triangle_perimeters_table::live(r);
-    const prover::reason_head_rec head = fact.head;
+    const facts::reason_head_rec head = fact.head;
     fact = key;
     fact.head = head;
   });
@@ -36,7 +36,7 @@ store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter
   // A perimeter of a triangle that stood before the auxiliary level makes
   // the level useful.
   auto& aid = auxiliary::aid_state;
-  if (prover::state.prover_phase == prover::construction_phase && aid.aid_level > 0) {
+  if (facts::state.prover_phase == facts::construction_phase && aid.aid_level > 0) {
     auto& level = aid.aid_snapshots[aid.aid_level];
     const auto vertices = triangles_table::live(triangle).vertices;
     if (level.useful == 0 && triangle > 0 &&
@@ -44,8 +44,8 @@ store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter
       level.useful = -1;
   }
   return {report_new_fact(triangle_perimeter_text(triangle_perimeters_table::live(record), false),
-                          prover::kind_triangle_perimeters, record),
-          record, prover::kind_triangle_perimeters};
+                          facts::kind_triangle_perimeters, record),
+          record, facts::kind_triangle_perimeters};
 }
 
 }  // namespace facts

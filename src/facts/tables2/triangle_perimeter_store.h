@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "facts/data/reason_records.h"
 #include "facts/data/store_protocol.h"
-#include "prover/data/reason_records.h"
 
 namespace facts {
 
@@ -18,7 +18,7 @@ struct triangle_perimeter_operands {
 // A new record, in its sort order, announced. Gives the result byte with
 // the record (0 when nothing was stored: budget_nothing, an undefined value
 // or a full table).
-store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter, const prover::reason_rec& reason,
+store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter, const facts::reason_rec& reason,
                                     int budget);
 
 }  // namespace facts

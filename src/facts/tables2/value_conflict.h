@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "prover/data/reason_records.h"
+#include "facts/data/reason_records.h"
 
 namespace facts {
 
@@ -15,6 +15,6 @@ namespace facts {
 // for x and recorded, on a copy of the caller's `reason` with the stored
 // fact as a further premise. Gives a result byte: the solver's, else 0.
 int check_value_conflict(const std::string& stored, const std::string& fresh, int kind, int record,
-                         const prover::reason_head_rec& reason, int& budget);
+                         const facts::reason_head_rec& reason, int& budget);
 
 }  // namespace facts

@@ -11,13 +11,13 @@
 
 #include "figure/data/table_counts.h"
 
-namespace facts {
-struct store_rec;
+namespace prover {
+struct fact_operands_rec;
 }
 
-namespace prover {
+namespace facts {
 
-struct fact_operands_rec;
+struct store_rec;
 
 // A kind's place in a walk over the fact tables (0: left out), and whether
 // the walk reads only the records of the kind's first sort order.
@@ -30,10 +30,10 @@ struct fact_kind_row {
   int kind = 0;
   int figure::table_counts_rec::*count = nullptr;
   int pass = 0;  // place in a pass of the main loop; 0: not expanded by it
-  const facts::store_rec& (*store)() = nullptr;
+  const store_rec& (*store)() = nullptr;
   std::string (*text)(int record, bool row) = nullptr;
   int (*goal)(int goal, int kind, int record) = nullptr;
-  void (*operands)(int record, fact_operands_rec& out) = nullptr;
+  void (*operands)(int record, prover::fact_operands_rec& out) = nullptr;
   walk_place shorter;  // in the walk handing a shorter reason on
   int dependents = 0;  // place in the walk lowering the depths of derived facts
 };
@@ -54,4 +54,4 @@ const std::vector<const fact_kind_row*>& pass_rows();
 const std::vector<const fact_kind_row*>& shorter_walk_rows();
 const std::vector<const fact_kind_row*>& dependent_walk_rows();
 
-}  // namespace prover
+}  // namespace facts

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace prover {
+namespace facts {
 
 // One stored fact: its kind code and record number. Record 0 names none; a
 // negative number names the second value of a segment length or an area.
@@ -70,4 +70,4 @@ struct reason_rec {
 constexpr int max_fact_depth = 30;
 constexpr int max_equation_depth = 50;
 
-}  // namespace prover
+}  // namespace facts

@@ -1,8 +1,8 @@
-#include "prover/data/prover_state.h"
+#include "facts/data/prover_state.h"
 
 #include "figure/data/registry.h"
 
-namespace prover {
+namespace facts {
 
 prover_state_rec state;
 
@@ -11,4 +11,4 @@ const bool registered =
     figure::register_table({"prover_state", nullptr, nullptr, [] { state = prover_state_rec{}; }, figure::holds_no_elements});
 }  // namespace
 
-}  // namespace prover
+}  // namespace facts

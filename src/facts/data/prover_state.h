@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace prover {
+namespace facts {
 
 // `pause_request` values the toolbar writes.
 constexpr int pause_none = 0;
@@ -64,4 +64,4 @@ inline bool prover_running() {
   return state.prover_phase >= first_running_phase && state.prover_phase <= last_running_phase;
 }
 
-}  // namespace prover
+}  // namespace facts

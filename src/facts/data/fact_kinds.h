@@ -3,7 +3,7 @@
 // intermediate records instead of a fact table.
 #pragma once
 
-namespace prover {
+namespace facts {
 
 enum fact_kind : int {
   kind_collinear_points = 1,
@@ -63,4 +63,4 @@ enum fact_kind : int {
 // Codes that fit in the kind byte.
 constexpr int kind_code_count = 256;
 
-}  // namespace prover
+}  // namespace facts
