@@ -16,6 +16,7 @@
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
@@ -26,7 +27,6 @@
 #include "prover/proof_trace.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
-#include "rules/quadrilaterals.h"
 #include "statement/characters.h"
 #include "statement/entry_state.h"
 #include "statement/formula.h"
@@ -154,9 +154,9 @@ std::vector<info_row_rec> special_quadrilateral_rows() {
     for (int r = 1; r <= stored(table, count); ++r) {
       const int q = table[r].layers[0].quadrilateral;
       if (q < 1 || q > counts().quadrilaterals_count) continue;
-      const auto& quad = rules::quadrilateral_at(q);
+      const auto& quad = facts::quadrilateral_at(q);
       const int said =
-          kind == facts::kind_trapezoids && quad.class_code == rules::class_isosceles_trapezoid ? 867 : words;
+          kind == facts::kind_trapezoids && quad.class_code == facts::class_isosceles_trapezoid ? 867 : words;
       rows.push_back({{kind, r}, names(quad.vertices.data(), 4, "") + resources::string_text(said)});
     }
   };

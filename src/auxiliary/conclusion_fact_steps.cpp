@@ -19,6 +19,7 @@
 #include "facts/data/store_protocol.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/quadrilateral_judgements.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/tables1/angle_pairs.h"
@@ -30,7 +31,6 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "resources/theorem_list.h"
-#include "rules/quadrilaterals.h"
 
 namespace auxiliary {
 
@@ -84,8 +84,7 @@ int isosceles_trapezoid_diagonal_length(int k) {
   const int a = asked.points[0], b = asked.points[1];
   for (int i = 1; i <= figure::table_counts.trapezoids_count; ++i) {
     const facts::trapezoid_layer_rec t = facts::trapezoids_table::live(i);
-    if (t.quadrilateral <= 0 ||
-        rules::quadrilateral_at(t.quadrilateral).class_code != rules::class_isosceles_trapezoid)
+    if (t.quadrilateral <= 0 || facts::quadrilateral_at(t.quadrilateral).class_code != facts::class_isosceles_trapezoid)
       continue;
     const auto& p = t.vertices;
     if (!same_segment(a, b, p[0], p[2]) && !same_segment(a, b, p[1], p[3])) continue;
@@ -211,13 +210,13 @@ int angle_at_bisector_meet(int a) {
 
 std::string angle_quadruple_sum(int a, int b, int c, int d, bool quadrilateral) {
   if (quadrilateral) {
-    rules::quadrilateral_layer_rec key;
+    facts::quadrilateral_layer_rec key;
     int record = 0, position = 0;
     if (facts::find_quadrilateral_reordered(vertex_of(a), vertex_of(b), vertex_of(c), vertex_of(d), key, record,
                                             position) != -1)
       return "";
     const std::array<int, 4> mine{a, b, c, d};
-    for (const int angle : rules::quadrilateral_at(record).vertex_angles)
+    for (const int angle : facts::quadrilateral_at(record).vertex_angles)
       if (std::find(mine.begin(), mine.end(), angle) == mine.end()) return "";
     return "360";
   }

@@ -28,6 +28,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_candidates.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
@@ -35,7 +36,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "prover/main_loop.h"
-#include "rules/quadrilaterals.h"
 
 namespace auxiliary {
 
@@ -120,7 +120,7 @@ int diagonals_of_special_quadrilaterals(int& result, facts::reason_head_rec& pre
                                 : kind == facts::kind_rectangles   ? facts::rectangles_table::live(r).quadrilateral
                                                                    : facts::rhombi_table::live(r).quadrilateral;
       if (quadrilateral <= 0 || quadrilateral > figure::table_counts.quadrilaterals_count) continue;
-      if (stops(meet_diagonals(rules::quadrilateral_at(quadrilateral).vertices, result, premises))) return result;
+      if (stops(meet_diagonals(facts::quadrilateral_at(quadrilateral).vertices, result, premises))) return result;
     }
   }
   const int count = figure::table_counts.regular_polygons_count;

@@ -5,11 +5,11 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
+#include "facts/index/quadrilateral_name.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/points.h"
 #include "prover/fact_text.h"
-#include "rules/quadrilateral_name.h"
 #include "rules/vector_values.h"
 
 namespace auxiliary {
@@ -63,7 +63,7 @@ int add_asked_unknown(int i) {
       n = unknown_element("设直线" + prover::triangle_name_text(area.component, 1) + "= x", kind, reason);
       stored = facts::add_triangle_area({area.component, "x"}, reason, facts::budget_store_only);
     } else {
-      n = unknown_element("设直线" + rules::quadrilateral_name(rules::quadrilateral_at(area.component), 1) + "= x",
+      n = unknown_element("设直线" + facts::quadrilateral_name(facts::quadrilateral_at(area.component), 1) + "= x",
                           kind, reason);
       stored = facts::add_quadrilateral_area({area.component, "x"}, reason, facts::budget_store_only);
     }

@@ -5,11 +5,11 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
-#include "rules/quadrilaterals.h"
 
 namespace combine {
 
@@ -100,7 +100,7 @@ int relate_triangles_sharing_side(int a, int b, int& first, int& second, int& th
   if (common_line(s2, a3, b3) != 0) return relate_bases(a, b, s1, s2, a3, b3, first, second, third);
   if (common_line(s1, a3, b3) != 0) return relate_bases(a, b, s2, s1, a3, b3, first, second, third);
   if (orientation(a3, s1, s2) * orientation(b3, s1, s2) >= 0) return 0;
-  quadrilateral = rules::find_or_add_quadrilateral(s2, a3, s1, b3);
+  quadrilateral = facts::find_or_add_quadrilateral(s2, a3, s1, b3);
   if (b < a) return facts::second_follows_first;
   first = b;
   second = a;

@@ -13,6 +13,7 @@
 #include "facts/index/area_judgements.h"
 #include "facts/index/changed_line_relations.h"
 #include "facts/index/figure_predicates.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/ratio_transforms.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/segment_stores.h"
@@ -21,7 +22,6 @@
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/area_of_figure.h"
-#include "rules/quadrilaterals.h"
 
 namespace combine {
 
@@ -35,7 +35,7 @@ figure::polygon_rec figure_of(const facts::area_layer_rec& area) {
     const auto v = facts::triangles_table::live(area.component).vertices;
     for (int x : v) f.vertices[f.vertex_count++] = x;
   } else {
-    const auto v = rules::quadrilateral_at(area.component).vertices;
+    const auto v = facts::quadrilateral_at(area.component).vertices;
     for (int x : v) f.vertices[f.vertex_count++] = x;
   }
   return f;

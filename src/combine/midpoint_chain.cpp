@@ -54,7 +54,7 @@ facts::premise_rec trapezoid_with_bases(int p, int q, int r, int s) {
           0 ||
       record <= 0 || quadrilateral <= 0)
     return {};
-  const auto& round = rules::quadrilateral_at(quadrilateral).vertices;
+  const auto& round = facts::quadrilateral_at(quadrilateral).vertices;
   if (!adjacent(round, p, q) || !adjacent(round, q, r) || !adjacent(round, r, s) || !adjacent(round, s, p)) return {};
   return {class_code, record};
 }

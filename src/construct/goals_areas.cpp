@@ -19,6 +19,7 @@
 #include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/equations_of_terms.h"
@@ -27,7 +28,6 @@
 #include "figure/points.h"
 #include "prover/circle_through_points.h"
 #include "resources/theorem_selection.h"
-#include "rules/quadrilaterals.h"
 #include "statement/characters.h"
 #include "statement/sentences.h"
 
@@ -51,7 +51,7 @@ int triangle_of(const statement::sentence_rec& s, int first) {
 }
 
 int quadrilateral_of(const statement::sentence_rec& s) {
-  return rules::find_or_add_quadrilateral(s.slots[0], s.slots[1], s.slots[2], s.slots[3]);
+  return facts::find_or_add_quadrilateral(s.slots[0], s.slots[1], s.slots[2], s.slots[3]);
 }
 
 // A typed area from the letter fields from `first` on: the digits and

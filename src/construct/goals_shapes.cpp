@@ -6,10 +6,10 @@
 #include "construct/goal_protocol.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/index/triangle_judgements.h"
 #include "figure/data/table_counts.h"
-#include "rules/quadrilaterals.h"
 #include "statement/sentences.h"
 
 namespace construct {
@@ -40,7 +40,7 @@ int file_regular_polygon(int g, const statement::sentence_rec& s, int count) {
 }
 
 int quadrilateral_of(const statement::sentence_rec& s) {
-  return rules::find_or_add_quadrilateral(s.slots[0], s.slots[1], s.slots[2], s.slots[3]);
+  return facts::find_or_add_quadrilateral(s.slots[0], s.slots[1], s.slots[2], s.slots[3]);
 }
 
 // The first square fact of quadrilateral q.
@@ -153,7 +153,7 @@ void enter_isosceles_trapezoid_conclusion(int row) {
   const auto& s = sentence_of(row);
   const int g = next_goal_index();
   draw_polygon_sides(s, 0, 4);
-  goal_registry.conclusion_kinds[g] = rules::class_isosceles_trapezoid;
+  goal_registry.conclusion_kinds[g] = facts::class_isosceles_trapezoid;
   auto& normal = goal_registry.conclusion_trapezoids[g][goal_normal_layer];
   normal = {};
   const int q = quadrilateral_of(s);
@@ -163,7 +163,7 @@ void enter_isosceles_trapezoid_conclusion(int row) {
   // quadrilateral keeps its vertices in the order of its orientation, which
   // may run against the sentence's (A, D, C, B): its first side is then a
   // leg, and the order is turned by one place.
-  const auto& v = rules::quadrilateral_at(q).vertices;
+  const auto& v = facts::quadrilateral_at(q).vertices;
   const auto is_base = [&s](int p, int r) {
     return (p == s.slots[0] && r == s.slots[1]) || (p == s.slots[1] && r == s.slots[0]) ||
            (p == s.slots[2] && r == s.slots[3]) || (p == s.slots[3] && r == s.slots[2]);

@@ -7,10 +7,10 @@
 #include "arith/add.h"
 #include "arith/flags.h"
 #include "facts/data/bisection.h"
+#include "facts/index/angle_groups.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/angle_descriptor.h"
-#include "rules/angle_groups.h"
 
 namespace figure {
 
@@ -34,12 +34,12 @@ int find_or_add_angle(const angle_layer_rec& descriptor, int sign, int group) {
   angle.angle_case = case_of(angle);
   if (group == 0) group = facts::first_group_of_lines(angle.first_line, angle.second_line);
   if (group == 0) {
-    rules::angle_group_layer_rec templ;
+    facts::angle_group_layer_rec templ;
     templ.group_lines = {angle.first_line, angle.second_line};
-    rules::find_or_add_angle_group(templ, -1, group, 0);
+    facts::find_or_add_angle_group(templ, -1, group, 0);
   }
   angle.group = group;
-  auto& owner = rules::angle_group_at(group);
+  auto& owner = facts::angle_group_at(group);
   // A group of known size gives it to its new angle; the size is known
   // before the angle takes its place in the order by size.
   if (owner.value_relation > 0) {

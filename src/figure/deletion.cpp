@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/data/settings.h"
+#include "facts/index/angle_groups.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/data/registry.h"
@@ -13,7 +14,6 @@
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "rules/angle_groups.h"
 #include "statement/circle_slots.h"
 #include "statement/point_names.h"
 #include "statement/sentences.h"

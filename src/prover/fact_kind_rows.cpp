@@ -4,6 +4,7 @@
 #include <array>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/arc_stores.h"
 #include "facts/tables1/double_segment_sum_store.h"
@@ -32,7 +33,6 @@
 #include "rules/area_relation_text.h"
 #include "rules/quadratic_equations.h"
 #include "rules/trig_values_store.h"
-#include "rules/quadrilaterals.h"
 #include "rules/term_text.h"
 #include "rules/trig_value_facts.h"
 

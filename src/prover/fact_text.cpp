@@ -24,6 +24,7 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/index/circle_quantities.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/reason_comparison.h"
 #include "facts/tables1/arc_stores.h"
 #include "facts/tables1/common_parts.h"
@@ -52,7 +53,6 @@
 #include "resources/theorem_selection.h"
 #include "rules/area_relation_text.h"
 #include "rules/quadratic_equations.h"
-#include "rules/quadrilaterals.h"
 #include "rules/term_text.h"
 #include "rules/trig_value_facts.h"
 #include "rules/vector_values.h"
@@ -318,7 +318,7 @@ void show_segments(int kind, int number) {
       return;
     }
     case facts::kind_parallelograms: {
-      const auto& v = rules::quadrilateral_at(facts::parallelograms_table::live(record).quadrilateral).vertices;
+      const auto& v = facts::quadrilateral_at(facts::parallelograms_table::live(record).quadrilateral).vertices;
       for (int k = 0; k < 4; ++k) dashed(v[k], v[(k + 1) % 4]);
       return;
     }
@@ -449,14 +449,14 @@ std::string square_sentence(int number) {
   const auto& squares = facts::quadrilateral_facts.squares;
   if (number < 1 || number > figure::table_counts.squares_count || number >= int(squares.size())) return {};
   std::string vertices;
-  for (int p : rules::quadrilateral_at(squares[number].layers[figure::live_layer].quadrilateral).vertices)
+  for (int p : facts::quadrilateral_at(squares[number].layers[figure::live_layer].quadrilateral).vertices)
     vertices += name(p);
   return vertices + text(square_ending);
 }
 
 std::string parallelogram_sentence(int number) {
   std::string vertices;
-  for (int p : rules::quadrilateral_at(facts::parallelograms_table::live(number).quadrilateral).vertices)
+  for (int p : facts::quadrilateral_at(facts::parallelograms_table::live(number).quadrilateral).vertices)
     vertices += name(p);
   return vertices + text(parallelogram_ending);
 }

@@ -29,6 +29,7 @@
 #include "facts/index/midpoint_judgement.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/quadrilateral_judgements.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/index/segment_judgements.h"
@@ -45,7 +46,6 @@
 #include "prover/goal_check_support.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
-#include "rules/quadrilaterals.h"
 #include "statement/solving.h"
 
 namespace prover {
@@ -659,7 +659,7 @@ int test_parallelogram(int goal, int kind, int) {
   if (facts::judge_parallelogram(v[0], v[1], v[2], v[3], record, position, quadrilateral, class_code) != -1 ||
       record <= 0)
     return 0;
-  if (class_code == rules::class_parallelogram) return record_fact_proof(goal, facts::kind_parallelograms, record);
+  if (class_code == facts::class_parallelogram) return record_fact_proof(goal, facts::kind_parallelograms, record);
   facts::reason_rec reason;
   facts::add_premise(class_code, record, 0, 0, reason.head);
   reason_depth(reason.head);

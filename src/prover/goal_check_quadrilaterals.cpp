@@ -12,10 +12,10 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables2/trapezoid_store.h"
 #include "figure/data/table_counts.h"
 #include "prover/goal_check_support.h"
-#include "rules/quadrilaterals.h"
 
 namespace prover::goal_tests {
 
@@ -25,13 +25,13 @@ namespace {
 // none. A quadrilateral known as a parallelogram or more is no trapezoid.
 int trapezoid_of_goal(const construct::trapezoid_goal_rec& g, int& quadrilateral) {
   const auto& p = g.points;
-  int record = 0, class_code = rules::class_trapezoid;
+  int record = 0, class_code = facts::class_trapezoid;
   std::array<int, 4> vertices{};
   constexpr int may_add = 0;
   if (facts::judge_trapezoid(p[0], p[1], p[2], p[3], record, vertices, quadrilateral, facts::position_test_only,
                              class_code, may_add) == 0)
     return 0;
-  if (class_code != rules::class_trapezoid && class_code != rules::class_isosceles_trapezoid) return 0;
+  if (class_code != facts::class_trapezoid && class_code != facts::class_isosceles_trapezoid) return 0;
   return record >= 1 && record <= figure::table_counts.trapezoids_count ? record : 0;
 }
 
@@ -49,7 +49,7 @@ int test_isosceles_trapezoid(int goal, int, int) {
   int quadrilateral = 0;
   const int record = trapezoid_of_goal(g, quadrilateral);
   if (record == 0 || quadrilateral <= 0) return 0;
-  if (rules::quadrilateral_at(quadrilateral).class_code != rules::class_isosceles_trapezoid) {
+  if (facts::quadrilateral_at(quadrilateral).class_code != facts::class_isosceles_trapezoid) {
     // Equal legs make it isosceles only where its base angles are alike:
     // otherwise the legs are parallel and the figure a parallelogram.
     const auto& p = g.points;
@@ -60,7 +60,7 @@ int test_isosceles_trapezoid(int goal, int, int) {
     for (int i = 0; i < legs.head.premise_count; ++i)
       facts::add_premise(legs.head.premises[i].kind, legs.head.premises[i].record, 0, 0, head);
     reason_depth(head);
-    rules::quadrilateral_at(quadrilateral).class_code = rules::class_isosceles_trapezoid;
+    facts::quadrilateral_at(quadrilateral).class_code = facts::class_isosceles_trapezoid;
   }
   // Proved, the goal is its trapezoid fact's, whose sentence says that it
   // is isosceles: the proof and the reason tree name it by that kind.
@@ -84,7 +84,7 @@ int test_square(int goal, int kind, int record) {
   if (polygon.vertex_count != 4 || quadrilateral < 1 || quadrilateral > figure::table_counts.quadrilaterals_count)
     return 0;
   // The same four points make the same square, in whatever order.
-  std::array<int, 4> corners = rules::quadrilateral_at(quadrilateral).vertices;
+  std::array<int, 4> corners = facts::quadrilateral_at(quadrilateral).vertices;
   std::array<int, 4> polygon_corners{};
   std::copy_n(polygon.vertices.begin(), 4, polygon_corners.begin());
   std::sort(corners.begin(), corners.end());

@@ -13,6 +13,7 @@
 #include "construct/typed_value_reader.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/figure_predicates.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/arc_stores.h"
@@ -46,7 +47,6 @@
 #include "prover/point_letters.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
-#include "rules/quadrilaterals.h"
 #include "rules/square_consequences.h"
 #include "statement/characters.h"
 #include "statement/entry_state.h"
@@ -373,12 +373,12 @@ bool apply_relation(intake& in, int code) {
       return true;
     }
     case -15: {
-      facts::add_trapezoid({s(0), s(1), s(2), s(3), rules::class_trapezoid}, in.given(), facts::budget_store_only);
+      facts::add_trapezoid({s(0), s(1), s(2), s(3), facts::class_trapezoid}, in.given(), facts::budget_store_only);
       parallel_lines(in, line_through(s(0), s(1)), line_through(s(2), s(3)));
       return true;
     }
     case -14: {
-      facts::add_trapezoid({s(0), s(1), s(2), s(3), rules::class_isosceles_trapezoid}, in.given(),
+      facts::add_trapezoid({s(0), s(1), s(2), s(3), facts::class_isosceles_trapezoid}, in.given(),
                            facts::budget_store_only);
       return true;
     }

@@ -9,6 +9,7 @@
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/angle_groups.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/line_refs.h"
 #include "figure/collinear_points.h"
@@ -20,7 +21,6 @@
 #include "figure/lines.h"
 #include "figure/new_points.h"
 #include "prover/line_vectors.h"
-#include "rules/angle_groups.h"
 #include "rules/points_on_circle.h"
 #include "statement/point_names.h"
 
@@ -79,7 +79,7 @@ int seed_lines() {
           if (result >= stop_result) return result;
         }
     for (int earlier = 1; earlier < line; ++earlier)
-      if (figure::valid_line(earlier)) rules::add_angle_group_of_lines(line, earlier);
+      if (figure::valid_line(earlier)) facts::add_angle_group_of_lines(line, earlier);
   }
   return 0;
 }

@@ -5,11 +5,11 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/data/table_counts.h"
 #include "resources/theorem_list.h"
-#include "rules/quadrilaterals.h"
 
 namespace rules {
 
@@ -49,7 +49,7 @@ int add_area_of_figure(int kind, int component, const std::string& value, int& m
     result = stored.result;
     mode = stored.record;
   } else if (component > 0 && component <= figure::table_counts.quadrilaterals_count) {
-    const auto v = quadrilateral_at(component).vertices;
+    const auto v = facts::quadrilateral_at(component).vertices;
     const facts::store_result stored =
         facts::add_quadrilateral_area_fact({v[0], v[1], v[2], v[3], value}, reason, facts::budget_store_only);
     result = stored.result;

@@ -3,10 +3,10 @@
 #include "arith/display_text.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/quadrilateral_name.h"
+#include "facts/index/quadrilaterals.h"
 #include "figure/points.h"
 #include "resources/string_table.h"
-#include "rules/quadrilateral_name.h"
-#include "rules/quadrilaterals.h"
 
 namespace rules {
 
@@ -24,7 +24,8 @@ std::string area_component_text(const facts::area_component_rec& component) {
   }
   if (component.kind == facts::kind_quadrilateral && component.number > 0 &&
       component.number <= figure::table_counts.quadrilaterals_count)
-    return resources::string_text(quadrilateral_words) + quadrilateral_name(quadrilateral_at(component.number), 1);
+    return resources::string_text(quadrilateral_words) +
+           facts::quadrilateral_name(facts::quadrilateral_at(component.number), 1);
   return "";
 }
 

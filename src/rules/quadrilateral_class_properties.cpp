@@ -12,6 +12,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
@@ -26,7 +27,6 @@
 #include "figure/lines.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
-#include "rules/quadrilaterals.h"
 
 namespace rules {
 
@@ -114,14 +114,14 @@ reason_rec with_rule(const reason_rec& reason, int rule) {
 
 int apply_special_quadrilateral_properties(int quadrilateral, int class_code, const reason_rec& reason) {
   if (class_code == 0 || quadrilateral <= 0) return result_nothing;
-  auto& record = quadrilateral_at(quadrilateral);
+  auto& record = facts::quadrilateral_at(quadrilateral);
   // A class only rises: a square stays one. The class fact is the reason's
   // first premise.
   if (record.class_code < class_code && reason.head.premise_count > 0) {
     record.class_code = class_code;
     record.class_number = reason.head.premises[0].record;
   }
-  const quadrilateral_layer_rec q = record;
+  const facts::quadrilateral_layer_rec q = record;
   const auto [a, b, c, d] = q.vertices;
   const reason_rec& r = reason;
   int result = result_nothing;

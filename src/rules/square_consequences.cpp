@@ -14,6 +14,7 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/quadrilateral_judgements.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -29,7 +30,6 @@
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
-#include "rules/quadrilaterals.h"
 #include "statement/sentences.h"
 
 namespace rules {
@@ -48,7 +48,7 @@ struct corners {
   int side_line(int i) const { return figure::line_through(at(i), at(i + 1)); }
 };
 
-corners corners_of(int quadrilateral) { return {quadrilateral_at(quadrilateral).vertices}; }
+corners corners_of(int quadrilateral) { return {facts::quadrilateral_at(quadrilateral).vertices}; }
 
 // Two squares with a side on one line and a corner in common have the same
 // perpendicular to that line at the corner: their sides there lie on one
@@ -85,7 +85,7 @@ int merge_with_earlier_squares(int record, const reason_rec& reason, int budget)
 // What every square gives: perpendicular diagonals, parallel opposite
 // sides, congruent corner triangles, right angles at the corners and 45°
 // between each side and diagonal.
-int square_properties(const corners& s, const quadrilateral_layer_rec q, const reason_rec& r) {
+int square_properties(const corners& s, const facts::quadrilateral_layer_rec q, const reason_rec& r) {
   int result = result_nothing;
   const auto stop = [&result](int outcome) {
     result = outcome;
@@ -203,7 +203,7 @@ int square_consequences(int a, int b, int c, int d, int& record, const reason_re
   facts::add_premise(facts::kind_squares, record, 0, 0, own.head);
   own.head.rule = reason.head.rule;
   const corners s = corners_of(quadrilateral);
-  result = square_properties(s, quadrilateral_at(quadrilateral), own);
+  result = square_properties(s, facts::quadrilateral_at(quadrilateral), own);
   if (result > result_stored) return result;
 
   std::string value;

@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/index/quadrilaterals.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
-#include "rules/quadrilaterals.h"
 #include "statement/sentences.h"
 
 namespace rules {
@@ -64,7 +64,7 @@ void scan_conditions_for_circles_and_quadrilaterals() {
   for (int s = figure::table_counts.squares_count; s >= 1; --s) {
     const int own_row = -facts::squares_table::kind.tail(s).step_number - 1;
     const auto square_sentence = [](int code, int) { return code == code_square; };
-    for (const int vertex : quadrilateral_at(facts::squares_table::live(s).quadrilateral).vertices)
+    for (const int vertex : facts::quadrilateral_at(facts::squares_table::live(s).quadrilateral).vertices)
       if (!named_elsewhere(vertex, own_row, square_sentence)) hide_from_prover(vertex);
   }
 }

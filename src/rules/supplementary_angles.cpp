@@ -1,6 +1,7 @@
 #include "rules/supplementary_angles.h"
 
 #include "facts/data/fact_kinds.h"
+#include "facts/index/angle_groups.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
@@ -10,7 +11,6 @@
 #include "figure/data/tables.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
-#include "rules/angle_groups.h"
 #include "rules/triangle_pairs.h"
 
 namespace rules {
@@ -31,8 +31,8 @@ int spread_over_groups(const angle_layer_rec& a, const angle_layer_rec& b, const
   int result = facts::result_nothing;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) {
-      const int x = angle_group_at(a.group).quadrant_angles[(a.angle_case + i) % 4];
-      const int y = angle_group_at(b.group).quadrant_angles[(b.angle_case + j) % 4];
+      const int x = facts::angle_group_at(a.group).quadrant_angles[(a.angle_case + i) % 4];
+      const int y = facts::angle_group_at(b.group).quadrant_angles[(b.angle_case + j) % 4];
       if (x <= 0 || y <= 0) continue;
       if ((i + j) % 2 == 1) {
         result = facts::equal_angles_consequences(0, x, y, 0, 0, 0, 0, reason, 1);

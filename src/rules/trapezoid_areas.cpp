@@ -6,12 +6,12 @@
 #include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/table_counts.h"
-#include "rules/quadrilaterals.h"
 
 namespace rules {
 
@@ -30,7 +30,7 @@ void add(const facts::premise_rec& premise, facts::reason_rec& reason) {
 int trapezoid_area_consequences(int t) {
   const facts::trapezoid_layer_rec trapezoid = trapezoids_table::live(t);
   if (trapezoid.height_fact == 0 || trapezoid.quadrilateral == 0) return facts::result_nothing;
-  if (!quadrilateral_at(trapezoid.quadrilateral).area.empty()) return facts::result_nothing;
+  if (!facts::quadrilateral_at(trapezoid.quadrilateral).area.empty()) return facts::result_nothing;
   facts::reason_rec reason;
   add({facts::kind_segment_lengths, trapezoid.height_fact}, reason);
   const std::string& height = length_value(trapezoid.height_fact);

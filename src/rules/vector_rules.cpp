@@ -9,12 +9,12 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/term_judgement.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
 #include "prover/line_vectors.h"
-#include "rules/quadrilaterals.h"
 #include "rules/vector_values.h"
 
 namespace rules {
@@ -77,7 +77,7 @@ int across_quadrilaterals(int n, const vector_ref& x) {
     if (Table::kind.tail(r).status == facts::status_deleted) continue;
     const int q = Table::live(r).quadrilateral;
     if (q < 1 || q > figure::table_counts.quadrilaterals_count) continue;
-    const auto [a, b, c, d] = quadrilateral_at(q).vertices;
+    const auto [a, b, c, d] = facts::quadrilateral_at(q).vertices;
     const std::array<std::array<int, 4>, 4> opposite{{{a, b, d, c}, {d, c, a, b}, {b, c, a, d}, {a, d, b, c}}};
     for (const auto& [p, q1, s, t] : opposite) {
       const std::string value = x.value_of(p, q1);

@@ -25,6 +25,7 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/circle_quantities.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/common_parts.h"
@@ -40,7 +41,6 @@
 #include "filed_facts.h"
 #include "platform/platform_state.h"
 #include "platform/ui.h"
-#include "rules/quadrilaterals.h"
 #include "shell_fixture.h"
 #include "statement/entry_state.h"
 
@@ -167,13 +167,13 @@ TEST_F(InfoBase, SpecialQuadrilateralsListEveryClassAndTheRegularSquares) {
   const char* letters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S"};
   int p[19];
   for (int i = 0; i < 19; ++i) p[i] = named_point(letters[i], 10 + 10 * i, 10 + 5 * i);
-  auto& quads = rules::quadrilaterals;
+  auto& quads = facts::quadrilaterals;
   quads.resize(5);
   figure::table_counts.quadrilaterals_count = 4;
-  const int classes[] = {rules::class_isosceles_trapezoid, rules::class_parallelogram, rules::class_rectangle,
-                         rules::class_square};
+  const int classes[] = {facts::class_isosceles_trapezoid, facts::class_parallelogram, facts::class_rectangle,
+                         facts::class_square};
   for (int q = 1; q <= 4; ++q) {
-    auto& layer = rules::quadrilateral_at(q);
+    auto& layer = facts::quadrilateral_at(q);
     layer.vertices = {p[4 * q - 4], p[4 * q - 3], p[4 * q - 2], p[4 * q - 1]};
     layer.class_code = classes[q - 1];
   }
@@ -222,7 +222,7 @@ TEST_F(InfoBase, TriangleAndQuadrilateralAreasAreListedApart) {
   facts::add_triangle_area({facts::find_or_add_triangle(a, b, c, code), "2'3"}, {}, facts::budget_store_only);
   // A quadrilateral's area is kept while an area rule is chosen.
   facts::testing::only_rules chosen({resources::rule_triangle_area});
-  facts::add_quadrilateral_area({rules::find_or_add_quadrilateral(a, b, c, d), "12"}, {}, facts::budget_store_only);
+  facts::add_quadrilateral_area({facts::find_or_add_quadrilateral(a, b, c, d), "12"}, {}, facts::budget_store_only);
   facts::add_triangle_area({facts::find_or_add_triangle(a, c, d, code), "5"}, {}, facts::budget_store_only);
   open_base();
   EXPECT_TRUE(platform::is_enabled("area_of_triangle"));

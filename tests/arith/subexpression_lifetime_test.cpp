@@ -6,10 +6,10 @@
 #include "arith/arith.h"
 #include "arith/flags.h"
 #include "construct/data/counts.h"
+#include "facts/index/angle_groups.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/data/registry.h"
 #include "figure/figure.h"
-#include "rules/angle_groups.h"
 #include "statement/statement.h"
 
 namespace {

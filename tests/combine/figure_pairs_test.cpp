@@ -18,10 +18,10 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/points.h"
 #include "resources/theorem_list.h"
-#include "rules/quadrilaterals.h"
 
 namespace combine::testing {
 namespace {

@@ -14,6 +14,7 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
@@ -23,7 +24,6 @@
 #include "figure/lines.h"
 #include "platform/dialogs.h"
 #include "platform/ui.h"
-#include "rules/quadrilaterals.h"
 #include "statement/entry_state.h"
 
 namespace construct::testing {
@@ -290,7 +290,7 @@ TEST_F(GoalTest, IsoscelesTrapezoidIsFiledWithoutMarkingItsQuadrilateral) {
   EXPECT_EQ(goals.conclusion_kinds[0], 'l');
   const auto& entry = goals.conclusion_trapezoids[0][goal_normal_layer];
   ASSERT_GT(entry.quadrilateral, 0);
-  EXPECT_EQ(rules::quadrilateral_at(entry.quadrilateral).class_code, rules::class_none);
+  EXPECT_EQ(facts::quadrilateral_at(entry.quadrilateral).class_code, facts::class_none);
   const int first = entry.points[0];
   EXPECT_TRUE(first == 1 || first == 3) << "the bases are the entry's first and third sides";
 }
@@ -502,8 +502,8 @@ TEST_F(SegmentGoalTest, AMidpointGoalOnTheLineIsFiledAsAMidpoint) {
 TEST_F(GoalTest, ASquareAlreadyStoredProvesTheSquareGoal) {
   const int a = point("A", 20, 20), b = point("B", 120, 20), c = point("C", 120, 120), d = point("D", 20, 120);
   point("E", 200, 60);
-  const int other = rules::find_or_add_quadrilateral(a, b, c, 5);
-  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  const int other = facts::find_or_add_quadrilateral(a, b, c, 5);
+  const int q = facts::find_or_add_quadrilateral(a, b, c, d);
   auto& squares = facts::quadrilateral_facts.squares;
   squares.resize(3);
   squares[1].layers[0].quadrilateral = other;

@@ -3,7 +3,7 @@
 #include "facts/tables1/angle_pairs.h"
 
 #include "angle_figure_fixture.h"
-#include "rules/angle_groups.h"
+#include "facts/index/angle_groups.h"
 
 namespace facts::testing {
 namespace {
@@ -50,13 +50,13 @@ TEST_F(AnglePairTest, ClassifiedOverTheThirdAngle) {
   const int bam = angle(b, a, m), mac = angle(m, a, c), bac = angle(b, a, c);
   int representative = 0, third = 0;
   std::uint8_t code = 0, raw_code = 0;
-  EXPECT_EQ(rules::classify_angle_pair(bam, mac, representative, third, code, raw_code), -1);
+  EXPECT_EQ(classify_angle_pair(bam, mac, representative, third, code, raw_code), -1);
   EXPECT_EQ(representative, bac);
   EXPECT_EQ(third, bac);
   EXPECT_EQ(code, 3);
   EXPECT_EQ(raw_code, 3);
   // Vertical angles are one angle of their group, not a pair over a third.
-  EXPECT_EQ(rules::classify_angle_pair(angle(a, c, b), angle(d, c, e), representative, third, code, raw_code), 0);
+  EXPECT_EQ(classify_angle_pair(angle(a, c, b), angle(d, c, e), representative, third, code, raw_code), 0);
   EXPECT_EQ(representative, 0);
   EXPECT_EQ(code, 0);
 }

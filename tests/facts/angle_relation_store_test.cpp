@@ -11,10 +11,10 @@
 #include "angle_figure_fixture.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/prover_state.h"
+#include "facts/index/angle_groups.h"
 #include "facts/index/angle_index.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
-#include "rules/angle_groups.h"
 #include "support/fact_audit.h"
 #include "support/index_checker.h"
 
@@ -144,7 +144,7 @@ TEST_F(AngleRelationStoreTest, ASizeSpreadsToTheFourAnglesOfItsGroup) {
     EXPECT_EQ(figure::angle_at(x).value, size);
     EXPECT_EQ(figure::angle_at(x).value_relation, 1);
   }
-  const auto& group = rules::angle_group_at(figure::angle_at(acb).group);
+  const auto& group = angle_group_at(figure::angle_at(acb).group);
   EXPECT_EQ(group.group_value, "130");
   EXPECT_EQ(group.value_relation, 1);
   // Each angle is found by its size.

@@ -6,6 +6,7 @@
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables2/area_stores.h"
 #include "rules/area_relation_text.h"
@@ -29,7 +30,6 @@
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
-#include "rules/quadrilaterals.h"
 #include "support/index_checker.h"
 
 namespace facts {
@@ -101,11 +101,11 @@ TEST_F(AreaStores, RefusedAreasStoreNothing) {
 }
 
 TEST_F(AreaStores, AQuadrilateralAreaIsKeptWhileAnAreaRuleIsSelected) {
-  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  const int q = find_or_add_quadrilateral(a, b, c, d);
   {
     testing::only_rules none({});
     EXPECT_EQ(add_quadrilateral_area({q, "12"}, given, budget_store_only).result, 0);
-    EXPECT_EQ(rules::quadrilateral_at(q).area, "12");
+    EXPECT_EQ(quadrilateral_at(q).area, "12");
     EXPECT_EQ(figure::table_counts.areas_count, 0);
   }
   testing::only_rules area_rules({resources::rule_triangle_area});
@@ -118,7 +118,7 @@ TEST_F(AreaStores, AQuadrilateralAreaIsKeptWhileAnAreaRuleIsSelected) {
   EXPECT_EQ(again.result, 0);
   EXPECT_EQ(again.record, 1);
   EXPECT_EQ(figure::table_counts.areas_count, 1);
-  EXPECT_EQ(rules::quadrilateral_at(q).area, "12");
+  EXPECT_EQ(quadrilateral_at(q).area, "12");
 }
 
 // The fixture's points with lines AB and BC: AB ⊥ BC at B.
@@ -162,7 +162,7 @@ TEST_F(AreaConsequences, AnAreaRelationGivesThePartsOfAKnownWhole) {
   int code = 0;
   const int abd = find_or_add_triangle(a, b, d, code);
   const int bcd = find_or_add_triangle(b, c, d, code);
-  const int abcd = rules::find_or_add_quadrilateral(a, b, c, d);
+  const int abcd = find_or_add_quadrilateral(a, b, c, d);
   testing::only_rules chosen({resources::rule_triangle_area});
   ASSERT_EQ(prover::add_area_relation({{facts::kind_triangle, abd}, {facts::kind_triangle, bcd}, "2"}, given,
                                       budget_store_only)
@@ -200,7 +200,7 @@ TEST_F(AreaConsequences, TheAreaOfTheWholeOfAnAreaRelationGivesBothParts) {
 TEST_F(AreaConsequences, ATriangleOnThreeCornersOfAParallelogramGivesItTwiceTheAreaUnlessKnown) {
   const auto quadrilateral_area = [this]() -> std::string {
     int record = 0;
-    const area_component_rec abcd{facts::kind_quadrilateral, rules::find_or_add_quadrilateral(a, b, c, d)};
+    const area_component_rec abcd{facts::kind_quadrilateral, find_or_add_quadrilateral(a, b, c, d)};
     return find_area_record_of_component(abcd, record) ? areas_table::live(record).value : "";
   };
   for (const bool known : {false, true}) {
@@ -211,7 +211,7 @@ TEST_F(AreaConsequences, ATriangleOnThreeCornersOfAParallelogramGivesItTwiceTheA
     facts::state.derive_areas = -1;
     testing::only_rules chosen({resources::rule_triangle_area});
     ASSERT_GT(add_parallelogram({a, b, c, d}, given, budget_store_only).record, 0);
-    if (known) add_quadrilateral_area({rules::find_or_add_quadrilateral(a, b, c, d), "20"}, given, budget_store_only);
+    if (known) add_quadrilateral_area({find_or_add_quadrilateral(a, b, c, d), "20"}, given, budget_store_only);
     ASSERT_GT(add_triangle_area({triangle(), "6"}, given, budget_store_only).record, 0);
     EXPECT_EQ(quadrilateral_area(), known ? "20" : "12") << known;
   }
@@ -248,7 +248,7 @@ TEST_F(AreaConsequences, APointInsideASideOnOneOfTwoParallelsCutsOffATrapezoidOf
   ASSERT_GT(add_triangle_area({find_or_add_triangle(a, b, c, code), "6"}, given, 1).record, 0);
   int record = 0;
   ASSERT_TRUE(
-      find_area_record_of_component({facts::kind_quadrilateral, rules::find_or_add_quadrilateral(a, q, b, p)}, record));
+      find_area_record_of_component({facts::kind_quadrilateral, find_or_add_quadrilateral(a, q, b, p)}, record));
   EXPECT_EQ(areas_table::live(record).value, "6");
   EXPECT_EQ(areas_table::live(record).head.premise_count, 3);
 }
@@ -329,7 +329,7 @@ TEST_F(AreaConsequences, AreaTextsNameTheFigureAndMarkTheValue) {
   EXPECT_EQ(rules::area_text(area, false), "△ABC的面积=2√3");
   EXPECT_EQ(rules::area_text(area, true), "△ABC的面积=!2√3~");
   testing::only_rules area_rules({resources::rule_triangle_area});
-  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  const int q = find_or_add_quadrilateral(a, b, c, d);
   const int quadrilateral = add_quadrilateral_area({q, "12"}, given, budget_store_only).record;
   EXPECT_EQ(rules::area_text(quadrilateral, false), "四边形ABCD的面积=12");
 }

@@ -15,6 +15,7 @@
 #include "facts/data/prover_state.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/circle_quantities.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -25,7 +26,6 @@
 #include "platform/ui.h"
 #include "prover/circle_through_points.h"
 #include "prover/reasons.h"
-#include "rules/quadrilaterals.h"
 
 namespace facts {
 namespace {
@@ -211,7 +211,7 @@ TEST_F(CircleQuantities, TheAreaOfATriangleOrQuadrilateralIsLookedUpByItsCompone
   int code = 0;
   const int t = find_or_add_triangle(o, a, c, code);
   const int d = point("D", 300, 100);
-  const int q = rules::find_or_add_quadrilateral(o, a, d, c);
+  const int q = find_or_add_quadrilateral(o, a, d, c);
   ASSERT_GT(t, 0);
   ASSERT_GT(q, 0);
   const area_component_rec triangle{facts::kind_triangle, t}, quadrilateral{facts::kind_quadrilateral, q};

@@ -11,6 +11,7 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/segment_stores.h"
@@ -21,7 +22,6 @@
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
-#include "rules/quadrilaterals.h"
 #include "support/fact_audit.h"
 
 namespace facts {
@@ -78,7 +78,7 @@ TEST_F(LengthConsequences, ARhombusSideAndOneDiagonalGiveTheOtherDiagonalByPytha
     const testing::only_rules rules(chosen ? std::vector<int>{resources::rule_pythagoras} : std::vector<int>{});
     const int rhombus = add_rhombus({p, q, r, s}, facts::reason_rec{}, budget_store_only).record;
     ASSERT_GT(rhombus, 0);
-    const auto v = rules::quadrilateral_at(rhombi_table::live(rhombus).quadrilateral).vertices;
+    const auto v = quadrilateral_at(rhombi_table::live(rhombus).quadrilateral).vertices;
     const int diagonal = length(v[0], v[2], "6");
     const int side = length(v[0], v[1], "5");
     EXPECT_LE(consequences(side), 1);

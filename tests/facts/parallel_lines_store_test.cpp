@@ -21,6 +21,7 @@
 #include "facts/index/area_judgements.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/arc_stores.h"
@@ -38,7 +39,6 @@
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
-#include "rules/quadrilaterals.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
@@ -350,7 +350,7 @@ TEST_F(ParallelDistance, ADistanceFoundGivesTheTrapezoidsOnThePairTheirArea) {
   facts::reason_rec given;
   ASSERT_EQ(add_segment_length({a, b, "6"}, given, budget_store_only).result, 1);
   ASSERT_EQ(add_segment_length({f, h, "4"}, given, budget_store_only).result, 1);
-  const store_result stored = add_trapezoid({a, b, h, f, rules::class_trapezoid}, given, budget_store_only);
+  const store_result stored = add_trapezoid({a, b, h, f, class_trapezoid}, given, budget_store_only);
   ASSERT_EQ(stored.result, 1);
   const int trapezoid = stored.record;
   ASSERT_LE(trapezoid_store().expand(trapezoid, given, 1), 1);
@@ -364,7 +364,7 @@ TEST_F(ParallelDistance, ADistanceFoundGivesTheTrapezoidsOnThePairTheirArea) {
   ASSERT_EQ(given_perpendicular(ab, he), 2);
   EXPECT_EQ(trapezoids_table::live(trapezoid).height_fact, height);
   const int quadrilateral = trapezoids_table::live(trapezoid).quadrilateral;
-  EXPECT_EQ(rules::quadrilateral_at(quadrilateral).area, "20");
+  EXPECT_EQ(quadrilateral_at(quadrilateral).area, "20");
   ASSERT_EQ(figure::table_counts.areas_count, areas_before + 1);
   const auto& area = areas_table::live(areas_before + 1);
   EXPECT_EQ(area.value, "20");

@@ -6,13 +6,13 @@
 #include "angle_figure_fixture.h"
 #include "derived_facts.h"
 #include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
-#include "rules/quadrilaterals.h"
 
 namespace facts::testing {
 namespace {
@@ -36,7 +36,7 @@ class ParallelogramStore : public AngleFigureTest {
     return stored.result;
   }
   static int expand(int record) { return parallelogram_store().expand(record, {}, 1); }
-  static int quadrilateral() { return rules::find_or_add_quadrilateral(1, 2, 3, 4); }
+  static int quadrilateral() { return find_or_add_quadrilateral(1, 2, 3, 4); }
   int d = 0, e = 0;
   only_rules definitions{{resources::rule_rectangle_definition, resources::rule_rhombus_definition}};
 };
@@ -45,7 +45,7 @@ TEST_F(ParallelogramStore, AParallelogramMarksItsQuadrilateralAndIsStoredOnce) {
   int record = 0;
   EXPECT_EQ(store(record), 1);
   ASSERT_EQ(record, 1);
-  const auto& q = rules::quadrilateral_at(parallelograms_table::live(1).quadrilateral);
+  const auto& q = quadrilateral_at(parallelograms_table::live(1).quadrilateral);
   EXPECT_EQ(q.class_code, 110);
   EXPECT_EQ(q.class_number, 1);
   EXPECT_TRUE(platform::status_text(1).ends_with("ABCD是平行四边形"));

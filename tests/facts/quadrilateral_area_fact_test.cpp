@@ -5,12 +5,12 @@
 
 #include "facts/data/area_tables.h"
 #include "facts/data/prover_state.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables2/area_stores.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
-#include "rules/quadrilaterals.h"
 
 namespace facts {
 namespace {
@@ -39,14 +39,14 @@ TEST_F(QuadrilateralAreaFact, AnotherValueOfAStatedAreaIsAContradictionThatKeeps
   EXPECT_EQ(facts::state.diagnosis, facts::diagnosis_contradiction);
   ASSERT_EQ(figure::table_counts.areas_count, 1);
   EXPECT_EQ(areas_table::live(1).value, "12");
-  EXPECT_EQ(rules::quadrilateral_at(rules::find_or_add_quadrilateral(a, b, c, d)).area, "12");
+  EXPECT_EQ(quadrilateral_at(find_or_add_quadrilateral(a, b, c, d)).area, "12");
 }
 
 TEST_F(QuadrilateralAreaFact, WithoutAnAreaRuleOnlyTheQuadrilateralsAreaIsWritten) {
   testing::only_rules none({});
   EXPECT_EQ(state(a, b, c, d, "12"), 0);
   EXPECT_EQ(figure::table_counts.areas_count, 0);
-  EXPECT_EQ(rules::quadrilateral_at(rules::find_or_add_quadrilateral(a, b, c, d)).area, "12");
+  EXPECT_EQ(quadrilateral_at(find_or_add_quadrilateral(a, b, c, d)).area, "12");
 }
 
 TEST_F(QuadrilateralAreaFact, RepeatedPointsOrAnUndefinedValueStoreNothing) {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "rules/quadrilaterals.h"
 #include "support/index_checker.h"
 
 namespace facts {
@@ -23,7 +23,7 @@ class SpecialQuadrilaterals : public testing::JudgementTest {
     d = point("D", 100, 200);
   }
   static std::string reported() { return platform::status_text(1); }
-  static const rules::quadrilateral_layer_rec& quadrilateral(int q) { return rules::quadrilateral_at(q); }
+  static const quadrilateral_layer_rec& quadrilateral(int q) { return quadrilateral_at(q); }
   facts::reason_rec given;
   int a = 0, b = 0, c = 0, d = 0;
 };
@@ -34,7 +34,7 @@ TEST_F(SpecialQuadrilaterals, ARectangleIsStoredOnceAndNamedFromItsFourthVertex)
   ASSERT_EQ(stored.record, 1);
   EXPECT_EQ(reported(), "共推出 1条信息.新增信息:DABC是长方形");
   const int q = rectangles_table::live(1).quadrilateral;
-  EXPECT_EQ(quadrilateral(q).class_code, rules::class_rectangle);
+  EXPECT_EQ(quadrilateral(q).class_code, class_rectangle);
   EXPECT_EQ(quadrilateral(q).class_number, 1);
   for (const auto& naming : {std::array{b, c, d, a}, std::array{d, c, b, a}}) {
     const store_result again = add_rectangle({naming[0], naming[1], naming[2], naming[3]}, given, budget_store_only);
@@ -68,22 +68,22 @@ TEST_F(SpecialQuadrilaterals, ARhombusTakesItsClassWhenItsConsequencesRun) {
   ASSERT_EQ(stored.record, 1);
   EXPECT_EQ(reported(), "共推出 1条信息.新增信息:ABCD是菱形");
   const int q = rhombi_table::live(1).quadrilateral;
-  EXPECT_EQ(quadrilateral(q).class_code, rules::class_none);
+  EXPECT_EQ(quadrilateral(q).class_code, class_none);
   EXPECT_EQ(add_rhombus({c, d, a, b}, given, budget_store_only).result, 0);
   EXPECT_EQ(figure::table_counts.rhombi_count, 1);
 
   rhombus_store().expand(1, given, 1);
-  EXPECT_EQ(quadrilateral(q).class_code, rules::class_rhombus);
+  EXPECT_EQ(quadrilateral(q).class_code, class_rhombus);
   EXPECT_EQ(rhombi_table::kind.tail(1).status, facts::status_deleted);
 }
 
 TEST_F(SpecialQuadrilaterals, MarksRaiseTheClassAndNeverLowerIt) {
-  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  const int q = find_or_add_quadrilateral(a, b, c, d);
   const store_result rhombus = mark_quadrilateral_rhombus(q, given);
   EXPECT_EQ(rhombus.result, 1);
   EXPECT_EQ(rhombus.record, 1);
   EXPECT_EQ(reported(), "共推出 1条信息.新增信息:DABC菱形");
-  EXPECT_EQ(quadrilateral(q).class_code, rules::class_rhombus);
+  EXPECT_EQ(quadrilateral(q).class_code, class_rhombus);
   EXPECT_EQ(mark_quadrilateral_rhombus(q, given).result, 0);
 
   // A rhombus marked as a rectangle is a square, resting on the rhombus.
@@ -91,7 +91,7 @@ TEST_F(SpecialQuadrilaterals, MarksRaiseTheClassAndNeverLowerIt) {
   EXPECT_EQ(square.result, 1);
   EXPECT_EQ(square.kind, facts::kind_squares);
   EXPECT_EQ(reported(), "共推出 2条信息.新增信息:ABCD是正方形");
-  EXPECT_EQ(quadrilateral(q).class_code, rules::class_square);
+  EXPECT_EQ(quadrilateral(q).class_code, class_square);
   EXPECT_EQ(quadrilateral(q).class_number, square.record);
   const auto& head = squares_table::live(square.record).head;
   ASSERT_EQ(head.premise_count, 1);
@@ -105,12 +105,12 @@ TEST_F(SpecialQuadrilaterals, MarksRaiseTheClassAndNeverLowerIt) {
 }
 
 TEST_F(SpecialQuadrilaterals, ARectangleMarkedAsARhombusIsASquareRestingOnTheRectangle) {
-  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  const int q = find_or_add_quadrilateral(a, b, c, d);
   const store_result rectangle = mark_quadrilateral_rectangle(q, given, 1);
   ASSERT_EQ(rectangle.result, 1);
   const store_result square = mark_quadrilateral_rhombus(q, given);
   EXPECT_EQ(square.result, 1);
-  EXPECT_EQ(quadrilateral(q).class_code, rules::class_square);
+  EXPECT_EQ(quadrilateral(q).class_code, class_square);
   EXPECT_EQ(squares_table::live(square.record).head.premises[0],
             (facts::premise_rec{facts::kind_rectangles, rectangle.record}));
   EXPECT_EQ(add_rhombus({a, b, c, d}, given, budget_store_only).result, 0);
@@ -118,8 +118,8 @@ TEST_F(SpecialQuadrilaterals, ARectangleMarkedAsARhombusIsASquareRestingOnTheRec
 }
 
 TEST_F(SpecialQuadrilaterals, AClassRecordCitesTheQuadrilateralsFigurePremise) {
-  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
-  rules::quadrilateral_at(q).source = {facts::kind_parallel_lines, 3};
+  const int q = find_or_add_quadrilateral(a, b, c, d);
+  quadrilateral_at(q).source = {facts::kind_parallel_lines, 3};
   const store_result marked = mark_quadrilateral_rectangle(q, given, 1);
   ASSERT_EQ(marked.result, 1);
   const int record = marked.record;
@@ -136,13 +136,13 @@ namespace facts {
 namespace {
 
 TEST_F(SpecialQuadrilaterals, AKnownSquareIsNeitherStoredNorTakenAsARhombus) {
-  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  const int q = find_or_add_quadrilateral(a, b, c, d);
   auto& squares = quadrilateral_facts.squares;
   squares.resize(2);
   squares[1].layers[0].quadrilateral = q;
   figure::table_counts.squares_count = 1;
-  rules::quadrilateral_at(q).class_code = rules::class_square;
-  rules::quadrilateral_at(q).class_number = 1;
+  quadrilateral_at(q).class_code = class_square;
+  quadrilateral_at(q).class_number = 1;
   for (const int budget : {budget_store_only, 1}) {
     const store_result rhombus = add_rhombus({a, b, c, d}, given, budget);
     EXPECT_EQ(rhombus.result, 0);
@@ -151,7 +151,7 @@ TEST_F(SpecialQuadrilaterals, AKnownSquareIsNeitherStoredNorTakenAsARhombus) {
   }
   EXPECT_EQ(figure::table_counts.rhombi_count, 0);
   EXPECT_EQ(figure::table_counts.rectangles_count, 0);
-  EXPECT_EQ(rules::quadrilateral_at(q).class_code, rules::class_square);
+  EXPECT_EQ(quadrilateral_at(q).class_code, class_square);
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ class QuadrilateralJudgementTest : public JudgementTest {
     const int record = ++count;
     table.resize(record + 1);
     table[record].layers[0].quadrilateral = q;
-    rules::quadrilateral_at(q).class_code = class_code;
-    rules::quadrilateral_at(q).class_number = record;
+    quadrilateral_at(q).class_code = class_code;
+    quadrilateral_at(q).class_number = record;
     return record;
   }
   int a = 0, b = 0, c = 0, d = 0;
@@ -43,27 +43,27 @@ class QuadrilateralJudgementTest : public JudgementTest {
 TEST_F(QuadrilateralJudgementTest, OneKeyForEveryNaming) {
   const std::array<std::array<int, 4>, 4> namings{{{a, b, c, d}, {b, c, d, a}, {d, c, b, a}, {a, d, c, b}}};
   for (const auto& n : namings) {
-    rules::quadrilateral_layer_rec key;
+    quadrilateral_layer_rec key;
     int record = 0, position = 0;
     EXPECT_EQ(find_quadrilateral_by_points(n[0], n[1], n[2], n[3], key, record, position), 0);
     EXPECT_EQ(key.vertices, (std::array{a, d, c, b}));
     EXPECT_EQ(key.largest_vertex, d);
   }
-  const int q = rules::find_or_add_quadrilateral(b, c, d, a);
+  const int q = find_or_add_quadrilateral(b, c, d, a);
   ASSERT_NE(q, 0);
-  EXPECT_EQ(rules::find_or_add_quadrilateral(a, b, d, c), q);  // crossed naming, the same four sides
+  EXPECT_EQ(find_or_add_quadrilateral(a, b, d, c), q);  // crossed naming, the same four sides
   EXPECT_EQ(figure::table_counts.quadrilaterals_count, 1);
-  EXPECT_EQ(rules::find_or_add_quadrilateral(a, b, a, c), 0);
-  rules::quadrilateral_layer_rec key;
+  EXPECT_EQ(find_or_add_quadrilateral(a, b, a, c), 0);
+  quadrilateral_layer_rec key;
   int record = 0, position = 0;
   EXPECT_EQ(find_quadrilateral_by_points(c, d, a, b, key, record, position), -1);
   EXPECT_EQ(record, q);
 }
 
 TEST_F(QuadrilateralJudgementTest, ASquareAnswersForItsLessSpecialClasses) {
-  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  const int q = find_or_add_quadrilateral(a, b, c, d);
   auto& t = quadrilateral_facts;
-  const int square = file_class(t.squares, figure::table_counts.squares_count, q, rules::class_square);
+  const int square = file_class(t.squares, figure::table_counts.squares_count, q, class_square);
   int record = 0, quadrilateral = 0, class_code = 0, position = position_test_only;
   EXPECT_EQ(judge_rectangle(d, c, b, a, record, quadrilateral, position, class_code), -1);
   EXPECT_EQ(std::tuple(record, quadrilateral, class_code), std::tuple(square, q, 200));
@@ -79,15 +79,14 @@ TEST_F(QuadrilateralJudgementTest, ASquareAnswersForItsLessSpecialClasses) {
 }
 
 TEST_F(QuadrilateralJudgementTest, AQuestionNeverChangesTheClass) {
-  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
-  file_class(quadrilateral_facts.trapezoids, figure::table_counts.trapezoids_count, q,
-             rules::class_isosceles_trapezoid);
+  const int q = find_or_add_quadrilateral(a, b, c, d);
+  file_class(quadrilateral_facts.trapezoids, figure::table_counts.trapezoids_count, q, class_isosceles_trapezoid);
   for (int asked : {position_test_only, 0}) {
     int record = 5, quadrilateral = 0, class_code = 0, position = asked;
     EXPECT_EQ(judge_parallelogram(a, b, c, d, record, position, quadrilateral, class_code), 0);
-    EXPECT_EQ(rules::quadrilateral_at(q).class_code, rules::class_isosceles_trapezoid);
+    EXPECT_EQ(quadrilateral_at(q).class_code, class_isosceles_trapezoid);
     if (asked == 0) {
-      EXPECT_EQ(class_code, rules::class_parallelogram);
+      EXPECT_EQ(class_code, class_parallelogram);
       EXPECT_EQ(record, 0);
       EXPECT_EQ(position, 0);
     }
@@ -109,7 +108,7 @@ TEST_F(QuadrilateralJudgementTest, SquaresAndIsoscelesTrapezoids) {
   EXPECT_FALSE(judge_square(a, b, c, d, record, position_test_only, quadrilateral));
   EXPECT_TRUE(judge_square(a, a, c, d, record, 0, quadrilateral));  // nothing to store
   EXPECT_FALSE(judge_square(a, a, c, d, record, position_test_only, quadrilateral));
-  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  const int q = find_or_add_quadrilateral(a, b, c, d);
   int position = position_test_only;
   EXPECT_EQ(quadrilateral_is_square(0, position), 0);
   position = 7;
@@ -118,14 +117,14 @@ TEST_F(QuadrilateralJudgementTest, SquaresAndIsoscelesTrapezoids) {
 
   std::array<int, 4> vertices{};
   EXPECT_EQ(isosceles_trapezoid_of_quadrilateral(q, record, vertices), 0);
-  const int trapezoid = file_class(quadrilateral_facts.trapezoids, figure::table_counts.trapezoids_count, q,
-                                   rules::class_isosceles_trapezoid);
-  rules::quadrilateral_at(q).shifted = 1;
+  const int trapezoid =
+      file_class(quadrilateral_facts.trapezoids, figure::table_counts.trapezoids_count, q, class_isosceles_trapezoid);
+  quadrilateral_at(q).shifted = 1;
   EXPECT_EQ(isosceles_trapezoid_of_quadrilateral(q, record, vertices), -1);
   EXPECT_EQ(record, trapezoid);
   EXPECT_EQ(vertices, (std::array{d, c, b, a}));  // A D C B read from D
 
-  const int square = file_class(quadrilateral_facts.squares, figure::table_counts.squares_count, q, rules::class_square);
+  const int square = file_class(quadrilateral_facts.squares, figure::table_counts.squares_count, q, class_square);
   EXPECT_TRUE(judge_square(c, b, a, d, record, position_test_only, quadrilateral));
   EXPECT_EQ(record, square);
 }
@@ -135,9 +134,9 @@ TEST_F(QuadrilateralJudgementTest, ANewRecordKnowsItsTrianglesSidesMidpointsAndD
   const int m = point("M", 125, 125);
   line({a, m, d});
   ASSERT_GT(add_midpoint({a, m, d}, facts::reason_rec{}, budget_store_only).record, 0);
-  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  const int q = find_or_add_quadrilateral(a, b, c, d);
   ASSERT_GT(q, 0);
-  const auto r = rules::quadrilateral_at(q);
+  const auto r = quadrilateral_at(q);
   ASSERT_EQ(r.vertices, (std::array{a, d, c, b}));
   const auto triangle = [](int x, int y, int z) {
     int code = 0;
@@ -171,9 +170,9 @@ TEST_F(QuadrilateralJudgementTest, ATriangleFromAFactLendsItsOriginToTheQuadrila
   std::array<int, 3> angles{};
   add_triangle(a, d, c, scratch, number, angles, code, from_fact, budget_store_only);
   ASSERT_GT(number, 0);
-  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  const int q = find_or_add_quadrilateral(a, b, c, d);
   ASSERT_GT(q, 0);
-  EXPECT_EQ(rules::quadrilateral_at(q).source, (facts::premise_rec{facts::kind_midpoints, 1}));
+  EXPECT_EQ(quadrilateral_at(q).source, (facts::premise_rec{facts::kind_midpoints, 1}));
   const int square = add_square(q, facts::reason_rec{}).record;
   ASSERT_GT(square, 0);
   facts::reason_rec reason;

@@ -10,6 +10,7 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -21,7 +22,6 @@
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
-#include "rules/quadrilaterals.h"
 
 namespace facts {
 namespace {
@@ -86,7 +86,7 @@ TEST_F(QuadrilateralRules, ARectanglesConsequencesCiteOnlyTheRectangle) {
     EXPECT_EQ(premises_of(parallel_lines_table::live(parallel).head), rectangle);
     EXPECT_EQ(parallel_lines_table::live(parallel).head.rule, resources::rule_none);
   }
-  for (const int angle : rules::quadrilateral_at(1).vertex_angles) {
+  for (const int angle : quadrilateral_at(1).vertex_angles) {
     EXPECT_EQ(figure::angle_at(angle).value, "90");
     const int relation = figure::angle_at(angle).value_relation;
     ASSERT_GT(relation, 0);
@@ -99,7 +99,7 @@ TEST_F(QuadrilateralRules, ARectanglesConsequencesCiteOnlyTheRectangle) {
 TEST_F(QuadrilateralRules, AParallelogramWithEqualAdjacentSidesBecomesARhombus) {
   const int a = point("A", 200, 100), b = point("B", 300, 150), c = point("C", 200, 200), d = point("D", 100, 150);
   quadrilateral_class_layer_rec parallelogram;
-  parallelogram.quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
+  parallelogram.quadrilateral = find_or_add_quadrilateral(a, b, c, d);
   int position = 0;
   parallelograms_table::find(parallelogram, 0, position, give_position);
   ASSERT_EQ(store<parallelograms_traits>(parallelogram, {position}), 1);
@@ -118,7 +118,7 @@ TEST_F(QuadrilateralRules, AParallelogramWithEqualAdjacentSidesBecomesARhombus) 
 TEST_F(QuadrilateralRules, ANewEqualityOfAdjacentSidesRaisesAStoredParallelogram) {
   const int a = point("A", 200, 100), b = point("B", 300, 150), c = point("C", 200, 200), d = point("D", 100, 150);
   quadrilateral_class_layer_rec parallelogram;
-  parallelogram.quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
+  parallelogram.quadrilateral = find_or_add_quadrilateral(a, b, c, d);
   int position = 0;
   parallelograms_table::find(parallelogram, 0, position, give_position);
   store<parallelograms_traits>(parallelogram, {position});

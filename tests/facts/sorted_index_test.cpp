@@ -10,6 +10,7 @@
 #include "facts/data/bisection.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/sorted_tables.h"
+#include "facts/index/angle_groups.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/sorted_tables.h"
@@ -18,7 +19,6 @@
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/lines.h"
-#include "rules/angle_groups.h"
 #include "support/index_checker.h"
 
 namespace facts {
@@ -200,7 +200,7 @@ TEST_F(SortedIndexTest, AngleGroupsAreTakenOutOnly) {
   delete_fact_from_indexes(index_selector::angle_groups, group, keep_record::no);
   EXPECT_EQ(figure::unindexed_counts.angle_groups_count, 1);
   int q = 0;
-  EXPECT_EQ(find_in_angle_groups(rules::angle_group_at(group), 0, q, 0), 0);
+  EXPECT_EQ(find_in_angle_groups(angle_group_at(group), 0, q, 0), 0);
   EXPECT_TRUE(index_is_sound(angle_group_table));
 
   insert_fact_into_indexes(index_selector::angle_groups, group);
@@ -208,7 +208,7 @@ TEST_F(SortedIndexTest, AngleGroupsAreTakenOutOnly) {
   // A new group is filed behind the empty front.
   const int d = point("D", 300, 300);
   angle(a, c, d);
-  EXPECT_EQ(rules::angle_group_at(1).sort_slots[0], 0);
+  EXPECT_EQ(angle_group_at(1).sort_slots[0], 0);
   EXPECT_TRUE(index_is_sound(angle_group_table));
 }
 

@@ -8,6 +8,7 @@
 #include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/quadrilateral_judgements.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
@@ -17,7 +18,6 @@
 #include "judgement_fixture.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
-#include "rules/quadrilaterals.h"
 
 namespace facts::testing {
 namespace {
@@ -58,7 +58,7 @@ TEST_F(TrapezoidJudgement, ATrapezoidIsAddedOnceItsBasesAreParallel) {
   EXPECT_EQ(class_code, 20);
   EXPECT_EQ(citation(facts::kind_trapezoids, 1), (cited{{{facts::kind_parallel_lines, 1}}, resources::rule_none}));
   EXPECT_EQ(trapezoids_table::live(1).head.depth, 2);
-  EXPECT_EQ(rules::quadrilateral_at(quadrilateral).class_code, 20);
+  EXPECT_EQ(quadrilateral_at(quadrilateral).class_code, 20);
   EXPECT_EQ(judge(1), 255);
   EXPECT_EQ(record, 1);
   EXPECT_EQ(figure::table_counts.trapezoids_count, 1);
@@ -111,14 +111,14 @@ TEST_F(ParallelogramArea, BaseTimesHeight) {
 }
 
 TEST_F(ParallelogramArea, AStoredAreaIsFoundAndKeepsItsValue) {
-  const int quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
+  const int quadrilateral = find_or_add_quadrilateral(a, b, c, d);
   facts::reason_rec given;
   const store_result filed = add_quadrilateral_area({quadrilateral, "6"}, given, budget_store_only);
   ASSERT_EQ(filed.result, 1);
   int record = 0, found = 0;
   EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "7", found), 1);
   EXPECT_EQ(record, filed.record);
-  EXPECT_EQ(rules::quadrilateral_at(quadrilateral).area, "6");
+  EXPECT_EQ(quadrilateral_at(quadrilateral).area, "6");
 }
 
 // The isosceles trapezoid ABCD on the bases AB and DC, E on AB and F on DC
@@ -146,7 +146,7 @@ class IsoscelesTrapezoidArea : public JudgementTest {
     int class_code = 0;
     ASSERT_EQ(judge_trapezoid(a, b, c, d, trapezoid, vertices, quadrilateral, 0, class_code, 1), 255);
     // Its legs are equal: the trapezoid is marked isosceles.
-    rules::quadrilateral_at(quadrilateral).class_code = rules::class_isosceles_trapezoid;
+    quadrilateral_at(quadrilateral).class_code = class_isosceles_trapezoid;
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, perpendicular = 0, height = 0, trapezoid = 0, quadrilateral = 0;
   only_rules triangle_areas{{resources::rule_triangle_area}};

@@ -7,6 +7,7 @@
 #include "angle_figure_fixture.h"
 #include "derived_facts.h"
 #include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/quadrilateral_rules.h"
@@ -14,7 +15,6 @@
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
-#include "rules/quadrilaterals.h"
 
 namespace facts::testing {
 namespace {
@@ -39,7 +39,7 @@ class TrapezoidStore : public AngleFigureTest {
   int store(int class_code) const { return add_trapezoid({a, b, c, d, class_code}, {}, budget_store_only).result; }
   static int run(int record) { return trapezoid_store().expand(record, {}, 1); }
   static int class_of_trapezoid(int record) {
-    return rules::quadrilateral_at(trapezoids_table::live(record).quadrilateral).class_code;
+    return quadrilateral_at(trapezoids_table::live(record).quadrilateral).class_code;
   }
   int d = 0, w = 0;
 };
@@ -47,9 +47,9 @@ class TrapezoidStore : public AngleFigureTest {
 TEST_F(TrapezoidStore, EqualLegsWithAlikeBaseAnglesMakeAnIsoscelesTrapezoid) {
   figure(250, true);
   legs_given_equal();
-  EXPECT_EQ(store(rules::class_trapezoid), 1);
+  EXPECT_EQ(store(class_trapezoid), 1);
   ASSERT_EQ(figure::table_counts.trapezoids_count, 1);
-  EXPECT_EQ(class_of_trapezoid(1), rules::class_isosceles_trapezoid);
+  EXPECT_EQ(class_of_trapezoid(1), class_isosceles_trapezoid);
   EXPECT_EQ(citation(facts::kind_trapezoids, 1),
             (cited{{{facts::kind_equal_segments, 1}}, resources::rule_isosceles_trapezoid_definition}));
   EXPECT_TRUE(platform::status_text(1).ends_with("ABCD是等腰梯形"));
@@ -62,13 +62,13 @@ TEST_F(TrapezoidStore, EqualLegsLeaningTheSameWayMakeAParallelogramOrNothing) {
     only_rules without_parallel_equal_sides{{resources::rule_interior_angles,
                                              resources::rule_parallel_segments_between_parallels,
                                              resources::rule_isosceles_trapezoid_definition}};
-    EXPECT_EQ(store(rules::class_trapezoid), 0);
+    EXPECT_EQ(store(class_trapezoid), 0);
     EXPECT_EQ(figure::table_counts.parallelograms_count, 0);
   }
   only_rules with_parallel_equal_sides{
       {resources::rule_interior_angles, resources::rule_parallel_segments_between_parallels,
        resources::rule_parallelogram_by_parallel_equal_sides, resources::rule_isosceles_trapezoid_definition}};
-  EXPECT_EQ(store(rules::class_trapezoid), 1);
+  EXPECT_EQ(store(class_trapezoid), 1);
   EXPECT_EQ(figure::table_counts.trapezoids_count, 0);
   ASSERT_EQ(figure::table_counts.parallelograms_count, 1);
   EXPECT_EQ(citation(facts::kind_parallelograms, 1),
@@ -77,13 +77,13 @@ TEST_F(TrapezoidStore, EqualLegsLeaningTheSameWayMakeAParallelogramOrNothing) {
 
 TEST_F(TrapezoidStore, APlainTrapezoidIsNamedSoAndPointsMakingNoQuadrilateralStoreNothing) {
   figure(250, false);
-  EXPECT_EQ(store(rules::class_trapezoid), 1);
-  EXPECT_EQ(class_of_trapezoid(1), rules::class_trapezoid);
+  EXPECT_EQ(store(class_trapezoid), 1);
+  EXPECT_EQ(class_of_trapezoid(1), class_trapezoid);
   EXPECT_TRUE(platform::status_text(1).ends_with("ABCD是梯形"));
-  EXPECT_EQ(store(rules::class_trapezoid), 0);
+  EXPECT_EQ(store(class_trapezoid), 0);
   facts::reason_rec given;
   for (const auto& v : {std::array{a, b, a, d}, std::array{a, b, c, a}, std::array{a, c, b, d}}) {
-    const store_result refused = add_trapezoid({v[0], v[1], v[2], v[3], rules::class_trapezoid}, given, budget_store_only);
+    const store_result refused = add_trapezoid({v[0], v[1], v[2], v[3], class_trapezoid}, given, budget_store_only);
     EXPECT_EQ(refused.result, 0);
     EXPECT_EQ(refused.record, 0);
   }
@@ -93,7 +93,7 @@ TEST_F(TrapezoidStore, APlainTrapezoidIsNamedSoAndPointsMakingNoQuadrilateralSto
 TEST_F(TrapezoidStore, AnIsoscelesTrapezoidGivesEqualSidesDiagonalsAndAnglesOnce) {
   figure(250, true);
   legs_given_equal();
-  ASSERT_EQ(store(rules::class_trapezoid), 1);
+  ASSERT_EQ(store(class_trapezoid), 1);
   run(1);
   const cited by_the_trapezoid{{{facts::kind_trapezoids, 1}}, resources::rule_none};
   const int base_parallel = trapezoids_table::live(1).base_parallel_fact;
@@ -125,11 +125,11 @@ TEST_F(TrapezoidStore, AnIsoscelesTrapezoidGivesEqualSidesDiagonalsAndAnglesOnce
 
 TEST_F(TrapezoidStore, AStoredTrapezoidWithLegsFoundEqualLaterBecomesIsoscelesInPlace) {
   figure(250, true);
-  ASSERT_EQ(store(rules::class_trapezoid), 1);
+  ASSERT_EQ(store(class_trapezoid), 1);
   legs_given_equal();
   recheck_quadrilaterals_for_equal_sides(budget_store_only);
   ASSERT_EQ(figure::table_counts.trapezoids_count, 1);
-  EXPECT_EQ(class_of_trapezoid(1), rules::class_isosceles_trapezoid);
+  EXPECT_EQ(class_of_trapezoid(1), class_isosceles_trapezoid);
   EXPECT_EQ(citation(facts::kind_trapezoids, 1),
             (cited{{{facts::kind_equal_segments, 1}}, resources::rule_isosceles_trapezoid_definition}));
   EXPECT_EQ(trapezoid_store().text(1), "ABCD是等腰梯形");
@@ -141,7 +141,7 @@ TEST_F(TrapezoidStore, AStoredTrapezoidWithLegsFoundEqualLaterBecomesIsoscelesIn
 
 TEST_F(TrapezoidStore, AStoredTrapezoidWithEqualBasesFoundLaterBecomesAParallelogram) {
   figure(350, false);
-  ASSERT_EQ(store(rules::class_trapezoid), 1);
+  ASSERT_EQ(store(class_trapezoid), 1);
   ASSERT_EQ(add_equal_segments({a, b, c, d}, {}, budget_store_only).result, 1);
   recheck_quadrilaterals_for_equal_sides(budget_store_only);
   ASSERT_EQ(figure::table_counts.parallelograms_count, 1);

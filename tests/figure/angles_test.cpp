@@ -6,12 +6,12 @@
 #include <cstdlib>
 
 #include "board/data/measure_tables.h"
+#include "facts/index/angle_groups.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/figure.h"
 #include "figure/flags.h"
 #include "figure_fixture.h"
-#include "rules/angle_groups.h"
 
 namespace figure {
 namespace {
@@ -115,7 +115,7 @@ TEST_F(AnglesTest, AGroupOfKnownSizeGivesItToItsNewAngles) {
   const int first = std::abs(number(p2, o, q2));
   const int group = angle_at(first).group;
   ASSERT_NE(group, 0);
-  auto& g = rules::angle_group_at(group);
+  auto& g = facts::angle_group_at(group);
   EXPECT_EQ(g.quadrant_angles[angle_at(first).angle_case], first);
   EXPECT_EQ(g.representative_quadrant, angle_at(first).angle_case);
   EXPECT_EQ(angle_at(first).value, "");
@@ -143,15 +143,15 @@ TEST_F(AnglesTest, TheGroupOfTwoLinesIsOneWhicheverOrderTheyAreGiven) {
   int pa = 0, pb = 0;
   const int ab = line_of_two_points(a, b, pa, pb);
   const int cd = line_of_two_points(c, d, pa, pb);
-  rules::angle_group_layer_rec templ;
+  facts::angle_group_layer_rec templ;
   templ.group_lines = {ab, cd};
   int first = 0, second = 0;
-  rules::find_or_add_angle_group(templ, 0, first, 0);
+  facts::find_or_add_angle_group(templ, 0, first, 0);
   templ.group_lines = {cd, ab};
-  rules::find_or_add_angle_group(templ, 0, second, 0);
+  facts::find_or_add_angle_group(templ, 0, second, 0);
   EXPECT_EQ(first, second);
   EXPECT_EQ(figure::table_counts.angle_groups_count, 1);
-  const auto& g = rules::angle_group_at(first);
+  const auto& g = facts::angle_group_at(first);
   EXPECT_EQ(g.representative_quadrant, -1);
   // A-B runs right and C-D, in its list's order, up: that order stands
   // (given the other way round, the lines are swapped).
@@ -175,7 +175,7 @@ TEST_F(AnglesTest, AnglesFollowTheLinesWhenALineGoes) {
   EXPECT_EQ(number(p, v, q), pvq);
   EXPECT_EQ(number(q, v, r), qvr);
   EXPECT_EQ(table_counts.angles_count, angles);
-  const auto& g = rules::angle_group_at(angle_at(std::abs(pvq)).group);
+  const auto& g = facts::angle_group_at(angle_at(std::abs(pvq)).group);
   EXPECT_TRUE(facts::same_pair(g.group_lines[0], g.group_lines[1], angle_at(std::abs(pvq)).first_line,
                                angle_at(std::abs(pvq)).second_line));
 

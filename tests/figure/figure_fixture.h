@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "facts/index/angle_groups.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
-#include "rules/angle_groups.h"
 
 namespace figure {
 

@@ -30,8 +30,10 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/angle_groups.h"
 #include "facts/index/circle_quantities.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_candidates.h"
 #include "construct/data/goal_registry.h"
 #include "facts/index/tried_constructions.h"
@@ -42,11 +44,9 @@
 #include "figure/arcs.h"
 #include "painted_figure_fixture.h"
 #include "prover/line_vectors.h"
-#include "rules/angle_groups.h"
 #include "rules/area_method.h"
 #include "rules/circumcircle_facts.h"
 #include "rules/quadratic_equations.h"
-#include "rules/quadrilaterals.h"
 #include "rules/trig_value_facts.h"
 #include "rules/trisected_angles.h"
 #include "rules/triangle_pair_records.h"
@@ -60,13 +60,13 @@ namespace {
 struct program_image {
   figure_tables figure = figure_data;
   facts::fact_index_tables index = facts::fact_index;
-  rules::rule_tables rules = rules::rule_data;
+  facts::rule_tables rules = facts::rule_data;
   facts::line_fact_tables line_facts = facts::line_facts;
   facts::angle_relation_tables angle_relation_data = facts::angle_relation_data;
   facts::segment_fact_tables segment_facts = facts::segment_facts;
   facts::triangle_tables triangle_data = facts::triangle_data;
   facts::quadrilateral_fact_tables quadrilateral_facts = facts::quadrilateral_facts;
-  std::vector<rules::quadrilateral_rec> quadrilaterals = rules::quadrilaterals;
+  std::vector<facts::quadrilateral_rec> quadrilaterals = facts::quadrilaterals;
   facts::polygon_fact_tables polygon_facts = facts::polygon_facts;
   facts::area_tables area_data = facts::area_data;
   facts::isosceles_triangle_tables isosceles_triangle_data = facts::isosceles_triangle_data;
@@ -491,7 +491,7 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   EXPECT_TRUE(tool_picks == tool_picks_rec{});
   EXPECT_TRUE(polygon_table == polygon_tables{});
   EXPECT_TRUE(facts::fact_index == facts::fact_index_tables{});
-  EXPECT_TRUE(rules::rule_data == rules::rule_tables{});
+  EXPECT_TRUE(facts::rule_data == facts::rule_tables{});
   EXPECT_TRUE(construct::construct_data == construct::construct_tables{});
   EXPECT_TRUE(board::tool_state == board::tool_state_rec{});
   EXPECT_TRUE(board::dynamic_figure == board::dynamic_figure_rec{});

@@ -16,11 +16,11 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/quadrilaterals.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "platform/platform.h"
 #include "resources/theorem_selection.h"
-#include "rules/quadrilaterals.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
@@ -86,7 +86,7 @@ TEST_F(AreaGoalsRun, AnAreaGoalNamesItsFigureAndTheTypedValue) {
     const auto& entry = goal_registry.conclusion_areas[0][goal_normal_layer];
     EXPECT_EQ(entry.component_kind, c.component_kind) << c.value;
     const int figure =
-        c.component_kind == facts::kind_triangle ? triangle_of(1, 2, 3) : rules::find_or_add_quadrilateral(1, 2, 3, 4);
+        c.component_kind == facts::kind_triangle ? triangle_of(1, 2, 3) : facts::find_or_add_quadrilateral(1, 2, 3, 4);
     EXPECT_GT(figure, 0) << c.value;
     EXPECT_EQ(entry.component, figure) << c.value;
     EXPECT_EQ(entry.value, c.value) << c.conclusion.code;

@@ -9,11 +9,11 @@
 
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/index/quadrilaterals.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "platform/platform.h"
 #include "prover/reasons.h"
-#include "rules/quadrilaterals.h"
 #include "statement/solving.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
@@ -113,7 +113,7 @@ TEST_F(ClassGoalsRun, ATrapezoidWithEqualLegsIsProvedIsosceles) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->fact_kind, facts::kind_trapezoids);
     EXPECT_NE(row->text.find("等腰梯形"), std::string::npos) << row->text;
-    EXPECT_EQ(rules::quadrilateral_at(1).class_code, rules::class_isosceles_trapezoid);
+    EXPECT_EQ(facts::quadrilateral_at(1).class_code, facts::class_isosceles_trapezoid);
     // The equal legs joined the trapezoid's reason.
     facts::reason_rec reason;
     prover::fact_reason(facts::kind_trapezoids, row->fact_index, reason, false, prover::reason_access::read);

@@ -22,6 +22,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/circle_quantities.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables1/common_parts.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/triangle_pair_stores.h"
@@ -36,7 +37,6 @@
 #include "prover/line_vectors.h"
 #include "prover/proof_trace.h"
 #include "resources/theorem_list.h"
-#include "rules/quadrilaterals.h"
 #include "rules/trig_value_facts.h"
 #include "rules/vector_values.h"
 #include "statement/entry_state.h"
@@ -445,7 +445,7 @@ TEST_F(FactTextTest, AProofRowShowsTheSegmentsItSpeaksOfDashed) {
 TEST_F(FactTextTest, AParallelogramsRowShowsItsFourSidesDashed) {
   const int w = point("W", 100, 300), x = point("X", 200, 300), y = point("Y", 250, 380), z = point("Z", 150, 380);
   auto& parallelogram = record<facts::parallelograms_traits>(1, figure::table_counts.parallelograms_count);
-  parallelogram.quadrilateral = rules::find_or_add_quadrilateral(w, x, y, z);
+  parallelogram.quadrilateral = facts::find_or_add_quadrilateral(w, x, y, z);
   EXPECT_EQ(sentence(facts::kind_parallelograms), "WXYZ是平行四边形.");
   EXPECT_EQ(figure::table_counts.registered_point_pairs_count, 0) << "a sentence alone marks nothing";
 
@@ -576,7 +576,7 @@ TEST_F(FactTextTest, CircleQuantitiesCommonPartsVectorsTrigValuesAndSquares) {
          const int w = point("W", 100, 300), x = point("X", 200, 300), y = point("Y", 200, 400), z = point("Z", 100, 400);
          auto& squares = facts::quadrilateral_facts.squares;
          squares.resize(2);
-         squares[1].layers[0].quadrilateral = rules::find_or_add_quadrilateral(w, x, y, z);
+         squares[1].layers[0].quadrilateral = facts::find_or_add_quadrilateral(w, x, y, z);
          figure::table_counts.squares_count = 1;
        },
        "WXYZ是正方形.", "WXYZ是正方形.{（已知）"},

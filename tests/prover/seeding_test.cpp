@@ -10,6 +10,7 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/angle_groups.h"
 #include "facts/index/line_judgements.h"
 #include "figure/circles.h"
 #include "figure/data/registry.h"
@@ -19,7 +20,6 @@
 #include "platform/platform.h"
 #include "prover/reasons.h"
 #include "prover/seeding.h"
-#include "rules/angle_groups.h"
 #include "support/placed_points.h"
 
 namespace {
@@ -50,7 +50,7 @@ TEST_F(SeedingTest, EveryTwoLinesGetTheirAngleGroup) {
   ASSERT_LT(prover::seed_facts_from_figure(), 2);
   bool grouped = false;
   for (int g = 1; g <= figure::table_counts.angle_groups_count; ++g) {
-    const auto& lines = rules::angle_group_at(g).group_lines;
+    const auto& lines = facts::angle_group_at(g).group_lines;
     grouped = grouped || (lines[0] == ab && lines[1] == cd) || (lines[0] == cd && lines[1] == ab);
   }
   EXPECT_TRUE(grouped);

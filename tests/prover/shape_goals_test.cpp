@@ -11,6 +11,7 @@
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallelogram_store.h"
@@ -23,7 +24,6 @@
 #include "platform/platform.h"
 #include "prover/goal_check.h"
 #include "prover/reasons.h"
-#include "rules/quadrilaterals.h"
 #include "statement/solving.h"
 #include "support/placed_points.h"
 
@@ -132,7 +132,7 @@ TEST_F(ShapeGoals, ASquareGoalIsReachedByTheRegularPolygonOfItsCorners) {
   statement::solving.solve_state = statement::solve_solving;
   construct::goal_registry.conclusion_kinds[0] = facts::kind_squares;
   construct::goal_registry.conclusion_squares[0][construct::goal_normal_layer].quadrilateral =
-      rules::find_or_add_quadrilateral(a, b, c, d);
+      facts::find_or_add_quadrilateral(a, b, c, d);
   facts::reason_rec given;
   // The square beside it proves nothing; its own corners, named from
   // another one, do.

@@ -9,11 +9,11 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/quadrilateral_judgements.h"
+#include "facts/index/quadrilaterals.h"
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
-#include "rules/quadrilaterals.h"
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
 
@@ -61,7 +61,7 @@ TEST_F(TrapezoidRun, AnIsoscelesTrapezoidIsReadFromItsBases) {
   app::solve_stated_problem();
   ASSERT_GE(figure::table_counts.trapezoids_count, 1);
   const int quadrilateral = facts::trapezoids_table::live(1).quadrilateral;
-  const auto& record = rules::quadrilateral_at(quadrilateral);
+  const auto& record = facts::quadrilateral_at(quadrilateral);
   for (int k = 0; k < 4; ++k) {
     int pa = 0, pb = 0;
     EXPECT_EQ(record.side_lines[k],

@@ -13,6 +13,7 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/judgement_fixture.h"
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -23,7 +24,6 @@
 #include "platform/platform.h"
 #include "resources/theorem_list.h"
 #include "rules/quadrilateral_facts.h"
-#include "rules/quadrilaterals.h"
 #include "support/theorem_choice.h"
 
 namespace {
@@ -43,7 +43,7 @@ class SpecialQuadrilateralClasses : public facts::testing::JudgementTest {
     d = point("D", 200, 400);
   }
   void TearDown() override { platform::reset_platform(); }
-  int class_of_abcd() const { return rules::quadrilateral_at(rules::find_or_add_quadrilateral(a, b, c, d)).class_code; }
+  int class_of_abcd() const { return facts::quadrilateral_at(facts::find_or_add_quadrilateral(a, b, c, d)).class_code; }
   // The one stored fact of `kind`, which must rest on the class record
   // (class_kind, 1) under `rule`.
   static void expect_one_resting_on(int kind, int class_kind, int rule) {
@@ -74,7 +74,7 @@ TEST_F(SpecialQuadrilateralClasses, EqualAdjacentSidesMakeAParallelogramARhombus
       continue;
     }
     expect_one_resting_on(facts::kind_rhombi, facts::kind_parallelograms, resources::rule_rhombus_definition);
-    EXPECT_EQ(class_of_abcd(), rules::class_rhombus) << x.what;
+    EXPECT_EQ(class_of_abcd(), facts::class_rhombus) << x.what;
   }
 }
 
@@ -82,29 +82,29 @@ TEST_F(SpecialQuadrilateralClasses, TheEqualSegmentsStoreRaisesTheParallelogram)
   ASSERT_EQ(facts::add_parallelogram({a, b, c, d}, given, facts::budget_store_only).result, 1);
   facts::add_equal_segments({a, b, b, c}, given, 1);
   EXPECT_EQ(figure::table_counts.rhombi_count, 1);
-  EXPECT_EQ(class_of_abcd(), rules::class_rhombus);
+  EXPECT_EQ(class_of_abcd(), facts::class_rhombus);
 }
 
 TEST_F(SpecialQuadrilateralClasses, EqualDiagonalsMakeAParallelogramARectangleAndARhombusASquare) {
   ASSERT_EQ(facts::add_parallelogram({a, b, c, d}, given, facts::budget_store_only).result, 1);
   rules::equal_segments_in_parallelograms(b, d, c, a, given);
   expect_one_resting_on(facts::kind_rectangles, facts::kind_parallelograms, resources::rule_rectangle_by_diagonals);
-  EXPECT_EQ(class_of_abcd(), rules::class_rectangle);
+  EXPECT_EQ(class_of_abcd(), facts::class_rectangle);
 
   SetUp();
   ASSERT_EQ(facts::add_rhombus({a, b, c, d}, given, facts::budget_store_only).result, 1);
   rules::equal_segments_in_parallelograms(a, c, b, d, given);
   EXPECT_EQ(figure::table_counts.squares_count, 1);
   expect_one_resting_on(facts::kind_squares, facts::kind_rhombi, resources::rule_square_by_rhombus_diagonals);
-  EXPECT_EQ(class_of_abcd(), rules::class_square);
-  EXPECT_EQ(rules::quadrilateral_at(rules::find_or_add_quadrilateral(a, b, c, d)).class_number, 1);
+  EXPECT_EQ(class_of_abcd(), facts::class_square);
+  EXPECT_EQ(facts::quadrilateral_at(facts::find_or_add_quadrilateral(a, b, c, d)).class_number, 1);
 }
 
 TEST_F(SpecialQuadrilateralClasses, ARectangleWithEqualAdjacentSidesIsASquare) {
   ASSERT_EQ(facts::add_rectangle({a, b, c, d}, given, facts::budget_store_only).result, 1);
   rules::equal_segments_in_parallelograms(b, c, a, b, given);
   expect_one_resting_on(facts::kind_squares, facts::kind_rectangles, resources::rule_square_by_rhombus_angle);
-  EXPECT_EQ(class_of_abcd(), rules::class_square);
+  EXPECT_EQ(class_of_abcd(), facts::class_square);
 
   // Found by the recheck after a new equality, the square derives what a
   // square gives.
@@ -119,12 +119,12 @@ TEST_F(SpecialQuadrilateralClasses, ARectangleWithEqualAdjacentSidesIsASquare) {
 TEST_F(SpecialQuadrilateralClasses, ARightAngleAtARhombusCornerMakesItASquare) {
   ASSERT_EQ(facts::add_rhombus({a, b, c, d}, given, facts::budget_store_only).result, 1);
   facts::rhombus_store().expand(1, given, 1);
-  ASSERT_EQ(class_of_abcd(), rules::class_rhombus);
+  ASSERT_EQ(class_of_abcd(), facts::class_rhombus);
   std::string text;
   const int corner = figure::angle_number(a, b, c, text, 0);
   facts::angle_perpendicular_rules(corner < 0 ? -corner : corner, "90", given, 0, 0);
   expect_one_resting_on(facts::kind_squares, facts::kind_rhombi, resources::rule_none);
-  EXPECT_EQ(class_of_abcd(), rules::class_square);
+  EXPECT_EQ(class_of_abcd(), facts::class_square);
 }
 
 TEST_F(SpecialQuadrilateralClasses, ARhombusHalvesItsDiagonalsAtANamedCrossing) {

@@ -12,6 +12,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "figure/data/registry.h"
@@ -21,7 +22,6 @@
 #include "prover/problem_intake.h"
 #include "resources/theorem_list.h"
 #include "rules/quadrilateral_facts.h"
-#include "rules/quadrilaterals.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/placed_points.h"
@@ -83,8 +83,8 @@ TEST_F(SquareConsequences, AStatedSquareWithoutLengthsGivesItsPropertiesOnce) {
     const auto square = stored_facts(facts::kind_squares)[0];
     EXPECT_EQ(square.text, "ABCD是正方形.");
     EXPECT_TRUE(square.premises.empty());
-    EXPECT_EQ(rules::quadrilateral_at(facts::squares_table::live(1).quadrilateral).class_code, rules::class_square);
-    EXPECT_EQ(rules::quadrilateral_at(facts::squares_table::live(1).quadrilateral).class_number, 1);
+    EXPECT_EQ(facts::quadrilateral_at(facts::squares_table::live(1).quadrilateral).class_code, facts::class_square);
+    EXPECT_EQ(facts::quadrilateral_at(facts::squares_table::live(1).quadrilateral).class_number, 1);
 
     const auto equal = stored_texts(facts::kind_equal_segments);
     EXPECT_EQ(has(equal, "AC=DB"), diagonals_rule);

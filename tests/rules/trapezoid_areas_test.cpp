@@ -14,6 +14,7 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/judgement_fixture.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
@@ -24,7 +25,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "rules/quadrilaterals.h"
 #include "support/theorem_choice.h"
 
 namespace {
@@ -62,7 +62,7 @@ class TrapezoidAreas : public facts::testing::JudgementTest {
     height = length(x, y, "4");
     midline = length(m, n, "5");
     const facts::store_result stored_trapezoid =
-        facts::add_trapezoid({a, b, c, d, rules::class_trapezoid}, given, facts::budget_store_only);
+        facts::add_trapezoid({a, b, c, d, facts::class_trapezoid}, given, facts::budget_store_only);
     ASSERT_EQ(stored_trapezoid.result, 1);
     trapezoid = stored_trapezoid.record;
     record().base_parallel_fact = parallel;
@@ -78,7 +78,7 @@ class TrapezoidAreas : public facts::testing::JudgementTest {
     return stored.record;
   }
   facts::trapezoid_layer_rec& record() const { return facts::trapezoids_table::live(trapezoid); }
-  const std::string& area_text() const { return rules::quadrilateral_at(record().quadrilateral).area; }
+  const std::string& area_text() const { return facts::quadrilateral_at(record().quadrilateral).area; }
   // The premises of the stored area of the trapezoid's quadrilateral.
   std::vector<premise_rec> area_premises() const {
     for (int r = 1; r <= figure::table_counts.areas_count; ++r) {
@@ -134,7 +134,7 @@ TEST_F(TrapezoidAreas, NoAreaWithoutBasesOrForAnotherParallelOrAKnownArea) {
   EXPECT_EQ(record().height_fact, 0);
   EXPECT_EQ(area_text(), "");
 
-  rules::quadrilateral_at(record().quadrilateral).area = "7";
+  facts::quadrilateral_at(record().quadrilateral).area = "7";
   EXPECT_EQ(rules::update_trapezoids_of_line(parallel, height), 0);
   EXPECT_EQ(area_text(), "7");
 }
@@ -242,7 +242,7 @@ class TrapezoidMidline : public facts::testing::JudgementTest {
     midline = length(m, n, "7/2");
     // Stand-ins for the facts of M and N: four lengths of the figure.
     const int ax = length(a, x, "2"), xb = length(x, b, "2"), bc = length(b, c, "4"), dy = length(d, y, "1");
-    trapezoid = facts::add_trapezoid({a, b, c, d, rules::class_trapezoid}, given, facts::budget_store_only).record;
+    trapezoid = facts::add_trapezoid({a, b, c, d, facts::class_trapezoid}, given, facts::budget_store_only).record;
     ASSERT_GT(trapezoid, 0);
     auto& t = facts::trapezoids_table::live(trapezoid);
     t.base_parallel_fact = parallel;
@@ -289,7 +289,7 @@ TEST_F(TrapezoidMidline, TheMidlineAreaKeepsTheHeightAndTheMidline) {
   const test_support::theorem_choice area_rule{{resources::rule_triangle_area, true}};
   EXPECT_EQ(rules::update_trapezoids_of_line(parallel, height), 1);
   const int quadrilateral = facts::trapezoids_table::live(trapezoid).quadrilateral;
-  EXPECT_EQ(rules::quadrilateral_at(quadrilateral).area, "14");
+  EXPECT_EQ(facts::quadrilateral_at(quadrilateral).area, "14");
   ASSERT_EQ(figure::table_counts.areas_count, 1);
   const auto& head = facts::areas_table::live(1).head;
   EXPECT_EQ(head.premise_count, 5);

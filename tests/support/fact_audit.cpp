@@ -32,7 +32,9 @@
 #include "facts/data/reason_records.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/angle_groups.h"
 #include "facts/index/circle_quantities.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables1/arc_stores.h"
 #include "facts/tables1/common_parts.h"
 #include "facts/tables2/angle_relation_text.h"
@@ -44,10 +46,8 @@
 #include "prover/fact_text.h"
 #include "prover/reasons.h"
 #include "prover/line_vectors.h"
-#include "rules/angle_groups.h"
 #include "rules/circumcircle_facts.h"
 #include "rules/trisected_angles.h"
-#include "rules/quadrilaterals.h"
 #include "rules/trig_value_facts.h"
 #include "rules/vector_values.h"
 
@@ -556,7 +556,7 @@ claim triangle_pair_claim(int r, bool congruent) {
 // A quadrilateral's vertices in order round it.
 std::optional<std::array<int, 4>> quadrilateral(int q) {
   if (q < 1 || q > figure::table_counts.quadrilaterals_count) return std::nullopt;
-  return rules::quadrilateral_at(q).vertices;
+  return facts::quadrilateral_at(q).vertices;
 }
 
 std::vector<check> parallelogram_checks(const std::array<int, 4>& v) {
@@ -588,7 +588,7 @@ claim trapezoid_claim(int r) {
   const auto [a, b, c, d] = f.vertices;
   claim claimed{{parallel(a, b, d, c)}};
   const auto v = quadrilateral(f.quadrilateral);
-  if (v && rules::quadrilateral_at(f.quadrilateral).class_code == rules::class_isosceles_trapezoid)
+  if (v && facts::quadrilateral_at(f.quadrilateral).class_code == facts::class_isosceles_trapezoid)
     claimed.checks.push_back(equal_lengths(a, d, b, c));
   return claimed;
 }
@@ -1239,7 +1239,7 @@ struct auditor {
   // The sizes the angle groups keep for the angles of their two lines.
   void angle_group_sizes() {
     for (int group = 1; group <= figure::table_counts.angle_groups_count; ++group) {
-      const auto& g = rules::angle_group_at(group);
+      const auto& g = facts::angle_group_at(group);
       if (g.group_value.empty()) continue;
       const auto v = number_of(g.group_value);
       claim c = v ? claim{} : cannot("value not a number");

@@ -12,7 +12,6 @@ namespace facts {
 namespace {
 
 using figure::angle_at;
-using rules::angle_group_at;
 
 auto angle_order0(const figure::angle_layer_rec& a) {
   return std::tuple(a.vertex, a.first_line, a.second_line, a.first_forward, a.second_forward);
@@ -23,11 +22,11 @@ int compare_angles(const figure::angle_layer_rec& key, const figure::angle_layer
   return order == 0 ? compare_keys(angle_order0(key), angle_order0(other)) : compare_keys(key.value, other.value);
 }
 
-auto group_lines(const rules::angle_group_layer_rec& g, int order) {
+auto group_lines(const angle_group_layer_rec& g, int order) {
   return order == 0 ? std::tuple(g.group_lines[0], g.group_lines[1]) : std::tuple(g.group_lines[1], g.group_lines[0]);
 }
 
-int compare_groups(const rules::angle_group_layer_rec& key, const rules::angle_group_layer_rec& other, int order) {
+int compare_groups(const angle_group_layer_rec& key, const angle_group_layer_rec& other, int order) {
   return compare_keys(group_lines(key, order), group_lines(other, order));
 }
 
@@ -46,7 +45,7 @@ int find_group_record(int record, int order, int& q) {
   return find_in_angle_groups(angle_group_at(record), order, q, give_position);
 }
 int compare_group_records(int a, int b, int order) { return compare_groups(angle_group_at(a), angle_group_at(b), order); }
-bool group_zero_blank() { return rules::rule_data.angle_groups[0] == rules::angle_group_rec{}; }
+bool group_zero_blank() { return rule_data.angle_groups[0] == angle_group_rec{}; }
 
 }  // namespace
 
@@ -65,7 +64,7 @@ int find_in_angles(const figure::angle_layer_rec& key, int order, int& q, int po
   return bisect_sort_column(angles_count(), angles_unindexed() + 1, false, record_at, compare, q, position_flag);
 }
 
-int find_in_angle_groups(const rules::angle_group_layer_rec& key, int order, int& q, int position_flag) {
+int find_in_angle_groups(const angle_group_layer_rec& key, int order, int& q, int position_flag) {
   const auto record_at = [order](int position) { return angle_group_at(position).sort_slots[order]; };
   const auto compare = [&key, order](int record) { return compare_groups(key, angle_group_at(record), order); };
   return bisect_sort_column(groups_count(), groups_unindexed(), true, record_at, compare, q, position_flag);

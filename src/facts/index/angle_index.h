@@ -5,8 +5,8 @@
 #pragma once
 
 #include "facts/data/sorted_tables.h"
+#include "facts/index/angle_groups.h"
 #include "figure/data/tables.h"
-#include "rules/angle_groups.h"
 
 namespace facts {
 
@@ -17,7 +17,7 @@ int find_in_angles(const figure::angle_layer_rec& key, int order, int& q, int po
 
 // Order 0 compares the two lines as given, order 1 the second line first.
 // The search starts at the unindexed count and moves past empty entries.
-int find_in_angle_groups(const rules::angle_group_layer_rec& key, int order, int& q, int position_flag);
+int find_in_angle_groups(const angle_group_layer_rec& key, int order, int& q, int position_flag);
 
 // The group of lines a and b, in either order, that stands first in
 // order 0; 0 when there is none.

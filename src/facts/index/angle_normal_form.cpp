@@ -12,6 +12,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
+#include "facts/index/angle_groups.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/angle_relation_tables.h"
@@ -19,7 +20,6 @@
 #include "prover/angle_elimination.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
-#include "rules/angle_groups.h"
 #include "rules/solving_in_x.h"
 
 namespace facts {
@@ -295,7 +295,7 @@ void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::s
     return;
   }
   int t = 0;
-  if (!rules::classify_angle_pair(f, s, t, raw_third, code, raw_code)) return;
+  if (!classify_angle_pair(f, s, t, raw_third, code, raw_code)) return;
   third = t;
   if (mode != judgement_mode) {
     combine_over_third(f, s, third, kf, ks, v, v2, code, reason);

@@ -7,10 +7,10 @@
 #include "arith/multiply.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
+#include "facts/index/angle_groups.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/line_judgements.h"
 #include "figure/data/tables.h"
-#include "rules/angle_groups.h"
 
 namespace facts {
 
@@ -28,7 +28,7 @@ int reduce_angle_term(int& angle, std::string& coefficient, std::string& v, std:
     return 0;
   }
   if (a.group <= 0) return 0;
-  auto& group = rules::angle_group_at(a.group);
+  auto& group = angle_group_at(a.group);
   const int own_case = a.angle_case;
   if (group.representative_quadrant == -1) {
     group.representative_quadrant = own_case;

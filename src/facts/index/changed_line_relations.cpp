@@ -12,7 +12,9 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/sorted_tables.h"
+#include "facts/index/angle_groups.h"
 #include "facts/index/angle_index.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/sorted_tables.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/data/store_protocol.h"
@@ -20,8 +22,6 @@
 #include "facts/tables1/triangles_from_equal_angles.h"
 #include "facts/tables2/line_refs.h"
 #include "figure/data/tables.h"
-#include "rules/angle_groups.h"
-#include "rules/quadrilaterals.h"
 
 namespace facts {
 
@@ -91,7 +91,7 @@ void renormalize(angle_relation_layer_rec& r) {
     if (angles[pair] == 0 || angles[pair + 1] == 0) continue;
     int representative = 0, third = 0;
     std::uint8_t code = 0, raw_code = 0;
-    if (rules::classify_angle_pair(angles[pair], angles[pair + 1], representative, third, code, raw_code) == 0) continue;
+    if (classify_angle_pair(angles[pair], angles[pair + 1], representative, third, code, raw_code) == 0) continue;
     r.pair_third_angles[pair] = representative;
     r.pair_raw_third_angles[pair] = third;
     r.pair_codes[pair] = code;
@@ -211,8 +211,8 @@ int rederive_angle_relations(int x, int y, int supplementary) {
 
 int merge_angle_into(int a, int c, const facts::reason_rec& /*reason*/) {
   if (a <= 0 || c <= 0) return 0;
-  const auto& group_a = rules::angle_group_at(figure::angle_at(a).group);
-  const auto& group_c = rules::angle_group_at(figure::angle_at(c).group);
+  const auto& group_a = angle_group_at(figure::angle_at(a).group);
+  const auto& group_c = angle_group_at(figure::angle_at(c).group);
   const int case_a = std::max(group_a.representative_quadrant, 0);
   const int case_c = std::max(group_c.representative_quadrant, 0);
   figure::angle_at(a).replaced_by = c;
@@ -229,7 +229,7 @@ area_component_rec polygon_component_ref(const figure::polygon_rec& polygon) {
     return triangle > 0 ? area_component_rec{facts::kind_triangle, triangle} : area_component_rec{};
   }
   if (polygon.vertex_count == 4) {
-    const int quadrilateral = rules::find_or_add_quadrilateral(v[0], v[1], v[2], v[3]);
+    const int quadrilateral = find_or_add_quadrilateral(v[0], v[1], v[2], v[3]);
     return quadrilateral > 0 ? area_component_rec{facts::kind_quadrilateral, quadrilateral} : area_component_rec{};
   }
   return {};

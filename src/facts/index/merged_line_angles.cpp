@@ -11,16 +11,16 @@
 #include "facts/data/premises.h"
 #include "facts/data/sorted_tables.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/angle_groups.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/changed_line_relations.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/sorted_tables.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/triangles_from_equal_angles.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
-#include "rules/angle_groups.h"
-#include "rules/quadrilaterals.h"
 
 namespace facts {
 
@@ -44,7 +44,7 @@ void take_largest_line_kind(const merge_lines_rec& m) {
 
 void move_quadrilateral_sides(const merge_lines_rec& m) {
   for (int q = 1; q <= figure::table_counts.quadrilaterals_count; ++q)
-    for (int& line : rules::quadrilateral_at(q).side_lines)
+    for (int& line : quadrilateral_at(q).side_lines)
       if (m.old(line)) line = m.merged;
 }
 
@@ -53,8 +53,8 @@ std::vector<int> groups_with_line(int line, int slot) {
   std::vector<int> list;
   for (int position = figure::unindexed_counts.angle_groups_count + 1;
        position <= figure::table_counts.angle_groups_count; ++position) {
-    const int group = rules::angle_group_at(position).sort_slots[slot];
-    if (group != 0 && rules::angle_group_at(group).group_lines[slot] == line) list.push_back(group);
+    const int group = angle_group_at(position).sort_slots[slot];
+    if (group != 0 && angle_group_at(group).group_lines[slot] == line) list.push_back(group);
   }
   return list;
 }
@@ -79,7 +79,7 @@ bool holds_angle(const angle_relation_layer_rec& r, const std::array<int, 4>& an
 // value and is stored again on what is left; then the angles and the
 // group leave.
 int fold_straight_group(int group, const facts::reason_head_rec& reason) {
-  const std::array<int, 4> angles = rules::angle_group_at(group).quadrant_angles;
+  const std::array<int, 4> angles = angle_group_at(group).quadrant_angles;
   std::array<std::string, 4> sizes;
   for (int i = 0; i < 4; ++i)
     if (angles[i] > 0) sizes[i] = straight_size(angles[i]);
@@ -148,7 +148,7 @@ void move_angle(int angle, int group, const merge_lines_rec& m) {
 
 // The group of the merged line and `other`, in either order; 0 none.
 int group_of(int merged, int other, int slot) {
-  rules::angle_group_layer_rec key;
+  angle_group_layer_rec key;
   key.group_lines[slot] = merged;
   key.group_lines[1 - slot] = other;
   int q = 0;
@@ -160,9 +160,9 @@ int group_of(int merged, int other, int slot) {
 // Group g, between an old line and a third line, becomes part of group f
 // of the merged line and that line.
 int join_group(int g, int f, int point, const merge_lines_rec& m, const facts::reason_head_rec& reason) {
-  const rules::angle_group_layer_rec old_group = rules::angle_group_at(g);
+  const angle_group_layer_rec old_group = angle_group_at(g);
   // Group f is read by its number each time: the stores below add groups.
-  const auto target = [f]() -> rules::angle_group_layer_rec& { return rules::angle_group_at(f); };
+  const auto target = [f]() -> angle_group_layer_rec& { return angle_group_at(f); };
   int index = -1;
   for (int i = 0; i < 4 && index < 0; ++i) {
     const int a = old_group.quadrant_angles[i], b = target().quadrant_angles[i];
@@ -218,7 +218,7 @@ int bring_angles_onto_merged_line(int merged, int first, int second, int point, 
       if (line == 0) continue;
       const int other_old = line == first ? second : first;
       for (int g : groups_with_line(line, slot)) {
-        const int other = rules::angle_group_at(g).group_lines[1 - slot];
+        const int other = angle_group_at(g).group_lines[1 - slot];
         if (other == merged || (other != 0 && other == other_old)) {
           result = fold_straight_group(g, reason);
           if (result > result_stored) return result;
@@ -230,8 +230,8 @@ int bring_angles_onto_merged_line(int merged, int first, int second, int point, 
         } else {
           // No group of the merged line and the third line yet: this one
           // becomes it.
-          rules::angle_group_at(g).group_lines[slot] = merged;
-          for (int angle : rules::angle_group_at(g).quadrant_angles)
+          angle_group_at(g).group_lines[slot] = merged;
+          for (int angle : angle_group_at(g).quadrant_angles)
             if (angle > 0) move_angle(angle, g, m);
         }
         // Keys changed in place: the orders are filed anew before the next

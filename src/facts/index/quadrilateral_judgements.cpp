@@ -23,13 +23,15 @@ int angle(int a, int b, int c) {
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
-auto vertex_key(const rules::quadrilateral_layer_rec& r) {
+auto vertex_key(const quadrilateral_layer_rec& r) {
   return std::tuple(r.vertices[0], r.vertices[1], r.vertices[2], r.vertices[3]);
 }
 
-int find_in_quadrilaterals(const rules::quadrilateral_layer_rec& key, int& q) {
-  const auto record_at = [](int position) { return rules::quadrilateral_at(position).sort_slot; };
-  const auto compare = [&key](int record) { return compare_keys(vertex_key(key), vertex_key(rules::quadrilateral_at(record))); };
+int find_in_quadrilaterals(const quadrilateral_layer_rec& key, int& q) {
+  const auto record_at = [](int position) { return quadrilateral_at(position).sort_slot; };
+  const auto compare = [&key](int record) {
+    return compare_keys(vertex_key(key), vertex_key(quadrilateral_at(record)));
+  };
   return bisect_sort_column(figure::table_counts.quadrilaterals_count, 1, true, record_at, compare, q, give_record);
 }
 
@@ -38,8 +40,8 @@ int no_quadrilateral(int position) { return position == position_test_only ? 0 :
 
 // Class 200 or `own` answers at once with the quadrilateral's class record.
 bool answered_by_class(int quadrilateral, int own, int& record, int& class_code) {
-  const auto& q = rules::quadrilateral_at(quadrilateral);
-  if (q.class_code != rules::class_square && q.class_code != own) return false;
+  const auto& q = quadrilateral_at(quadrilateral);
+  if (q.class_code != class_square && q.class_code != own) return false;
   class_code = q.class_code;
   record = q.class_number;
   return true;
@@ -47,8 +49,7 @@ bool answered_by_class(int quadrilateral, int own, int& record, int& class_code)
 
 }  // namespace
 
-int find_quadrilateral_by_points(int a, int b, int c, int d, rules::quadrilateral_layer_rec& key, int& record,
-                                 int& position) {
+int find_quadrilateral_by_points(int a, int b, int c, int d, quadrilateral_layer_rec& key, int& record, int& position) {
   const std::array<int, 4> v{a, b, c, d};
   for (int i = 0; i < 4; ++i)
     for (int j = i + 1; j < 4; ++j)
@@ -70,8 +71,7 @@ int find_quadrilateral_by_points(int a, int b, int c, int d, rules::quadrilatera
   return 0;
 }
 
-int find_quadrilateral_reordered(int a, int b, int c, int d, rules::quadrilateral_layer_rec& key, int& record,
-                                 int& position) {
+int find_quadrilateral_reordered(int a, int b, int c, int d, quadrilateral_layer_rec& key, int& record, int& position) {
   // Only the signs are compared: the product of two angle numbers may not
   // fit a 16-bit number.
   if (sign(angle(a, b, c)) != sign(angle(c, d, a))) std::swap(a, b);
@@ -86,12 +86,12 @@ int quadrilateral_is_rectangle(int quadrilateral, int& record, int position, int
   const auto& t = quadrilateral_facts;
   if (const int r = class_record_of(t.squares, figure::table_counts.squares_count, quadrilateral)) {
     record = r;
-    class_code = rules::class_square;
+    class_code = class_square;
     return -1;
   }
   if (const int r = class_record_of(t.rectangles, figure::table_counts.rectangles_count, quadrilateral)) {
     record = r;
-    class_code = rules::class_rectangle;
+    class_code = class_rectangle;
     return -1;
   }
   return 0;
@@ -101,7 +101,7 @@ int quadrilateral_is_rhombus(int quadrilateral, int& record, int position, int& 
   if (quadrilateral == 0) return no_quadrilateral(position);
   if (const int r = class_record_of(quadrilateral_facts.rhombi, figure::table_counts.rhombi_count, quadrilateral)) {
     record = r;
-    class_code = rules::class_rhombus;
+    class_code = class_rhombus;
     return -1;
   }
   record = class_code = 0;
@@ -117,7 +117,7 @@ int quadrilateral_is_parallelogram(int quadrilateral, int& record, int& position
   quadrilateral_class_layer_rec key;
   key.quadrilateral = quadrilateral;
   if (parallelograms_table::find(key, 0, record, give_record)) {
-    class_code = rules::class_parallelogram;
+    class_code = class_parallelogram;
     return -1;
   }
   if (!test_only) position = record;
@@ -125,7 +125,7 @@ int quadrilateral_is_parallelogram(int quadrilateral, int& record, int& position
 }
 
 int judge_parallelogram(int a, int b, int c, int d, int& record, int& position, int& quadrilateral, int& class_code) {
-  quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
+  quadrilateral = find_or_add_quadrilateral(a, b, c, d);
   const bool test_only = position == position_test_only;
   if (quadrilateral == 0) return no_quadrilateral(position);
   if (figure::table_counts.parallelograms_count == 0 && test_only) return 0;
@@ -133,7 +133,7 @@ int judge_parallelogram(int a, int b, int c, int d, int& record, int& position, 
   if (quadrilateral_is_rhombus(quadrilateral, record, position, class_code)) return -1;
   // The class is written by the parallelogram store alone, so that a
   // proved (isosceles) trapezoid is never overwritten by a question.
-  class_code = rules::class_parallelogram;
+  class_code = class_parallelogram;
   quadrilateral_class_layer_rec key;
   key.quadrilateral = quadrilateral;
   int q = 0;
@@ -147,18 +147,18 @@ int judge_parallelogram(int a, int b, int c, int d, int& record, int& position, 
 }
 
 int judge_rectangle(int a, int b, int c, int d, int& record, int& quadrilateral, int position, int& class_code) {
-  quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
+  quadrilateral = find_or_add_quadrilateral(a, b, c, d);
   record = 0;
   if (quadrilateral == 0) return no_quadrilateral(position);
-  if (answered_by_class(quadrilateral, rules::class_rectangle, record, class_code)) return -1;
+  if (answered_by_class(quadrilateral, class_rectangle, record, class_code)) return -1;
   return quadrilateral_is_rectangle(quadrilateral, record, position, class_code);
 }
 
 int judge_rhombus(int a, int b, int c, int d, int& record, int& quadrilateral, int position, int& class_code) {
-  quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
+  quadrilateral = find_or_add_quadrilateral(a, b, c, d);
   record = 0;
   if (quadrilateral == 0) return no_quadrilateral(position);
-  if (answered_by_class(quadrilateral, rules::class_rhombus, record, class_code)) return -1;
+  if (answered_by_class(quadrilateral, class_rhombus, record, class_code)) return -1;
   return quadrilateral_is_rhombus(quadrilateral, record, position, class_code);
 }
 
@@ -172,10 +172,10 @@ int quadrilateral_is_square(int quadrilateral, int& position) {
 }
 
 bool judge_square(int a, int b, int c, int d, int& record, int position, int& quadrilateral) {
-  quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
+  quadrilateral = find_or_add_quadrilateral(a, b, c, d);
   if (quadrilateral == 0) return no_quadrilateral(position) != 0;
-  const auto& q = rules::quadrilateral_at(quadrilateral);
-  if (q.class_code == rules::class_square) {
+  const auto& q = quadrilateral_at(quadrilateral);
+  if (q.class_code == class_square) {
     record = q.class_number;
     return true;
   }
@@ -185,10 +185,10 @@ bool judge_square(int a, int b, int c, int d, int& record, int position, int& qu
 int isosceles_trapezoid_of_quadrilateral(int quadrilateral, int& record, std::array<int, 4>& vertices) {
   record = 0;
   if (quadrilateral == 0) return -1;
-  const auto& q = rules::quadrilateral_at(quadrilateral);
+  const auto& q = quadrilateral_at(quadrilateral);
   const int shift = q.shifted ? 1 : 0;
   for (int k = 0; k < 4; ++k) vertices[k] = q.vertices[(k + shift) % 4];
-  if (q.class_code != rules::class_isosceles_trapezoid) return 0;
+  if (q.class_code != class_isosceles_trapezoid) return 0;
   record = class_record_of(quadrilateral_facts.trapezoids, figure::table_counts.trapezoids_count, quadrilateral);
   return record ? -1 : 0;
 }

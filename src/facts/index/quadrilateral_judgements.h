@@ -6,7 +6,7 @@
 #include <string>
 
 #include "facts/data/reason_records.h"
-#include "rules/quadrilaterals.h"
+#include "facts/index/quadrilaterals.h"
 
 namespace facts {
 
@@ -15,13 +15,11 @@ namespace facts {
 // the quadrilaterals: -1 with the record, or 0 with the position after which
 // it belongs and the key's vertex angles. A repeated point gives 0 and
 // writes nothing.
-int find_quadrilateral_by_points(int a, int b, int c, int d, rules::quadrilateral_layer_rec& key, int& record,
-                                 int& position);
+int find_quadrilateral_by_points(int a, int b, int c, int d, quadrilateral_layer_rec& key, int& record, int& position);
 
 // The same after putting a and b in the order that makes the quadrilateral
 // simple.
-int find_quadrilateral_reordered(int a, int b, int c, int d, rules::quadrilateral_layer_rec& key, int& record,
-                                 int& position);
+int find_quadrilateral_reordered(int a, int b, int c, int d, quadrilateral_layer_rec& key, int& record, int& position);
 
 // Class tests of quadrilateral `quadrilateral`: -1 with the class record and
 // class, else 0.

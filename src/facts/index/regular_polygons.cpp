@@ -9,10 +9,10 @@
 #include "facts/index/convex_order.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "figure/angles.h"
-#include "rules/quadrilaterals.h"
 
 namespace facts {
 
@@ -40,7 +40,7 @@ std::string pentagon_ratio(bool side_to_diagonal) {
 bool square_named_in_order(int a, int b, int c, int d) {
   for (int r = 1; r <= figure::table_counts.squares_count; ++r) {
     const int q = quadrilateral_facts.squares[r].layers[figure::live_layer].quadrilateral;
-    if (rules::quadrilateral_at(q).vertices == std::array{a, b, c, d}) return true;
+    if (quadrilateral_at(q).vertices == std::array{a, b, c, d}) return true;
   }
   return false;
 }
@@ -103,8 +103,8 @@ int judge_regular_polygon(const regular_polygon_layer_rec& polygon, int& record,
 
 int isosceles_trapezoid_of_points(int a, int b, int c, int d) {
   for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r) {
-    const auto& q = rules::quadrilateral_at(quadrilateral_facts.trapezoids[r].layers[figure::live_layer].quadrilateral);
-    if (q.class_code != rules::class_isosceles_trapezoid) continue;
+    const auto& q = quadrilateral_at(quadrilateral_facts.trapezoids[r].layers[figure::live_layer].quadrilateral);
+    if (q.class_code != class_isosceles_trapezoid) continue;
     const auto& v = q.vertices;
     const std::array<int, 4> points{a, b, c, d};
     if (std::all_of(points.begin(), points.end(), [&v](int p) { return std::find(v.begin(), v.end(), p) != v.end(); }))

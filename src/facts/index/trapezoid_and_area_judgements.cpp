@@ -49,7 +49,7 @@ const trapezoid_layer_rec& trapezoid(int record) { return trapezoids_table::live
 // The first stored trapezoid of the quadrilateral whose first base is AB
 // or CD (and of class 108 when `isosceles`).
 int stored_trapezoid(int quadrilateral, int a, int b, int c, int d, bool isosceles) {
-  if (isosceles && rules::quadrilateral_at(quadrilateral).class_code != rules::class_isosceles_trapezoid) return 0;
+  if (isosceles && quadrilateral_at(quadrilateral).class_code != class_isosceles_trapezoid) return 0;
   for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r) {
     const auto& t = trapezoid(r);
     if (t.quadrilateral != quadrilateral) continue;
@@ -60,7 +60,7 @@ int stored_trapezoid(int quadrilateral, int a, int b, int c, int d, bool isoscel
 
 // The quadrilateral's vertices from V0, or from V1 when its bases are its
 // second and fourth sides.
-std::array<int, 4> vertices_from_base(const rules::quadrilateral_layer_rec& q, bool shifted) {
+std::array<int, 4> vertices_from_base(const quadrilateral_layer_rec& q, bool shifted) {
   const int start = shifted ? 1 : 0;
   return {q.vertices[start], q.vertices[(start + 1) % 4], q.vertices[(start + 2) % 4], q.vertices[(start + 3) % 4]};
 }
@@ -83,8 +83,8 @@ int add_trapezoid_record(int quadrilateral, const std::array<int, 4>& vertices, 
     t.quadrilateral = quadrilateral;
   });
   if (record == 0) return 0;
-  auto& q = rules::quadrilateral_at(quadrilateral);
-  q.class_code = rules::class_trapezoid;
+  auto& q = quadrilateral_at(quadrilateral);
+  q.class_code = class_trapezoid;
   q.class_number = record;
   auto& aid = auxiliary::aid_state;
   if (facts::state.prover_phase == construction_phase && aid.aid_level > 0) {
@@ -98,7 +98,7 @@ int add_trapezoid_record(int quadrilateral, const std::array<int, 4>& vertices, 
 
 int judge_isosceles_trapezoid(int a, int b, int c, int d, int& record, std::array<int, 4>& vertices,
                               int quadrilateral, int mode, int& class_code) {
-  const auto q = rules::quadrilateral_at(quadrilateral);
+  const auto q = quadrilateral_at(quadrilateral);
   if (q.class_code >= 109) {
     record = q.class_number;
     class_code = q.class_code;
@@ -117,11 +117,11 @@ int judge_isosceles_trapezoid(int a, int b, int c, int d, int& record, std::arra
     return test_only(mode) ? 0 : yes;
   }
   const bool first_side = l1 == q.side_lines[0] || l2 == q.side_lines[0];
-  if (!first_side && !test_only(mode)) rules::quadrilateral_at(quadrilateral).shifted = 1;
+  if (!first_side && !test_only(mode)) quadrilateral_at(quadrilateral).shifted = 1;
   vertices = vertices_from_base(q, !first_side);
   record = stored_trapezoid(quadrilateral, a, b, c, d, true);
   if (record == 0) return 0;
-  class_code = rules::class_isosceles_trapezoid;
+  class_code = class_isosceles_trapezoid;
   vertices = trapezoid(record).vertices;
   return yes;
 }
@@ -151,7 +151,7 @@ int file_area(int quadrilateral, const std::string& value, const reason_rec& rea
 // the sine of an angle, or half the product of its diagonals. -1 when
 // neither is known.
 int rhombus_area(int quadrilateral, int kind, int rhombus, int& record) {
-  const auto q = rules::quadrilateral_at(quadrilateral);
+  const auto q = quadrilateral_at(quadrilateral);
   const auto& v = q.vertices;
   reason_rec reason;
   facts::add_premise(kind, rhombus, 0, 0, reason.head);
@@ -241,22 +241,22 @@ int isosceles_trapezoid_area(int quadrilateral, int trapezoid_record, const std:
 
 int judge_trapezoid(int a, int b, int c, int d, int& record, std::array<int, 4>& vertices, int& quadrilateral,
                     int mode, int& class_code, int may_add) {
-  quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
+  quadrilateral = find_or_add_quadrilateral(a, b, c, d);
   if (quadrilateral == 0) {
     record = 0;
     return test_only(mode) ? 0 : yes;
   }
-  if (class_code == rules::class_isosceles_trapezoid)
+  if (class_code == class_isosceles_trapezoid)
     return judge_isosceles_trapezoid(a, b, c, d, record, vertices, quadrilateral, mode, class_code);
   int pa = 0, pb = 0, pc = 0, pd = 0;
   const int l1 = figure::line_of_two_points(a, b, pa, pb);
   const int l2 = figure::line_of_two_points(c, d, pc, pd);
-  const auto& q = rules::quadrilateral_at(quadrilateral);
+  const auto& q = quadrilateral_at(quadrilateral);
   if (q.class_code > 19) {
     record = q.class_number;
     class_code = q.class_code;
     if (record >= 1) {
-      if (class_code > rules::class_isosceles_trapezoid) return yes;
+      if (class_code > class_isosceles_trapezoid) return yes;
       const auto& t = trapezoid(record);
       if (same_pair(t.vertices[0], t.vertices[1], a, b) || same_pair(t.vertices[0], t.vertices[1], c, d)) return yes;
     }
@@ -264,19 +264,19 @@ int judge_trapezoid(int a, int b, int c, int d, int& record, std::array<int, 4>&
   if (same_way(pa, pb, pc, pd)) return test_only(mode) ? 0 : yes;
   const bool first_side =
       same_pair(q.vertices[0], q.vertices[1], a, b) || same_pair(q.vertices[0], q.vertices[1], c, d);
-  if (!first_side && !test_only(mode)) rules::quadrilateral_at(quadrilateral).shifted = 1;
-  vertices = vertices_from_base(rules::quadrilateral_at(quadrilateral), !first_side);
+  if (!first_side && !test_only(mode)) quadrilateral_at(quadrilateral).shifted = 1;
+  vertices = vertices_from_base(quadrilateral_at(quadrilateral), !first_side);
   std::array<int, 4> isosceles_vertices{};
   int isosceles = 0;
   if (isosceles_trapezoid_of_quadrilateral(quadrilateral, isosceles, isosceles_vertices) == -1 && isosceles > 0) {
     record = isosceles;
     vertices = isosceles_vertices;
-    class_code = rules::class_isosceles_trapezoid;
+    class_code = class_isosceles_trapezoid;
     return yes;
   }
   record = stored_trapezoid(quadrilateral, a, b, c, d, false);
   if (record > 0) {
-    class_code = rules::class_trapezoid;
+    class_code = class_trapezoid;
     return yes;
   }
   if (may_add == 0) return 0;
@@ -284,7 +284,7 @@ int judge_trapezoid(int a, int b, int c, int d, int& record, std::array<int, 4>&
   if (lines_known_parallel(l1, l2, parallel) != -1 || parallel <= 0) return 0;
   record = add_trapezoid_record(quadrilateral, vertices, parallel);
   if (record == 0) return 0;
-  class_code = rules::class_trapezoid;
+  class_code = class_trapezoid;
   return yes;
 }
 
@@ -294,7 +294,7 @@ int parallelogram_area_known(int parallelogram, const reason_head_rec& reason, i
     const auto& area = areas_table::live(r);
     if (area.component_kind == facts::kind_quadrilateral && area.component == quadrilateral) return 1;
   }
-  const auto& v = rules::quadrilateral_at(quadrilateral).vertices;
+  const auto& v = quadrilateral_at(quadrilateral).vertices;
   for (int i = 0; i < 4; ++i) {
     const auto at = [&v, i](int k) { return v[(i + k) % 4]; };
     std::string base;
@@ -329,7 +329,7 @@ int parallelogram_area_known(int parallelogram, const reason_head_rec& reason, i
 }
 
 int judge_quadrilateral_area(int a, int b, int c, int d, int& record, const std::string&, int& quadrilateral) {
-  quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
+  quadrilateral = find_or_add_quadrilateral(a, b, c, d);
   if (quadrilateral == 0) return 0;
   area_layer_rec key;
   key.component_kind = facts::kind_quadrilateral;
@@ -343,12 +343,12 @@ int judge_quadrilateral_area(int a, int b, int c, int d, int& record, const std:
     facts::add_premise(facts::kind_parallelograms, parallelogram, 0, 0, reason);
     return parallelogram_area_known(parallelogram, reason, record);
   }
-  const auto v = rules::quadrilateral_at(quadrilateral).vertices;
+  const auto v = quadrilateral_at(quadrilateral).vertices;
   int rhombus = 0, unused = 0;
   class_code = 0;
   if (judge_rhombus(v[0], v[1], v[2], v[3], rhombus, unused, position_test_only, class_code) == -1 && rhombus > 0) {
     // A square answers for a rhombus with its own record.
-    const int kind = class_code == rules::class_square ? facts::kind_squares : facts::kind_rhombi;
+    const int kind = class_code == class_square ? facts::kind_squares : facts::kind_rhombi;
     const int result = rhombus_area(quadrilateral, kind, rhombus, record);
     if (result != go_on) return result;
   } else {

@@ -16,6 +16,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
+#include "facts/index/angle_groups.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/angle_terms.h"
@@ -29,7 +30,6 @@
 #include "facts/tables2/value_conflict.h"
 #include "figure/data/tables.h"
 #include "resources/theorem_list.h"
-#include "rules/angle_groups.h"
 
 namespace facts {
 
@@ -55,7 +55,7 @@ std::string size_in_case(int angle_case, const std::string& group_size) {
 void spread_size_to_group(int angle, int record) {
   const figure::angle_layer_rec& a = figure::angle_at(angle);
   if (a.group <= 0) return;
-  auto& group = rules::angle_group_at(a.group);
+  auto& group = angle_group_at(a.group);
   group.value_relation = record;
   if (group.group_value.empty()) {
     group.group_value = size_in_case(a.angle_case, a.value);

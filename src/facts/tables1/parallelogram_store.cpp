@@ -7,6 +7,8 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/equilateral_triangle.h"
 #include "facts/index/quadrilateral_judgements.h"
+#include "facts/index/quadrilateral_name.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/quadrilateral_rules.h"
@@ -15,8 +17,6 @@
 #include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
-#include "rules/quadrilateral_name.h"
-#include "rules/quadrilaterals.h"
 
 namespace facts {
 
@@ -45,7 +45,7 @@ store_result as_rhombus(int a, int b, int c, int d, const facts::reason_rec& rea
 
 // A known right angle makes it a rectangle.
 store_result as_rectangle(int quadrilateral, const facts::reason_rec& reason) {
-  for (int angle : rules::quadrilateral_at(quadrilateral).vertex_angles) {
+  for (int angle : quadrilateral_at(quadrilateral).vertex_angles) {
     const auto& known = figure::angle_at(angle);
     if (known.value != "90") continue;
     facts::reason_rec with_angle = reason;
@@ -69,7 +69,7 @@ const store_rec parallelogram_description = [] {
     return parallelogram_consequences(record, budget);
   };
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
-    const auto& v = rules::quadrilateral_at(quadrilateral_of(record)).vertices;
+    const auto& v = quadrilateral_at(quadrilateral_of(record)).vertices;
     return std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; });
   };
   return store;
@@ -78,7 +78,7 @@ const store_rec parallelogram_description = [] {
 }  // namespace
 
 std::string parallelogram_text(int record) {
-  return rules::quadrilateral_name(rules::quadrilateral_at(quadrilateral_of(record)), 1) + parallelogram_words;
+  return quadrilateral_name(quadrilateral_at(quadrilateral_of(record)), 1) + parallelogram_words;
 }
 
 const store_rec& parallelogram_store() { return parallelogram_description; }
@@ -97,7 +97,7 @@ store_result add_parallelogram(const quadrilateral_operands& corners, const fact
       const store_result rhombus = as_rhombus(a, b, c, d, reason, budget);
       if (rhombus.result != go_on) return rhombus;
     }
-    quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
+    quadrilateral = find_or_add_quadrilateral(a, b, c, d);
     if (quadrilateral == 0) return {result_nothing};
     if (!resources::rule_selected(resources::rule_rectangle_definition)) return {go_on};
     return as_rectangle(quadrilateral, reason);
@@ -113,14 +113,14 @@ store_result add_parallelogram(const quadrilateral_operands& corners, const fact
     }
     judgement.after[0] = position;
     // The fact that gave the quadrilateral its earlier class stays cited.
-    const facts::premise_rec source = rules::quadrilateral_at(quadrilateral).source;
+    const facts::premise_rec source = quadrilateral_at(quadrilateral).source;
     if (source.record > 0) facts::add_premise(source.kind, source.record, 0, 0, local.head);
     return judgement;
   };
   call.write = [&](int record) {
     parallelograms_table::live(record).quadrilateral = quadrilateral;
-    auto& q = rules::quadrilateral_at(quadrilateral);
-    q.class_code = rules::class_parallelogram;
+    auto& q = quadrilateral_at(quadrilateral);
+    q.class_code = class_parallelogram;
     q.class_number = record;
   };
   return run_store(parallelogram_description, call, reason, budget);

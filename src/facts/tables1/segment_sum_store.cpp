@@ -16,6 +16,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/index/triangle_judgements.h"
@@ -23,7 +24,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_sum_texts.h"
 #include "prover/reasons.h"
-#include "rules/quadrilaterals.h"
 #include "rules/trapezoid_areas.h"
 #include "rules/triangle_pairs.h"
 
@@ -95,7 +95,7 @@ int sum_of_trapezoid_bases(int record, const facts::reason_rec&, int&) {
   const auto same_pair = [](int a, int b, int c, int d) { return (a == c && b == d) || (a == d && b == c); };
   for (int t = 1; t <= figure::table_counts.trapezoids_count; ++t) {
     auto& trapezoid = trapezoids_table::live(t);
-    if (!rules::quadrilateral_at(trapezoid.quadrilateral).area.empty()) continue;
+    if (!quadrilateral_at(trapezoid.quadrilateral).area.empty()) continue;
     if (trapezoid.base_facts[0].kind == facts::kind_segment_sums) continue;
     const auto& v = trapezoid.vertices;
     const bool bases = (same_pair(p[0], p[1], v[0], v[1]) && same_pair(p[2], p[3], v[2], v[3])) ||

@@ -11,6 +11,7 @@
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/index/polygon_vertices.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_pairs.h"
@@ -21,7 +22,6 @@
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/triangle_pairs.h"
-#include "rules/polygon_vertices.h"
 #include "statement/solving.h"
 
 namespace facts {
@@ -295,13 +295,12 @@ struct pair_test {
     const auto& gf = regular_polygons_table::live(second);
     if (ge.vertex_count != gf.vertex_count) return;
     std::array<int, 3> at_e{}, at_f{};
-    if (!rules::vertex_positions_in_polygon({e.vertices[0], e.vertices[1], e.vertices[2]}, ge, at_e) ||
-        !rules::vertex_positions_in_polygon({f.vertices[0], f.vertices[1], f.vertices[2]}, gf, at_f))
+    if (!vertex_positions_in_polygon({e.vertices[0], e.vertices[1], e.vertices[2]}, ge, at_e) ||
+        !vertex_positions_in_polygon({f.vertices[0], f.vertices[1], f.vertices[2]}, gf, at_f))
       return;
     const int n = ge.vertex_count;
-    const int steps = rules::cyclic_difference(at_f[0], at_f[1], n);
-    if (steps != rules::cyclic_difference(at_e[0], at_e[1], n) && steps != rules::cyclic_difference(at_e[1], at_e[0], n))
-      return;
+    const int steps = cyclic_difference(at_f[0], at_f[1], n);
+    if (steps != cyclic_difference(at_e[0], at_e[1], n) && steps != cyclic_difference(at_e[1], at_e[0], n)) return;
     reason_rec polygons;
     facts::add_premise(facts::kind_regular_polygons, first, 0, 0, polygons.head);
     facts::add_premise(facts::kind_regular_polygons, second, 0, 0, polygons.head);

@@ -14,6 +14,8 @@
 #include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/angle_groups.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
@@ -28,8 +30,6 @@
 #include "figure/concyclic_points.h"
 #include "figure/data/tables.h"
 #include "resources/theorem_selection.h"
-#include "rules/angle_groups.h"
-#include "rules/quadrilaterals.h"
 #include "rules/square_consequences.h"
 #include "rules/supplementary_angles.h"
 #include "rules/triangle_pairs.h"
@@ -79,7 +79,7 @@ int composed_angle(int angle1, int angle2, const std::string& value, const reaso
   if (a.value.empty() || b.value.empty()) return result_nothing;
   int representative = 0, third = 0;
   std::uint8_t code = 0, raw_code = 0;
-  if (rules::classify_angle_pair(angle1, angle2, representative, third, code, raw_code) == 0 || third <= 0)
+  if (classify_angle_pair(angle1, angle2, representative, third, code, raw_code) == 0 || third <= 0)
     return result_nothing;
   if (!figure::angle_at(third).value.empty()) return result_nothing;
   const std::string size = composed_size(raw_code, value, a.value, b.value);
@@ -134,7 +134,7 @@ int other_angles_of_quadrilateral(int angle1, int angle2, const std::string& val
 // rectangle, at a corner of a stored rhombus a square.
 int rectangles_with_right_angle(int angle, const reason_rec& reason) {
   const auto at_corner = [angle](int quadrilateral) {
-    const auto& corners = rules::quadrilateral_at(quadrilateral).vertex_angles;
+    const auto& corners = quadrilateral_at(quadrilateral).vertex_angles;
     return std::any_of(corners.begin(), corners.end(), [angle](int a) { return std::abs(a) == std::abs(angle); });
   };
   const int rectangles = walk_class_records<parallelograms_table>(
@@ -230,7 +230,7 @@ int angle_perpendicular_rules(int angle, const std::string& value, const reason_
     if (result > result_stored) return result;
   }
   if (recursion == 0 && alpha.group > 0) {
-    const auto group = rules::angle_group_at(alpha.group);
+    const auto group = angle_group_at(alpha.group);
     for (int i = 0; i < 4; ++i) {
       const int beta = group.quadrant_angles[i];
       if (i == alpha.angle_case || beta <= 0 || beta == angle) continue;
@@ -250,9 +250,9 @@ int angle_perpendicular_rules(int angle, const std::string& value, const reason_
   const int own_relation = alpha.value_relation;
   for (int position = figure::unindexed_counts.angle_groups_count + 1;
        position <= figure::table_counts.angle_groups_count; ++position) {
-    const int g = rules::angle_group_at(position).sort_slots[0];
+    const int g = angle_group_at(position).sort_slots[0];
     if (g <= 0 || g == alpha.group) continue;
-    const auto& group = rules::angle_group_at(g);
+    const auto& group = angle_group_at(g);
     const int m = group.value_relation;
     if (group.group_value.empty() || m <= 0 || m >= own_relation) continue;
     const auto& relation = angle_relation_at(m);

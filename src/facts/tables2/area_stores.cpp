@@ -12,6 +12,8 @@
 #include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
+#include "facts/index/quadrilateral_name.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/line_judgements.h"
 #include "facts/data/quadrilateral_fact_tables.h"
@@ -33,8 +35,6 @@
 #include "rules/area_method.h"
 #include "rules/area_of_figure.h"
 #include "rules/product_of_sides.h"
-#include "rules/quadrilateral_name.h"
-#include "rules/quadrilaterals.h"
 #include "statement/sentences.h"
 
 namespace facts {
@@ -209,7 +209,7 @@ int parallelograms_of_triangle(int record) {
     if (stops(known)) return known;
     if (known != 0) continue;
     const int quadrilateral = parallelograms_table::live(i).quadrilateral;
-    const auto corners = rules::quadrilateral_at(quadrilateral).vertices;
+    const auto corners = quadrilateral_at(quadrilateral).vertices;
     const auto corner = [&corners](int p) { return std::find(corners.begin(), corners.end(), p) != corners.end(); };
     if (!std::all_of(v.begin(), v.end(), corner)) continue;
     int mode = 0;
@@ -373,9 +373,8 @@ std::string area_text(int record) {
   const auto& area = areas_table::live(record);
   const std::string value = arith::value_to_display_text(area.value);
   if (area.component_kind == facts::kind_quadrilateral)
-    return resources::string_text(quadrilateral_words) +
-           rules::quadrilateral_name(rules::quadrilateral_at(area.component), 1) + resources::string_text(area_words) +
-           value;
+    return resources::string_text(quadrilateral_words) + quadrilateral_name(quadrilateral_at(area.component), 1) +
+           resources::string_text(area_words) + value;
   std::string text = "△";
   for (const int v : triangle_of(area.component).vertices) text += figure::point_name(v);
   return text + "=" + value;
@@ -441,7 +440,7 @@ store_result add_quadrilateral_area(const quadrilateral_area_operands& area, con
   // The stored area's record, or the sort position of a new one.
   int q = 0;
   if (areas_table::find(key, 0, q, give_record)) return {result_nothing, q, facts::kind_areas};
-  auto& figure_quadrilateral = rules::quadrilateral_at(quadrilateral);
+  auto& figure_quadrilateral = quadrilateral_at(quadrilateral);
   figure_quadrilateral.area = value;
   const bool wanted = budget != budget_nothing && (facts::state.derive_areas != 0 || reason.head.premise_count == 0) &&
                       an_area_rule_selected();

@@ -13,6 +13,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
+#include "facts/index/angle_groups.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/angle_pairs.h"
@@ -30,7 +31,6 @@
 #include "figure/data/tables.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
-#include "rules/angle_groups.h"
 #include "rules/circle_rules.h"
 #include "rules/side_length_rules.h"
 #include "rules/supplementary_angles.h"
@@ -103,8 +103,8 @@ int spread_over_groups(const angle_layer_rec& a, const angle_layer_rec& b, const
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) {
       if (i == 0 && j == 0) continue;
-      const int x = rules::angle_group_at(a.group).quadrant_angles[(a.angle_case + i) % 4];
-      const int y = rules::angle_group_at(b.group).quadrant_angles[(b.angle_case + j) % 4];
+      const int x = angle_group_at(a.group).quadrant_angles[(a.angle_case + i) % 4];
+      const int y = angle_group_at(b.group).quadrant_angles[(b.angle_case + j) % 4];
       if (x <= 0 || y <= 0) continue;
       if ((i + j) % 2 == 1) {
         result = rules::supplementary_angles_consequences(x, y, reason, 1);

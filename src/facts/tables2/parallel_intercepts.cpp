@@ -8,12 +8,12 @@
 #include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/figure_predicates.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables2/midpoint_steps.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "resources/theorem_selection.h"
-#include "rules/quadrilaterals.h"
 
 namespace facts {
 
@@ -112,7 +112,7 @@ int apply_parallel_intercept_rules(int parallel, int budget) {
     if (r != result_nothing) result = r;
     return r > result_stored;
   };
-  const auto corners = [](int quadrilateral) { return rules::quadrilateral_at(quadrilateral).vertices; };
+  const auto corners = [](int quadrilateral) { return quadrilateral_at(quadrilateral).vertices; };
   if (resources::rule_selected(resources::rule_leg_midpoint_parallel)) {
     for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r)
       if (through(facts::kind_trapezoids, r, trapezoids_table::live(r).vertices, 0)) return result;

@@ -11,6 +11,7 @@
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
+#include "facts/index/quadrilateral_name.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
@@ -20,7 +21,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "resources/string_table.h"
-#include "rules/quadrilateral_name.h"
 #include "rules/quadrilateral_class_properties.h"
 #include "rules/square_consequences.h"
 
@@ -38,17 +38,17 @@ constexpr int name_from_first = 1;
 constexpr int square_expansion_budget = 1;
 
 std::string class_text(int quadrilateral, int start, int words) {
-  return rules::quadrilateral_name(rules::quadrilateral_at(quadrilateral), start) + resources::string_text(words);
+  return quadrilateral_name(quadrilateral_at(quadrilateral), start) + resources::string_text(words);
 }
 
 bool vertices_older(int quadrilateral, const auxiliary::aid_snapshot_rec& level) {
-  const auto& v = rules::quadrilateral_at(quadrilateral).vertices;
+  const auto& v = quadrilateral_at(quadrilateral).vertices;
   return std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; });
 }
 
 // A quadrilateral's class only rises.
 void raise_class(int quadrilateral, int class_code, int record) {
-  auto& q = rules::quadrilateral_at(quadrilateral);
+  auto& q = quadrilateral_at(quadrilateral);
   if (q.class_code >= class_code) return;
   q.class_code = class_code;
   q.class_number = record;
@@ -63,7 +63,7 @@ int rectangle_properties(int record, const reason_rec& reason, int& budget) {
   const int quadrilateral = rectangles_table::live(record).quadrilateral;
   int position = position_test_only;
   if (quadrilateral_is_square(quadrilateral, position)) return result_nothing;
-  const auto q = rules::quadrilateral_at(quadrilateral);
+  const auto q = quadrilateral_at(quadrilateral);
   const auto [a, b, c, d] = q.vertices;
   int result = result_nothing;
   const auto stop = [&result](int r) {
@@ -104,8 +104,7 @@ int rectangle_properties(int record, const reason_rec& reason, int& budget) {
 
 // Consequences of a rhombus: it takes its class and gives its properties.
 int rhombus_properties(int record, const reason_rec& reason, int&) {
-  return rules::apply_special_quadrilateral_properties(rhombi_table::live(record).quadrilateral, rules::class_rhombus,
-                                                       reason);
+  return rules::apply_special_quadrilateral_properties(rhombi_table::live(record).quadrilateral, class_rhombus, reason);
 }
 
 template <typename Table>
@@ -144,7 +143,7 @@ store_rec square_description = [] {
   store_rec store = class_store<squares_table>(
       [](int record) { return square_fact_text(squares_table::live(record).quadrilateral); });
   store.own_expansion = [](int record, const reason_rec& reason, int) {
-    const auto [a, b, c, d] = rules::quadrilateral_at(squares_table::live(record).quadrilateral).vertices;
+    const auto [a, b, c, d] = quadrilateral_at(squares_table::live(record).quadrilateral).vertices;
     int stored = record;
     return rules::square_consequences(a, b, c, d, stored, reason, square_expansion_budget);
   };
@@ -172,7 +171,7 @@ judgement_rec known_as(int record, int kind) {
 // figure premise.
 template <typename Table>
 judgement_rec fresh_record(int quadrilateral, reason_rec& local) {
-  const facts::premise_rec& source = rules::quadrilateral_at(quadrilateral).source;
+  const facts::premise_rec& source = quadrilateral_at(quadrilateral).source;
   if (source.record > 0) facts::add_premise(source.kind, source.record, 0, 0, local.head);
   judgement_rec judgement;
   typename Table::layer key;
@@ -192,8 +191,8 @@ store_result store_class_record(const store_rec& store, const std::function<judg
 // A rhombus found to be a rectangle, or a rectangle found to be a rhombus,
 // is a square: the fact of its present class joins the reason.
 store_result square_of_other_class(int quadrilateral, const reason_rec& reason) {
-  const auto& q = rules::quadrilateral_at(quadrilateral);
-  const int kind = q.class_code == rules::class_rhombus ? facts::kind_rhombi : facts::kind_rectangles;
+  const auto& q = quadrilateral_at(quadrilateral);
+  const int kind = q.class_code == class_rhombus ? facts::kind_rhombi : facts::kind_rectangles;
   reason_rec work = reason;
   facts::add_premise(kind, q.class_number, 0, 0, work.head);
   return add_square(quadrilateral, work);
@@ -216,7 +215,7 @@ store_result add_square(int quadrilateral, const reason_rec& reason) {
   };
   const auto write = [quadrilateral](int added) {
     squares_table::live(added).quadrilateral = quadrilateral;
-    raise_class(quadrilateral, rules::class_square, added);
+    raise_class(quadrilateral, class_square, added);
   };
   return store_class_record(square_description, judge, write, reason, budget_store_only);
 }
@@ -226,14 +225,14 @@ store_result mark_quadrilateral_rectangle(int quadrilateral, const reason_rec& r
   const auto judge = [&](reason_rec& local) {
     int found = 0, class_code = 0;
     if (check == 1 && quadrilateral_is_rectangle(quadrilateral, found, 0, class_code)) return known_as(0, 0);
-    const int present = rules::quadrilateral_at(quadrilateral).class_code;
-    if (present == rules::class_rhombus) return pass_up(square_of_other_class(quadrilateral, local));
-    if (present >= rules::class_rectangle) return known_as(0, 0);
+    const int present = quadrilateral_at(quadrilateral).class_code;
+    if (present == class_rhombus) return pass_up(square_of_other_class(quadrilateral, local));
+    if (present >= class_rectangle) return known_as(0, 0);
     return fresh_record<rectangles_table>(quadrilateral, local);
   };
   const auto write = [quadrilateral](int added) {
     rectangles_table::live(added).quadrilateral = quadrilateral;
-    raise_class(quadrilateral, rules::class_rectangle, added);
+    raise_class(quadrilateral, class_rectangle, added);
   };
   return store_class_record(rectangle_description, judge, write, reason, budget_store_only);
 }
@@ -243,14 +242,14 @@ store_result mark_quadrilateral_rhombus(int quadrilateral, const reason_rec& rea
   const auto judge = [&](reason_rec& local) {
     int found = 0, class_code = 0;
     if (quadrilateral_is_rhombus(quadrilateral, found, 0, class_code)) return known_as(0, 0);
-    const int present = rules::quadrilateral_at(quadrilateral).class_code;
-    if (present == rules::class_rectangle) return pass_up(square_of_other_class(quadrilateral, local));
-    if (present > rules::class_parallelogram) return known_as(0, 0);
+    const int present = quadrilateral_at(quadrilateral).class_code;
+    if (present == class_rectangle) return pass_up(square_of_other_class(quadrilateral, local));
+    if (present > class_parallelogram) return known_as(0, 0);
     return fresh_record<rhombi_table>(quadrilateral, local);
   };
   const auto write = [quadrilateral](int added) {
     rhombi_table::live(added).quadrilateral = quadrilateral;
-    raise_class(quadrilateral, rules::class_rhombus, added);
+    raise_class(quadrilateral, class_rhombus, added);
   };
   return store_class_record(rhombus_mark_description, judge, write, reason, budget_store_only);
 }
@@ -266,14 +265,14 @@ store_result add_rectangle(const quadrilateral_operands& corners, const reason_r
     int found = 0, class_code = 0;
     // A square answers too; it is no rectangle record of this table.
     if (judge_rectangle(a, b, c, d, found, quadrilateral, 0, class_code))
-      return known_as(class_code == rules::class_rectangle ? found : 0, class_code);
-    if (rules::quadrilateral_at(quadrilateral).class_code == rules::class_rhombus)
+      return known_as(class_code == class_rectangle ? found : 0, class_code);
+    if (quadrilateral_at(quadrilateral).class_code == class_rhombus)
       return pass_up(square_of_other_class(quadrilateral, local));
     return fresh_record<rectangles_table>(quadrilateral, local);
   };
   const auto write = [&quadrilateral](int added) {
     rectangles_table::live(added).quadrilateral = quadrilateral;
-    raise_class(quadrilateral, rules::class_rectangle, added);
+    raise_class(quadrilateral, class_rectangle, added);
   };
   return store_class_record(rectangle_description, judge, write, reason, budget);
 }
@@ -288,8 +287,8 @@ store_result add_rhombus(const quadrilateral_operands& corners, const reason_rec
   const auto judge = [&](reason_rec& local) {
     int found = 0, class_code = 0;
     if (judge_rhombus(a, b, c, d, found, quadrilateral, 0, class_code))
-      return known_as(class_code == rules::class_rhombus ? found : 0, class_code);
-    if (rules::quadrilateral_at(quadrilateral).class_code == rules::class_rectangle)
+      return known_as(class_code == class_rhombus ? found : 0, class_code);
+    if (quadrilateral_at(quadrilateral).class_code == class_rectangle)
       return pass_up(square_of_other_class(quadrilateral, local));
     return fresh_record<rhombi_table>(quadrilateral, local);
   };

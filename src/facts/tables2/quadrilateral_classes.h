@@ -9,9 +9,9 @@
 
 #include "facts/data/premises.h"
 #include "facts/data/reason_records.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/store_skeleton.h"
-#include "rules/quadrilaterals.h"
 
 namespace facts {
 
@@ -57,7 +57,7 @@ int walk_class_records(int kind, const facts::reason_rec& reason, Visit visit) {
   int result = result_nothing;
   for (int r = 1; r <= Table::kind.index.count(); ++r) {
     const int quadrilateral = Table::live(r).quadrilateral;
-    const std::array<int, 4> vertices = rules::quadrilateral_at(quadrilateral).vertices;
+    const std::array<int, 4> vertices = quadrilateral_at(quadrilateral).vertices;
     facts::reason_rec work = reason;
     facts::add_premise(kind, r, 0, 0, work.head);
     const int outcome = visit(quadrilateral, vertices, work);

@@ -11,6 +11,7 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
@@ -18,7 +19,6 @@
 #include "figure/data/table_counts.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
-#include "rules/quadrilaterals.h"
 #include "rules/trapezoid_areas.h"
 
 namespace facts {
@@ -49,7 +49,7 @@ int trapezoid_lengths(int a) {
   int result = result_nothing;
   for (int t = 1; t <= figure::table_counts.trapezoids_count; ++t) {
     auto& trapezoid = trapezoids_table::live(t);
-    if (!rules::quadrilateral_at(trapezoid.quadrilateral).area.empty()) continue;
+    if (!quadrilateral_at(trapezoid.quadrilateral).area.empty()) continue;
     const auto [v0, v1, v2, v3] = trapezoid.vertices;
     auto& bases = trapezoid.base_facts;
     // A base known when the trapezoid was stored holds its slot already.
@@ -76,7 +76,7 @@ int rhombus_lengths(int a) {
   const segment_length_layer_rec s = segment_lengths_table::live(a);
   int result = result_nothing;
   for (int r = 1; r <= figure::table_counts.rhombi_count; ++r) {
-    const auto [va, vb, vc, vd] = rules::quadrilateral_at(rhombi_table::live(r).quadrilateral).vertices;
+    const auto [va, vb, vc, vd] = quadrilateral_at(rhombi_table::live(r).quadrilateral).vertices;
     const bool side = is_segment(s, va, vb);
     if (!side && !is_segment(s, vb, vd)) continue;
     // The other length used: the diagonal AC, else BD for a side, AB for
@@ -114,7 +114,7 @@ int square_areas(int a) {
   const segment_length_layer_rec s = segment_lengths_table::live(a);
   int result = result_nothing;
   for (int r = 1; r <= figure::table_counts.squares_count; ++r) {
-    const auto v = rules::quadrilateral_at(squares_table::live(r).quadrilateral).vertices;
+    const auto v = quadrilateral_at(squares_table::live(r).quadrilateral).vertices;
     bool side = false;
     for (int i = 0; i < 4 && !side; ++i) side = is_segment(s, v[i], v[(i + 1) % 4]);
     if (!side) continue;

@@ -13,6 +13,7 @@
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -34,7 +35,6 @@
 #include "prover/area_relations.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
-#include "rules/quadrilaterals.h"
 #include "rules/square_consequences.h"
 
 namespace facts {
@@ -151,7 +151,7 @@ int midline_in_figure(int kind, int record, const std::array<int, 4>& v, bool le
   return result_nothing;
 }
 
-std::array<int, 4> quadrilateral_vertices(int quadrilateral) { return rules::quadrilateral_at(quadrilateral).vertices; }
+std::array<int, 4> quadrilateral_vertices(int quadrilateral) { return quadrilateral_at(quadrilateral).vertices; }
 
 }  // namespace
 
@@ -214,7 +214,7 @@ int recheck_trapezoid(int r, int budget) {
   reason_rec equal;
   if (shallowest_equality({{d, a, b, c}, {d, b, a, c}}, own, equal) && base_angles_alike(a, b, c, d)) {
     equal.head.rule = resources::rule_isosceles_trapezoid_definition;
-    const int result = add_trapezoid({a, b, c, d, rules::class_isosceles_trapezoid}, equal, budget).result;
+    const int result = add_trapezoid({a, b, c, d, class_isosceles_trapezoid}, equal, budget).result;
     facts::set_fact_status(status(), facts::status_flag::consumed);
     if (result > result_stored) return result;
   }
@@ -241,7 +241,7 @@ int recheck_quadrilaterals_for_equal_sides(int budget) {
   // A rectangle with two equal adjacent sides is a square, a parallelogram
   // a rhombus.
   const auto with_equal_adjacent_sides = [](int kind, int r, int quadrilateral, reason_rec& best) {
-    const auto [a, b, c, d] = rules::quadrilateral_at(quadrilateral).vertices;
+    const auto [a, b, c, d] = quadrilateral_at(quadrilateral).vertices;
     reason_rec own;
     facts::add_premise(kind, r, 0, 0, own.head);
     return shallowest_equality({{d, a, a, b}, {a, b, b, c}, {b, c, c, d}, {c, d, d, a}}, own, best);
@@ -251,7 +251,7 @@ int recheck_quadrilaterals_for_equal_sides(int budget) {
     const int quadrilateral = rectangles_table::live(r).quadrilateral;
     reason_rec best;
     if (!with_equal_adjacent_sides(facts::kind_rectangles, r, quadrilateral, best)) continue;
-    const auto [a, b, c, d] = rules::quadrilateral_at(quadrilateral).vertices;
+    const auto [a, b, c, d] = quadrilateral_at(quadrilateral).vertices;
     int stored = 0;
     result = rules::square_consequences(a, b, c, d, stored, best, square_budget);
     facts::set_fact_status(rectangles_table::kind.tail(r).status, facts::status_flag::consumed);
@@ -262,7 +262,7 @@ int recheck_quadrilaterals_for_equal_sides(int budget) {
     const int quadrilateral = parallelograms_table::live(r).quadrilateral;
     reason_rec best;
     if (!with_equal_adjacent_sides(facts::kind_parallelograms, r, quadrilateral, best)) continue;
-    const auto [a, b, c, d] = rules::quadrilateral_at(quadrilateral).vertices;
+    const auto [a, b, c, d] = quadrilateral_at(quadrilateral).vertices;
     result = add_rhombus({a, b, c, d}, best, budget).result;
     facts::set_fact_status(parallelograms_table::kind.tail(r).status, facts::status_flag::consumed);
     if (result > result_stored) return result;
@@ -340,7 +340,7 @@ int diagonals_halved(int a, int b, int c, int d, int ac, int bd, const reason_re
 }  // namespace
 
 int parallelogram_consequences(int record, int budget) {
-  const auto [a, b, c, d] = rules::quadrilateral_at(parallelograms_table::live(record).quadrilateral).vertices;
+  const auto [a, b, c, d] = quadrilateral_at(parallelograms_table::live(record).quadrilateral).vertices;
   reason_rec own;
   facts::add_premise(facts::kind_parallelograms, record, 0, 0, own.head);
   int result = result_nothing;

@@ -14,6 +14,7 @@
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -32,7 +33,6 @@
 #include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
-#include "rules/quadrilaterals.h"
 #include "rules/trapezoid_areas.h"
 
 namespace facts {
@@ -81,7 +81,7 @@ std::string trapezoid_text(int record) {
   const auto& t = trapezoids_table::live(record);
   std::string text;
   for (int p : t.vertices) text += figure::point_name(p);
-  const bool isosceles = rules::quadrilateral_at(t.quadrilateral).class_code == rules::class_isosceles_trapezoid;
+  const bool isosceles = quadrilateral_at(t.quadrilateral).class_code == class_isosceles_trapezoid;
   return text + resources::string_text(isosceles ? isosceles_trapezoid_words : trapezoid_words);
 }
 
@@ -154,7 +154,7 @@ int trapezoid_consequences(int record, const reason_rec& reason, int& budget) {
   result = apply_trapezoid_midline_rules(v[0], v[1], v[2], v[3], reason, budget);
   if (result > result_stored) return result;
   const int quadrilateral = trapezoids_table::live(record).quadrilateral;
-  if (rules::quadrilateral_at(quadrilateral).class_code != rules::class_isosceles_trapezoid) return result;
+  if (quadrilateral_at(quadrilateral).class_code != class_isosceles_trapezoid) return result;
   return isosceles_consequences(v, reason, budget);
 }
 
@@ -217,7 +217,7 @@ int raise_to_isosceles(int record, int quadrilateral, const reason_rec& reason, 
   }
   head.rule = resources::rule_isosceles_trapezoid_definition;
   prover::reason_depth(head);
-  rules::quadrilateral_at(quadrilateral).class_code = rules::class_isosceles_trapezoid;
+  quadrilateral_at(quadrilateral).class_code = class_isosceles_trapezoid;
   const int result = report_new_fact(trapezoid_text(record), facts::kind_trapezoids, record);
   if (result > result_stored) return result;
   reason_rec own;
@@ -276,9 +276,9 @@ store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec
   const auto& class_code = trapezoid.class_code;
   if (budget == budget_nothing || refused_corners(a, b, c, d)) return {};
   // Repeated, collinear or crossed points make no quadrilateral to store.
-  if (rules::find_or_add_quadrilateral(a, b, c, d) == 0) return {};
+  if (find_or_add_quadrilateral(a, b, c, d) == 0) return {};
   const std::array<int, 4> given{a, b, c, d};
-  const bool isosceles = class_code == rules::class_isosceles_trapezoid;
+  const bool isosceles = class_code == class_isosceles_trapezoid;
 
   if (!isosceles) {
     reason_rec equal;
@@ -287,7 +287,7 @@ store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec
     const bool alike = base_angles_alike(a, b, c, d);
     if (has_equal && alike) {
       equal.head.rule = resources::rule_isosceles_trapezoid_definition;
-      return add_trapezoid({a, b, c, d, rules::class_isosceles_trapezoid}, equal, budget);
+      return add_trapezoid({a, b, c, d, class_isosceles_trapezoid}, equal, budget);
     }
     if (resources::rule_selected(resources::rule_parallelogram_by_parallel_equal_sides)) {
       reason_rec by_legs, by_bases;
@@ -313,10 +313,10 @@ store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec
           as_parallelogram(given, by_bases, resources::rule_parallelogram_by_parallel_equal_sides, budget).result;
       if (result > result_stored) return {result};
     }
-    const int quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
+    const int quadrilateral = find_or_add_quadrilateral(a, b, c, d);
     reason_rec best;
     bool right = false;
-    for (int angle : rules::quadrilateral_at(quadrilateral).vertex_angles) {
+    for (int angle : quadrilateral_at(quadrilateral).vertex_angles) {
       const auto& known = figure::angle_at(angle);
       if (angle <= 0 || known.value != "90") continue;
       reason_rec trial = reason;
@@ -328,11 +328,11 @@ store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec
       if (right) return mark_quadrilateral_rectangle(quadrilateral, best, 1);
   }
 
-  int found = 0, quadrilateral = 0, judged_class = rules::class_trapezoid;
+  int found = 0, quadrilateral = 0, judged_class = class_trapezoid;
   std::array<int, 4> v = given;
   const bool known = judge_trapezoid(a, b, c, d, found, v, quadrilateral, 0, judged_class, 0) == judged_yes;
-  if (known && judged_class == rules::class_trapezoid && found > 0 && facts::state.prover_phase < construction_phase) {
-    if (isosceles && rules::quadrilateral_at(quadrilateral).class_code == rules::class_trapezoid)
+  if (known && judged_class == class_trapezoid && found > 0 && facts::state.prover_phase < construction_phase) {
+    if (isosceles && quadrilateral_at(quadrilateral).class_code == class_trapezoid)
       return {raise_to_isosceles(found, quadrilateral, reason, budget), found, facts::kind_trapezoids};
     const auto as_known = [found](reason_rec&) {
       judgement_rec judgement;
@@ -353,7 +353,7 @@ store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec
   if (!isosceles && shallowest_equality({{v[0], v[3], v[1], v[2]}}, reason, work)) {
     if (base_angles_alike(v[0], v[1], v[2], v[3])) {
       work.head.rule = resources::rule_isosceles_trapezoid_definition;
-      return add_trapezoid({v[0], v[1], v[2], v[3], rules::class_isosceles_trapezoid}, work, budget);
+      return add_trapezoid({v[0], v[1], v[2], v[3], class_isosceles_trapezoid}, work, budget);
     }
     parallelogram = base_angles_unlike(v[0], v[1], v[2], v[3]);
   } else {
@@ -376,7 +376,7 @@ store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec
   };
   const auto write = [&measured, quadrilateral, class_code](int added) {
     trapezoids_table::live(added) = measured;
-    auto& q = rules::quadrilateral_at(quadrilateral);
+    auto& q = quadrilateral_at(quadrilateral);
     q.class_code = class_code;
     q.class_number = added;
   };

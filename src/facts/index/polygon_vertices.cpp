@@ -1,6 +1,6 @@
-#include "rules/polygon_vertices.h"
+#include "facts/index/polygon_vertices.h"
 
-namespace rules {
+namespace facts {
 
 bool vertex_positions_in_polygon(const std::array<int, 3>& points, const facts::regular_polygon_layer_rec& polygon,
                                  std::array<int, 3>& positions) {
@@ -19,4 +19,4 @@ bool vertex_positions_in_polygon(const std::array<int, 3>& points, const facts::
 
 int cyclic_difference(int c, int d, int n) { return c < d ? d - c : d - c + n; }
 
-}  // namespace rules
+}  // namespace facts

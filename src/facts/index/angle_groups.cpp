@@ -1,4 +1,4 @@
-#include "rules/angle_groups.h"
+#include "facts/index/angle_groups.h"
 
 #include <cstdint>
 #include <utility>
@@ -12,7 +12,7 @@
 #include "figure/data/tables.h"
 #include "figure/data/table_growth.h"
 
-namespace rules {
+namespace facts {
 
 rule_tables rule_data;
 
@@ -148,4 +148,4 @@ int classify_angle_pair(int a, int b, int& representative, int& third, std::uint
   return -1;
 }
 
-}  // namespace rules
+}  // namespace facts

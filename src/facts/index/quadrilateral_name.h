@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "rules/quadrilaterals.h"
+#include "facts/index/quadrilaterals.h"
 
-namespace rules {
+namespace facts {
 
 // Start flag 0 reads from the fourth vertex (D A B C), any other from the
 // first (A B C D).
 std::string quadrilateral_name(const quadrilateral_layer_rec& quadrilateral, int start);
 
-}  // namespace rules
+}  // namespace facts

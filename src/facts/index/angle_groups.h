@@ -11,7 +11,7 @@
 #include "facts/data/reason_records.h"
 #include "figure/data/layers.h"
 
-namespace rules {
+namespace facts {
 
 struct angle_group_layer_rec {
   std::array<int, 2> group_lines{};     // in the order of the orientation test
@@ -62,4 +62,4 @@ void add_angle_group_of_lines(int line1, int line2);
 // 0 with all outputs 0 for a pair with no such relation.
 int classify_angle_pair(int a, int b, int& representative, int& third, std::uint8_t& code, std::uint8_t& raw_code);
 
-}  // namespace rules
+}  // namespace facts

@@ -6,7 +6,7 @@
 
 #include "facts/data/polygon_fact_tables.h"
 
-namespace rules {
+namespace facts {
 
 // The place (from 0) of each of the three points in the polygon's vertex
 // list; false as soon as one of them is no vertex (the places before it
@@ -18,4 +18,4 @@ bool vertex_positions_in_polygon(const std::array<int, 3>& points, const facts::
 // is before d, else d - c + n (n for one place).
 int cyclic_difference(int c, int d, int n);
 
-}  // namespace rules
+}  // namespace facts

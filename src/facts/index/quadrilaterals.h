@@ -11,7 +11,7 @@
 #include "facts/data/reason_records.h"
 #include "figure/data/layers.h"
 
-namespace rules {
+namespace facts {
 
 // `class_code` of a quadrilateral: its most special class known.
 constexpr int class_none = 0;
@@ -59,4 +59,4 @@ quadrilateral_layer_rec& quadrilateral_at(int record);
 // quadrilateral.
 int find_or_add_quadrilateral(int a, int b, int c, int d);
 
-}  // namespace rules
+}  // namespace facts

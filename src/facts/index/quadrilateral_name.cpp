@@ -1,8 +1,8 @@
-#include "rules/quadrilateral_name.h"
+#include "facts/index/quadrilateral_name.h"
 
 #include "figure/data/tables.h"
 
-namespace rules {
+namespace facts {
 
 std::string quadrilateral_name(const quadrilateral_layer_rec& quadrilateral, int start) {
   const int first = start == 0 ? 3 : 0;
@@ -14,4 +14,4 @@ std::string quadrilateral_name(const quadrilateral_layer_rec& quadrilateral, int
   return name;
 }
 
-}  // namespace rules
+}  // namespace facts

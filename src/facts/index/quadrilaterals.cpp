@@ -1,4 +1,4 @@
-#include "rules/quadrilaterals.h"
+#include "facts/index/quadrilaterals.h"
 
 #include <tuple>
 
@@ -13,7 +13,7 @@
 #include "figure/data/table_growth.h"
 #include "figure/lines.h"
 
-namespace rules {
+namespace facts {
 
 std::vector<quadrilateral_rec> quadrilaterals(1);
 
@@ -138,4 +138,4 @@ int find_or_add_quadrilateral(int a, int b, int c, int d) {
   return added;
 }
 
-}  // namespace rules
+}  // namespace facts
