@@ -31,8 +31,9 @@ void enter(int point, int line) {
   if (at == lines.end() || *at != line) lines.insert(at, line);
 }
 
-// Enters the lines added since the last look-up; a table that shrank was
-// restored, and is read again from the start.
+// Enters the lines added since the last look-up. A table that shrank
+// without a restore or a deletion telling the index (a new problem, a
+// loaded document) is read again from the start.
 void catch_up() {
   const int count = table_counts.lines_count;
   if (count < index.indexed_lines) forget_line_index();
