@@ -25,6 +25,41 @@ using facts::collinear_points_table;
 constexpr int list_separator = 828;     // "、"
 constexpr int collinear_ending = 1206;  // "三点共线。"
 
+// Three collinear points lie on one line: two line records that each hold
+// two of them are that one line, and are merged as soon as it is known.
+int merge_lines_through(int record, int) {
+  const std::array<int, 3> p = collinear_points_table::live(record).fact_points;
+  int lines[3]{}, pa = 0, pb = 0;
+  for (int i = 0; i < 3; ++i) lines[i] = find_figure_line(p[i], p[(i + 1) % 3], pa, pb);
+  for (int i = 0; i < 3; ++i) {
+    const int a = lines[i], b = lines[(i + 1) % 3];
+    if (a == 0 || b == 0 || a == b) continue;
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_collinear_points, record, 0, 0, reason.head);
+    const int merged = combine::merge_lines(a, b, 0, reason, 0, facts::budget_store_only);
+    if (merged > facts::result_stored) return merged;
+    break;
+  }
+  return facts::result_stored;
+}
+
+bool uses_older_points(int record, const auxiliary::aid_snapshot_rec& level) {
+  const auto& points = collinear_points_table::live(record).fact_points;
+  return std::all_of(points.begin(), points.end(), [&level](int p) { return p <= level.points_count; });
+}
+
+constinit facts::store_rec collinear_store = [] {
+  facts::store_rec store;
+  store.table = &collinear_points_table::kind;
+  store.known.rerun = facts::rerun_after_shorter::from_status_test;
+  store.text = collinear_points_text;
+  store.uses_older_objects = uses_older_points;
+  store.after_report = merge_lines_through;
+  return store;
+}();
+
+}  // namespace
+
 // Two facts that share two neighbouring points of their ascending triples,
 // S1 and S2, with third points T and U, put T and U on the line of S1 and
 // S2: S1, T, U and S2, T, U are collinear too.
@@ -55,43 +90,7 @@ int collinear_transitivity(int record, const facts::reason_rec& reason, int& bud
   return result;
 }
 
-// Three collinear points lie on one line: two line records that each hold
-// two of them are that one line, and are merged as soon as it is known.
-int merge_lines_through(int record, int) {
-  const std::array<int, 3> p = collinear_points_table::live(record).fact_points;
-  int lines[3]{}, pa = 0, pb = 0;
-  for (int i = 0; i < 3; ++i) lines[i] = find_figure_line(p[i], p[(i + 1) % 3], pa, pb);
-  for (int i = 0; i < 3; ++i) {
-    const int a = lines[i], b = lines[(i + 1) % 3];
-    if (a == 0 || b == 0 || a == b) continue;
-    facts::reason_rec reason;
-    facts::add_premise(facts::kind_collinear_points, record, 0, 0, reason.head);
-    const int merged = combine::merge_lines(a, b, 0, reason, 0, facts::budget_store_only);
-    if (merged > facts::result_stored) return merged;
-    break;
-  }
-  return facts::result_stored;
-}
-
-bool uses_older_points(int record, const auxiliary::aid_snapshot_rec& level) {
-  const auto& points = collinear_points_table::live(record).fact_points;
-  return std::all_of(points.begin(), points.end(), [&level](int p) { return p <= level.points_count; });
-}
-
-const facts::store_rec collinear_store = [] {
-  facts::store_rec store;
-  store.table = &collinear_points_table::kind;
-  store.known.rerun = facts::rerun_after_shorter::from_status_test;
-  store.text = collinear_points_text;
-  store.uses_older_objects = uses_older_points;
-  store.after_report = merge_lines_through;
-  store.rules[0] = collinear_transitivity;
-  return store;
-}();
-
-}  // namespace
-
-const facts::store_rec& collinear_points_store() { return collinear_store; }
+facts::store_rec& collinear_points_store() { return collinear_store; }
 
 facts::store_result add_collinear_points(const collinear_operands& points, const facts::reason_rec& reason,
                                          int budget) {

@@ -14,7 +14,10 @@ struct store_rec;
 namespace figure {
 
 // The store of collinear facts, for the prover's passes.
-const facts::store_rec& collinear_points_store();
+facts::store_rec& collinear_points_store();
+// Consequences of a new fact of the kind; the rule entries list them in the
+// order they run.
+int collinear_transitivity(int record, const facts::reason_rec& reason, int& budget);
 
 // A, B, C on one line; `marked` 1 for a fact a rule derived.
 struct collinear_operands {

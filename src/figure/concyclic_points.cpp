@@ -7,7 +7,6 @@
 
 #include "auxiliary/aid_state.h"
 #include "auxiliary/auxiliary_elements.h"
-#include "combine/circle_combinations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/premises.h"
@@ -54,35 +53,6 @@ int store_two_angles(int x, int y, const std::string& k2, const std::string& v, 
   return facts::add_angle_relation({{x, y, 0}, {"1", k2, "0"}, v}, local, budget).result;
 }
 
-// Opposite angles of a quadrilateral inscribed in a circle make 180.
-int opposite_angles_supplementary(int record, const facts::reason_rec& reason, int& budget) {
-  if (!resources::rule_selected(resources::rule_inscribed_quadrilateral)) return facts::result_nothing;
-  const auto angles = concyclic_points_table::live(record).vertex_angles;
-  int result = facts::result_nothing;
-  for (int i : {0, 1}) {
-    result = store_two_angles(std::abs(angles[i]), std::abs(angles[i + 2]), "1", "180", reason,
-                              resources::rule_inscribed_quadrilateral, budget);
-    if (result > facts::result_stored) return result;
-  }
-  return result;
-}
-
-// Angles standing on one chord from the same side are equal: for each
-// chord P(i+1)-P(i), the angles at the two points that follow it round the
-// circle.
-int equal_angles_on_a_chord(int record, const facts::reason_rec& reason, int& budget) {
-  if (!resources::rule_selected(resources::rule_concyclic_exterior_angle)) return facts::result_nothing;
-  const auto p = concyclic_points_table::live(record).points;
-  int result = facts::result_nothing;
-  for (int i = 0; i < 4; ++i) {
-    const int first = p[(i + 1) % 4], second = p[i];
-    const int x = angle_of(first, p[(i + 2) % 4], second), y = angle_of(first, p[(i + 3) % 4], second);
-    result = store_two_angles(x, y, "-1", "0", reason, resources::rule_concyclic_exterior_angle, budget);
-    if (result > facts::result_stored) return result;
-  }
-  return result;
-}
-
 // X-e1 : X-e2 = X-e3 : X-e4.
 int store_chord_parts(int x, const std::array<int, 4>& ends, const facts::reason_rec& reason, int rule, int budget) {
   facts::reason_rec local = reason;
@@ -98,6 +68,53 @@ int store_equal_sides(const std::array<int, 4>& ends, int premise_kind, int prem
   facts::add_premise(premise_kind, premise, 0, 0, local.head);
   return facts::add_equal_segments({ends[0], ends[1], ends[2], ends[3]}, local, budget).result;
 }
+
+bool uses_older_points(int record, const auxiliary::aid_snapshot_rec& level) {
+  const auto& points = concyclic_points_table::live(record).points;
+  return std::all_of(points.begin(), points.end(), [&level](int p) { return p <= level.points_count; });
+}
+
+constinit facts::store_rec concyclic_store = [] {
+  facts::store_rec store;
+  store.table = &concyclic_points_table::kind;
+  store.consequences = facts::consequence_style::rules_then_combiners_flagged_after;
+  store.known.rerun = facts::rerun_after_shorter::rules_again;
+  store.text = concyclic_points_text;
+  store.uses_older_objects = uses_older_points;
+  return store;
+}();
+
+// During a trial construction, a new fact on a circle the construction
+// brought about, with a point the construction made: the circle is noted
+// with the construction's points and lines, so that the search does not
+// try to reach that circle again.
+void note_circle_of_construction(const facts::concyclic_points_layer_rec& fact) {
+  const auto& aid = auxiliary::aid_state;
+  if (facts::state.prover_phase != facts::construction_phase || aid.aid_level < 1) return;
+  const auto& level = aid.aid_snapshots[aid.aid_level];
+  const bool new_point = std::any_of(fact.points.begin(), fact.points.end(),
+                                     [&level](int p) { return p > level.points_count; });
+  const int elements = table_counts.auxiliary_elements_count;
+  if (!new_point || fact.circle <= level.saved_counts.circles_count || elements < 1) return;
+  const auto& element = auxiliary::auxiliary_element_data.auxiliary_elements[elements].layers[live_layer];
+  int entry = 0;
+  for (int p : element.element_points)
+    if (p > 0) facts::register_point_pair(fact.circle, p, entry);
+  constexpr int reached_by_circle = 1;
+  for (int l : element.element_lines)
+    if (l > 0) facts::register_point_quadruple(0, l, fact.circle, reached_by_circle, entry);
+}
+
+// The circle a new fact names: the given one, or the prover's circle
+// through the first three points with the fourth put on it.
+int circle_of(const std::array<int, 4>& points, int circle) {
+  if (circle != 0) return circle;
+  circle = prover::find_or_add_circle_through(points[0], points[1], points[2], 0, circle_condition);
+  if (circle != 0) register_point_on_circle(points[3], circle);
+  return circle;
+}
+
+}  // namespace
 
 // Chords that cross at a point of the figure cut each other into parts of
 // equal products; two parallel chords cut off equal sides.
@@ -136,56 +153,36 @@ int intersecting_chords(int record, const facts::reason_rec& reason, int& budget
   return result;
 }
 
-bool uses_older_points(int record, const auxiliary::aid_snapshot_rec& level) {
-  const auto& points = concyclic_points_table::live(record).points;
-  return std::all_of(points.begin(), points.end(), [&level](int p) { return p <= level.points_count; });
+// Angles standing on one chord from the same side are equal: for each
+// chord P(i+1)-P(i), the angles at the two points that follow it round the
+// circle.
+int equal_angles_on_a_chord(int record, const facts::reason_rec& reason, int& budget) {
+  if (!resources::rule_selected(resources::rule_concyclic_exterior_angle)) return facts::result_nothing;
+  const auto p = concyclic_points_table::live(record).points;
+  int result = facts::result_nothing;
+  for (int i = 0; i < 4; ++i) {
+    const int first = p[(i + 1) % 4], second = p[i];
+    const int x = angle_of(first, p[(i + 2) % 4], second), y = angle_of(first, p[(i + 3) % 4], second);
+    result = store_two_angles(x, y, "-1", "0", reason, resources::rule_concyclic_exterior_angle, budget);
+    if (result > facts::result_stored) return result;
+  }
+  return result;
 }
 
-const facts::store_rec concyclic_store = [] {
-  facts::store_rec store;
-  store.table = &concyclic_points_table::kind;
-  store.consequences = facts::consequence_style::rules_then_combiners_flagged_after;
-  store.known.rerun = facts::rerun_after_shorter::rules_again;
-  store.text = concyclic_points_text;
-  store.uses_older_objects = uses_older_points;
-  store.rules = {opposite_angles_supplementary, equal_angles_on_a_chord, intersecting_chords};
-  store.combiners[0] = combine::combine_concyclic_points;
-  return store;
-}();
-
-// During a trial construction, a new fact on a circle the construction
-// brought about, with a point the construction made: the circle is noted
-// with the construction's points and lines, so that the search does not
-// try to reach that circle again.
-void note_circle_of_construction(const facts::concyclic_points_layer_rec& fact) {
-  const auto& aid = auxiliary::aid_state;
-  if (facts::state.prover_phase != facts::construction_phase || aid.aid_level < 1) return;
-  const auto& level = aid.aid_snapshots[aid.aid_level];
-  const bool new_point = std::any_of(fact.points.begin(), fact.points.end(),
-                                     [&level](int p) { return p > level.points_count; });
-  const int elements = table_counts.auxiliary_elements_count;
-  if (!new_point || fact.circle <= level.saved_counts.circles_count || elements < 1) return;
-  const auto& element = auxiliary::auxiliary_element_data.auxiliary_elements[elements].layers[live_layer];
-  int entry = 0;
-  for (int p : element.element_points)
-    if (p > 0) facts::register_point_pair(fact.circle, p, entry);
-  constexpr int reached_by_circle = 1;
-  for (int l : element.element_lines)
-    if (l > 0) facts::register_point_quadruple(0, l, fact.circle, reached_by_circle, entry);
+// Opposite angles of a quadrilateral inscribed in a circle make 180.
+int opposite_angles_supplementary(int record, const facts::reason_rec& reason, int& budget) {
+  if (!resources::rule_selected(resources::rule_inscribed_quadrilateral)) return facts::result_nothing;
+  const auto angles = concyclic_points_table::live(record).vertex_angles;
+  int result = facts::result_nothing;
+  for (int i : {0, 1}) {
+    result = store_two_angles(std::abs(angles[i]), std::abs(angles[i + 2]), "1", "180", reason,
+                              resources::rule_inscribed_quadrilateral, budget);
+    if (result > facts::result_stored) return result;
+  }
+  return result;
 }
 
-// The circle a new fact names: the given one, or the prover's circle
-// through the first three points with the fourth put on it.
-int circle_of(const std::array<int, 4>& points, int circle) {
-  if (circle != 0) return circle;
-  circle = prover::find_or_add_circle_through(points[0], points[1], points[2], 0, circle_condition);
-  if (circle != 0) register_point_on_circle(points[3], circle);
-  return circle;
-}
-
-}  // namespace
-
-const facts::store_rec& concyclic_points_store() { return concyclic_store; }
+facts::store_rec& concyclic_points_store() { return concyclic_store; }
 
 facts::store_result add_concyclic_points(const concyclic_operands& points, const facts::reason_rec& reason,
                                          int budget) {

@@ -113,29 +113,6 @@ void file_in_categories(int record) {
   spread_size_to_group(r.angle1, record);
 }
 
-// Two equal angles of one triangle whose third angle is known: each is half
-// of what the third leaves of 180.
-int equal_angles_of_a_triangle(int record, const reason_rec& /*reason*/, int& /*budget*/) {
-  const angle_relation_layer_rec r = angle_relation_at(record);
-  if (r.value != "0" || r.angle_count != 2 || r.coefficients[0] != "1" || !minus_one(r.coefficients[1]))
-    return result_nothing;
-  angle_pair_rec pair;
-  relate_angle_pair(r.angle1, r.angle2, pair);
-  if (pair.code != 15 || pair.straight_third <= 0) return result_nothing;
-  const figure::angle_layer_rec& third = figure::angle_at(pair.straight_third);
-  if (third.value.empty()) return result_nothing;
-  reason_rec derived;
-  facts::add_premise(facts::kind_angle_relations, record, third.value_relation, 0, derived.head);
-  derived.head.rule = resources::rule_substitution;
-  const std::string half = arith::divide(supplement(third.value), "2", arith::simplified);
-  int result = result_nothing;
-  for (int angle : {pair.first, pair.second}) {
-    result = add_angle_value(angle, half, derived, budget_store_only).result;
-    if (result > result_stored) return result;
-  }
-  return result;
-}
-
 bool uses_older_objects(int record, const auxiliary::aid_snapshot_rec& level) {
   const angle_relation_layer_rec& r = angle_relation_at(record);
   for (int angle : {r.angle1, r.angle2, r.angle3}) {
@@ -147,7 +124,7 @@ bool uses_older_objects(int record, const auxiliary::aid_snapshot_rec& level) {
   return true;
 }
 
-const store_rec angle_relation_description = [] {
+constinit store_rec angle_relation_description = [] {
   store_rec store;
   store.table = &angle_relations_table::kind;
   store.known.rerun = rerun_after_shorter::from_status_test;
@@ -157,11 +134,6 @@ const store_rec angle_relation_description = [] {
   store.uses_older_objects = uses_older_objects;
   // A relation that reaches a conclusion is listed among its kind too.
   store.before_report = file_in_categories;
-  store.rules[0] = equal_angles_of_a_triangle;
-  store.rules[1] = angle_size_rule_step;
-  store.rules[2] = angle_sum_rule_step;
-  store.rules[3] = equal_angles_rule_step;
-  store.combiners[0] = combine::combine_pending_angle_relation;
   // Two equal angles make the same function of either interchangeable in
   // the stored terms; the relation itself was stored whatever that gives.
   store.after_report = [](int record, int budget) {
@@ -185,6 +157,29 @@ bool impossible_angle_size(const std::string& value, const std::string& coeffici
 
 }  // namespace
 
+// Two equal angles of one triangle whose third angle is known: each is half
+// of what the third leaves of 180.
+int equal_angles_of_a_triangle(int record, const reason_rec& /*reason*/, int& /*budget*/) {
+  const angle_relation_layer_rec r = angle_relation_at(record);
+  if (r.value != "0" || r.angle_count != 2 || r.coefficients[0] != "1" || !minus_one(r.coefficients[1]))
+    return result_nothing;
+  angle_pair_rec pair;
+  relate_angle_pair(r.angle1, r.angle2, pair);
+  if (pair.code != 15 || pair.straight_third <= 0) return result_nothing;
+  const figure::angle_layer_rec& third = figure::angle_at(pair.straight_third);
+  if (third.value.empty()) return result_nothing;
+  reason_rec derived;
+  facts::add_premise(facts::kind_angle_relations, record, third.value_relation, 0, derived.head);
+  derived.head.rule = resources::rule_substitution;
+  const std::string half = arith::divide(supplement(third.value), "2", arith::simplified);
+  int result = result_nothing;
+  for (int angle : {pair.first, pair.second}) {
+    result = add_angle_value(angle, half, derived, budget_store_only).result;
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
 void set_angle_size(int angle, const std::string& size, int relation) {
   figure::angle_layer_rec& a = figure::angle_at(angle);
   a.value_relation = relation;
@@ -205,7 +200,7 @@ void set_angle_size(int angle, const std::string& size, int relation) {
   move_in_sort_column(from - 1, to, angle, slot);
 }
 
-const store_rec& angle_relation_store() { return angle_relation_description; }
+store_rec& angle_relation_store() { return angle_relation_description; }
 
 store_result add_angle_relation(const angle_relation_operands& relation, const reason_rec& reason, int budget) {
   const auto& a1 = relation.angles[0];

@@ -157,21 +157,7 @@ int central_angles_of_two_circles(const arc_ends& e1, const arc_ends& e2, const 
   return add_angle_ratio(angle_at(e1.p, o1, e1.q), angle_at(e2.p, o2, e2.q), "1", ratio, r, budget_store_only).result;
 }
 
-int equal_arcs_consequences(int record, const reason_rec& premise, int& budget) {
-  const arc_ends e1 = ends_of(equal_arcs_table::live(record).first_arc);
-  const arc_ends e2 = ends_of(equal_arcs_table::live(record).second_arc);
-  if (e1.circle != e2.circle && e1.circle >= 1 && e2.circle >= 1)
-    return central_angles_of_two_circles(e1, e2, premise);
-  int result = result_nothing;
-  STEP(radius_to_shared_end(e1, e2, premise, budget));
-  STEP(chords_and_angles(e1, e2, premise, budget));
-  STEP(transitivity(record, premise, budget));
-  return result;
-}
-
-#undef STEP
-
-const store_rec equal_arcs_description = [] {
+constinit store_rec equal_arcs_description = [] {
   store_rec store;
   store.table = &equal_arcs_table::kind;
   store.depth_limit = 0;
@@ -187,7 +173,6 @@ const store_rec equal_arcs_description = [] {
     }
     return true;
   };
-  store.rules[0] = equal_arcs_consequences;
   // Nothing runs at budget_nothing, on the main loop's pass too.
   store.own_expansion = [](int record, const facts::reason_rec&, int budget) {
     return budget == budget_nothing ? result_nothing
@@ -197,6 +182,20 @@ const store_rec equal_arcs_description = [] {
 }();
 
 }  // namespace
+
+int equal_arcs_consequences(int record, const reason_rec& premise, int& budget) {
+  const arc_ends e1 = ends_of(equal_arcs_table::live(record).first_arc);
+  const arc_ends e2 = ends_of(equal_arcs_table::live(record).second_arc);
+  if (e1.circle != e2.circle && e1.circle >= 1 && e2.circle >= 1)
+    return central_angles_of_two_circles(e1, e2, premise);
+  int result = result_nothing;
+  STEP(radius_to_shared_end(e1, e2, premise, budget));
+  STEP(chords_and_angles(e1, e2, premise, budget));
+  STEP(transitivity(record, premise, budget));
+  return result;
+}
+
+#undef STEP
 
 int judge_equal_arcs(int first, int second, equal_arcs_layer_rec& key, int& record, std::array<int, 2>& after) {
   key = {};
@@ -219,7 +218,7 @@ std::string equal_arcs_text(int record) {
   return "弧" + name(r.first_arc) + "=弧" + name(r.second_arc);
 }
 
-const store_rec& equal_arcs_store() { return equal_arcs_description; }
+store_rec& equal_arcs_store() { return equal_arcs_description; }
 
 store_result add_equal_arcs(const equal_arcs_operands& arcs, const facts::reason_rec& reason, int budget) {
   const auto& first = arcs.first;

@@ -1,11 +1,6 @@
 #include <algorithm>
 
 #include "auxiliary/aid_state.h"
-#include "combine/term_rewriting.h"
-#include "combine/equal_segment_chains.h"
-#include "combine/known_lengths_in_relations.h"
-#include "combine/segment_pair_procedures.h"
-#include "combine/proportion_pair_procedures.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
@@ -32,20 +27,13 @@ namespace {
 // midpoints, ratios, segment sums, segment relations and proportions, in
 // this order; those built so far stand in the list below, the others take
 // their places in it as they are built.
-store_rec equal_segments_store_description = [] {
+constinit store_rec equal_segments_store_description = [] {
   store_rec store;
   store.table = &equal_segments_table::kind;
   store.known.rerun = rerun_after_shorter::rules_again;
   store.known.replaces_pair_reasons = true;
   store.known.record_at_store_only = true;
   store.text = equal_segments_text;
-  store.rules[0] = equal_segments_rule_step;
-  store.combiners = {combine::combine_equal_segments_with_segment_length, combine::combine_equal_segments_with_terms,
-                     combine::combine_equal_segments_chain,
-                     combine::combine_equal_segments_with_midpoint, combine::combine_equal_segments_with_ratio,
-                     combine::combine_equal_segments_with_segment_sums,
-                     combine::combine_equal_segments_with_segment_relations,
-                     combine::combine_equal_segments_with_proportion};
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = equal_segments_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int point) { return point <= level.points_count; });

@@ -3,12 +3,7 @@
 #include "arith/display_text.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
-#include "combine/segment_lengths_in_terms.h"
 #include "combine/coincidences.h"
-#include "combine/known_lengths_in_relations.h"
-#include "combine/length_transfers.h"
-#include "combine/proportion_known_values.h"
-#include "combine/segment_pair_procedures.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
@@ -52,7 +47,7 @@ int record_coincidence(int record, int) {
 // and sums, in this order; those built so far stand in the list below, the
 // others take their places in it as they are built. The length is marked
 // combined only once all of them went on.
-store_rec length_store_description = [] {
+constinit store_rec length_store_description = [] {
   store_rec store;
   store.table = &segment_lengths_table::kind;
   store.consequences = consequence_style::rules_then_combiners_flagged_after;
@@ -68,12 +63,6 @@ store_rec length_store_description = [] {
     return older_points({p[0], p[1]}, level);
   };
   store.after_report = record_coincidence;
-  store.rules[0] = length_rule_step;
-  store.combiners = {combine::combine_segment_lengths_on_line, combine::combine_segment_length_with_midpoint,
-                     combine::combine_segment_length_with_ratio, combine::combine_segment_length_with_proportion,
-                     combine::combine_segment_length_with_equal_segments, combine::combine_segment_length_with_terms,
-                     combine::combine_segment_length_with_segment_relations,
-                     combine::combine_segment_length_with_segment_sums};
   return store;
 }();
 

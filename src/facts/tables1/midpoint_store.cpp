@@ -2,11 +2,6 @@
 
 #include "auxiliary/aid_state.h"
 #include "auxiliary/auxiliary_elements.h"
-#include "combine/term_rewriting.h"
-#include "combine/midpoint_chain.h"
-#include "combine/segment_pair_procedures.h"
-#include "combine/proportion_pair_procedures.h"
-#include "combine/segment_substitution.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
@@ -20,7 +15,6 @@
 #include "facts/tables2/quadrilateral_rules.h"
 #include "facts/tables2/segment_texts.h"
 #include "figure/data/table_counts.h"
-#include "rules/midpoint_halves.h"
 
 namespace facts {
 
@@ -32,17 +26,11 @@ namespace {
 // segment sums, segment relations and lengths, in this order; those built
 // so far stand in the lists below, the others take their places in them as
 // they are built.
-store_rec midpoint_store_description = [] {
+constinit store_rec midpoint_store_description = [] {
   store_rec store;
   store.table = &midpoints_table::kind;
   store.known.rerun = rerun_after_shorter::from_status_test;
   store.text = midpoint_text;
-  store.rules[0] = rules::midpoint_rule_step;
-  store.combiners = {midpoint_consequences_in_quadrilaterals, combine::combine_midpoint_with_terms,
-                     combine::combine_midpoint_chain,
-                     combine::combine_midpoint_with_equal_segments, combine::combine_midpoint_with_ratio,
-                     combine::combine_midpoint_with_proportion, combine::combine_midpoint_with_segment_sums,
-                     combine::combine_midpoint_with_segment_relations, combine::combine_midpoint_with_segment_length};
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& e = midpoints_table::live(record).ends;
     return std::all_of(e.begin(), e.end(), [&level](int p) { return p <= level.points_count; });

@@ -408,6 +408,13 @@ int parallels_from_equal_angles(int record, const reason_rec& reason, int budget
   return result;
 }
 
+bool uses_older_lines(int record, const auxiliary::aid_snapshot_rec& level) {
+  const auto& lines = pair(record).lines;
+  return lines[0] <= level.lines_count && lines[1] <= level.lines_count;
+}
+
+}  // namespace
+
 // The steps in their order; the result is that of the last store called.
 int parallel_consequences(int record, const reason_rec& reason, int& budget) {
   // A trapezoid whose legs are now known parallel is a parallelogram.
@@ -424,13 +431,6 @@ int parallel_consequences(int record, const reason_rec& reason, int& budget) {
   return result;
 }
 
-bool uses_older_lines(int record, const auxiliary::aid_snapshot_rec& level) {
-  const auto& lines = pair(record).lines;
-  return lines[0] <= level.lines_count && lines[1] <= level.lines_count;
-}
-
-}  // namespace
-
 store_rec& parallel_lines_store() {
   static store_rec store = [] {
     store_rec s;
@@ -443,7 +443,6 @@ store_rec& parallel_lines_store() {
     // After the record is filed: the look-ups may add lines, and through
     // them facts.
     s.before_report = find_distance;
-    s.rules = {parallel_consequences};
     return s;
   }();
   return store;

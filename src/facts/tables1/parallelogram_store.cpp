@@ -59,15 +59,12 @@ store_result as_rectangle(int quadrilateral, const facts::reason_rec& reason) {
 
 int quadrilateral_of(int record) { return parallelograms_table::live(record).quadrilateral; }
 
-const store_rec parallelogram_description = [] {
+constinit store_rec parallelogram_description = [] {
   store_rec store;
   store.table = &parallelograms_table::kind;
   store.consequences = consequence_style::single_pass;
   store.known.record_at_store_only = true;
   store.text = parallelogram_text;
-  store.rules[0] = [](int record, const facts::reason_rec&, int& budget) {
-    return parallelogram_consequences(record, budget);
-  };
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& v = quadrilateral_at(quadrilateral_of(record)).vertices;
     return std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; });
@@ -81,7 +78,7 @@ std::string parallelogram_text(int record) {
   return quadrilateral_name(quadrilateral_at(quadrilateral_of(record)), 1) + parallelogram_words;
 }
 
-const store_rec& parallelogram_store() { return parallelogram_description; }
+store_rec& parallelogram_store() { return parallelogram_description; }
 
 store_result add_parallelogram(const quadrilateral_operands& corners, const facts::reason_rec& reason, int budget) {
   const auto& a = corners.a;

@@ -11,7 +11,7 @@
 namespace facts {
 
 // Expanding a record runs its consequences once.
-const store_rec& parallelogram_store();
+store_rec& parallelogram_store();
 
 // The corners of quadrilateral ABCD in order round it: what the stores of
 // the quadrilateral classes take.

@@ -8,7 +8,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
-#include "rules/perpendicular_consequences.h"
 #include "rules/trapezoid_areas.h"
 
 namespace facts {
@@ -86,13 +85,12 @@ int own_line(int line) {
   return own > 0 ? own : line;
 }
 
-const store_rec perpendicular_store = [] {
+constinit store_rec perpendicular_store = [] {
   store_rec store;
   store.table = &perpendicular_lines_table::kind;
   store.consequences = consequence_style::single_pass;
   store.text = perpendicular_text;
   store.after_report = heights_of_trapezoids;
-  store.rules[0] = rules::perpendicular_consequences;
   // A pair of lines that stood before the trial shows the trial helped.
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& lines = pair(record).lines;
@@ -103,7 +101,7 @@ const store_rec perpendicular_store = [] {
 
 }  // namespace
 
-const store_rec& perpendicular_lines_store() { return perpendicular_store; }
+store_rec& perpendicular_lines_store() { return perpendicular_store; }
 
 std::string perpendicular_text(int record) {
   const auto& p = pair(record);

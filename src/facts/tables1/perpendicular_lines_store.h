@@ -10,7 +10,7 @@
 
 namespace facts {
 
-const store_rec& perpendicular_lines_store();
+store_rec& perpendicular_lines_store();
 
 // Lines `first` and `second` of the figure stand at right angles.
 struct perpendicular_lines_operands {

@@ -1,8 +1,5 @@
 #include <algorithm>
 
-#include "combine/proportion_chain.h"
-#include "combine/proportion_pair_procedures.h"
-#include "combine/terms_with_proportions.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
@@ -24,16 +21,12 @@ namespace {
 // parallels, similar triangles and equal areas, then the combiners with
 // midpoints, lengths, equal segments, ratios, proportions and terms, in
 // this order.
-store_rec proportion_store_description = [] {
+constinit store_rec proportion_store_description = [] {
   store_rec store;
   store.table = &proportional_segments_table::kind;
   store.known.rerun = rerun_after_shorter::rules_again;
   store.known.record_at_store_only = true;
   store.text = proportion_text;
-  store.rules[0] = proportion_rule_step;
-  store.combiners = {combine::combine_proportion_with_midpoint, combine::combine_proportion_with_segment_length,
-                     combine::combine_proportion_with_equal_segments, combine::combine_proportion_with_ratio,
-                     combine::combine_proportion_chain, combine::combine_proportion_with_terms};
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& e = proportional_segments_table::live(record).ends;
     return std::all_of(e.begin(), e.begin() + 8, [&level](int point) { return point <= level.points_count; });

@@ -1,10 +1,5 @@
 #include <algorithm>
 
-#include "combine/term_rewriting.h"
-#include "combine/ratio_with_ratio.h"
-#include "combine/segment_pair_procedures.h"
-#include "combine/proportion_pair_procedures.h"
-#include "combine/segment_substitution.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
@@ -29,17 +24,11 @@ namespace {
 // terms, midpoints, ratios, proportions, equal segments, segment sums and
 // segment relations, in this order; those built so far stand in the list
 // below, the others take their places in it as they are built.
-store_rec ratio_store_description = [] {
+constinit store_rec ratio_store_description = [] {
   store_rec store;
   store.table = &segment_ratios_table::kind;
   store.known.rerun = rerun_after_shorter::rules_again;
   store.text = ratio_text;
-  store.rules[0] = ratio_rule_step;
-  store.combiners = {combine::combine_ratio_with_segment_length, combine::combine_ratio_with_terms,
-                     combine::combine_ratio_with_midpoint,
-                     combine::combine_ratio_with_ratio, combine::combine_ratio_with_proportion,
-                     combine::combine_ratio_with_equal_segments, combine::combine_ratio_with_segment_sums,
-                     combine::combine_ratio_with_segment_relations};
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = segment_ratios_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int point) { return point <= level.points_count; });

@@ -270,6 +270,23 @@ int squares_on_a_common_line(int record, const polygon_steps& s) {
   return result;
 }
 
+constinit store_rec regular_polygon_store_description = [] {
+  store_rec store;
+  store.table = &regular_polygons_table::kind;
+  store.depth_limit = 0;
+  store.consequences = consequence_style::rules_only;
+  store.known.rerun = rerun_after_shorter::rules_again;
+  store.text = regular_polygon_report_text;
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    const auto& r = regular_polygons_table::live(record);
+    return std::all_of(r.vertices.begin(), r.vertices.begin() + r.vertex_count,
+                       [&level](int p) { return p <= level.points_count; });
+  };
+  return store;
+}();
+
+}  // namespace
+
 int regular_polygon_consequences(int record, const reason_rec& reason, int& budget) {
   const polygon_steps s{regular_polygons_table::live(record), reason, budget};
   int result = result_nothing;
@@ -284,24 +301,6 @@ int regular_polygon_consequences(int record, const reason_rec& reason, int& budg
 }
 
 #undef STEP
-
-store_rec regular_polygon_store_description = [] {
-  store_rec store;
-  store.table = &regular_polygons_table::kind;
-  store.depth_limit = 0;
-  store.consequences = consequence_style::rules_only;
-  store.known.rerun = rerun_after_shorter::rules_again;
-  store.text = regular_polygon_report_text;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
-    const auto& r = regular_polygons_table::live(record);
-    return std::all_of(r.vertices.begin(), r.vertices.begin() + r.vertex_count,
-                       [&level](int p) { return p <= level.points_count; });
-  };
-  store.rules[0] = regular_polygon_consequences;
-  return store;
-}();
-
-}  // namespace
 
 store_rec& regular_polygon_store() { return regular_polygon_store_description; }
 

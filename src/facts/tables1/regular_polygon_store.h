@@ -11,6 +11,9 @@
 namespace facts {
 
 store_rec& regular_polygon_store();
+// Consequences of a new fact of the kind; the rule entries list them in the
+// order they run.
+int regular_polygon_consequences(int record, const reason_rec& reason, int& budget);
 
 // The polygon of `vertex_count` vertices read round it.
 struct regular_polygon_operands {

@@ -5,9 +5,6 @@
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
-#include "combine/segment_relation_elimination.h"
-#include "combine/segment_relation_pairs.h"
-#include "combine/segment_substitution.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
@@ -88,19 +85,13 @@ int perimeter_of_sides(int record, int) {
 
 // The consequences of a new relation are its combiners: with lengths,
 // midpoints, ratios, equal segments, sums and the older relations.
-store_rec relation_store_description = [] {
+constinit store_rec relation_store_description = [] {
   store_rec store;
   store.table = &segment_relations_table::kind;
   store.text = segment_relation_text;
   store.after_report = perimeter_of_sides;
   store.consequences = consequence_style::combiners_only;
   store.consequences_at_once = true;
-  store.combiners = {combine::combine_segment_relation_with_segment_length,
-                     combine::combine_segment_relation_with_midpoint,
-                     combine::combine_segment_relation_with_ratio,
-                     combine::combine_segment_relation_with_equal_segments,
-                     combine::combine_segment_relation_with_segment_sums,
-                     combine::combine_segment_relation_with_stored_ones};
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = segment_relations_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int q) { return q <= level.points_count; });

@@ -6,10 +6,6 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
-#include "combine/known_lengths_in_relations.h"
-#include "combine/segment_relation_elimination.h"
-#include "combine/segment_substitution.h"
-#include "combine/segment_sum_pairs.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
@@ -85,41 +81,14 @@ int perimeter_of_two_sides(int record, int) {
   return carried > result_stored ? carried : result_stored;
 }
 
-// A plain sum of a trapezoid's two bases stands for both base lengths in
-// its area, once its height is known. The sum stays the store's result
-// unless an area ends the run.
-int sum_of_trapezoid_bases(int record, const facts::reason_rec&, int&) {
-  const segment_sum_layer_rec sum = segment_sums_table::live(record);
-  if (sum.coefficients[0] != "1" || sum.coefficients[1] != "1") return result_stored;
-  const auto& p = sum.points;
-  const auto same_pair = [](int a, int b, int c, int d) { return (a == c && b == d) || (a == d && b == c); };
-  for (int t = 1; t <= figure::table_counts.trapezoids_count; ++t) {
-    auto& trapezoid = trapezoids_table::live(t);
-    if (!quadrilateral_at(trapezoid.quadrilateral).area.empty()) continue;
-    if (trapezoid.base_facts[0].kind == facts::kind_segment_sums) continue;
-    const auto& v = trapezoid.vertices;
-    const bool bases = (same_pair(p[0], p[1], v[0], v[1]) && same_pair(p[2], p[3], v[2], v[3])) ||
-                       (same_pair(p[0], p[1], v[2], v[3]) && same_pair(p[2], p[3], v[0], v[1]));
-    if (!bases) continue;
-    trapezoid.base_facts = {facts::premise_rec{facts::kind_segment_sums, record}, facts::premise_rec{}};
-    const int result = rules::trapezoid_area_consequences(t);
-    if (result > result_stored) return result;
-  }
-  return result_stored;
-}
-
 // The consequences of a new sum: the trapezoid rule, then the combiners
 // with lengths, midpoints, equal segments, ratios, older sums and
 // relations.
-store_rec sum_store_description = [] {
+constinit store_rec sum_store_description = [] {
   store_rec store;
   store.table = &segment_sums_table::kind;
   store.text = segment_sum_text;
   store.after_report = perimeter_of_two_sides;
-  store.rules[0] = sum_of_trapezoid_bases;
-  store.combiners = {combine::combine_segment_sum_with_segment_length, combine::combine_segment_sum_with_midpoint,
-                     combine::combine_segment_sum_with_equal_segments, combine::combine_segment_sum_with_ratio,
-                     combine::combine_segment_sums, combine::combine_segment_sum_with_segment_relations};
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = segment_sums_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int q) { return q <= level.points_count; });
@@ -151,6 +120,29 @@ store_result store_as_other_kind(const segment_sum_judgement_rec& judged_sum, co
 }
 
 }  // namespace
+
+// A plain sum of a trapezoid's two bases stands for both base lengths in
+// its area, once its height is known. The sum stays the store's result
+// unless an area ends the run.
+int sum_of_trapezoid_bases(int record, const facts::reason_rec&, int&) {
+  const segment_sum_layer_rec sum = segment_sums_table::live(record);
+  if (sum.coefficients[0] != "1" || sum.coefficients[1] != "1") return result_stored;
+  const auto& p = sum.points;
+  const auto same_pair = [](int a, int b, int c, int d) { return (a == c && b == d) || (a == d && b == c); };
+  for (int t = 1; t <= figure::table_counts.trapezoids_count; ++t) {
+    auto& trapezoid = trapezoids_table::live(t);
+    if (!quadrilateral_at(trapezoid.quadrilateral).area.empty()) continue;
+    if (trapezoid.base_facts[0].kind == facts::kind_segment_sums) continue;
+    const auto& v = trapezoid.vertices;
+    const bool bases = (same_pair(p[0], p[1], v[0], v[1]) && same_pair(p[2], p[3], v[2], v[3])) ||
+                       (same_pair(p[0], p[1], v[2], v[3]) && same_pair(p[2], p[3], v[0], v[1]));
+    if (!bases) continue;
+    trapezoid.base_facts = {facts::premise_rec{facts::kind_segment_sums, record}, facts::premise_rec{}};
+    const int result = rules::trapezoid_area_consequences(t);
+    if (result > result_stored) return result;
+  }
+  return result_stored;
+}
 
 store_rec& segment_sum_store() { return sum_store_description; }
 

@@ -216,6 +216,29 @@ int circle_steps(int record, const tangent_steps& s) {
   return result;
 }
 
+constinit store_rec tangent_description = [] {
+  store_rec store;
+  store.table = &tangents_table::kind;
+  store.consequences = consequence_style::single_pass;
+  store.known.record_at_store_only = true;
+  store.known.rerun = rerun_after_shorter::rules_again_store_only;
+  store.known.rerun_min_budget = 2;
+  store.text = tangent_text;
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    const auto& t = tangent(record);
+    for (int point : {centre_of(t.circles[0]), t.touch_points[0], t.touch_points[1], centre_of(t.circles[1])})
+      if (point > level.points_count) return false;
+    return true;
+  };
+  // Nothing runs at budget_nothing, on the main loop's pass too.
+  store.own_expansion = [](int record, const facts::reason_rec&, int budget) {
+    return budget == budget_nothing ? result_nothing : run_pending_consequences(tangent_description, record, budget);
+  };
+  return store;
+}();
+
+}  // namespace
+
 int tangent_consequences(int record, const reason_rec& premise, int& budget) {
   const tangent_steps s{premise, budget};
   int result = result_nothing;
@@ -231,30 +254,6 @@ int tangent_consequences(int record, const reason_rec& premise, int& budget) {
 
 #undef STEP
 
-const store_rec tangent_description = [] {
-  store_rec store;
-  store.table = &tangents_table::kind;
-  store.consequences = consequence_style::single_pass;
-  store.known.record_at_store_only = true;
-  store.known.rerun = rerun_after_shorter::rules_again_store_only;
-  store.known.rerun_min_budget = 2;
-  store.text = tangent_text;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
-    const auto& t = tangent(record);
-    for (int point : {centre_of(t.circles[0]), t.touch_points[0], t.touch_points[1], centre_of(t.circles[1])})
-      if (point > level.points_count) return false;
-    return true;
-  };
-  store.rules[0] = tangent_consequences;
-  // Nothing runs at budget_nothing, on the main loop's pass too.
-  store.own_expansion = [](int record, const facts::reason_rec&, int budget) {
-    return budget == budget_nothing ? result_nothing : run_pending_consequences(tangent_description, record, budget);
-  };
-  return store;
-}();
-
-}  // namespace
-
 std::string tangent_text(int record) {
   const auto& t = tangent(record);
   const auto& line = figure::line_at(t.line);
@@ -264,7 +263,7 @@ std::string tangent_text(int record) {
   return text + "的切线";
 }
 
-const store_rec& tangent_store() { return tangent_description; }
+store_rec& tangent_store() { return tangent_description; }
 
 store_result add_tangent(const tangent_operands& tangent_line, const facts::reason_rec& reason, int budget) {
   const auto& line = tangent_line.line;

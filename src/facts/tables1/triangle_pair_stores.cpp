@@ -112,6 +112,162 @@ int area_of_the_other(int record, const reason_rec& reason, int budget, int resu
   return result;
 }
 
+// One triangle's perimeter gives the other's through the similarity ratio
+// k (first over second): the second's is the first's over k.
+int perimeter_from_ratio(const corresponding_parts& parts, const triangle_layer_rec& first,
+                         const triangle_layer_rec& second, const std::string& k, const reason_rec& base) {
+  const bool from_first = known_value(first.perimeter) && !known_value(second.perimeter);
+  const bool from_second = known_value(second.perimeter) && !known_value(first.perimeter);
+  if (!from_first && !from_second) return result_nothing;
+  reason_rec local = base;
+  facts::merge_premises(from_first ? first.perimeter_premises : second.perimeter_premises, local.head);
+  local.head.rule = resources::rule_similar_perimeters;
+  const auto& v = from_first ? parts.second : parts.first;
+  const std::string value =
+      from_first ? arith::divide(first.perimeter, k) : arith::multiply(k, second.perimeter);
+  return add_segment_relation({{v[0], v[1], v[1], v[2], v[2], v[0]}, {"1", "1", "1"}, value}, local, budget_store_only)
+      .result;
+}
+
+// Likewise the areas, through k squared.
+int area_from_ratio(const triangle_pair_layer_rec& pair, const std::string& k, const reason_rec& base, int budget) {
+  const triangle_layer_rec& first = triangle(pair.triangles[0]);
+  const triangle_layer_rec& second = triangle(pair.triangles[1]);
+  const bool from_first = has_area(first) && second.area_record == 0;
+  const bool from_second = has_area(second) && first.area_record == 0;
+  if (!from_first && !from_second) return result_nothing;
+  reason_rec local = base;
+  facts::add_premise(facts::kind_areas, from_first ? first.area_record : second.area_record, 0, 0, local.head);
+  local.head.rule = resources::rule_similar_areas;
+  const std::string square = arith::multiply(k, k);
+  const std::string value = from_first ? arith::divide(first.area, square) : arith::multiply(second.area, square);
+  return add_triangle_area({pair.triangles[from_first ? 1 : 0], value}, local, budget).result;
+}
+
+constinit store_rec congruent_description = [] {
+  store_rec s;
+  s.table = &congruent_triangles_table::kind;
+  s.consequences = consequence_style::single_pass;
+  s.known.rerun = rerun_after_shorter::rules_again_store_only;
+  s.known.record_at_store_only = true;
+  s.text = congruent_text;
+  s.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    return uses_older_triangles(congruent_triangles_table::live(record), level);
+  };
+  return s;
+}();
+
+constinit store_rec similar_description = [] {
+  store_rec s;
+  s.table = &similar_triangles_table::kind;
+  s.consequences = consequence_style::single_pass;
+  s.known.rerun = rerun_after_shorter::rules_again_store_only;
+  s.known.record_at_store_only = true;
+  s.text = similar_text;
+  s.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    return uses_older_triangles(similar_triangles_table::live(record), level);
+  };
+  // Similar triangles follow from the angle sum of a triangle: without it
+  // nothing runs, on the main loop's pass too, and nothing at budget_nothing.
+  s.own_expansion = [](int record, const reason_rec&, int budget) {
+    if (budget == budget_nothing || !resources::rule_selected(resources::rule_angle_sum)) return int{result_nothing};
+    return run_pending_consequences(similar_description, record, budget);
+  };
+  return s;
+}();
+
+}  // namespace
+
+// A known ratio of corresponding sides carries a perimeter or an area from
+// one triangle of the pair to the other.
+int measures_through_ratio(int record, const reason_rec& reason, int& budget) {
+  std::string k;
+  reason_rec base = reason;
+  if (similarity_ratio_of_pair(record, k, base.head) == 0 || !known_value(k)) return result_nothing;
+  const triangle_pair_layer_rec pair = similar_triangles_table::live(record);
+  int result = result_nothing;
+  if (resources::rule_selected(resources::rule_similar_perimeters)) {
+    result = perimeter_from_ratio(parts_of(pair), triangle(pair.triangles[0]), triangle(pair.triangles[1]), k, base);
+    if (result > result_stored) return result;
+  }
+  if (resources::rule_selected(resources::rule_similar_areas) && facts::state.areas_in_problem == 1)
+    result = area_from_ratio(pair, k, base, budget);
+  return result;
+}
+
+// A known ratio of the two areas, stored as a relation or through both
+// areas, gives the ratio of corresponding sides: the square root of the
+// first triangle's area over the second's.
+int sides_from_area_ratio(int record, const reason_rec& reason, int&) {
+  const triangle_pair_layer_rec pair = similar_triangles_table::live(record);
+  std::string ratio;
+  area_relation_judgement_rec judged;
+  if (!judge_area_relation({facts::kind_triangle, pair.triangles[0]}, {facts::kind_triangle, pair.triangles[1]}, ratio,
+                           judged) ||
+      !known_value(ratio))
+    return result_nothing;
+  reason_rec local = reason;
+  if (judged.kind == facts::kind_area_relations) {
+    facts::add_premise(facts::kind_area_relations, judged.record, 0, 0, local.head);
+  } else if (judged.kind == facts::kind_areas) {
+    facts::add_premise(facts::kind_areas, judged.area_records[1], 0, 0, local.head);
+    facts::add_premise(facts::kind_areas, judged.area_records[0], 0, 0, local.head);
+  } else {
+    return result_nothing;
+  }
+  int approximate = 0;
+  const std::string k = arith::square_root_value(ratio, arith::simplified, approximate);
+  if (!known_value(k)) return result_nothing;
+  const corresponding_parts parts = parts_of(pair);
+  const auto& x = parts.first;
+  const auto& y = parts.second;
+  int result = result_nothing;
+  for (const auto& [i, j] : {std::pair{0, 1}, std::pair{2, 1}, std::pair{0, 2}}) {
+    result = add_segment_ratio({x[i], x[j], y[i], y[j], k}, local, budget_store_only).result;
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
+// Corresponding angles equal and corresponding sides proportional.
+int similarity_consequences(int record, const reason_rec& reason, int& budget) {
+  if (!resources::rule_selected(resources::rule_similar_definition)) return result_nothing;
+  const corresponding_parts parts = parts_of(similar_triangles_table::live(record));
+  const auto& x = parts.first;
+  const auto& y = parts.second;
+  reason_rec local = reason;
+  local.head.rule = resources::rule_similar_definition;
+  int result = result_nothing;
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3, k = (i + 2) % 3;
+    result = store_equal_angles(parts.first_angles[i], parts.second_angles[i], local, budget);
+    if (result > result_stored) return result;
+    result = add_proportional_segments({{x[i], x[j], x[j], x[k], y[i], y[j], y[j], y[k]}}, local, budget).result;
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
+// A triangle similar to an equilateral one is equilateral.
+int equilateral_transfer(int record, const reason_rec& reason, int&) {
+  const triangle_pair_layer_rec pair = similar_triangles_table::live(record);
+  for (int side = 0; side < 2; ++side) {
+    regular_polygon_layer_rec polygon, key;
+    const auto known = triangle(pair.triangles[side]).vertices;
+    polygon.vertex_count = 3;
+    polygon.vertices = {known[0], known[1], known[2]};
+    int found = 0;
+    if (judge_regular_polygon(polygon, found, key) == 0 || found == 0) continue;
+    reason_rec r = reason;
+    facts::add_premise(facts::kind_regular_polygons, found, 0, 0, r.head);
+    const auto other = triangle(pair.triangles[1 - side]).vertices;
+    std::array<int, regular_polygon_vertex_capacity> vertices{};
+    std::copy(other.begin(), other.end(), vertices.begin());
+    return add_regular_polygon({3, vertices}, r, budget_store_only).result;
+  }
+  return result_nothing;
+}
+
 // Corresponding sides and angles equal; two triangles on either side of a
 // common side make it perpendicular to the line of their third vertices;
 // where areas count, a known area passes to the other triangle.
@@ -151,170 +307,12 @@ int congruence_consequences(int record, const reason_rec& reason, int& budget) {
   return area_of_the_other(record, reason, budget, result);
 }
 
-// A triangle similar to an equilateral one is equilateral.
-int equilateral_transfer(int record, const reason_rec& reason, int&) {
-  const triangle_pair_layer_rec pair = similar_triangles_table::live(record);
-  for (int side = 0; side < 2; ++side) {
-    regular_polygon_layer_rec polygon, key;
-    const auto known = triangle(pair.triangles[side]).vertices;
-    polygon.vertex_count = 3;
-    polygon.vertices = {known[0], known[1], known[2]};
-    int found = 0;
-    if (judge_regular_polygon(polygon, found, key) == 0 || found == 0) continue;
-    reason_rec r = reason;
-    facts::add_premise(facts::kind_regular_polygons, found, 0, 0, r.head);
-    const auto other = triangle(pair.triangles[1 - side]).vertices;
-    std::array<int, regular_polygon_vertex_capacity> vertices{};
-    std::copy(other.begin(), other.end(), vertices.begin());
-    return add_regular_polygon({3, vertices}, r, budget_store_only).result;
-  }
-  return result_nothing;
-}
-
-// Corresponding angles equal and corresponding sides proportional.
-int similarity_consequences(int record, const reason_rec& reason, int& budget) {
-  if (!resources::rule_selected(resources::rule_similar_definition)) return result_nothing;
-  const corresponding_parts parts = parts_of(similar_triangles_table::live(record));
-  const auto& x = parts.first;
-  const auto& y = parts.second;
-  reason_rec local = reason;
-  local.head.rule = resources::rule_similar_definition;
-  int result = result_nothing;
-  for (int i = 0; i < 3; ++i) {
-    const int j = (i + 1) % 3, k = (i + 2) % 3;
-    result = store_equal_angles(parts.first_angles[i], parts.second_angles[i], local, budget);
-    if (result > result_stored) return result;
-    result = add_proportional_segments({{x[i], x[j], x[j], x[k], y[i], y[j], y[j], y[k]}}, local, budget).result;
-    if (result > result_stored) return result;
-  }
-  return result;
-}
-
-// A known ratio of the two areas, stored as a relation or through both
-// areas, gives the ratio of corresponding sides: the square root of the
-// first triangle's area over the second's.
-int sides_from_area_ratio(int record, const reason_rec& reason, int&) {
-  const triangle_pair_layer_rec pair = similar_triangles_table::live(record);
-  std::string ratio;
-  area_relation_judgement_rec judged;
-  if (!judge_area_relation({facts::kind_triangle, pair.triangles[0]}, {facts::kind_triangle, pair.triangles[1]}, ratio,
-                           judged) ||
-      !known_value(ratio))
-    return result_nothing;
-  reason_rec local = reason;
-  if (judged.kind == facts::kind_area_relations) {
-    facts::add_premise(facts::kind_area_relations, judged.record, 0, 0, local.head);
-  } else if (judged.kind == facts::kind_areas) {
-    facts::add_premise(facts::kind_areas, judged.area_records[1], 0, 0, local.head);
-    facts::add_premise(facts::kind_areas, judged.area_records[0], 0, 0, local.head);
-  } else {
-    return result_nothing;
-  }
-  int approximate = 0;
-  const std::string k = arith::square_root_value(ratio, arith::simplified, approximate);
-  if (!known_value(k)) return result_nothing;
-  const corresponding_parts parts = parts_of(pair);
-  const auto& x = parts.first;
-  const auto& y = parts.second;
-  int result = result_nothing;
-  for (const auto& [i, j] : {std::pair{0, 1}, std::pair{2, 1}, std::pair{0, 2}}) {
-    result = add_segment_ratio({x[i], x[j], y[i], y[j], k}, local, budget_store_only).result;
-    if (result > result_stored) return result;
-  }
-  return result;
-}
-
-// One triangle's perimeter gives the other's through the similarity ratio
-// k (first over second): the second's is the first's over k.
-int perimeter_from_ratio(const corresponding_parts& parts, const triangle_layer_rec& first,
-                         const triangle_layer_rec& second, const std::string& k, const reason_rec& base) {
-  const bool from_first = known_value(first.perimeter) && !known_value(second.perimeter);
-  const bool from_second = known_value(second.perimeter) && !known_value(first.perimeter);
-  if (!from_first && !from_second) return result_nothing;
-  reason_rec local = base;
-  facts::merge_premises(from_first ? first.perimeter_premises : second.perimeter_premises, local.head);
-  local.head.rule = resources::rule_similar_perimeters;
-  const auto& v = from_first ? parts.second : parts.first;
-  const std::string value =
-      from_first ? arith::divide(first.perimeter, k) : arith::multiply(k, second.perimeter);
-  return add_segment_relation({{v[0], v[1], v[1], v[2], v[2], v[0]}, {"1", "1", "1"}, value}, local, budget_store_only)
-      .result;
-}
-
-// Likewise the areas, through k squared.
-int area_from_ratio(const triangle_pair_layer_rec& pair, const std::string& k, const reason_rec& base, int budget) {
-  const triangle_layer_rec& first = triangle(pair.triangles[0]);
-  const triangle_layer_rec& second = triangle(pair.triangles[1]);
-  const bool from_first = has_area(first) && second.area_record == 0;
-  const bool from_second = has_area(second) && first.area_record == 0;
-  if (!from_first && !from_second) return result_nothing;
-  reason_rec local = base;
-  facts::add_premise(facts::kind_areas, from_first ? first.area_record : second.area_record, 0, 0, local.head);
-  local.head.rule = resources::rule_similar_areas;
-  const std::string square = arith::multiply(k, k);
-  const std::string value = from_first ? arith::divide(first.area, square) : arith::multiply(second.area, square);
-  return add_triangle_area({pair.triangles[from_first ? 1 : 0], value}, local, budget).result;
-}
-
-// A known ratio of corresponding sides carries a perimeter or an area from
-// one triangle of the pair to the other.
-int measures_through_ratio(int record, const reason_rec& reason, int& budget) {
-  std::string k;
-  reason_rec base = reason;
-  if (similarity_ratio_of_pair(record, k, base.head) == 0 || !known_value(k)) return result_nothing;
-  const triangle_pair_layer_rec pair = similar_triangles_table::live(record);
-  int result = result_nothing;
-  if (resources::rule_selected(resources::rule_similar_perimeters)) {
-    result = perimeter_from_ratio(parts_of(pair), triangle(pair.triangles[0]), triangle(pair.triangles[1]), k, base);
-    if (result > result_stored) return result;
-  }
-  if (resources::rule_selected(resources::rule_similar_areas) && facts::state.areas_in_problem == 1)
-    result = area_from_ratio(pair, k, base, budget);
-  return result;
-}
-
-const store_rec congruent_description = [] {
-  store_rec s;
-  s.table = &congruent_triangles_table::kind;
-  s.consequences = consequence_style::single_pass;
-  s.known.rerun = rerun_after_shorter::rules_again_store_only;
-  s.known.record_at_store_only = true;
-  s.text = congruent_text;
-  s.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
-    return uses_older_triangles(congruent_triangles_table::live(record), level);
-  };
-  s.rules = {congruence_consequences};
-  return s;
-}();
-
-const store_rec similar_description = [] {
-  store_rec s;
-  s.table = &similar_triangles_table::kind;
-  s.consequences = consequence_style::single_pass;
-  s.known.rerun = rerun_after_shorter::rules_again_store_only;
-  s.known.record_at_store_only = true;
-  s.text = similar_text;
-  s.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
-    return uses_older_triangles(similar_triangles_table::live(record), level);
-  };
-  s.rules = {equilateral_transfer, similarity_consequences, sides_from_area_ratio, measures_through_ratio};
-  // Similar triangles follow from the angle sum of a triangle: without it
-  // nothing runs, on the main loop's pass too, and nothing at budget_nothing.
-  s.own_expansion = [](int record, const reason_rec&, int budget) {
-    if (budget == budget_nothing || !resources::rule_selected(resources::rule_angle_sum)) return int{result_nothing};
-    return run_pending_consequences(similar_description, record, budget);
-  };
-  return s;
-}();
-
-}  // namespace
-
 std::string congruent_text(int record) { return pair_text(congruent_triangles_table::live(record), "≌"); }
 
 std::string similar_text(int record) { return pair_text(similar_triangles_table::live(record), "∽"); }
 
-const store_rec& congruent_triangles_store() { return congruent_description; }
-const store_rec& similar_triangles_store() { return similar_description; }
+store_rec& congruent_triangles_store() { return congruent_description; }
+store_rec& similar_triangles_store() { return similar_description; }
 
 store_result add_congruent_triangles(const triangle_pair_operands& pair, const reason_rec& reason, int budget) {
   const auto& t1 = pair.first;

@@ -4,7 +4,6 @@
 
 #include "arith/display_text.h"
 #include "arith/plain_operations.h"
-#include "combine/figure_pair_areas.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
@@ -220,6 +219,57 @@ int parallelograms_of_triangle(int record) {
   return result;
 }
 
+// A new triangle area takes the place of a smaller triangle in the list of
+// components through which area relations spread, and is related to the
+// triangles over the area method's triples; or it joins the list.
+int note_area_component(int record, int) {
+  const int triangle = areas_table::live(record).component;
+  int result = heights_from_perpendiculars(record);
+  if (stops(result)) return result;
+  bool placed = false;
+  for (auto& entry : area_components) {
+    if (entry.kind == facts::kind_triangle && entry.number < triangle) {
+      entry.number = triangle;
+      placed = true;
+      break;
+    }
+  }
+  if (placed) {
+    result = rules::triangle_area_relation_rules(triangle);
+    if (stops(result)) return result;
+  } else {
+    area_components.push_back({facts::kind_triangle, triangle});
+  }
+  const int parallelograms = parallelograms_of_triangle(record);
+  if (stops(parallelograms)) return parallelograms;
+  return result > result_stored ? result : result_stored;
+}
+
+constinit store_rec triangle_area_description = [] {
+  store_rec store;
+  store.table = &areas_table::kind;
+  store.text = area_text;
+  store.uses_older_objects = area_uses_older_points;
+  store.consequences = consequence_style::single_pass;
+  store.known.rerun = rerun_after_shorter::pending_rules_in_search;
+  store.after_report = note_area_component;
+  store.own_expansion = rules::expand_area_record;
+  return store;
+}();
+
+// A known quadrilateral area meets a new statement of it: its value is
+// compared and the shorter reason kept.
+store_rec quadrilateral_area_description = [] {
+  store_rec store;
+  store.table = &areas_table::kind;
+  store.text = area_text;
+  store.uses_older_objects = area_uses_older_points;
+  store.consequences = consequence_style::single_pass;
+  return store;
+}();
+
+}  // namespace
+
 // The consequences of a triangle's area: the sides about its known angles,
 // the other areas of its area relations, its heights, the areas of
 // congruent and similar triangles, and the trapezoids between parallels.
@@ -312,58 +362,6 @@ int area_consequences(int record, const reason_rec&, int& budget) {
   const int trapezoids = trapezoids_between_parallels(record);
   return trapezoids != result_nothing ? trapezoids : result;
 }
-
-// A new triangle area takes the place of a smaller triangle in the list of
-// components through which area relations spread, and is related to the
-// triangles over the area method's triples; or it joins the list.
-int note_area_component(int record, int) {
-  const int triangle = areas_table::live(record).component;
-  int result = heights_from_perpendiculars(record);
-  if (stops(result)) return result;
-  bool placed = false;
-  for (auto& entry : area_components) {
-    if (entry.kind == facts::kind_triangle && entry.number < triangle) {
-      entry.number = triangle;
-      placed = true;
-      break;
-    }
-  }
-  if (placed) {
-    result = rules::triangle_area_relation_rules(triangle);
-    if (stops(result)) return result;
-  } else {
-    area_components.push_back({facts::kind_triangle, triangle});
-  }
-  const int parallelograms = parallelograms_of_triangle(record);
-  if (stops(parallelograms)) return parallelograms;
-  return result > result_stored ? result : result_stored;
-}
-
-store_rec triangle_area_description = [] {
-  store_rec store;
-  store.table = &areas_table::kind;
-  store.text = area_text;
-  store.uses_older_objects = area_uses_older_points;
-  store.consequences = consequence_style::single_pass;
-  store.known.rerun = rerun_after_shorter::pending_rules_in_search;
-  store.after_report = note_area_component;
-  store.rules[0] = area_consequences;
-  store.own_expansion = rules::expand_area_record;
-  return store;
-}();
-
-// A known quadrilateral area meets a new statement of it: its value is
-// compared and the shorter reason kept.
-store_rec quadrilateral_area_description = [] {
-  store_rec store;
-  store.table = &areas_table::kind;
-  store.text = area_text;
-  store.uses_older_objects = area_uses_older_points;
-  store.consequences = consequence_style::single_pass;
-  return store;
-}();
-
-}  // namespace
 
 bool areas_held_back() { return facts::state.derive_areas == 0 && statement::statement_data.proof_display_mode != 0; }
 

@@ -184,7 +184,6 @@ store_rec& equation_store() {
     s.before_report = take_chain_conclusion;
     s.uses_older_objects = uses_older_objects;
     s.after_report = after_report;
-    s.rules = {equation_consequences};
     // An equation runs on with the budget the problem's goals call for,
     // whatever the main loop's pass has. One whose rules ran when it was
     // stored, but whose run ended before it was combined, is combined now.

@@ -56,6 +56,100 @@ void raise_class(int quadrilateral, int class_code, int record) {
 
 using figure::line_through;
 
+template <typename Table>
+constexpr store_rec class_store(std::string (*text)(int record)) {
+  store_rec store;
+  store.table = &Table::kind;
+  store.text = text;
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    return vertices_older(Table::live(record).quadrilateral, level);
+  };
+  return store;
+}
+
+constinit store_rec rectangle_description = [] {
+  store_rec store = class_store<rectangles_table>([](int record) {
+    return class_text(rectangles_table::live(record).quadrilateral, name_from_fourth, rectangle_words);
+  });
+  store.known.rerun = rerun_after_shorter::rules_again;
+  return store;
+}();
+
+constexpr store_rec rhombus_class_store(std::string (*text)(int record)) {
+  store_rec store = class_store<rhombi_table>(text);
+  store.consequences = consequence_style::single_pass;
+  store.known.rerun = rerun_after_shorter::from_status_test;
+  return store;
+}
+
+constinit store_rec rhombus_description = rhombus_class_store([](int record) {
+  return class_text(rhombi_table::live(record).quadrilateral, name_from_first, rhombus_words);
+});
+
+// A square's consequences are derived where it is stored by its four
+// points; expanding a stored square gives nothing more.
+store_rec square_description = [] {
+  store_rec store = class_store<squares_table>(
+      [](int record) { return square_fact_text(squares_table::live(record).quadrilateral); });
+  store.own_expansion = [](int record, const reason_rec& reason, int) {
+    const auto [a, b, c, d] = quadrilateral_at(squares_table::live(record).quadrilateral).vertices;
+    int stored = record;
+    return rules::square_consequences(a, b, c, d, stored, reason, square_expansion_budget);
+  };
+  return store;
+}();
+
+// The rhombus as the marking announces it.
+constinit store_rec rhombus_mark_description = rhombus_class_store([](int record) {
+  return class_text(rhombi_table::live(record).quadrilateral, name_from_fourth, rhombus_mark_words);
+});
+
+judgement_rec known_as(int record, int kind) {
+  judgement_rec judgement;
+  judgement.verdict = judged::known;
+  judgement.found_record = record;
+  judgement.found_kind = kind;
+  return judgement;
+}
+
+// A new class record of `quadrilateral`: it inherits the quadrilateral's
+// figure premise.
+template <typename Table>
+judgement_rec fresh_record(int quadrilateral, reason_rec& local) {
+  const facts::premise_rec& source = quadrilateral_at(quadrilateral).source;
+  if (source.record > 0) facts::add_premise(source.kind, source.record, 0, 0, local.head);
+  judgement_rec judgement;
+  typename Table::layer key;
+  key.quadrilateral = quadrilateral;
+  Table::find(key, 0, judgement.after[0], give_position);
+  return judgement;
+}
+
+store_result store_class_record(const store_rec& store, const std::function<judgement_rec(reason_rec&)>& judge,
+                                const std::function<void(int)>& write, const reason_rec& reason, int budget) {
+  store_call call;
+  call.judge = judge;
+  call.write = write;
+  return run_store(store, call, reason, budget);
+}
+
+// A rhombus found to be a rectangle, or a rectangle found to be a rhombus,
+// is a square: the fact of its present class joins the reason.
+store_result square_of_other_class(int quadrilateral, const reason_rec& reason) {
+  const auto& q = quadrilateral_at(quadrilateral);
+  const int kind = q.class_code == class_rhombus ? facts::kind_rhombi : facts::kind_rectangles;
+  reason_rec work = reason;
+  facts::add_premise(kind, q.class_number, 0, 0, work.head);
+  return add_square(quadrilateral, work);
+}
+
+}  // namespace
+
+// Consequences of a rhombus: it takes its class and gives its properties.
+int rhombus_properties(int record, const reason_rec& reason, int&) {
+  return rules::apply_special_quadrilateral_properties(rhombi_table::live(record).quadrilateral, class_rhombus, reason);
+}
+
 // Consequences of a rectangle: its opposite sides and diagonals equal, the
 // diagonals halving each other, four right angles, opposite sides parallel,
 // adjacent ones perpendicular, and the midline rules read both ways.
@@ -102,107 +196,10 @@ int rectangle_properties(int record, const reason_rec& reason, int& budget) {
   return result;
 }
 
-// Consequences of a rhombus: it takes its class and gives its properties.
-int rhombus_properties(int record, const reason_rec& reason, int&) {
-  return rules::apply_special_quadrilateral_properties(rhombi_table::live(record).quadrilateral, class_rhombus, reason);
-}
-
-template <typename Table>
-store_rec class_store(std::string (*text)(int record)) {
-  store_rec store;
-  store.table = &Table::kind;
-  store.text = text;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
-    return vertices_older(Table::live(record).quadrilateral, level);
-  };
-  return store;
-}
-
-store_rec rectangle_description = [] {
-  store_rec store = class_store<rectangles_table>([](int record) {
-    return class_text(rectangles_table::live(record).quadrilateral, name_from_fourth, rectangle_words);
-  });
-  store.known.rerun = rerun_after_shorter::rules_again;
-  store.rules[0] = rectangle_properties;
-  return store;
-}();
-
-store_rec rhombus_description = [] {
-  store_rec store = class_store<rhombi_table>([](int record) {
-    return class_text(rhombi_table::live(record).quadrilateral, name_from_first, rhombus_words);
-  });
-  store.consequences = consequence_style::single_pass;
-  store.known.rerun = rerun_after_shorter::from_status_test;
-  store.rules[0] = rhombus_properties;
-  return store;
-}();
-
-// A square's consequences are derived where it is stored by its four
-// points; expanding a stored square gives nothing more.
-store_rec square_description = [] {
-  store_rec store = class_store<squares_table>(
-      [](int record) { return square_fact_text(squares_table::live(record).quadrilateral); });
-  store.own_expansion = [](int record, const reason_rec& reason, int) {
-    const auto [a, b, c, d] = quadrilateral_at(squares_table::live(record).quadrilateral).vertices;
-    int stored = record;
-    return rules::square_consequences(a, b, c, d, stored, reason, square_expansion_budget);
-  };
-  return store;
-}();
-
-// The rhombus as the marking announces it.
-store_rec rhombus_mark_description = [] {
-  store_rec store = rhombus_description;
-  store.text = [](int record) {
-    return class_text(rhombi_table::live(record).quadrilateral, name_from_fourth, rhombus_mark_words);
-  };
-  return store;
-}();
-
-judgement_rec known_as(int record, int kind) {
-  judgement_rec judgement;
-  judgement.verdict = judged::known;
-  judgement.found_record = record;
-  judgement.found_kind = kind;
-  return judgement;
-}
-
-// A new class record of `quadrilateral`: it inherits the quadrilateral's
-// figure premise.
-template <typename Table>
-judgement_rec fresh_record(int quadrilateral, reason_rec& local) {
-  const facts::premise_rec& source = quadrilateral_at(quadrilateral).source;
-  if (source.record > 0) facts::add_premise(source.kind, source.record, 0, 0, local.head);
-  judgement_rec judgement;
-  typename Table::layer key;
-  key.quadrilateral = quadrilateral;
-  Table::find(key, 0, judgement.after[0], give_position);
-  return judgement;
-}
-
-store_result store_class_record(const store_rec& store, const std::function<judgement_rec(reason_rec&)>& judge,
-                                const std::function<void(int)>& write, const reason_rec& reason, int budget) {
-  store_call call;
-  call.judge = judge;
-  call.write = write;
-  return run_store(store, call, reason, budget);
-}
-
-// A rhombus found to be a rectangle, or a rectangle found to be a rhombus,
-// is a square: the fact of its present class joins the reason.
-store_result square_of_other_class(int quadrilateral, const reason_rec& reason) {
-  const auto& q = quadrilateral_at(quadrilateral);
-  const int kind = q.class_code == class_rhombus ? facts::kind_rhombi : facts::kind_rectangles;
-  reason_rec work = reason;
-  facts::add_premise(kind, q.class_number, 0, 0, work.head);
-  return add_square(quadrilateral, work);
-}
-
-}  // namespace
-
 store_rec& rectangle_store() { return rectangle_description; }
 store_rec& rhombus_store() { return rhombus_description; }
 store_rec& square_store() { return square_description; }
+store_rec& rhombus_mark_store() { return rhombus_mark_description; }
 
 std::string square_fact_text(int quadrilateral) { return class_text(quadrilateral, name_from_first, square_words); }
 

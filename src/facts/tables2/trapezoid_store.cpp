@@ -135,30 +135,7 @@ int height_from_known_distance(int record) {
   return rules::trapezoid_area_consequences(record);
 }
 
-// The area, the bases parallel, the height, the midline rules, and for an
-// isosceles trapezoid what its symmetry gives.
-int trapezoid_consequences(int record, const reason_rec& reason, int& budget) {
-  const std::array<int, 4> v = trapezoids_table::live(record).vertices;
-  int result = rules::trapezoid_area_consequences(record);
-  if (result > result_stored) return result;
-  if (trapezoids_table::live(record).base_parallel_fact == 0) {
-    const store_result bases = add_parallel_lines({line_through(v[0], v[1]), line_through(v[2], v[3])}, reason, budget);
-    result = bases.result;
-    if (bases.record > 0) trapezoids_table::live(record).base_parallel_fact = bases.record;
-    if (result > result_stored) return result;
-  }
-  result = height_from_known_distance(record);
-  if (result > result_stored) return result;
-  result = rules::trapezoid_midline_sum(record);
-  if (result > result_stored) return result;
-  result = apply_trapezoid_midline_rules(v[0], v[1], v[2], v[3], reason, budget);
-  if (result > result_stored) return result;
-  const int quadrilateral = trapezoids_table::live(record).quadrilateral;
-  if (quadrilateral_at(quadrilateral).class_code != class_isosceles_trapezoid) return result;
-  return isosceles_consequences(v, reason, budget);
-}
-
-store_rec trapezoid_description = [] {
+constinit store_rec trapezoid_description = [] {
   store_rec store;
   store.table = &trapezoids_table::kind;
   store.consequences = consequence_style::single_pass;
@@ -168,7 +145,6 @@ store_rec trapezoid_description = [] {
       if (p > level.points_count) return false;
     return true;
   };
-  store.rules[0] = trapezoid_consequences;
   return store;
 }();
 
@@ -237,6 +213,29 @@ store_result run_trapezoid_store(const std::function<judgement_rec(reason_rec&)>
 }
 
 }  // namespace
+
+// The area, the bases parallel, the height, the midline rules, and for an
+// isosceles trapezoid what its symmetry gives.
+int trapezoid_consequences(int record, const reason_rec& reason, int& budget) {
+  const std::array<int, 4> v = trapezoids_table::live(record).vertices;
+  int result = rules::trapezoid_area_consequences(record);
+  if (result > result_stored) return result;
+  if (trapezoids_table::live(record).base_parallel_fact == 0) {
+    const store_result bases = add_parallel_lines({line_through(v[0], v[1]), line_through(v[2], v[3])}, reason, budget);
+    result = bases.result;
+    if (bases.record > 0) trapezoids_table::live(record).base_parallel_fact = bases.record;
+    if (result > result_stored) return result;
+  }
+  result = height_from_known_distance(record);
+  if (result > result_stored) return result;
+  result = rules::trapezoid_midline_sum(record);
+  if (result > result_stored) return result;
+  result = apply_trapezoid_midline_rules(v[0], v[1], v[2], v[3], reason, budget);
+  if (result > result_stored) return result;
+  const int quadrilateral = trapezoids_table::live(record).quadrilateral;
+  if (quadrilateral_at(quadrilateral).class_code != class_isosceles_trapezoid) return result;
+  return isosceles_consequences(v, reason, budget);
+}
 
 store_rec& trapezoid_store() { return trapezoid_description; }
 

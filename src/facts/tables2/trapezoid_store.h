@@ -10,6 +10,9 @@
 namespace facts {
 
 store_rec& trapezoid_store();
+// Consequences of a new fact of the kind; the rule entries list them in the
+// order they run.
+int trapezoid_consequences(int record, const reason_rec& reason, int& budget);
 
 // The angles at D (between A and C) and at C (between B and D) are both
 // acute or both obtuse: equal legs or diagonals then make ABCD isosceles.

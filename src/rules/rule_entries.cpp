@@ -1,0 +1,78 @@
+// The rules that run after a new fact of each kind, in the order they run.
+// The stores sit below the rules and never name them: each store's
+// description leaves its rule list empty, and this table fills it when the
+// program starts. A new rule takes its place in its store's row.
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/arc_stores.h"
+#include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/parallelogram_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/regular_polygon_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/segment_sum_store.h"
+#include "facts/tables1/tangent_store.h"
+#include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables2/angle_rules.h"
+#include "facts/tables2/angle_value_rules.h"
+#include "facts/tables2/area_stores.h"
+#include "facts/tables2/equal_angles_consequences.h"
+#include "facts/tables2/equation_consequences.h"
+#include "facts/tables2/equation_store.h"
+#include "facts/tables2/length_rules.h"
+#include "facts/tables2/proportion_consequences.h"
+#include "facts/tables2/quadrilateral_classes.h"
+#include "facts/tables2/quadrilateral_rules.h"
+#include "facts/tables2/trapezoid_store.h"
+#include "figure/collinear_points.h"
+#include "figure/concyclic_points.h"
+#include "rules/midpoint_halves.h"
+#include "rules/perpendicular_consequences.h"
+
+namespace rules {
+
+namespace {
+
+bool fill_rule_lists() {
+  // Segments and their measures.
+  facts::segment_length_store().rules = {facts::length_rule_step};
+  facts::midpoint_store().rules = {midpoint_rule_step};
+  facts::equal_segments_store().rules = {facts::equal_segments_rule_step};
+  facts::segment_ratio_store().rules = {facts::ratio_rule_step};
+  facts::proportion_store().rules = {facts::proportion_rule_step};
+  facts::segment_sum_store().rules = {facts::sum_of_trapezoid_bases};
+  facts::equation_store().rules = {facts::equation_consequences};
+
+  // Angles and lines.
+  facts::angle_relation_store().rules = {facts::equal_angles_of_a_triangle, facts::angle_size_rule_step,
+                                         facts::angle_sum_rule_step, facts::equal_angles_rule_step};
+  facts::parallel_lines_store().rules = {facts::parallel_consequences};
+  facts::perpendicular_lines_store().rules = {perpendicular_consequences};
+  figure::collinear_points_store().rules = {figure::collinear_transitivity};
+
+  // Triangles, quadrilaterals and polygons.
+  facts::congruent_triangles_store().rules = {facts::congruence_consequences};
+  facts::similar_triangles_store().rules = {facts::equilateral_transfer, facts::similarity_consequences,
+                                            facts::sides_from_area_ratio, facts::measures_through_ratio};
+  facts::triangle_area_store().rules = {facts::area_consequences};
+  facts::parallelogram_store().rules = {[](int record, const facts::reason_rec&, int& budget) {
+    return facts::parallelogram_consequences(record, budget);
+  }};
+  facts::rectangle_store().rules = {facts::rectangle_properties};
+  facts::rhombus_store().rules = {facts::rhombus_properties};
+  facts::rhombus_mark_store().rules = {facts::rhombus_properties};
+  facts::trapezoid_store().rules = {facts::trapezoid_consequences};
+  facts::regular_polygon_store().rules = {facts::regular_polygon_consequences};
+
+  // Circles.
+  figure::concyclic_points_store().rules = {figure::opposite_angles_supplementary, figure::equal_angles_on_a_chord,
+                                            figure::intersecting_chords};
+  facts::equal_arcs_store().rules = {facts::equal_arcs_consequences};
+  facts::tangent_store().rules = {facts::tangent_consequences};
+  return true;
+}
+
+const bool filled = fill_rule_lists();
+
+}  // namespace
+
+}  // namespace rules
