@@ -6,9 +6,9 @@
 #include "construct/highlight.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
+#include "facts/index/reasons.h"
 #include "figure/data/registry.h"
 #include "platform/ui.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
@@ -34,7 +34,7 @@ std::string key_of(int number) { return "node" + std::to_string(number); }
 
 facts::reason_rec reason_of(int kind, int number) {
   facts::reason_rec reason;
-  prover::fact_reason(kind, number, reason, false, prover::reason_access::read);
+  facts::fact_reason(kind, number, reason, false, facts::reason_access::read);
   return reason;
 }
 

@@ -1,12 +1,12 @@
 #include "combine/common_chord.h"
 
 #include "facts/data/reason_records.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables2/angle_rules.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
@@ -39,7 +39,7 @@ int common_chord_perpendicular(int a, int b, int& budget) {
     if (both && radii.head.premise_count > 0) {
       reason = radii;
       reason.head.rule = resources::rule_intersecting_circles;
-      prover::reason_depth(reason.head);
+      facts::reason_depth(reason.head);
     }
   }
   return facts::add_perpendicular_lines({chord, centres}, reason, budget).result;

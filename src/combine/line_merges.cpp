@@ -12,6 +12,7 @@
 #include "facts/index/point_pair_lines.h"
 #include "facts/data/fact_table.h"
 #include "facts/data/store_protocol.h"
+#include "facts/index/reasons.h"
 #include "figure/collinear_points.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
@@ -20,7 +21,6 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "figure/data/table_growth.h"
-#include "prover/reasons.h"
 
 namespace combine {
 
@@ -247,7 +247,7 @@ int line_after_merges(int line) {
 
 int merge_lines(int a, int b, int /*point*/, const facts::reason_rec& reason, int /*unused*/, int budget) {
   facts::reason_rec r = reason;
-  prover::reason_depth(r.head);
+  facts::reason_depth(r.head);
   if (a == b || !figure::valid_line(a) || !figure::valid_line(b)) return 0;
 
   int& count = figure::table_counts.line_merges_count;

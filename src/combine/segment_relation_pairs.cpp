@@ -11,7 +11,7 @@
 #include "combine/shared_term_elimination.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
-#include "prover/reasons.h"
+#include "facts/index/reasons.h"
 #include "rules/solving_in_x.h"
 
 namespace combine {

@@ -11,10 +11,10 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/index/equation_answers.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/terms.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/product_of_sides.h"
 
@@ -112,7 +112,7 @@ int substitute_term_value_into_equation(int term, int replacement, int equation,
     // The asked expression, with numbers alone, has their sum as its value.
     auto& asked = equations_table::live(equation);
     facts::merge_premises(brought, asked.head);
-    prover::reason_depth(asked.head);
+    facts::reason_depth(asked.head);
     std::string sum = "0";
     for (const entry& x : e) sum = arith::add(sum, x.coefficient);
     asked.constant = sum;

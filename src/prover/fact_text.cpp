@@ -26,6 +26,7 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/reason_comparison.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/arc_stores.h"
 #include "facts/tables1/common_parts.h"
 #include "facts/tables1/perpendicular_lines_store.h"
@@ -48,7 +49,6 @@
 #include "figure/paint.h"
 #include "prover/line_vectors.h"
 #include "prover/proof_trace.h"
-#include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "rules/area_relation_text.h"
@@ -508,7 +508,7 @@ std::string sentence(int kind, int number, const facts::reason_head_rec& head, b
 
 int step_number_of(const facts::premise_rec& premise) {
   facts::reason_rec block;
-  fact_reason(premise.kind, premise.record, block, false, reason_access::read);
+  facts::fact_reason(premise.kind, premise.record, block, false, facts::reason_access::read);
   return block.tail.step_number;
 }
 
@@ -536,7 +536,7 @@ bool stored_length(int number) { return number >= 1 && number <= figure::table_c
 void write_first_value_row(int number, const fact_text_target& target) {
   if (!stored_length(number)) return;
   facts::reason_rec first;
-  fact_reason(facts::kind_segment_lengths, number, first, false, reason_access::read);
+  facts::fact_reason(facts::kind_segment_lengths, number, first, false, facts::reason_access::read);
   if (first.head.premise_count < 1 || first.tail.step_number > 0) return;
   fact_text_target own = target;
   own.repeat_of = 0;
@@ -624,7 +624,7 @@ void write_construction_row(int number, int construction, const fact_text_target
 void mark_shown_condition(int kind, int number, facts::reason_rec reason) {
   if (reason.head.premise_count != 0 || reason.tail.step_number >= 0) return;
   reason.tail.used_mark = 1;
-  fact_reason(kind, number, reason, false, reason_access::write_tail);
+  facts::fact_reason(kind, number, reason, false, facts::reason_access::write_tail);
   const int condition = -reason.tail.step_number;
   if (condition >= 1 && condition <= facts::condition_capacity) facts::state.used_conditions[condition] = 1;
 }
@@ -658,7 +658,7 @@ std::string citation_text(const facts::reason_head_rec& head) {
 
 std::string fact_text(int kind, int number, int conclusion, const fact_text_target& target) {
   facts::reason_rec reason;
-  fact_reason(kind, number, reason, false, reason_access::read);
+  facts::fact_reason(kind, number, reason, false, facts::reason_access::read);
   const facts::reason_head_rec& head = reason.head;
   if (!target.plain) {
     facts::mark_premises_recursively(head);

@@ -31,6 +31,7 @@
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/ratio_judgement.h"
+#include "facts/index/reasons.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_relation_judgement.h"
@@ -44,7 +45,6 @@
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
 #include "prover/goal_check_support.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "statement/solving.h"
 
@@ -73,7 +73,7 @@ int perpendicular_by_right_angle(int goal, int record) {
                          (angle.first_line == l[1] && angle.second_line == l[0]);
   if (!same_pair) return 0;
   facts::reason_rec reason;
-  fact_reason(facts::kind_angle_relations, record, reason, false, reason_access::read);
+  facts::fact_reason(facts::kind_angle_relations, record, reason, false, facts::reason_access::read);
   // A goal of a choice problem is tested again once proved: its fact is
   // kept, and only expanded as the store expands a record it is given.
   int fact = proving_fact(goal);
@@ -172,7 +172,7 @@ facts::reason_head_rec figure_reason(const facts::angle_relation_layer_rec& rela
               : exterior ? resources::rule_exterior_angle
               : in_triangle ? resources::rule_angle_sum
                             : 0;
-  reason_depth(head);
+  facts::reason_depth(head);
   return head;
 }
 
@@ -285,7 +285,7 @@ int test_midpoint(int goal, int kind, int record) {
   for (int order = 0; order < 3; ++order) facts::midpoints_table::find(key, order, after[order], facts::give_position);
   facts::reason_rec premises;
   facts::add_premise(facts::kind_segment_lengths, out.length1, out.length2, 0, premises.head);
-  reason_depth(premises.head);
+  facts::reason_depth(premises.head);
   premises.head.conclusion_mark = conclusion_mark_proved;
   const int added = facts::append_fact(facts::midpoints_table::kind, premises, facts::status_new, after, [&key](int r) {
     auto& fact = facts::midpoints_table::live(r);
@@ -369,7 +369,7 @@ int test_equal_segments(int goal, int kind, int) {
   premises.head.rule = resources::rule_substitution;
   facts::add_premise(facts::kind_segment_lengths, length1, length2, 0, premises.head);
   if (premises.head.premise_count == 0) return 0;
-  reason_depth(premises.head);
+  facts::reason_depth(premises.head);
   premises.head.conclusion_mark = conclusion_mark_proved;
   std::array<int, facts::sort_slot_capacity> after{};
   for (int order = 0; order < facts::equal_segments_traits::orders; ++order)
@@ -428,7 +428,7 @@ int test_segment_ratio(int goal, int kind, int) {
   facts::reason_rec premises;
   premises.head.rule = resources::rule_substitution;
   facts::add_premise(facts::kind_segment_lengths, out.length1, out.length2, 0, premises.head);
-  reason_depth(premises.head);
+  facts::reason_depth(premises.head);
   const facts::store_result filed = facts::insert_segment_ratio(p[0], p[1], p[2], p[3], value, premises);
   const int record = filed.record;
   if (filed.result != facts::result_stored || record <= 0 || filed.kind != facts::kind_segment_ratios) return 0;
@@ -530,7 +530,7 @@ int test_angle_relation(int goal, int kind, int) {
   facts::add_premise(facts::kind_angle_relations, records[0], records[1], records[2], premises.head);
   if (by_figure) premises.head = figure_reason(normal);
   if (premises.head.premise_count == 0) return 0;
-  reason_depth(premises.head);
+  facts::reason_depth(premises.head);
   premises.head.conclusion_mark = conclusion_mark_proved;
   std::array<int, facts::sort_slot_capacity> after{};
   for (int order = 0; order < facts::angle_relations_traits::orders; ++order)
@@ -640,7 +640,7 @@ int test_regular_polygon(int goal, int kind, int) {
   int found = 0;
   if (facts::judge_equilateral_triangle(key.triangle, found, reason.head) != -1) return 0;
   if (found > 0) return record_proof(goal, found, nullptr);
-  reason_depth(reason.head);
+  facts::reason_depth(reason.head);
   std::array<int, facts::sort_slot_capacity> after{};
   facts::regular_polygons_table::find(key, 0, after[0], facts::give_position);
   const int added = facts::append_fact(facts::regular_polygons_table::kind, reason, facts::status_new, after,
@@ -662,7 +662,7 @@ int test_parallelogram(int goal, int kind, int) {
   if (class_code == facts::class_parallelogram) return record_fact_proof(goal, facts::kind_parallelograms, record);
   facts::reason_rec reason;
   facts::add_premise(class_code, record, 0, 0, reason.head);
-  reason_depth(reason.head);
+  facts::reason_depth(reason.head);
   facts::quadrilateral_class_layer_rec key;
   key.quadrilateral = quadrilateral;
   std::array<int, facts::sort_slot_capacity> after{};

@@ -59,7 +59,7 @@ int test_isosceles_trapezoid(int goal, int, int) {
     facts::reason_head_rec& head = facts::trapezoids_table::live(record).head;
     for (int i = 0; i < legs.head.premise_count; ++i)
       facts::add_premise(legs.head.premises[i].kind, legs.head.premises[i].record, 0, 0, head);
-    reason_depth(head);
+    facts::reason_depth(head);
     facts::quadrilateral_at(quadrilateral).class_code = facts::class_isosceles_trapezoid;
   }
   // Proved, the goal is its trapezoid fact's, whose sentence says that it

@@ -10,8 +10,8 @@
 #include "construct/data/goal_registry.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/reason_records.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/store_skeleton.h"
-#include "prover/reasons.h"
 
 namespace prover::goal_tests {
 
@@ -47,7 +47,7 @@ int record_fact_proof(int goal, int kind, int record);
 // full.
 template <typename Table>
 int file_goal_fact(const typename Table::layer& key, facts::reason_rec premises) {
-  reason_depth(premises.head);
+  facts::reason_depth(premises.head);
   premises.head.conclusion_mark = conclusion_mark_proved;
   std::array<int, facts::sort_slot_capacity> after{};
   for (int order = 0; order < Table::kind.index.order_count; ++order)

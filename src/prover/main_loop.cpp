@@ -11,6 +11,7 @@
 #include "facts/data/fact_kind_rows.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
@@ -18,7 +19,6 @@
 #include "platform/dialogs.h"
 #include "platform/timers.h"
 #include "prover/goal_check.h"
-#include "prover/reasons.h"
 #include "prover/seeding.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
@@ -104,7 +104,7 @@ int expand_kinds(const std::vector<const facts::fact_kind_row*>& kinds, size_t f
     for (int j = from; j <= to; ++j) {
       facts::state.round_record_cursor = j;
       facts::reason_rec reason;
-      fact_reason(k.kind, j, reason, false, reason_access::read);
+      facts::fact_reason(k.kind, j, reason, false, facts::reason_access::read);
       const int result = k.store().expand(j, reason, budget);
       if (result >= unwind) return result;
     }

@@ -10,11 +10,11 @@
 #include "facts/data/fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/index/reason_comparison.h"
+#include "facts/index/reasons.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "platform/ui.h"
 #include "prover/fact_text.h"
-#include "prover/reasons.h"
 #include "rules/intermediate_premises.h"
 #include "statement/entry_state.h"
 #include "statement/sentences.h"
@@ -171,7 +171,7 @@ void expand_pair_premise(int kind, int number, facts::reason_rec& reason) {
     const int k = head.premises[i].kind;
     if (k != facts::kind_congruence_correspondences && k != facts::kind_similarity_correspondences) continue;
     rules::expand_intermediate_premises(reason, i);
-    fact_reason(kind, number, reason, false, reason_access::write_head);
+    facts::fact_reason(kind, number, reason, false, facts::reason_access::write_head);
     return;
   }
 }
@@ -181,7 +181,7 @@ void expand_pair_premise(int kind, int number, facts::reason_rec& reason) {
 void trace_proof_steps(int kind, int number, int& conclusion) {
   if (number == 0 || on_trace_path(kind, number)) return;
   facts::reason_rec reason;
-  fact_reason(kind, number, reason, true, reason_access::read);
+  facts::fact_reason(kind, number, reason, true, facts::reason_access::read);
   if (kind == facts::kind_equations) trace_equation(number, reason.head, conclusion);
   if (reason.tail.step_number < 0) {
     // A given fact has a row of its own only when it is the goal itself;

@@ -17,6 +17,7 @@
 #include "facts/data/premises.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -28,7 +29,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "prover/exact_trig.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/right_triangle_consequences.h"
 #include "rules/vertex_positions.h"
@@ -298,8 +298,8 @@ int heron_area(const facts::triangle_layer_rec& t, int tri, int budget) {
     auto& stored = facts::areas_table::live(known);
     if (stored.value.find('.') != std::string::npos) return facts::result_nothing;
     // An exact area known already keeps the shorter of the two derivations.
-    reason_depth(reason.head);
-    keep_shorter_reason(facts::kind_areas, known, reason.head, stored.head);
+    facts::reason_depth(reason.head);
+    facts::keep_shorter_reason(facts::kind_areas, known, reason.head, stored.head);
     return facts::result_nothing;
   }
   const std::string& s0 = length_at(side[0]).value;

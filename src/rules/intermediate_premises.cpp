@@ -9,6 +9,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/equilateral_triangle.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_candidates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -16,7 +17,6 @@
 #include "facts/tables1/triangle_pair_stores.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/triangle_pair_records.h"
 
@@ -163,7 +163,7 @@ bool expand_congruence(reason_rec& block, int record) {
   else if (facts::equal_segments_known(w0[b0], w0[b1], w1[b0], w1[b1], rewritten.head) == 0)
     return false;
   rewritten.head.rule = resources::rule_substitution;
-  prover::reason_depth(rewritten.head);
+  facts::reason_depth(rewritten.head);
   block.head = rewritten.head;
   return true;
 }
@@ -216,7 +216,7 @@ bool expand_similarity(reason_rec& block, int record) {
   add(block, facts::kind_proportional_segments, proportion);
   add_construction_premise(block, pair);
   block.head.rule = resources::rule_substitution;
-  prover::reason_depth(block.head);
+  facts::reason_depth(block.head);
   return true;
 }
 

@@ -11,11 +11,11 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/quadratic_equation_lookup.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 #include "rules/quadratic_equations.h"
 
 namespace rules {
@@ -93,7 +93,7 @@ int solve_for_x(const std::string& text, int& number, const facts::reason_rec& r
   }
   if (number > 0) return facts::result_nothing;
   facts::reason_rec r = reason;
-  prover::reason_depth(r.head);
+  facts::reason_depth(r.head);
   quadratic_equation_layer_rec key;
   int position = 0;
   const int found = facts::find_quadratic_equation(numerator_of(text), key, number, position, r);

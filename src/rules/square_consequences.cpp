@@ -15,6 +15,7 @@
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/quadrilaterals.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -27,7 +28,6 @@
 #include "figure/angles.h"
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "statement/sentences.h"
@@ -190,7 +190,7 @@ void mark_stated_right_angles(const corners& s) {
 int square_consequences(int a, int b, int c, int d, int& record, const reason_rec& reason, int budget) {
   if (record > 0) return result_nothing;
   reason_rec given = reason;
-  prover::reason_depth(given.head);
+  facts::reason_depth(given.head);
   int found = 0, quadrilateral = 0;
   if (facts::judge_square(a, b, c, d, found, 0, quadrilateral)) return result_nothing;
   const facts::store_result stored = facts::add_square(quadrilateral, given);

@@ -19,6 +19,7 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/proportion_judgement.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_candidates.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_pairs.h"
@@ -27,7 +28,6 @@
 #include "facts/tables2/similarity_ratio.h"
 #include "figure/data/table_growth.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/triangle_pair_records.h"
@@ -105,7 +105,7 @@ bool find_or_add_pair(int kind, const view& a, const view& b, int b0, int b1, in
   // triangles of the congruence the point makes.
   pair.direct = c != b1 && d != b1 ? 1 : 0;
   pair.reason = reason.head;
-  prover::reason_depth(pair.reason);
+  facts::reason_depth(pair.reason);
   if (pair.reason.depth < least_pair_depth) pair.reason.depth = least_pair_depth;
   pair.given_premises.premise_count = given.premise_count;
   pair.given_premises.premises = given.premises;

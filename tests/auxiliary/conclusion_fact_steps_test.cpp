@@ -104,7 +104,7 @@ class SplitSidePerimeter : public ::testing::Test {
       const auto& p = facts::triangle_perimeters_table::live(r);
       if (p.triangle != triangle) continue;
       facts::reason_rec full;
-      prover::fact_reason(facts::kind_triangle_perimeters, r, full, false, prover::reason_access::read);
+      facts::fact_reason(facts::kind_triangle_perimeters, r, full, false, facts::reason_access::read);
       reason = full.head;
       return p.value;
     }
@@ -168,7 +168,7 @@ TEST_F(SplitSidePerimeter, BisectorsOfTwoAnglesOfAQuadrilateralGiveTheAngleWhere
   const auto& stored = facts::angle_relations_table::live(before + 1);
   EXPECT_EQ(stored.value, "360");
   facts::reason_rec reason;
-  prover::fact_reason(facts::kind_angle_relations, before + 1, reason, false, prover::reason_access::read);
+  facts::fact_reason(facts::kind_angle_relations, before + 1, reason, false, facts::reason_access::read);
   EXPECT_EQ(premise_set(reason.head),
             (std::set<std::pair<int, int>>{{facts::kind_angle_relations, at_b}, {facts::kind_angle_relations, at_c}}));
 }

@@ -10,8 +10,8 @@
 #include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/reasons.h"
 #include "figure/data/table_counts.h"
-#include "prover/reasons.h"
 #include "support/fact_audit.h"
 #include "support/placed_points.h"
 #include "support/solve_run.h"
@@ -33,7 +33,7 @@ TEST(Unknowns, ARatioTakesTheLetterUnderASentenceOfItsOwn) {
   const auto& ratio = facts::segment_ratios_table::live(text.fact_number);
   EXPECT_EQ(ratio.value, "k");
   facts::reason_rec reason;
-  prover::fact_reason(facts::kind_segment_ratios, text.fact_number, reason, false, prover::reason_access::read);
+  facts::fact_reason(facts::kind_segment_ratios, text.fact_number, reason, false, facts::reason_access::read);
   ASSERT_EQ(reason.head.premise_count, 1);
   EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_auxiliary_element_texts, 1}));
 }

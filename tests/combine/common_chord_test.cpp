@@ -6,10 +6,10 @@
 #include "combine/common_chord.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/data/table_counts.h"
 #include "merge_fixture.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace combine::testing {
@@ -46,7 +46,7 @@ class CommonChordTest : public MergeTest {
     facts::lines_known_perpendicular(line_of(p, r), line_of(o1, o2), record);
     EXPECT_GT(record, 0);
     facts::reason_rec reason;
-    prover::fact_reason(facts::kind_perpendicular_lines, record, reason, false, prover::reason_access::read);
+    facts::fact_reason(facts::kind_perpendicular_lines, record, reason, false, facts::reason_access::read);
     return reason.head;
   }
   int o1 = 0, o2 = 0, p = 0, r = 0;

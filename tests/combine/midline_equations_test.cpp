@@ -8,13 +8,13 @@
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_candidates.h"
 #include "facts/index/tried_constructions.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/equation_store.h"
 #include "figure/data/table_counts.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "term_fixture.h"
 
@@ -62,7 +62,7 @@ TEST_F(MidlineEquationsTest, TheBasesOfATrapezoidAndItsMidlineGiveARelationAndTh
 
   ASSERT_EQ(figure::table_counts.segment_relations_count, 1);
   facts::reason_rec reason;
-  prover::fact_reason(facts::kind_segment_relations, 1, reason, false, prover::reason_access::read);
+  facts::fact_reason(facts::kind_segment_relations, 1, reason, false, facts::reason_access::read);
   EXPECT_EQ(reason.head.rule, resources::rule_trapezoid_midline);
   const auto& premises = reason.head.premises;
   const auto has = [&](int kind, int record) {

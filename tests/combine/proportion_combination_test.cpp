@@ -12,6 +12,7 @@
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/equation_text.h"
 #include "facts/index/segment_judgements.h"
@@ -20,7 +21,6 @@
 #include "combine/terms_with_proportions.h"
 #include "figure/data/registry.h"
 #include "merge_fixture.h"
-#include "prover/reasons.h"
 
 namespace combine::testing {
 namespace {
@@ -101,7 +101,7 @@ class ProportionCombinationTest : public MergeTest {
   }
   static facts::reason_head_rec reason_of(int kind, int record) {
     facts::reason_rec reason;
-    prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
+    facts::fact_reason(kind, record, reason, false, facts::reason_access::read);
     return reason.head;
   }
   std::array<int, 12> p{};

@@ -11,10 +11,10 @@
 
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/ratio_judgement.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "merge_fixture.h"
-#include "prover/reasons.h"
 #include "support/fact_audit.h"
 
 namespace combine::testing {
@@ -70,7 +70,7 @@ class SegmentFactsTest : public MergeTest {
   }
   static facts::reason_head_rec reason_of(int kind, int record) {
     facts::reason_rec reason;
-    prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
+    facts::fact_reason(kind, record, reason, false, facts::reason_access::read);
     return reason.head;
   }
   static int status(int kind, int record) { return facts::declared_fact_kind(kind)->tail(record).status; }

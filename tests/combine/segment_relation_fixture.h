@@ -9,6 +9,7 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_relation_judgement.h"
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -16,7 +17,6 @@
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/segment_sum_texts.h"
 #include "merge_fixture.h"
-#include "prover/reasons.h"
 
 namespace combine::testing {
 
@@ -105,7 +105,7 @@ class SegmentRelationTest : public MergeTest {
   static bool consumed(int kind, int record) { return (status(kind, record) & facts::status_consumed) != 0; }
   static facts::reason_head_rec reason_of(int kind, int record) {
     facts::reason_rec reason;
-    prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
+    facts::fact_reason(kind, record, reason, false, facts::reason_access::read);
     return reason.head;
   }
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "figure/data/registry.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "term_fixture.h"
 
@@ -55,7 +55,7 @@ TEST_F(SegmentSumsInTermsTest, AProductWithAKnownSumOrDifferenceFixesBothLengths
     EXPECT_EQ(length_of(cp, d), c.cd);
     if (record == 0) continue;
     facts::reason_rec reason;
-    prover::fact_reason(facts::kind_segment_lengths, record, reason, false, prover::reason_access::read);
+    facts::fact_reason(facts::kind_segment_lengths, record, reason, false, facts::reason_access::read);
     EXPECT_EQ(reason.head.rule, resources::rule_vieta);
     EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_segment_sums, sum}));
   }

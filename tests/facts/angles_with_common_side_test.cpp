@@ -10,6 +10,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables2/angle_relation_text.h"
@@ -17,7 +18,6 @@
 #include "figure/data/table_counts.h"
 #include "figure/figure_fixture.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/trisected_angles.h"
 
@@ -74,7 +74,7 @@ TEST_F(AnglesWithCommonSideTest, TwoEqualitiesSharingAnAngleGiveTheThirdAndTheHa
   EXPECT_EQ(texts, (std::vector<std::string>{"∠BAD=∠EAC", "∠DAE/∠BAE=1/2", "∠EAC/∠BAE=1/2", "∠BAD/∠DAC=1/2",
                                               "∠DAE/∠DAC=1/2", "∠BAE=∠DAC"}));
   facts::reason_rec stored;
-  prover::fact_reason(facts::kind_angle_relations, 1, stored, false, prover::reason_access::read);
+  fact_reason(facts::kind_angle_relations, 1, stored, false, reason_access::read);
   EXPECT_EQ(stored.head.rule, resources::rule_substitution);
   // The three equal angles follow one another round A: BAC is trisected.
   ASSERT_EQ(figure::table_counts.angle_list_count, 1);

@@ -16,6 +16,7 @@
 #include "facts/index/area_judgements.h"
 #include "facts/index/circle_quantities.h"
 #include "facts/index/quadrilaterals.h"
+#include "facts/index/reasons.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -25,7 +26,6 @@
 #include "judgement_fixture.h"
 #include "platform/ui.h"
 #include "prover/circle_through_points.h"
-#include "prover/reasons.h"
 
 namespace facts {
 namespace {
@@ -163,8 +163,8 @@ TEST_F(CircleQuantities, ASectorRestsOnTheRelationOfItsAngleAndOnTheRadius) {
   EXPECT_EQ(sector.head.premises[0].record, radius);
   EXPECT_EQ(sector.head.premises[1].kind, facts::kind_angle_relations);
   EXPECT_EQ(sector.head.premises[1].record, relation);
-  EXPECT_EQ(sector.head.depth, 1 + std::max(prover::stored_depth(facts::kind_angle_relations, relation),
-                                            prover::stored_depth(facts::kind_segment_lengths, radius)));
+  EXPECT_EQ(sector.head.depth, 1 + std::max(stored_depth(facts::kind_angle_relations, relation),
+                                            stored_depth(facts::kind_segment_lengths, radius)));
   int again = 0;
   ASSERT_TRUE(judge_sector_area(a, o, c, again));
   EXPECT_EQ(again, record);

@@ -13,8 +13,8 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/ratio_judgement.h"
+#include "facts/index/reasons.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 
 namespace facts::testing {
 
@@ -70,7 +70,7 @@ struct cited {
 };
 inline cited citation(int kind, int record) {
   facts::reason_rec reason;
-  prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
+  fact_reason(kind, record, reason, false, reason_access::read);
   cited c;
   for (int i = 0; i < reason.head.premise_count && i < facts::premise_capacity; ++i)
     c.premises.push_back(reason.head.premises[i]);

@@ -10,6 +10,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/data/store_protocol.h"
 #include "figure/angles.h"
@@ -19,7 +20,6 @@
 #include "figure/figure_fixture.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/trig_value_facts.h"
 #include "rules/trig_values_store.h"
@@ -165,7 +165,7 @@ TEST_F(EqualAnglesConsequencesTest, TheBisectorsOfTwoAnglesOfATriangleMeetOnTheT
     if (std::pair{relation.angle1, relation.angle2} != at_c && std::pair{relation.angle2, relation.angle1} != at_c)
       continue;
     facts::reason_rec stored;
-    prover::fact_reason(facts::kind_angle_relations, r, stored, false, prover::reason_access::read);
+    fact_reason(facts::kind_angle_relations, r, stored, false, reason_access::read);
     EXPECT_EQ(stored.head.rule, resources::rule_incentre);
     found = true;
   }
@@ -195,7 +195,7 @@ class TransversalTest : public EqualAnglesConsequencesTest {
   static int parallel_rule() {
     if (figure::table_counts.parallel_lines_count != 1) return -1;
     facts::reason_rec stored;
-    prover::fact_reason(facts::kind_parallel_lines, 1, stored, false, prover::reason_access::read);
+    fact_reason(facts::kind_parallel_lines, 1, stored, false, reason_access::read);
     return stored.head.rule;
   }
   int d = 0, e = 0, f = 0;
@@ -241,7 +241,7 @@ class TangentChordTest : public EqualAnglesConsequencesTest {
     int record = 0;
     if (lines_known_perpendicular(line(a, t), line(o, a), record) != -1 || record <= 0) return -1;
     facts::reason_rec stored;
-    prover::fact_reason(facts::kind_perpendicular_lines, record, stored, false, prover::reason_access::read);
+    fact_reason(facts::kind_perpendicular_lines, record, stored, false, reason_access::read);
     return stored.head.rule;
   }
   int o = 0, x = 0, t = 0;

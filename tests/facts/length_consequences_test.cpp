@@ -12,6 +12,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/quadrilaterals.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/segment_stores.h"
@@ -19,7 +20,6 @@
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "judgement_fixture.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "support/fact_audit.h"
@@ -38,7 +38,7 @@ class LengthConsequences : public testing::JudgementTest {
   }
   static facts::reason_head_rec reason_of(int kind, int record) {
     facts::reason_rec reason;
-    prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
+    fact_reason(kind, record, reason, false, reason_access::read);
     return reason.head;
   }
   static bool cites(const facts::reason_head_rec& head, int kind, int record) {

@@ -16,6 +16,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/reasons.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
@@ -26,7 +27,6 @@
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "judgement_fixture.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/perpendicular_consequences.h"
@@ -55,7 +55,7 @@ class PerpendicularConsequences : public testing::JudgementTest {
     facts::reason_rec reason;
     for (int r = 1; r <= figure::table_counts.midpoints_count; ++r)
       if (midpoints_table::live(r).ends[1] == m)
-        prover::fact_reason(facts::kind_midpoints, r, reason, false, prover::reason_access::read);
+        fact_reason(facts::kind_midpoints, r, reason, false, reason_access::read);
     return reason;
   }
   static std::string angle_value(int a, int b, int c) {
@@ -90,7 +90,7 @@ TEST_F(PerpendicularConsequences, TwoPerpendicularsToOneLineAreParallelOnce) {
     const auto& parallel = parallel_lines_table::live(1);
     EXPECT_TRUE((parallel.lines == std::array<int, 2>{ab, cf}) || (parallel.lines == std::array<int, 2>{cf, ab}));
     facts::reason_rec reason;
-    prover::fact_reason(facts::kind_parallel_lines, 1, reason, false, prover::reason_access::read);
+    fact_reason(facts::kind_parallel_lines, 1, reason, false, reason_access::read);
     EXPECT_EQ(reason.head.rule, resources::rule_two_perpendiculars_parallel);
     ASSERT_EQ(reason.head.premise_count, 2);
     EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_perpendicular_lines, 2}));
@@ -187,7 +187,7 @@ TEST_F(PerpendicularConsequences, TheFootIsAsFarFromTheEndsOfAParallelChord) {
   }
   ASSERT_GT(equal, 0);
   facts::reason_rec reason;
-  prover::fact_reason(facts::kind_equal_segments, equal, reason, false, prover::reason_access::read);
+  fact_reason(facts::kind_equal_segments, equal, reason, false, reason_access::read);
   EXPECT_EQ(reason.head.rule, resources::rule_diameter_chord);
   bool cites_parallel = false;
   for (int i = 0; i < reason.head.premise_count; ++i)
@@ -268,7 +268,7 @@ TEST_F(PerpendicularConsequences, EqualAnglesWithOnePairOfSidesPerpendicularHave
     EXPECT_EQ(lines_known_perpendicular(vq, ws, record) != 0, selected);
     if (!selected) continue;
     facts::reason_rec reason;
-    prover::fact_reason(facts::kind_perpendicular_lines, record, reason, false, prover::reason_access::read);
+    fact_reason(facts::kind_perpendicular_lines, record, reason, false, reason_access::read);
     EXPECT_EQ(reason.head.rule, resources::rule_equal_directed_angles);
     EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_perpendicular_lines, fact}));
     EXPECT_EQ(reason.head.premises[1], (facts::premise_rec{facts::kind_angle_relations, equal}));

@@ -6,12 +6,12 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/reasons.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "figure/lines.h"
 #include "judgement_fixture.h"
-#include "prover/reasons.h"
 
 namespace facts::testing {
 namespace {
@@ -176,7 +176,7 @@ TEST_F(QuadrilateralJudgementTest, ATriangleFromAFactLendsItsOriginToTheQuadrila
   const int square = add_square(q, facts::reason_rec{}).record;
   ASSERT_GT(square, 0);
   facts::reason_rec reason;
-  prover::fact_reason(facts::kind_squares, square, reason, false, prover::reason_access::read);
+  fact_reason(facts::kind_squares, square, reason, false, reason_access::read);
   ASSERT_EQ(reason.head.premise_count, 1);
   EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_midpoints, 1}));
 }

@@ -16,6 +16,7 @@
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/circle_quantities.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
@@ -24,7 +25,6 @@
 #include "figure/figure.h"
 #include "platform/platform.h"
 #include "prover/goal_check.h"
-#include "prover/reasons.h"
 #include "statement/solving.h"
 #include "support/fact_audit.h"
 #include "support/loaded_rows.h"
@@ -90,7 +90,7 @@ TEST_F(CircleGoalsRun, ACircleAreaAskedIsFiledOnItsCircleAndAnsweredFromTheGiven
   ASSERT_GT(ba, 0);
   const auto& length = facts::segment_lengths_table::live(ba);
   EXPECT_EQ(std::minmax(length.points[0], length.points[1]), std::minmax(1, 2));
-  EXPECT_EQ(area.head.depth, 1 + prover::stored_depth(facts::kind_segment_lengths, ba));
+  EXPECT_EQ(area.head.depth, 1 + facts::stored_depth(facts::kind_segment_lengths, ba));
   EXPECT_EQ(solved.conclusion_status[0], 1);
   const app::proof_row* row = goal_row(solved);
   ASSERT_NE(row, nullptr);
@@ -217,7 +217,7 @@ TEST_F(CircleGoalsRun, ARadiusFoundDuringTheRunClosesTheGoalAtTheSweep) {
   facts::add_premise(facts::kind_angle_relations, given, 0, 0, reason.head);
   const int added = facts::add_segment_length({2, 1, "3"}, reason, facts::budget_store_only).record;
   ASSERT_GT(added, 0);
-  ASSERT_EQ(prover::stored_depth(facts::kind_segment_lengths, added), 2);
+  ASSERT_EQ(facts::stored_depth(facts::kind_segment_lengths, added), 2);
   // The length alone is no circle area: the goal waits for the sweep.
   EXPECT_EQ(goal_registry.conclusion_status[0][0], 0);
   EXPECT_EQ(figure::table_counts.circle_areas_count, 0);

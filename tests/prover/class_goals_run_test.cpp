@@ -10,10 +10,10 @@
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/index/quadrilaterals.h"
+#include "facts/index/reasons.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "platform/platform.h"
-#include "prover/reasons.h"
 #include "statement/solving.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
@@ -53,7 +53,7 @@ TEST_F(ClassGoalsRun, AnIsoscelesTriangleIsProvedByItsBaseAnglesAndNamedFromItsA
     EXPECT_EQ(row->text.rfind(c.sentence, 0), 0u) << row->text;
     // It rests on the base angles that showed it.
     facts::reason_rec reason;
-    prover::fact_reason(facts::kind_isosceles_triangles, 1, reason, false, prover::reason_access::read);
+    facts::fact_reason(facts::kind_isosceles_triangles, 1, reason, false, facts::reason_access::read);
     ASSERT_EQ(reason.head.premise_count, 1) << c.sentence;
     EXPECT_EQ(reason.head.premises[0].kind, facts::kind_angle_relations);
   }
@@ -85,7 +85,7 @@ TEST_F(ClassGoalsRun, AnIsoscelesRightTriangleNeedsItsLegsAndTheRightAngleAtTheA
     EXPECT_EQ(row->text.rfind("△ABC是等腰直角三角形.", 0), 0u) << row->text;
     // The legs and the given right angle are both cited.
     facts::reason_rec reason;
-    prover::fact_reason(facts::kind_isosceles_right_triangles, 1, reason, false, prover::reason_access::read);
+    facts::fact_reason(facts::kind_isosceles_right_triangles, 1, reason, false, facts::reason_access::read);
     ASSERT_EQ(reason.head.premise_count, 2);
     EXPECT_EQ(reason.head.premises[0].kind, facts::kind_equal_segments);
     EXPECT_EQ(reason.head.premises[1].kind, facts::kind_angle_relations);
@@ -116,7 +116,7 @@ TEST_F(ClassGoalsRun, ATrapezoidWithEqualLegsIsProvedIsosceles) {
     EXPECT_EQ(facts::quadrilateral_at(1).class_code, facts::class_isosceles_trapezoid);
     // The equal legs joined the trapezoid's reason.
     facts::reason_rec reason;
-    prover::fact_reason(facts::kind_trapezoids, row->fact_index, reason, false, prover::reason_access::read);
+    facts::fact_reason(facts::kind_trapezoids, row->fact_index, reason, false, facts::reason_access::read);
     bool legs = false;
     for (int i = 0; i < reason.head.premise_count; ++i)
       legs = legs || reason.head.premises[i].kind == facts::kind_equal_segments;
@@ -149,7 +149,7 @@ TEST_F(ClassGoalsRun, ATrapezoidWithEqualBaseAnglesIsProvedIsoscelesWhicheverWay
     EXPECT_NE(row->text.find("等腰梯形"), std::string::npos) << row->text;
     EXPECT_EQ(row->text.find("辅助"), std::string::npos) << row->text;
     facts::reason_rec reason;
-    prover::fact_reason(facts::kind_trapezoids, row->fact_index, reason, false, prover::reason_access::read);
+    facts::fact_reason(facts::kind_trapezoids, row->fact_index, reason, false, facts::reason_access::read);
     ASSERT_GE(reason.head.premise_count, 1);
     const facts::premise_rec legs = reason.head.premises[0];
     EXPECT_EQ(legs.kind, facts::kind_equal_segments);
@@ -157,7 +157,7 @@ TEST_F(ClassGoalsRun, ATrapezoidWithEqualBaseAnglesIsProvedIsoscelesWhicheverWay
     for (const auto& r : solved.proof_rows) written = written || (r.fact_kind == legs.kind && r.fact_index == legs.record);
     // A given pair of legs is cited from the statement.
     facts::reason_rec given;
-    prover::fact_reason(legs.kind, legs.record, given, false, prover::reason_access::read);
+    facts::fact_reason(legs.kind, legs.record, given, false, facts::reason_access::read);
     EXPECT_EQ(written, given.tail.step_number >= 0);
   }
 }

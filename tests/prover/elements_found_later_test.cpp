@@ -10,9 +10,9 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
+#include "facts/index/reasons.h"
 #include "facts/rule_selection.h"
 #include "prover/fact_text.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "triangle_fixture.h"
 

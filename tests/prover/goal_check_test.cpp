@@ -15,6 +15,7 @@
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_relation_judgement.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -32,7 +33,6 @@
 #include "figure/lines.h"
 #include "platform/platform.h"
 #include "prover/goal_check.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "statement/solving.h"
 #include "support/index_checker.h"
@@ -144,7 +144,7 @@ TEST_F(GoalCheckTest, ACollinearGoalIsTestedOnlyWhenACollinearFactArrives) {
   EXPECT_EQ(prover::check_conclusions(facts::kind_collinear_points, record), 2);
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], record);
   facts::reason_rec stored;
-  prover::fact_reason(facts::kind_collinear_points, record, stored, false, prover::reason_access::read);
+  facts::fact_reason(facts::kind_collinear_points, record, stored, false, facts::reason_access::read);
   EXPECT_EQ(stored.head.conclusion_mark, 3);
 }
 
@@ -362,7 +362,7 @@ TEST_F(GoalCheckTest, TriangleGoalsAreProvedByTheirOwnFactUnderTheirCorresponden
     EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], t.result == 2 ? stored : 0) << t.kind;
     if (t.result != 2) continue;
     facts::reason_rec proved;
-    prover::fact_reason(t.kind, stored, proved, false, prover::reason_access::read);
+    facts::fact_reason(t.kind, stored, proved, false, facts::reason_access::read);
     EXPECT_EQ(proved.head.conclusion_mark, 3) << t.kind;
   }
 }
@@ -415,7 +415,7 @@ TEST_F(GoalCheckTest, ARightAngleBetweenTheGoalsLinesIsStoredAsTheirPerpendicula
   EXPECT_EQ(record, proof);
   // It rests on what the size rests on: given by the same row.
   facts::reason_rec stored;
-  prover::fact_reason(facts::kind_perpendicular_lines, proof, stored, false, prover::reason_access::read);
+  facts::fact_reason(facts::kind_perpendicular_lines, proof, stored, false, facts::reason_access::read);
   EXPECT_EQ(stored.head.premise_count, 0);
   EXPECT_EQ(stored.tail.step_number, -1);
 }

@@ -10,8 +10,8 @@
 
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/index/reasons.h"
 #include "figure/figure.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "support/fact_audit.h"

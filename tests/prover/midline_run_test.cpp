@@ -5,9 +5,9 @@
 
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/index/reasons.h"
 #include "figure/data/table_counts.h"
 #include "platform/platform_state.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "statement/templates.h"
 
@@ -36,8 +36,8 @@ TEST_F(MidlineRun, TheMidpointsOfTwoSidesGiveTheMidlineParallelToTheThird) {
   EXPECT_EQ(solved.proof_rows[0].rule, resources::rule_triangle_midline);
   EXPECT_EQ(solved.proof_rows[0].text.rfind("MN∥BC", 0), 0u);
   facts::reason_rec reason;
-  prover::fact_reason(facts::kind_parallel_lines, solved.proof_rows[0].fact_index, reason, false,
-                      prover::reason_access::read);
+  facts::fact_reason(facts::kind_parallel_lines, solved.proof_rows[0].fact_index, reason, false,
+                     facts::reason_access::read);
   ASSERT_EQ(reason.head.premise_count, 2);
   EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_midpoints, 2}));
   EXPECT_EQ(reason.head.premises[1], (facts::premise_rec{facts::kind_midpoints, 1}));

@@ -10,13 +10,13 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/reasons.h"
 #include "facts/rule_selection.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
 #include "prover/main_loop.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "statement/templates.h"
 #include "support/index_checker.h"
@@ -79,7 +79,7 @@ TEST_F(ParallelCutRunTest, AParallelCutByTwoLinesThroughAPointGivesSimilarTriang
   EXPECT_EQ(vertices_of(pair.triangles[1]), letters("CDO"));
   EXPECT_EQ(pair.code, -2);
   facts::reason_rec reason;
-  prover::fact_reason(facts::kind_similar_triangles, 1, reason, false, prover::reason_access::read);
+  facts::fact_reason(facts::kind_similar_triangles, 1, reason, false, facts::reason_access::read);
   ASSERT_EQ(reason.head.premise_count, 1);
   EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_parallel_lines, 1}));
   EXPECT_EQ(reason.head.rule, resources::rule_similar_by_parallel);

@@ -16,6 +16,7 @@
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/reasons.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
@@ -26,7 +27,6 @@
 #include "platform/platform.h"
 #include "platform/ui.h"
 #include "prover/problem_intake.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
@@ -69,7 +69,7 @@ TEST_F(ProblemIntakeTest, AMidpointIsGivenWithItsLineAndDescription) {
   const auto& fact = facts::midpoints_table::live(1);
   EXPECT_EQ(fact.ends[1], m);
   facts::reason_rec given;
-  prover::fact_reason(facts::kind_midpoints, 1, given, false, prover::reason_access::read);
+  facts::fact_reason(facts::kind_midpoints, 1, given, false, facts::reason_access::read);
   EXPECT_EQ(given.head.premise_count, 0);
   EXPECT_EQ(given.head.depth, 1);
   EXPECT_EQ(given.tail.step_number, -1);
@@ -215,7 +215,7 @@ TEST_F(ProblemIntakeTest, TrianglePairAndPolygonConditionsStoreTheirGivenFacts) 
                      : c.similar ? facts::kind_similar_triangles
                                  : facts::kind_regular_polygons;
     facts::reason_rec given;
-    prover::fact_reason(kind, 1, given, false, prover::reason_access::read);
+    facts::fact_reason(kind, 1, given, false, facts::reason_access::read);
     EXPECT_EQ(given.head.premise_count, 0) << c.kind;
     EXPECT_EQ(given.head.depth, 1) << c.kind;
     EXPECT_EQ(given.tail.step_number, -(row + 1)) << c.kind;
@@ -258,7 +258,7 @@ int line_pair_record(int count, int l1, int l2) {
 void expect_given(int kind, int record, int row, const std::string& what) {
   ASSERT_GT(record, 0) << what;
   facts::reason_rec reason;
-  prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
+  facts::fact_reason(kind, record, reason, false, facts::reason_access::read);
   EXPECT_EQ(reason.head.premise_count, 0) << what;
   EXPECT_EQ(reason.head.depth, 1) << what;
   EXPECT_EQ(reason.tail.step_number, -(row + 1)) << what;

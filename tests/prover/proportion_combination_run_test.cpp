@@ -8,10 +8,10 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/points.h"
 #include "platform/ui.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
@@ -48,7 +48,7 @@ TEST_F(ProportionCombinationRun, ThreeKnownLengthsOfAProportionGiveTheFourthAske
   const int cd = length_record("C", "D", ignored);
   const int ef = length_record("E", "F", ignored);
   facts::reason_rec reason;
-  prover::fact_reason(facts::kind_segment_lengths, gh, reason, false, prover::reason_access::read);
+  facts::fact_reason(facts::kind_segment_lengths, gh, reason, false, facts::reason_access::read);
   ASSERT_EQ(reason.head.premise_count, 4);
   facts::reason_head_rec expected;
   facts::add_premise(facts::kind_proportional_segments, 1, 0, 0, expected);

@@ -6,7 +6,7 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "prover/reasons.h"
+#include "facts/index/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/test_fact_kind.h"
 
@@ -114,29 +114,29 @@ class StoredReasonTest : public ::testing::Test {
 TEST_F(StoredReasonTest, DepthIsOneMoreThanTheDeepestPremise) {
   const int shallow = fact(1, 2, 3), deep = fact(1, 3, 6);
   facts::reason_head_rec head;
-  EXPECT_EQ(reason_depth(head), 0);
+  EXPECT_EQ(facts::reason_depth(head), 0);
   EXPECT_EQ(head.depth, 1);
 
   head = head_with({{test_kind, shallow}, {test_kind, deep}});
-  EXPECT_EQ(reason_depth(head), 7);
+  EXPECT_EQ(facts::reason_depth(head), 7);
   EXPECT_EQ(head.depth, 7);
 
   // A second value and a kind that keeps no reason add nothing.
   head = head_with({{test_kind, -deep}, {facts::kind_arc_values, 1}, {test_kind, shallow}});
-  EXPECT_EQ(reason_depth(head), 4);
+  EXPECT_EQ(facts::reason_depth(head), 4);
 }
 
 TEST_F(StoredReasonTest, ReadingWithClearStepKeepsTheNumberInTheBlock) {
   const int number = fact(1, 2, 2, 7);
   facts::reason_rec block;
-  fact_reason(test_kind, number, block, true, reason_access::read);
+  facts::fact_reason(test_kind, number, block, true, facts::reason_access::read);
   EXPECT_EQ(block.tail.step_number, 7);
   EXPECT_EQ(test_support::test_facts.records[number].tail.step_number, 0);
-  fact_reason(test_kind, number, block, true, reason_access::read);
+  facts::fact_reason(test_kind, number, block, true, facts::reason_access::read);
   EXPECT_EQ(block.tail.step_number, 0);
 
   const int given = fact(1, 3, 1, -3);
-  fact_reason(test_kind, given, block, true, reason_access::read);
+  facts::fact_reason(test_kind, given, block, true, facts::reason_access::read);
   EXPECT_EQ(block.tail.step_number, -3);
   EXPECT_EQ(test_support::test_facts.records[given].tail.step_number, -3);
 }
@@ -162,7 +162,7 @@ TEST_F(StoredReasonTest, FactsWithoutAReasonReadAsGiven) {
     facts::reason_rec block;
     block.head.premise_count = 3;
     block.head.depth = 9;
-    fact_reason(c.kind, c.number, block, false, reason_access::read);
+    facts::fact_reason(c.kind, c.number, block, false, facts::reason_access::read);
     EXPECT_EQ(block.head.premise_count, 0) << c.what;
     EXPECT_EQ(block.head.depth, 9) << c.what << ": only the count is set";
   }
@@ -181,7 +181,7 @@ TEST_F(StoredReasonTest, WritingTheHeadKeepsSlotsFormAndMark) {
   block.head.depth = 4;
   block.head.rule = resources::rule_alternate_angles;
   block.head.sort_slots = {9, 9, 9};
-  fact_reason(test_kind, number, block, false, reason_access::write_head);
+  facts::fact_reason(test_kind, number, block, false, facts::reason_access::write_head);
   EXPECT_EQ(premises_of(stored), premises_of(block.head));
   EXPECT_EQ(stored.depth, 4);
   EXPECT_EQ(stored.rule, resources::rule_alternate_angles);
@@ -190,7 +190,7 @@ TEST_F(StoredReasonTest, WritingTheHeadKeepsSlotsFormAndMark) {
   EXPECT_EQ(stored.sort_slots, slots);
 
   block.tail.conclusion_number = 2;
-  fact_reason(test_kind, first, block, false, reason_access::write_tail);
+  facts::fact_reason(test_kind, first, block, false, facts::reason_access::write_tail);
   EXPECT_EQ(test_support::test_facts.records[first].tail.conclusion_number, 2);
 }
 
@@ -210,7 +210,7 @@ TEST_F(StoredReasonTest, SecondValuesOfLengths) {
 
   facts::reason_rec block;
   block.head.depth = 7;
-  fact_reason(facts::kind_segment_lengths, -length, block, false, reason_access::read);
+  facts::fact_reason(facts::kind_segment_lengths, -length, block, false, facts::reason_access::read);
   EXPECT_EQ(block.head.premise_count, 2);
   EXPECT_EQ(block.head.premises[0], (facts::premise_rec{facts::kind_segment_lengths, length}));
   EXPECT_EQ(block.head.premises[1], (facts::premise_rec{facts::kind_segment_sums, 6}));
@@ -220,7 +220,7 @@ TEST_F(StoredReasonTest, SecondValuesOfLengths) {
 
   // A second value is only read.
   block.head.depth = 1;
-  fact_reason(facts::kind_segment_lengths, -source, block, false, reason_access::write_head);
+  facts::fact_reason(facts::kind_segment_lengths, -source, block, false, facts::reason_access::write_head);
   EXPECT_EQ(two_points(source).head.depth, 2);
   facts::declare_fact_kind(facts::kind_segment_lengths, lengths);
 }

@@ -7,10 +7,10 @@
 
 #include "facts/data/equations.h"
 #include "facts/data/terms_table.h"
+#include "facts/index/reasons.h"
 #include "facts/rule_selection.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/right_triangle_consequences.h"
 #include "rules/trig_value_facts.h"
@@ -124,7 +124,7 @@ TEST_F(RightTriangleConsequences, TheHypotenuseAndALegGiveTheOtherLegAndTheAcute
     EXPECT_EQ(length(a, c), "4");
     EXPECT_EQ(live().side_lengths[1], length_fact(a, c));
     facts::reason_rec reason;
-    fact_reason(facts::kind_segment_lengths, length_fact(a, c), reason, false, reason_access::read);
+    facts::fact_reason(facts::kind_segment_lengths, length_fact(a, c), reason, false, facts::reason_access::read);
     EXPECT_EQ(reason.head.rule, resources::rule_pythagoras);
     // sin C = cos B = AB : BC, each kept in its angle's slot.
     ASSERT_GT(live().angle_trig[2], 0);
@@ -175,7 +175,7 @@ TEST_F(RightTriangleConsequences, AnExpressionInASidesSquareGetsTheEquationOfThe
   }
   ASSERT_GT(found, 0);
   facts::reason_rec reason;
-  fact_reason(facts::kind_equations, found, reason, false, reason_access::read);
+  facts::fact_reason(facts::kind_equations, found, reason, false, facts::reason_access::read);
   EXPECT_EQ(reason.head.rule, resources::rule_pythagoras);
 }
 

@@ -12,13 +12,13 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_groups.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/reasons.h"
 #include "figure/circles.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/reasons.h"
 #include "prover/seeding.h"
 #include "support/placed_points.h"
 
@@ -73,7 +73,7 @@ TEST_F(SeedingTest, TwoCirclesThroughTwoCommonPointsGiveTheirChordPerpendicularT
     int record = 0;
     ASSERT_EQ(facts::lines_known_perpendicular(line(p, r), line(o1, o2), record), -1);
     facts::reason_rec given;
-    prover::fact_reason(facts::kind_perpendicular_lines, record, given, false, prover::reason_access::read);
+    facts::fact_reason(facts::kind_perpendicular_lines, record, given, false, facts::reason_access::read);
     EXPECT_EQ(given.head.premise_count, 0);
     EXPECT_EQ(given.head.depth, 1);
   }

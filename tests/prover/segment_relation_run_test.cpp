@@ -8,12 +8,12 @@
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/figure.h"
 #include "figure/points.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/solve_run.h"
 

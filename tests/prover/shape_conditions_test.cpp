@@ -11,6 +11,7 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/reasons.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/arc_stores.h"
 #include "facts/tables1/parallelogram_store.h"
@@ -26,7 +27,6 @@
 #include "prover/fact_text.h"
 #include "prover/main_loop.h"
 #include "prover/problem_intake.h"
-#include "prover/reasons.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/placed_points.h"
@@ -50,7 +50,7 @@ class ShapeConditions : public ::testing::Test {
   }
   static facts::reason_rec reason_of(int kind, int record) {
     facts::reason_rec reason;
-    prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
+    facts::fact_reason(kind, record, reason, false, facts::reason_access::read);
     return reason;
   }
 };

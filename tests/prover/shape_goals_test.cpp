@@ -12,6 +12,7 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/quadrilaterals.h"
+#include "facts/index/reasons.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallelogram_store.h"
@@ -23,7 +24,6 @@
 #include "figure/lines.h"
 #include "platform/platform.h"
 #include "prover/goal_check.h"
-#include "prover/reasons.h"
 #include "statement/solving.h"
 #include "support/placed_points.h"
 
@@ -72,7 +72,7 @@ TEST_F(ShapeGoals, AnEquilateralTriangleByItsPolygonOrByTwoAnglesOf60) {
   ASSERT_EQ(figure::table_counts.regular_polygons_count, 1);
   EXPECT_EQ(proving_fact(), 1);
   facts::reason_rec reason;
-  prover::fact_reason(facts::kind_regular_polygons, 1, reason, false, prover::reason_access::read);
+  facts::fact_reason(facts::kind_regular_polygons, 1, reason, false, facts::reason_access::read);
   EXPECT_EQ(reason.head.premise_count, 2);
 }
 
@@ -98,7 +98,7 @@ TEST_F(ShapeGoals, AParallelogramByItsOwnFactOrAMoreSpecialClass) {
   ASSERT_EQ(figure::table_counts.parallelograms_count, 2);
   EXPECT_EQ(proving_fact(), 2);
   facts::reason_rec reason;
-  prover::fact_reason(facts::kind_parallelograms, 2, reason, false, prover::reason_access::read);
+  facts::fact_reason(facts::kind_parallelograms, 2, reason, false, facts::reason_access::read);
   EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_rectangles, record}));
 }
 

@@ -5,9 +5,9 @@
 #include <initializer_list>
 
 #include "facts/data/premises.h"
+#include "facts/index/reasons.h"
+#include "facts/index/shortening.h"
 #include "facts/tables2/new_fact_report.h"
-#include "prover/reasons.h"
-#include "prover/shortening.h"
 #include "resources/theorem_list.h"
 #include "support/test_fact_kind.h"
 
@@ -63,7 +63,7 @@ TEST_F(ShorteningTest, SubstitutionsOneDeeperFollowInTurn) {
   const int next = fact(resources::rule_substitution, {g}, 7);
   const int not_next = fact(resources::rule_substitution, {f}, 8);
   const int other_rule = fact(resources::rule_isosceles_base_angles, {f}, 6);
-  shorten_dependent_derivations(test_kind, f, 3, 5);
+  facts::shorten_dependent_derivations(test_kind, f, 3, 5);
   EXPECT_EQ(depth(g), 4);
   EXPECT_EQ(depth(next), 5);
   EXPECT_EQ(depth(not_next), 8);
@@ -82,13 +82,13 @@ TEST_F(ShorteningTest, DepthThroughARenewedPremise) {
   with_given.premises[0] = {test_kind, given};
   with_given.premises[1] = {test_kind, f};
   with_given.depth = 6;
-  EXPECT_TRUE(lower_depth_through_premise(with_given, test_kind, f, renewed));
+  EXPECT_TRUE(facts::lower_depth_through_premise(with_given, test_kind, f, renewed));
   EXPECT_EQ(with_given.depth, 3);
 
   facts::reason_head_rec with_deep = with_given;
   with_deep.premises[0] = {test_kind, deep};
   with_deep.depth = 7;
-  EXPECT_FALSE(lower_depth_through_premise(with_deep, test_kind, f, renewed));
+  EXPECT_FALSE(facts::lower_depth_through_premise(with_deep, test_kind, f, renewed));
   EXPECT_EQ(with_deep.depth, 7);
 }
 
@@ -99,7 +99,7 @@ TEST_F(ShorteningTest, EqualDepthNeverReplacesAReason) {
   fewer.premise_count = 1;
   fewer.premises[0] = {test_kind, premise};
   fewer.depth = 2;
-  EXPECT_EQ(keep_shorter_reason(test_kind, f, fewer, two_points(f).head), 0);
+  EXPECT_EQ(facts::keep_shorter_reason(test_kind, f, fewer, two_points(f).head), 0);
   EXPECT_EQ(two_points(f).head.premise_count, 2);
   EXPECT_EQ(two_points(f).head.rule, resources::rule_parallel_alternate);
 }
@@ -120,13 +120,13 @@ TEST_F(ShorteningTest, PairRecordsGiveWayToReasonsWithoutThem) {
   plain.rule = resources::rule_sas;
   plain.depth = 3;
 
-  EXPECT_EQ(keep_shorter_reason(test_kind, f, plain, stored), 0);
+  EXPECT_EQ(facts::keep_shorter_reason(test_kind, f, plain, stored), 0);
   EXPECT_EQ(stored.premises[0], (facts::premise_rec{facts::kind_equal_segments, 4}));
   EXPECT_EQ(stored.rule, resources::rule_sas);
   EXPECT_EQ(stored.depth, 5) << "the depth stays";
 
   // A fresh reason through a pair record never replaces a plain one.
-  EXPECT_EQ(keep_shorter_reason(test_kind, f, through_pair, stored), 0);
+  EXPECT_EQ(facts::keep_shorter_reason(test_kind, f, through_pair, stored), 0);
   EXPECT_EQ(stored.premises[0], (facts::premise_rec{facts::kind_equal_segments, 4}));
 }
 

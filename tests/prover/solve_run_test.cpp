@@ -16,6 +16,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/reasons.h"
 #include "facts/rule_selection.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/terms.h"
@@ -25,7 +26,6 @@
 #include "figure/figure.h"
 #include "platform/platform.h"
 #include "prover/main_loop.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
@@ -54,7 +54,7 @@ class SolveRunTest : public ::testing::Test {
   }
   static facts::reason_rec reason_of(int kind, int record) {
     facts::reason_rec block;
-    prover::fact_reason(kind, record, block, false, prover::reason_access::read);
+    facts::fact_reason(kind, record, block, false, facts::reason_access::read);
     return block;
   }
 };
@@ -298,8 +298,8 @@ TEST(SpecialQuadrilateralRun, AGivenRectanglesDiagonalsAreEqual) {
   EXPECT_EQ(solved.proof_rows[0].fact_kind, facts::kind_equal_segments);
   const facts::reason_rec reason = [&] {
     facts::reason_rec block;
-    prover::fact_reason(facts::kind_equal_segments, solved.proof_rows[0].fact_index, block, false,
-                        prover::reason_access::read);
+    facts::fact_reason(facts::kind_equal_segments, solved.proof_rows[0].fact_index, block, false,
+                       facts::reason_access::read);
     return block;
   }();
   ASSERT_EQ(reason.head.premise_count, 1);

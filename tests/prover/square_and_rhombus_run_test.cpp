@@ -11,12 +11,12 @@
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/data/tables.h"
 #include "figure/figure.h"
 #include "platform/ui.h"
 #include "prover/fact_text.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
@@ -29,8 +29,7 @@ class SquareAndRhombusRun : public test_support::HeadlessRunTest {
   // The stored length of PQ and its reason; record 0 when none.
   static int length_of(const char* pq, std::string& value, facts::reason_rec& reason) {
     const int record = facts::known_segment_length(at(pq[0]), at(pq[1]), value);
-    if (record > 0)
-      prover::fact_reason(facts::kind_segment_lengths, record, reason, false, prover::reason_access::read);
+    if (record > 0) facts::fact_reason(facts::kind_segment_lengths, record, reason, false, facts::reason_access::read);
     return record;
   }
   static int length_record(const char* pq) {
@@ -56,8 +55,8 @@ TEST_F(SquareAndRhombusRun, ASquaresSideGivesItsDiagonal) {
   EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_segment_ratios, reason.head.premises[0].record}));
   EXPECT_EQ(reason.head.premises[1], (facts::premise_rec{facts::kind_segment_lengths, length_record("AB")}));
   facts::reason_rec ratio_reason;
-  prover::fact_reason(facts::kind_segment_ratios, reason.head.premises[0].record, ratio_reason, false,
-                      prover::reason_access::read);
+  facts::fact_reason(facts::kind_segment_ratios, reason.head.premises[0].record, ratio_reason, false,
+                     facts::reason_access::read);
   ASSERT_GE(ratio_reason.head.premise_count, 1);
   EXPECT_EQ(ratio_reason.head.premises[0], (facts::premise_rec{facts::kind_squares, 1}));
   // D stands in the square's row alone: the prover forms no triangle with it.

@@ -16,10 +16,10 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/reasons.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "platform/platform.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "statement/problem_rows.h"
 #include "statement/sentences.h"
@@ -60,7 +60,7 @@ class TextbookProblems : public ::testing::Test {
 
   static facts::reason_rec reason_of(const app::proof_row& row) {
     facts::reason_rec reason;
-    prover::fact_reason(row.fact_kind, row.fact_index, reason, false, prover::reason_access::read);
+    facts::fact_reason(row.fact_kind, row.fact_index, reason, false, facts::reason_access::read);
     return reason;
   }
 

@@ -10,9 +10,9 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/quadrilaterals.h"
+#include "facts/index/reasons.h"
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
@@ -31,8 +31,8 @@ TEST_F(TrapezoidRun, AGivenIsoscelesTrapezoidsDiagonalsAreEqualByItsTheorem) {
   EXPECT_EQ(solved.proof_rows[0].fact_kind, facts::kind_equal_segments);
   EXPECT_EQ(solved.proof_rows[0].rule, resources::rule_isosceles_trapezoid_diagonals);
   facts::reason_rec reason;
-  prover::fact_reason(facts::kind_equal_segments, solved.proof_rows[0].fact_index, reason, false,
-                      prover::reason_access::read);
+  facts::fact_reason(facts::kind_equal_segments, solved.proof_rows[0].fact_index, reason, false,
+                     facts::reason_access::read);
   ASSERT_EQ(reason.head.premise_count, 1);
   EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_trapezoids, 1}));
 }

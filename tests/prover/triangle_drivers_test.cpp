@@ -14,6 +14,7 @@
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
+#include "facts/index/reasons.h"
 #include "facts/rule_selection.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables2/area_stores.h"
@@ -21,7 +22,6 @@
 #include "facts/tables2/triangle_dispatch.h"
 #include "figure/lines.h"
 #include "prover/fact_text.h"
-#include "prover/reasons.h"
 #include "triangle_fixture.h"
 
 namespace prover::testing {
@@ -390,7 +390,7 @@ TEST_F(TriangleDriversTest, TheRatioOfTwoSidesAndAKnownAngleGiveTheThirdSidesRat
     EXPECT_EQ(found.value, row.bc_to_ac);
     ASSERT_NE(found.fact, 0);
     facts::reason_rec reason;
-    fact_reason(found.kind, found.fact, reason, false, reason_access::read);
+    facts::fact_reason(found.kind, found.fact, reason, false, facts::reason_access::read);
     EXPECT_EQ(reason.head.rule, resources::rule_none);
     EXPECT_EQ(premises_of(reason.head), (premise_list{{facts::kind_segment_ratios, ratio}, relation(1)}));
   }

@@ -19,6 +19,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/segment_relation_store.h"
@@ -34,7 +35,6 @@
 #include "platform/platform.h"
 #include "prover/area_relations.h"
 #include "prover/goal_check.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "statement/solving.h"
 #include "support/index_checker.h"
@@ -78,7 +78,7 @@ class ValueGoals : public ::testing::Test {
   static int proving_fact() { return construct::goal_registry.conclusion_status[0][0]; }
   static facts::reason_rec reason_of(int kind, int record) {
     facts::reason_rec block;
-    prover::fact_reason(kind, record, block, false, prover::reason_access::read);
+    facts::fact_reason(kind, record, block, false, facts::reason_access::read);
     return block;
   }
 

@@ -13,6 +13,7 @@
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/angles.h"
@@ -20,7 +21,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/triangle_pair_records.h"
 #include "rules/triangle_pairs.h"
@@ -105,7 +105,7 @@ TEST_F(IntermediatePremisesTest, AnIndirectCongruenceLeavesTheConstructionAndThe
 
   const int bc_dc = equalities + 1;
   facts::reason_rec block;
-  prover::fact_reason(facts::kind_equal_segments, bc_dc, block, false, prover::reason_access::read);
+  facts::fact_reason(facts::kind_equal_segments, bc_dc, block, false, facts::reason_access::read);
   ASSERT_TRUE(cites_pairs(block));
   rules::expand_intermediate_premises(block, 0);
   EXPECT_FALSE(cites_pairs(block));

@@ -12,6 +12,7 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/proportion_judgement.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/parallel_lines_store.h"
@@ -21,7 +22,6 @@
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/fact_audit.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "facts/data/fact_kind_rows.h"
+#include "facts/index/reasons.h"
 #include "figure/data/table_counts.h"
 #include "prover/fact_text.h"
-#include "prover/reasons.h"
 
 namespace test_support {
 
@@ -24,7 +24,7 @@ inline std::vector<stored_fact> stored_facts(int kind) {
   if (row == nullptr || row->count == nullptr) return out;
   for (int r = 1; r <= figure::table_counts.*(row->count); ++r) {
     facts::reason_rec reason;
-    prover::fact_reason(kind, r, reason, false, prover::reason_access::read);
+    facts::fact_reason(kind, r, reason, false, facts::reason_access::read);
     stored_fact fact{prover::fact_text(kind, r, 0, {}), reason.head.rule, {}};
     for (int i = 0; i < reason.head.premise_count && i < facts::premise_capacity; ++i)
       fact.premises.push_back(reason.head.premises[i]);

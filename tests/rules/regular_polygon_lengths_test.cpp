@@ -10,12 +10,12 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/judgement_fixture.h"
 #include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "platform/platform.h"
-#include "prover/reasons.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ TEST_F(RegularPolygonLengths, OneChordGivesEverySideAndDiagonal) {
     for (int r = 1; r <= figure::table_counts.segment_lengths_count; ++r) {
       if (r == length) continue;
       facts::reason_rec reason;
-      prover::fact_reason(facts::kind_segment_lengths, r, reason, false, prover::reason_access::read);
+      facts::fact_reason(facts::kind_segment_lengths, r, reason, false, facts::reason_access::read);
       EXPECT_EQ(reason.head.rule, 0);
       ASSERT_EQ(reason.head.premise_count, 2) << what;
       EXPECT_EQ(reason.head.premises[0], (facts::premise_rec{facts::kind_segment_lengths, length}));

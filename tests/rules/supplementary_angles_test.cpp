@@ -9,13 +9,13 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
+#include "facts/index/reasons.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/placed_points.h"
 #include "support/theorem_choice.h"
@@ -75,7 +75,7 @@ TEST_F(SupplementaryAnglesTest, OppositeCornersMakeTheQuadrilateralConcyclicUnde
   rules::supplementary_angles_consequences(bad, bcd, given(), 1);
   ASSERT_EQ(figure::table_counts.concyclic_points_count, 1);
   facts::reason_rec stored;
-  prover::fact_reason(facts::kind_concyclic_points, 1, stored, false, prover::reason_access::read);
+  facts::fact_reason(facts::kind_concyclic_points, 1, stored, false, facts::reason_access::read);
   EXPECT_EQ(stored.head.rule, resources::rule_concyclic_supplementary);
 }
 

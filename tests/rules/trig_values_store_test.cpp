@@ -14,11 +14,11 @@
 #include "facts/data/terms_table.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
+#include "facts/index/reasons.h"
 #include "facts/judgement_fixture.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "figure/angles.h"
-#include "prover/reasons.h"
 #include "rules/term_values.h"
 #include "rules/trig_value_facts.h"
 #include "rules/trig_values_store.h"
@@ -132,7 +132,7 @@ TEST_F(TrigValuesStore, InARightTriangleTheFirstValueGivenIsARatioOfSides) {
     EXPECT_EQ(value, expected);
     ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
     facts::reason_rec reason;
-    prover::fact_reason(facts::kind_segment_ratios, 1, reason, false, prover::reason_access::read);
+    facts::fact_reason(facts::kind_segment_ratios, 1, reason, false, facts::reason_access::read);
     EXPECT_EQ(reason.head.premise_count, 2);
     bool on_right_angle = false;
     for (int i = 0; i < reason.head.premise_count; ++i)

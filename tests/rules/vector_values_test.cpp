@@ -9,13 +9,13 @@
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
+#include "facts/index/reasons.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
 #include "prover/line_vectors.h"
-#include "prover/reasons.h"
 #include "support/placed_points.h"
 
 namespace {
@@ -69,7 +69,7 @@ TEST_F(VectorValuesTest, TwoValuesOfOneSquareMakeTheirSegmentsEqual) {
   rules::add_vector_value({d, c, "3"}, given(), facts::budget_store_only);
   ASSERT_EQ(figure::table_counts.equal_segments_count, equalities + 1);
   facts::reason_rec stored;
-  prover::fact_reason(facts::kind_equal_segments, equalities + 1, stored, false, prover::reason_access::read);
+  facts::fact_reason(facts::kind_equal_segments, equalities + 1, stored, false, facts::reason_access::read);
   ASSERT_EQ(stored.head.premise_count, 2);
   EXPECT_EQ(stored.head.premises[0].kind, facts::kind_vector_values);
 }
@@ -90,7 +90,7 @@ TEST_F(VectorValuesTest, TwoVectorsOnAPathGiveTheThirdSide) {
   EXPECT_EQ(rules::known_vector_value(c, a, value), record);
   EXPECT_EQ(value, "-u+v");
   facts::reason_rec stored;
-  prover::fact_reason(facts::kind_vector_values, record, stored, false, prover::reason_access::read);
+  facts::fact_reason(facts::kind_vector_values, record, stored, false, facts::reason_access::read);
   ASSERT_EQ(stored.head.premise_count, 2);
   EXPECT_EQ(stored.head.premises[0].kind, facts::kind_vector_values);
   EXPECT_EQ(stored.head.premises[1].kind, facts::kind_vector_values);

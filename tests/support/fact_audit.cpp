@@ -35,6 +35,7 @@
 #include "facts/index/angle_groups.h"
 #include "facts/index/circle_quantities.h"
 #include "facts/index/quadrilaterals.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/arc_stores.h"
 #include "facts/tables1/common_parts.h"
 #include "facts/tables2/angle_relation_text.h"
@@ -44,7 +45,6 @@
 #include "figure/data/tables.h"
 #include "figure/points.h"
 #include "prover/fact_text.h"
-#include "prover/reasons.h"
 #include "prover/line_vectors.h"
 #include "rules/circumcircle_facts.h"
 #include "rules/trisected_angles.h"
@@ -1337,7 +1337,7 @@ std::string point_name(int point) {
 std::string reason_text(std::pair<int, int> fact) {
   const auto [kind, record] = fact;
   facts::reason_rec block;
-  prover::fact_reason(kind, record, block, false, prover::reason_access::read);
+  facts::fact_reason(kind, record, block, false, facts::reason_access::read);
   const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
   const bool readable = table != nullptr && record >= 1 && record <= table->index.count();
   return (readable ? fact_sentence(kind, record) : std::string()) + " [" + std::to_string(kind) + "/" +
@@ -1468,7 +1468,7 @@ struct invariant_walk {
     std::map<node, int> state;  // 1 on the walk's path, 2 done
     const auto premises_of = [](node fact) {
       facts::reason_rec block;
-      prover::fact_reason(fact.first, fact.second, block, false, prover::reason_access::read);
+      facts::fact_reason(fact.first, fact.second, block, false, facts::reason_access::read);
       std::vector<node> cited;
       if (derived_reason(block.head))
         for (int i = 0; i < block.head.premise_count; ++i)

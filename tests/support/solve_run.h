@@ -8,11 +8,11 @@
 
 #include "app/headless.h"
 #include "facts/data/reason_records.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/figure.h"
 #include "figure/points.h"
 #include "platform/platform.h"
-#include "prover/reasons.h"
 #include "statement/templates.h"
 
 namespace test_support {
@@ -51,7 +51,7 @@ class HeadlessRunTest : public ::testing::Test {
   }
   static facts::reason_head_rec reason_of(int kind, int record) {
     facts::reason_rec reason;
-    prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
+    facts::fact_reason(kind, record, reason, false, facts::reason_access::read);
     return reason.head;
   }
   static std::string finished(int count) { return "推理完成，共推出" + std::to_string(count) + "条信息。"; }

@@ -14,13 +14,13 @@
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_terms.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "prover/fact_text.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -76,7 +76,7 @@ void mark_level_useful(std::initializer_list<int> points) {
 // it: its record, 0 when too deep or the table is full.
 template <typename Table>
 int file_value_fact(const typename Table::layer& key, facts::reason_rec reason, std::string (*text)(int)) {
-  prover::reason_depth(reason.head);
+  reason_depth(reason.head);
   if (reason.head.depth > facts::max_fact_depth) return 0;
   const int record = append_fact(Table::kind, reason, facts::status_new, {}, [&key](int r) {
     auto& fact = Table::live(r);

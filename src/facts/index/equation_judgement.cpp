@@ -15,10 +15,10 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/terms.h"
-#include "prover/reasons.h"
 #include "rules/solving_in_x.h"
 
 namespace facts {
@@ -200,7 +200,7 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
 
   if (is_zero(s[0].coefficient) && (is_zero(constant) || is_zero(c))) {
     out.record = 0;
-    prover::reason_depth(working);
+    reason_depth(working);
     return 1;
   }
   if (s[0].term == 0 && arith::value_contains_text(c, "x", 1) != 0) {
@@ -239,7 +239,7 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
     }
     out.record = q;
     out.kind = facts::kind_equations;
-    prover::reason_depth(working);
+    reason_depth(working);
     return 1;
   }
   out.record = 0;

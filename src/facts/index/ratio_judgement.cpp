@@ -9,8 +9,8 @@
 #include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_transforms.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -90,7 +90,7 @@ std::optional<segment_ratio_found_rec> known_segment_ratio(int p0, int p1, int q
     facts::add_premise(out.kind, out.length1, out.length2, 0, found.premises);
   else
     facts::add_premise(out.kind, out.fact_number, 0, 0, found.premises);
-  prover::reason_depth(found.premises);
+  reason_depth(found.premises);
   return found;
 }
 

@@ -7,7 +7,7 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
-#include "prover/reasons.h"
+#include "facts/index/reasons.h"
 #include "resources/theorem_list.h"
 #include "statement/sentences.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 reason_head_rec stored_reason(const premise_rec& fact) {
   reason_rec block;
-  prover::fact_reason(fact.kind, fact.record, block, false, prover::reason_access::read);
+  fact_reason(fact.kind, fact.record, block, false, reason_access::read);
   return block.head;
 }
 
@@ -36,8 +36,8 @@ bool pair_record(const premise_rec& premise) {
 }  // namespace
 
 int compare_reason_depth(reason_head_rec& first, reason_head_rec& second) {
-  prover::reason_depth(first);
-  prover::reason_depth(second);
+  reason_depth(first);
+  reason_depth(second);
   if (first.premise_count == 1) return second.depth < single_premise_depth(first) ? -1 : 1;
   if (second.premise_count == 1) return single_premise_depth(second) < first.depth ? -1 : 1;
   return first.premise_count >= second.premise_count && second.depth < first.depth ? -1 : 1;
@@ -124,13 +124,13 @@ void mark_given_premises(const reason_head_rec& reason, int levels) {
   for (int i = 0; i < reason.premise_count; ++i) {
     const premise_rec& premise = reason.premises[i];
     reason_rec below;
-    prover::fact_reason(premise.kind, premise.record, below, false, prover::reason_access::read);
+    fact_reason(premise.kind, premise.record, below, false, reason_access::read);
     if (below.head.premise_count != 0) {
       mark_given_premises(below.head, levels - 1);
       continue;
     }
     below.tail.used_mark = 1;
-    prover::fact_reason(premise.kind, premise.record, below, false, prover::reason_access::write_tail);
+    fact_reason(premise.kind, premise.record, below, false, reason_access::write_tail);
     const int condition = -below.tail.step_number;
     if (condition >= 1 && condition <= facts::condition_capacity) facts::state.used_conditions[condition] = 1;
   }
@@ -160,7 +160,7 @@ int fact_among_combined_reasons(int kind, int record, const facts::reason_head_r
     const facts::premise_rec& premise = reason.premises[i];
     if (premise.kind == kind && premise.record == record && reason.rule == resources::rule_substitution) return -1;
     facts::reason_rec below;
-    prover::fact_reason(premise.kind, premise.record, below, false, prover::reason_access::read);
+    fact_reason(premise.kind, premise.record, below, false, reason_access::read);
     if (fact_among_combined_reasons(kind, record, below.head, budget - 1)) return -1;
   }
   return 0;

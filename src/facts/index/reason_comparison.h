@@ -2,7 +2,7 @@
 // derivations is shallower, whether two facts were derived the same way,
 // whether a derivation rests on a given fact, and which condition of the
 // problem the shown proof did not need. They read reasons through
-// `prover::fact_reason` and change none, but for the depths they compute.
+// `facts::fact_reason` and change none, but for the depths they compute.
 #pragma once
 
 #include "facts/data/reason_records.h"

@@ -14,6 +14,7 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/quadrilateral_judgements.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/index/triangle_judgements.h"
@@ -24,7 +25,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -71,7 +71,7 @@ bool same_way(int pa, int pb, int pc, int pd) { return (pb < pa && pd < pc) || (
 int add_trapezoid_record(int quadrilateral, const std::array<int, 4>& vertices, int parallel) {
   reason_rec reason;
   facts::add_premise(facts::kind_parallel_lines, parallel, 0, 0, reason.head);
-  prover::reason_depth(reason.head);
+  reason_depth(reason.head);
   trapezoid_layer_rec key;
   key.quadrilateral = quadrilateral;
   std::array<int, facts::sort_slot_capacity> after{};
@@ -321,7 +321,7 @@ int parallelogram_area_known(int parallelogram, const reason_head_rec& reason, i
       facts::add_premise(facts::kind_segment_lengths, base_length, 0, 0, working.head);
       facts::add_premise(facts::kind_segment_lengths, height_length, 0, 0, working.head);
       facts::add_premise(facts::kind_perpendicular_lines, perpendicular, 0, 0, working.head);
-      prover::reason_depth(working.head);
+      reason_depth(working.head);
       return file_area(quadrilateral, arith::multiply(base, height, arith::simplified), working, record);
     }
   }

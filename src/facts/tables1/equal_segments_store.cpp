@@ -7,6 +7,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
@@ -15,7 +16,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_texts.h"
 #include "figure/data/table_counts.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -126,7 +126,7 @@ segment_store_result add_equal_segments(const equal_segments_operands& segments,
       if (kind == facts::kind_midpoints && record >= 1 && facts::state.prover_phase < construction_phase) {
         // The halves of a whole: a shorter reason reruns the midpoint.
         auto& stored = midpoints_table::live(record).head;
-        if (prover::keep_shorter_reason(facts::kind_midpoints, record, local.head, stored) == 0)
+        if (keep_shorter_reason(facts::kind_midpoints, record, local.head, stored) == 0)
           return pass_up({result_nothing, 0, kind});
         return pass_up({midpoint_store().expand(record, reason, budget), record, kind});
       }

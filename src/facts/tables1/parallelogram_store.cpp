@@ -9,12 +9,12 @@
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/quadrilateral_name.h"
 #include "facts/index/quadrilaterals.h"
+#include "facts/index/reasons.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/quadrilateral_rules.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 
@@ -34,7 +34,7 @@ store_result as_rhombus(int a, int b, int c, int d, const facts::reason_rec& rea
                                    std::array{c, d, d, a}}) {
     facts::reason_rec trial = reason;
     if (equal_segments_known(p, q, r, s, trial.head) != -1) continue;
-    prover::reason_depth(trial.head);
+    reason_depth(trial.head);
     trial.head.rule = resources::rule_rhombus_definition;
     if (!found || trial.head.depth < candidate.head.depth) candidate = trial;
     found = true;
@@ -50,7 +50,7 @@ store_result as_rectangle(int quadrilateral, const facts::reason_rec& reason) {
     if (known.value != "90") continue;
     facts::reason_rec with_angle = reason;
     facts::add_premise(facts::kind_angle_relations, known.value_relation, 0, 0, with_angle.head);
-    prover::reason_depth(with_angle.head);
+    reason_depth(with_angle.head);
     with_angle.head.rule = resources::rule_rectangle_definition;
     return mark_quadrilateral_rectangle(quadrilateral, with_angle, 1);
   }

@@ -6,12 +6,12 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/proportion_consequences.h"
 #include "facts/tables2/segment_texts.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -127,7 +127,7 @@ store_result add_proportional_segments(const proportion_operands& proportion, co
                                         local, budget));
     }
     if (!ratios_known) local.head = judged_head;
-    prover::reason_depth(local.head);
+    reason_depth(local.head);
     judgement.after[0] = out.mode;
     for (int order = 1; order <= 5; ++order) judgement.after[order] = out.positions[order - 1];
     judgement.after[6] = 0;  // newest first

@@ -6,13 +6,13 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_texts.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -92,7 +92,7 @@ segment_store_result add_segment_ratio(const ratio_operands& ratio, const facts:
     const bool known = judge_segment_ratio(a, b, c, d, positions[0], positions[1], positions[2], positions[3],
                                            lines[0], lines[1], value, out, local.head);
     lengths = {out.length1, out.length2};
-    prover::reason_depth(local.head);
+    reason_depth(local.head);
     if (known) {
       const bool running = facts::state.prover_phase < construction_phase && out.fact_number >= 1;
       if (running && (out.kind == facts::kind_equal_segments || out.kind == facts::kind_midpoints)) {
@@ -100,7 +100,7 @@ segment_store_result add_segment_ratio(const ratio_operands& ratio, const facts:
         const int found = out.fact_number;
         const bool equal = out.kind == facts::kind_equal_segments;
         auto& head = equal ? equal_segments_table::live(found).head : midpoints_table::live(found).head;
-        if (prover::keep_shorter_reason(out.kind, found, local.head, head) == 0)
+        if (keep_shorter_reason(out.kind, found, local.head, head) == 0)
           return pass_up({result_nothing, found, out.kind});
         const store_rec& store = equal ? equal_segments_store() : midpoint_store();
         return pass_up({store.expand(found, reason, budget), found, out.kind});

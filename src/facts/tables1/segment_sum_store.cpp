@@ -13,13 +13,13 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilaterals.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_sum_texts.h"
-#include "prover/reasons.h"
 #include "rules/trapezoid_areas.h"
 #include "rules/triangle_pairs.h"
 
@@ -147,7 +147,7 @@ int sum_of_trapezoid_bases(int record, const facts::reason_rec&, int&) {
 store_rec& segment_sum_store() { return sum_store_description; }
 
 void keep_shorter_reason_of_match(int kind, int record, const facts::reason_head_rec& fresh) {
-  if (auto* head = head_of(kind, record)) prover::keep_shorter_reason(kind, record, fresh, *head);
+  if (auto* head = head_of(kind, record)) keep_shorter_reason(kind, record, fresh, *head);
 }
 
 store_result add_segment_sum(const segment_sum_operands& sum, const facts::reason_rec& reason, int budget) {

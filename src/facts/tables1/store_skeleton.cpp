@@ -5,10 +5,10 @@
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/reason_comparison.h"
+#include "facts/index/reasons.h"
+#include "facts/index/shortening.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
-#include "prover/shortening.h"
 
 namespace facts {
 
@@ -134,12 +134,12 @@ store_result known_fact(const store_rec& store, const store_call& call, const ju
   // in, the record it found): the depth weighed is that of what it cites
   // now, so that a reason through the found fact is never the shorter.
   reason_rec fresh = local;
-  prover::reason_depth(fresh.head);
-  if (prover::keep_shorter_reason(table.kind, found, fresh.head, table.head(found)) == 0) {
+  reason_depth(fresh.head);
+  if (keep_shorter_reason(table.kind, found, fresh.head, table.head(found)) == 0) {
     const bool given = budget != budget_store_only || store.known.record_at_store_only;
     return {result_nothing, given ? found : 0, kind};
   }
-  prover::shorten_dependent_derivations(table.kind, found, table.head(found).depth, old_depth);
+  shorten_dependent_derivations(table.kind, found, table.head(found).depth, old_depth);
   if (budget == budget_store_only || budget < store.known.rerun_min_budget) return {result_nothing, found, kind};
   return {rerun_consequences(store, found), found, kind};
 }
@@ -206,7 +206,7 @@ store_result run_store(const store_rec& store, const store_call& call, const rea
     if (refused.result != go_on) return refused;
   }
   reason_rec local = reason;
-  prover::reason_depth(local.head);
+  reason_depth(local.head);
   if (store.depth_limit != 0 && local.head.depth > store.depth_limit) return {};
 
   const judgement_rec judgement = call.judge(local);

@@ -13,13 +13,13 @@
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/polygon_vertices.h"
 #include "facts/index/proportion_judgement.h"
+#include "facts/index/reasons.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/triangle_pairs.h"
 #include "statement/solving.h"
@@ -83,7 +83,7 @@ struct best_reason {
   bool held = false;
   void offer(const reason_rec& candidate) {
     reason_rec c = candidate;
-    prover::reason_depth(c.head);
+    reason_depth(c.head);
     if (held && c.head.depth >= reason.head.depth) return;
     reason = c;
     held = true;

@@ -13,6 +13,7 @@
 #include "facts/index/figure_predicates.h"
 #include "facts/index/quadrilateral_name.h"
 #include "facts/index/quadrilaterals.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/line_judgements.h"
 #include "facts/data/quadrilateral_fact_tables.h"
@@ -28,7 +29,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "rules/area_method.h"
@@ -444,7 +444,7 @@ store_result add_quadrilateral_area(const quadrilateral_area_operands& area, con
                       an_area_rule_selected();
   if (!wanted) return {result_nothing, q, facts::kind_areas};
   reason_rec local = reason;
-  prover::reason_depth(local.head);
+  reason_depth(local.head);
   if (local.head.depth > facts::max_fact_depth) return {result_nothing, q, facts::kind_areas};
   const facts::premise_rec& source = figure_quadrilateral.source;
   if (source.record > 0) facts::add_premise(source.kind, source.record, 0, 0, local.head);

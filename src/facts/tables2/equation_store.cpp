@@ -9,6 +9,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
+#include "facts/index/reasons.h"
 #include "facts/tables2/equation_consequences.h"
 #include "facts/tables2/equation_text.h"
 #include "resources/string_table.h"
@@ -26,7 +27,6 @@
 #include "facts/tables2/value_conflict.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -170,7 +170,7 @@ int complete_expression(const std::array<std::string, 4>& coefficients, const re
   std::string sum = "0";
   for (const auto& k : coefficients) sum = arith::add(sum, k, arith::simplified);
   e.constant = sum;
-  prover::reason_depth(e.head);
+  reason_depth(e.head);
   return answer_equation_conclusion(expression);
 }
 
@@ -246,7 +246,7 @@ store_result add_equation(const equation_operands& equation, const reason_rec& r
     const int result = judge_equation(term_numbers, coefficients, constant, out, local.head);
     if (result > result_stored) return pass_up({result});
     if (result != 0) {
-      prover::reason_depth(local.head);
+      reason_depth(local.head);
       if (out.record > 0 && out.record <= figure::table_counts.equations_count) {
         known = out.record;
         known_depth = equations_table::live(known).head.depth;

@@ -7,13 +7,13 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/reasons.h"
+#include "facts/index/shortening.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
-#include "prover/shortening.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
@@ -84,7 +84,7 @@ store_result add_point_on_perpendicular_bisector(const perpendicular_bisector_op
   if (budget == budget_nothing) return {};
   if (refused_point(a) || refused_point(b) || a == b || !figure::valid_line(bisector)) return {};
   reason_rec local = reason;
-  prover::reason_depth(local.head);
+  reason_depth(local.head);
   int record = 0, position = 0, position1 = 0;
   perpendicular_bisector_layer_rec key;
   const auto given = [&record](int result) {
@@ -95,8 +95,8 @@ store_result add_point_on_perpendicular_bisector(const perpendicular_bisector_op
     if (record < 1 || phase > 9 || phase == 3) return given(result_nothing);
     auto& head = bisector_at(record).head;
     const int old_depth = head.depth;
-    if (prover::keep_shorter_reason(facts::kind_perpendicular_bisectors, record, local.head, head) != 0) {
-      prover::shorten_dependent_derivations(facts::kind_perpendicular_bisectors, record, head.depth, old_depth);
+    if (keep_shorter_reason(facts::kind_perpendicular_bisectors, record, local.head, head) != 0) {
+      shorten_dependent_derivations(facts::kind_perpendicular_bisectors, record, head.depth, old_depth);
       if (budget == budget_store_only) return given(result_nothing);
       perpendicular_bisectors_table::kind.tail(record).status = facts::status_new;
       return given(consequences(record, budget_rerun));

@@ -14,6 +14,7 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/quadrilaterals.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -33,7 +34,6 @@
 #include "figure/lines.h"
 #include "figure/new_points.h"
 #include "prover/area_relations.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/square_consequences.h"
 
@@ -196,7 +196,7 @@ bool shallowest_equality(std::initializer_list<std::array<int, 4>> pairs, const 
   for (const auto& [p, q, r, s] : pairs) {
     reason_rec candidate = start;
     if (!equal_segments_known(p, q, r, s, candidate)) continue;
-    prover::reason_depth(candidate.head);
+    reason_depth(candidate.head);
     if (!found || candidate.head.depth < best.head.depth) best = candidate;
     found = true;
   }

@@ -15,6 +15,7 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/quadrilaterals.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -30,7 +31,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "rules/trapezoid_areas.h"
@@ -54,7 +54,7 @@ bool shallowest_equality(std::initializer_list<std::array<int, 4>> pairs, const 
   for (const auto& [p, q, r, s] : pairs) {
     reason_rec trial = reason;
     if (!equal_segments_known(p, q, r, s, trial)) continue;
-    prover::reason_depth(trial.head);
+    reason_depth(trial.head);
     if (!found || trial.head.depth < best.head.depth) best = trial;
     found = true;
   }
@@ -68,7 +68,7 @@ bool with_parallel(int p, int q, int r, int s, const reason_rec& reason, reason_
   if (l1 <= 0 || l2 <= 0 || lines_known_parallel(l1, l2, record) != -1 || record <= 0) return false;
   out = reason;
   facts::add_premise(facts::kind_parallel_lines, record, 0, 0, out.head);
-  prover::reason_depth(out.head);
+  reason_depth(out.head);
   return true;
 }
 
@@ -192,7 +192,7 @@ int raise_to_isosceles(int record, int quadrilateral, const reason_rec& reason, 
     facts::add_premise(p.kind, p.record, 0, 0, head);
   }
   head.rule = resources::rule_isosceles_trapezoid_definition;
-  prover::reason_depth(head);
+  reason_depth(head);
   quadrilateral_at(quadrilateral).class_code = class_isosceles_trapezoid;
   const int result = report_new_fact(trapezoid_text(record), facts::kind_trapezoids, record);
   if (result > result_stored) return result;
@@ -320,7 +320,7 @@ store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec
       if (angle <= 0 || known.value != "90") continue;
       reason_rec trial = reason;
       facts::add_premise(facts::kind_angle_relations, known.value_relation, 0, 0, trial.head);
-      prover::reason_depth(trial.head);
+      reason_depth(trial.head);
       if (!right || trial.head.depth < best.head.depth) best = trial;
       right = true;
     }

@@ -8,10 +8,10 @@
 #include "facts/data/area_tables.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/reasons.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/triangle_perimeter_text.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -25,7 +25,7 @@ store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter
   std::array<int, facts::sort_slot_capacity> after{};
   triangle_perimeters_table::find(key, 0, after[0], give_position);
   facts::reason_rec local = reason;
-  prover::reason_depth(local.head);
+  reason_depth(local.head);
   const int record = append_fact(triangle_perimeters_table::kind, local, facts::status_new, after, [&key](int r) {
     auto& fact = triangle_perimeters_table::live(r);
     const facts::reason_head_rec head = fact.head;

@@ -1,4 +1,4 @@
-#include "prover/reasons.h"
+#include "facts/index/reasons.h"
 
 #include <algorithm>
 
@@ -6,11 +6,11 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
 #include "facts/index/reason_comparison.h"
+#include "facts/index/shortening.h"
 #include "figure/data/table_counts.h"
-#include "prover/shortening.h"
 #include "resources/theorem_list.h"
 
-namespace prover {
+namespace facts {
 
 namespace {
 
@@ -123,4 +123,4 @@ void fact_reason(int kind, int number, facts::reason_rec& block, bool clear_step
   }
 }
 
-}  // namespace prover
+}  // namespace facts

@@ -6,7 +6,7 @@
 
 #include "facts/data/reason_records.h"
 
-namespace prover {
+namespace facts {
 
 // Writes the depth of `head`: 1 for a given fact (and gives 0), else 1 + the
 // deepest stored premise with a positive record (and gives that depth).
@@ -32,4 +32,4 @@ void fact_reason(int kind, int number, facts::reason_rec& block, bool clear_step
 // The stored depth of fact (kind, number) as `fact_reason` reads it.
 int stored_depth(int kind, int number);
 
-}  // namespace prover
+}  // namespace facts

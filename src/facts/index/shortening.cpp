@@ -1,4 +1,4 @@
-#include "prover/shortening.h"
+#include "facts/index/shortening.h"
 
 #include <algorithm>
 
@@ -6,9 +6,9 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
 #include "facts/index/reason_comparison.h"
-#include "prover/reasons.h"
+#include "facts/index/reasons.h"
 
-namespace prover {
+namespace facts {
 
 namespace {
 
@@ -73,4 +73,4 @@ bool lower_depth_through_premise(facts::reason_head_rec& head, int kind, int rec
   return true;
 }
 
-}  // namespace prover
+}  // namespace facts

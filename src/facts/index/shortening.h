@@ -5,7 +5,7 @@
 
 #include "facts/data/reason_records.h"
 
-namespace prover {
+namespace facts {
 
 // For every fact that cites fact (kind, record): its depth is recomputed
 // on a copy of its reason and kept when smaller (`keep_shorter_reason`),
@@ -23,4 +23,4 @@ void shorten_dependent_derivations(int kind, int record, int new_depth, int old_
 bool lower_depth_through_premise(facts::reason_head_rec& head, int kind, int record,
                                  const facts::reason_head_rec& fresh);
 
-}  // namespace prover
+}  // namespace facts
