@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "facts/index/figure_predicates.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
 #include "figure/intersections.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 
 namespace auxiliary {
 
@@ -71,7 +71,7 @@ bool circle_point_at(int circle, place at) {
 
 bool listed_on_line(int point, int line) {
   int position = 0;
-  return figure::valid_line(line) && facts::point_position_on_line(point, figure::line_at(line), position) != 0;
+  return figure::valid_line(line) && figure::point_position_on_line(point, figure::line_at(line), position) != 0;
 }
 
 bool other_circle_point_on_line(int circle, int p, int line) {
@@ -91,7 +91,7 @@ bool second_meeting_on_ray(int a, int b, int line, int circle, place& out) {
       figure::common_points_of_line_and_circle(figure::line_at(line), figure::circle_at(circle), shared, second);
   if (common >= 2) return false;
   place x;
-  if (facts::point_on_circle(a, circle) != 0) {
+  if (figure::point_on_circle(a, circle) != 0) {
     figure::intersect_line_circle_other(b, b, a, circle, x.x, x.y);
     if (x == figure::no_solution_place) return false;
     if (common == 1 && figure::segment_direction_sign(x, figure::place_of(shared)) == toward_b) return false;

@@ -14,7 +14,6 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/parallel_lines_store.h"
@@ -24,6 +23,7 @@
 #include "figure/intersections.h"
 #include "figure/lines.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 
 namespace auxiliary {
 

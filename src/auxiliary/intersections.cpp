@@ -5,7 +5,6 @@
 
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/trial_log.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/tried_constructions.h"
@@ -14,6 +13,7 @@
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 #include "platform/canvas.h"
 
 namespace auxiliary {
@@ -29,7 +29,7 @@ namespace {
 int intersect(int a, int b, int& point, bool keep) {
   point = 0;
   if (!figure::valid_line(a) || !figure::valid_line(b) || a == b) return facts::result_nothing;
-  if (facts::common_point_of_lines(a, b) != 0) return facts::result_nothing;
+  if (figure::common_point_of_lines(a, b) != 0) return facts::result_nothing;
   int entry = 0;
   if (!facts::register_line_relation_candidate(0, a, facts::tried_perpendicular, b, entry))
     return facts::result_nothing;

@@ -11,9 +11,9 @@
 #include "auxiliary/trial_log.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 
 namespace auxiliary {
 
@@ -48,8 +48,8 @@ int perpendiculars_for_angle_pair(const figure::angle_layer_rec& a, const figure
     const auto lines = table::live(r).lines;
     const int m = lines[0] == s ? lines[1] : lines[1] == s ? lines[0] : 0;
     if (m == 0) continue;
-    const int h = facts::common_point_of_lines(m, a.first_line);
-    const int o = facts::common_point_of_lines(m, b.second_line);
+    const int h = figure::common_point_of_lines(m, a.first_line);
+    const int o = figure::common_point_of_lines(m, b.second_line);
     if (h > 0 && o == 0)
       result = aux_intersect_two_lines(m, b.second_line, false);
     else if (h == 0 && o > 0)
@@ -67,8 +67,8 @@ int constructions_for_angle_pair(int a, int b) {
   if (result > facts::result_stored) return result;
   const int circles = figure::table_counts.circles_count;
   for (int k = 1; k <= circles; ++k) {
-    if (figure::circle_at(k).drawn == 0 || facts::point_on_circle(first.vertex, k) == 0 ||
-        facts::point_on_circle(second.vertex, k) == 0)
+    if (figure::circle_at(k).drawn == 0 || figure::point_on_circle(first.vertex, k) == 0 ||
+        figure::point_on_circle(second.vertex, k) == 0)
       continue;
     if (aid_state.aid_level >= max_aid_level) return result;
     const int sides[4][3] = {{first.vertex, first.first_point, first.first_line},

@@ -5,7 +5,6 @@
 
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/trial_log.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_relations.h"
 #include "facts/index/tried_constructions.h"
@@ -15,6 +14,7 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 
 namespace auxiliary {
 
@@ -25,7 +25,7 @@ constexpr int extension_tag = 2;
 
 int position_on(int point, int line) {
   int position = 0;
-  facts::point_position_on_line(point, figure::line_at(line), position);
+  figure::point_position_on_line(point, figure::line_at(line), position);
   return position;
 }
 

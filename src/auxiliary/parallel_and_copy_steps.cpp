@@ -16,9 +16,9 @@
 #include "facts/data/fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
-#include "facts/index/figure_predicates.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "rules/triangle_pair_records.h"
 
 namespace auxiliary {
@@ -55,7 +55,7 @@ int copied_sides_of(int relation, int& result) {
 int parallels_through(int point, int lines, int& result) {
   const auto misses = [point](int line) {
     int position = 0;
-    return facts::point_position_on_line(point, figure::line_at(line), position) == 0;
+    return figure::point_position_on_line(point, figure::line_at(line), position) == 0;
   };
   for (int h = 1; h <= lines; ++h) {
     if (!misses(h)) continue;
@@ -145,7 +145,7 @@ int parallels_through_points(bool known_parallel, int& result) {
   for (int i = 1; i <= points; ++i) {
     if (known_parallel) {
       int fact = 0, line = 0;
-      if (facts::find_parallel_line_through_point(i, fact, line) == 0) continue;
+      if (figure::find_parallel_line_through_point(i, fact, line) == 0) continue;
     } else if (figure::point_at(i).exclusion != figure::exclusion_ordinary) {
       continue;
     }

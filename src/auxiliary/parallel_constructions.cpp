@@ -7,7 +7,6 @@
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/intersections.h"
 #include "auxiliary/trial_log.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/tried_constructions.h"
 #include "facts/tables1/parallel_lines_store.h"
@@ -15,6 +14,7 @@
 #include "figure/intersections.h"
 #include "figure/lines.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 
 namespace auxiliary {
 
@@ -22,7 +22,7 @@ namespace {
 
 bool on_line(int point, int line) {
   int position = 0;
-  return facts::point_position_on_line(point, figure::line_at(line), position) != 0;
+  return figure::point_position_on_line(point, figure::line_at(line), position) != 0;
 }
 
 // The points of a line in their order along it, copied: the trials change

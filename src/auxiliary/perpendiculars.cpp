@@ -11,7 +11,6 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/tried_constructions.h"
 #include "facts/tables1/perpendicular_lines_store.h"
@@ -21,6 +20,7 @@
 #include "figure/intersections.h"
 #include "figure/lines.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 
 namespace auxiliary {
 
@@ -28,7 +28,7 @@ namespace {
 
 bool on_line(int point, int line) {
   int position = 0;
-  return facts::point_position_on_line(point, figure::line_at(line), position) != 0;
+  return figure::point_position_on_line(point, figure::line_at(line), position) != 0;
 }
 
 int perpendicular_meet(int a, int b, int c) {
@@ -88,7 +88,7 @@ int drop_perpendicular(int a, int b, int c) {
     return figure::meet_parallel_or_perpendicular_with_line(a, false, b, c, at) != 0 ? aux_perpendicular_meet(a, b, c)
                                                                                      : facts::result_nothing;
   }
-  if (facts::common_point_of_lines(known, c) != 0) return facts::result_nothing;
+  if (figure::common_point_of_lines(known, c) != 0) return facts::result_nothing;
   const auto& l = figure::line_at(known);
   const auto& m = figure::line_at(c);
   int x = 0, y = 0;

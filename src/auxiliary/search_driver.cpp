@@ -26,7 +26,6 @@
 #include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_candidates.h"
@@ -35,6 +34,7 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "prover/main_loop.h"
 
 namespace auxiliary {
@@ -148,7 +148,7 @@ bool length_known(int p, int q) {
 
 int meet_unless_common(int p, int q, int r, int s, int& result) {
   const int m = figure::line_through(p, q), n = figure::line_through(r, s);
-  if (m == 0 || n == 0 || facts::common_point_of_lines(m, n) != 0) return result;
+  if (m == 0 || n == 0 || figure::common_point_of_lines(m, n) != 0) return result;
   result = aux_intersect_two_lines(m, n, false);
   return result;
 }

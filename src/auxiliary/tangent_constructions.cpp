@@ -9,7 +9,6 @@
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/trial_log.h"
 #include "construct/data/goal_registry.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/tangent_store.h"
@@ -20,6 +19,7 @@
 #include "figure/lines.h"
 #include "figure/new_points.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 #include "prover/point_letters.h"
 
 namespace auxiliary {

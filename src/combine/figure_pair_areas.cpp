@@ -12,13 +12,13 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/changed_line_relations.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/ratio_transforms.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/area_of_figure.h"
@@ -114,7 +114,8 @@ int differences_over_quadrilateral(const figure::polygon_rec& p, const std::stri
   result = triangle_difference({v[0], v[3], v[1]}, {v[0], v[3], v[2]}, t, reason);
   if (result > facts::result_stored) return result;
   int pa = 0, pb = 0;
-  const int n = facts::common_point_of_lines(figure::line_through(v[0], v[2]), figure::line_through(v[1], v[3]), pa, pb);
+  const int n =
+      figure::common_point_of_lines(figure::line_through(v[0], v[2]), figure::line_through(v[1], v[3]), pa, pb);
   if (n <= 0) return result;
   return triangle_difference({v[0], v[1], n}, {v[3], v[2], n}, t, reason);
 }

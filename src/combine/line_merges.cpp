@@ -9,7 +9,6 @@
 #include "facts/data/bisection.h"
 #include "facts/index/changed_line_relations.h"
 #include "facts/index/merged_line_facts.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/data/fact_table.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/reasons.h"
@@ -19,6 +18,7 @@
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
+#include "figure/point_pair_lines.h"
 #include "figure/points.h"
 #include "figure/data/table_growth.h"
 
@@ -194,7 +194,7 @@ void copy_onto_relation_lines(int old_line, int merged) {
   const auto& m = figure::line_at(merged);
   for (int r = 1; r <= figure::table_counts.relation_lines_count; ++r) {
     auto& rel = figure::relation_line_at(r);
-    if (!facts::same_pair(std::abs(rel.end1), std::abs(rel.end2), old_rec.end1, old_rec.end2)) continue;
+    if (!figure::same_pair(std::abs(rel.end1), std::abs(rel.end2), old_rec.end1, old_rec.end2)) continue;
     const auto named = rel.points_on;
     rel.end1 = m.end1;
     rel.end2 = m.end2;
@@ -218,20 +218,20 @@ void index_pair(int p, int q, int pos_p, int pos_q, int merged) {
     std::swap(pos_p, pos_q);
   }
   int found = 0;
-  if (facts::find_in_point_pair_lines(p, q, found, facts::give_record)) {
-    auto& entry = facts::fact_index.point_pair_lines[found].layers[figure::live_layer];
+  if (figure::find_in_point_pair_lines(p, q, found, facts::give_record)) {
+    auto& entry = figure::fact_index.point_pair_lines[found].layers[figure::live_layer];
     entry.line = merged;
     entry.position1 = pos_p;
     entry.position2 = pos_q;
     return;
   }
-  facts::point_pair_line_layer_rec entry;
+  figure::point_pair_line_layer_rec entry;
   entry.point1 = p;
   entry.point2 = q;
   entry.position1 = pos_p;
   entry.position2 = pos_q;
   entry.line = merged;
-  facts::insert_point_pair_line(entry, found);
+  figure::insert_point_pair_line(entry, found);
 }
 
 }  // namespace

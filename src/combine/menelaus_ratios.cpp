@@ -8,10 +8,10 @@
 #include "arith/plain_operations.h"
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/data/layers.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/area_method.h"
@@ -59,7 +59,7 @@ std::string times(const std::string& a, const std::string& b) {
 int meeting_point(int a, int b, int c, int d) {
   const int first = figure::line_through(a, b), second = figure::line_through(c, d);
   if (first == 0 || second == 0 || first == second) return 0;
-  return facts::common_point_of_lines(first, second);
+  return figure::common_point_of_lines(first, second);
 }
 
 // PA : PB = value, then PC : PD = second; the first result above 1 ends.

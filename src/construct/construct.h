@@ -13,5 +13,4 @@
 #include "construct/perpendiculars.h"
 #include "construct/recompute.h"
 #include "construct/relation_conditions.h"
-#include "construct/sort_points_on_line.h"
 #include "construct/typed_value_reader.h"

@@ -8,10 +8,8 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
@@ -24,7 +22,9 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
+#include "figure/point_pair_lines.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 #include "figure/relation_lines.h"
 #include "platform/ui.h"
 #include "prover/circle_through_points.h"
@@ -109,7 +109,7 @@ void enter_equal_segments_goal(int g, int a, int b, int c, int d) {
     entry[goal_stated_layer].lines = stored.lines;
     return;
   }
-  if (facts::same_pair(a, b, c, d) != 0 || j.kind == facts::kind_segment_lengths) {
+  if (figure::same_pair(a, b, c, d) != 0 || j.kind == facts::kind_segment_lengths) {
     goal_registry.conclusion_status[0][g] = store_plain_equal_segments(j);
     return;
   }
@@ -156,7 +156,7 @@ void enter_perpendicular_goal(int g, int line1, int line2) {
 
 bool on_line(int point, int line) {
   int position = 0;
-  return facts::point_position_on_line(point, figure::line_at(line), position) != 0;
+  return figure::point_position_on_line(point, figure::line_at(line), position) != 0;
 }
 
 // The first point on two of the three lines, the lines put so that it lies

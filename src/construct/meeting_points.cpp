@@ -4,7 +4,6 @@
 
 #include "construct/construction_steps.h"
 #include "construct/input_wait.h"
-#include "facts/index/figure_predicates.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
@@ -15,6 +14,7 @@
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 #include "figure/selection.h"
 #include "resources/string_table.h"
 #include "statement/sentences.h"
@@ -168,7 +168,7 @@ void draw_line_circle_intersection(int row, int) {
                                        figure::point_name(s[2]) + "和⊙" + figure::point_name(s[3]) +
                                        "的一个交点";
   int position = 0;
-  if (facts::point_position_on_line(s[3], figure::line_at(line), position) != 0)
+  if (figure::point_position_on_line(s[3], figure::line_at(line), position) != 0)
     figure::point_at(s[3]).exclusion = figure::exclusion_ordinary;
 }
 

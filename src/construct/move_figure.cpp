@@ -5,11 +5,11 @@
 
 #include "construct/move_state.h"
 #include "construct/recompute.h"
-#include "construct/sort_points_on_line.h"
 #include "figure/line_order.h"
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
+#include "figure/sort_points_on_line.h"
 #include "rules/circumcentre.h"
 #include "statement/sentences.h"
 
@@ -111,7 +111,7 @@ void redraw_moved_figure(platform::canvas& target) {
   for (int l = 1; l <= counts.lines_count; ++l) {
     auto& live = figure::line_at(l, live_layer);
     auto& saved = figure::line_at(l, saved_layer);
-    sort_points_on_line(live);
+    figure::sort_points_on_line(live);
     if (live.line_kind == figure::line_kind_prover || live.line_kind == figure::line_kind_hidden) continue;
     const bool same_ends = live.end1 == saved.end1 && live.end2 == saved.end2;
     if (same_ends && !point_marked(live.end1) && !point_marked(live.end2)) continue;

@@ -4,8 +4,6 @@
 
 #include "construct/construction_steps.h"
 #include "construct/input_wait.h"
-#include "facts/index/figure_predicates.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/constructions.h"
@@ -16,7 +14,9 @@
 #include "figure/line_classes.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
+#include "figure/point_pair_lines.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 #include "figure/selection.h"
 #include "resources/string_table.h"
 #include "statement/sentences.h"
@@ -62,14 +62,14 @@ shared_bisector earlier_bisector_of(int row, int a, int b) {
     const bool bisector_row = earlier.kind == bisector_point_kind;
     const int slot =
         bisector_row ? 3 : (earlier.kind == midpoint_kind || earlier.kind == diameter_circle_kind ? 2 : -1);
-    if (slot < 0 || facts::same_pair(earlier.slots[0], earlier.slots[1], a, b) == 0) continue;
+    if (slot < 0 || figure::same_pair(earlier.slots[0], earlier.slots[1], a, b) == 0) continue;
     const int m = earlier.slots[slot];
     if (!figure::valid_point(m)) continue;
     found.midpoint = m;
     const int line = earlier.slots[5];
     int position = 0;
     if (bisector_row && figure::valid_line(line) &&
-        facts::point_position_on_line(m, figure::line_at(line), position) != 0) {
+        figure::point_position_on_line(m, figure::line_at(line), position) != 0) {
       found.line = line;
       return found;
     }
@@ -128,7 +128,7 @@ void draw_parallel_or_perpendicular(int row, int) {
   points[6] = helper;
   int position = 0;
   const bool pivot_on_given_line =
-      figure::valid_line(lines[0]) && facts::point_position_on_line(pivot, figure::line_at(lines[0]), position) != 0;
+      figure::valid_line(lines[0]) && figure::point_position_on_line(pivot, figure::line_at(lines[0]), position) != 0;
   lines[1] = parallel && pivot_on_given_line ? lines[0] : helper_line(pivot, helper);
   if (lines[1] == 0 || !click_on_line(sentence.letters[k], lines[1], points[0])) return;
 

@@ -5,11 +5,11 @@
 
 #include "construct/move_state.h"
 #include "construct/recompute_support.h"
-#include "facts/index/figure_predicates.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
 #include "figure/intersections.h"
+#include "figure/predicates.h"
 
 namespace construct::recompute_detail {
 
@@ -57,8 +57,8 @@ void far_end_of_drawn_line(statement::sentence_rec& row) {  // kinds 2, 3
   if (!point_marked(s[14])) return;
   int x = 0, y = 0;
   float k = 0;
-  if (facts::perpendicular_foot_coordinates(mouse().x, mouse().y, s[11], s[12], s[13], perpendicular ? -1 : 0, x, y, k) !=
-      0) {
+  if (figure::perpendicular_foot_coordinates(mouse().x, mouse().y, s[11], s[12], s[13], perpendicular ? -1 : 0, x, y,
+                                             k) != 0) {
     // The dragged end stays on its line: at the mouse's foot on it.
     const figure::exact_place along = perpendicular ? figure::exact_place{through.x + b.y - a.y, through.y - (b.x - a.x)}
                                                     : figure::exact_place{through.x + b.x - a.x, through.y + b.y - a.y};

@@ -9,9 +9,9 @@
 #include "construct/move_state.h"
 #include "construct/quad_vertices.h"
 #include "construct/recompute_support.h"
-#include "facts/index/figure_predicates.h"
 #include "figure/data/tables.h"
 #include "figure/polygons.h"
+#include "figure/predicates.h"
 
 namespace construct::recompute_detail {
 
@@ -162,8 +162,7 @@ void point_on_angle_bisector(statement::sentence_rec& row) {  // kind -50
   if (!point_marked(s[1])) return;
   int x = 0, y = 0;
   float k = 0;
-  if (facts::perpendicular_foot_coordinates(move_state.mouse_x, move_state.mouse_y, s[0], s[1], s[0], 0, x, y, k) ==
-      0)
+  if (figure::perpendicular_foot_coordinates(move_state.mouse_x, move_state.mouse_y, s[0], s[1], s[0], 0, x, y, k) == 0)
     return;
   if (!put(s[1], x, y) || arms == 0) return;
   nearest16(1000.0 * double(distance(p0, at(s[1])) / arms), s[7]);

@@ -7,10 +7,10 @@
 #include "construct/data/counts.h"
 #include "construct/move_state.h"
 #include "construct/recompute_support.h"
-#include "facts/index/figure_predicates.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/intersections.h"
+#include "figure/predicates.h"
 #include "statement/sentences.h"
 
 namespace construct::recompute_detail {
@@ -134,7 +134,7 @@ void point_on_perpendicular_bisector(statement::sentence_rec& row) {  // kind 4
   if (!dragged(s[2])) return;
   int x = 0, y = 0;
   float k = 0;
-  if (facts::perpendicular_foot_coordinates(mouse().x, mouse().y, s[0], s[1], s[3], -1, x, y, k) == 0) return;
+  if (figure::perpendicular_foot_coordinates(mouse().x, mouse().y, s[0], s[1], s[3], -1, x, y, k) == 0) return;
   if (put(s[2], x, y)) thousandths(k, false, s[7]);
 }
 

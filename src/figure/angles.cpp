@@ -9,8 +9,8 @@
 #include "facts/data/bisection.h"
 #include "facts/index/angle_groups.h"
 #include "facts/index/angle_index.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/tables1/angle_descriptor.h"
+#include "figure/point_pair_lines.h"
 
 namespace figure {
 

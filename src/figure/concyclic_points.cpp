@@ -11,7 +11,6 @@
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/index/tried_constructions.h"
@@ -24,6 +23,7 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 #include "prover/circle_through_points.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
@@ -137,7 +137,7 @@ int intersecting_chords(int record, const facts::reason_rec& reason, int& budget
     const int l1 = line_of_two_points(pair.first[0], pair.first[1], pa, pb);
     const int l2 = line_of_two_points(pair.second[0], pair.second[1], pa, pb);
     if (l1 == 0 || l2 == 0) continue;
-    const int x = facts::common_point_of_lines(l1, l2, pa, pb);
+    const int x = common_point_of_lines(l1, l2, pa, pb);
     if (x != 0) {
       result = store_chord_parts(x, pair.parts, reason, resources::rule_intersecting_chords, budget);
       if (result > facts::result_stored) return result;

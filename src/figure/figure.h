@@ -25,4 +25,5 @@
 #include "figure/polygons.h"
 #include "figure/relation_lines.h"
 #include "figure/selection.h"
+#include "figure/sort_points_on_line.h"
 #include "figure/tangents.h"

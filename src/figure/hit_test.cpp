@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "facts/index/figure_predicates.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
@@ -13,6 +12,7 @@
 #include "figure/line_order.h"
 #include "figure/paint.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 
@@ -184,7 +184,7 @@ int place_point_at_click(int x, int y, int& first, int& second, int& point) {
     int previous = l1, l2 = 0, f2x = 0, f2y = 0;
     for (int from = l1 + 1;; from = l2 + 1) {
       l2 = line_under_mouse(from, x, y, f2x, f2y);
-      if (l2 == 0 || facts::lines_coincide_on_board(previous, l2) == 0) break;
+      if (l2 == 0 || lines_coincide_on_board(previous, l2) == 0) break;
       previous = l2;
     }
     if (l2 != 0) {

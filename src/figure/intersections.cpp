@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "figure/circles.h"
 #include "figure/line_order.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 
 namespace figure {
 
@@ -287,10 +287,10 @@ int meet_parallel_or_perpendicular_with_line(int p, bool parallel, int r, int s,
   const auto& line_s = line_at(s);
   if (line_r.end1 == 0 || line_r.end2 == 0 || line_s.end1 == 0 || line_s.end2 == 0) return 0;
   int position = 0;
-  if (facts::point_position_on_line(p, line_s, position)) return 0;
+  if (point_position_on_line(p, line_s, position)) return 0;
 
   int related = 0;
-  if (parallel && facts::point_position_on_line(p, line_r, position)) {
+  if (parallel && point_position_on_line(p, line_r, position)) {
     related = r;
   } else {
     const auto& through = point_at(p).lines_through;
@@ -303,7 +303,7 @@ int meet_parallel_or_perpendicular_with_line(int p, bool parallel, int r, int s,
   }
   int in_related = 0, in_s = 0;
   if (related != 0) {
-    if (const int common = facts::common_point_of_lines(related, s, in_related, in_s)) {
+    if (const int common = common_point_of_lines(related, s, in_related, in_s)) {
       out = exact_place_of(common);
       return 0;
     }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "construct/sort_points_on_line.h"
 #include "facts/index/changed_line_relations.h"
 #include "facts/tables2/line_key_index.h"
 #include "figure/deletion.h"
@@ -13,6 +12,7 @@
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
+#include "figure/sort_points_on_line.h"
 
 namespace figure {
 
@@ -167,7 +167,7 @@ void sort_line_points_by_position(line_layer_rec& head) {
   work.arrow = head.arrow;
   work.points_on.count = old_list.count;
   for (int i = 1; i <= old_list.count; ++i) work.points_on.set(i, std::abs(old_list.at(i)));
-  construct::sort_points_on_line(work);
+  sort_points_on_line(work);
 
   auto& sorted = work.points_on;
   for (int i = 1; i <= old_list.count; ++i) {

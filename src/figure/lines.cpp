@@ -6,7 +6,6 @@
 
 #include "app/data/settings.h"
 #include "facts/data/bisection.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/tables2/line_key_index.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
@@ -15,6 +14,7 @@
 #include "figure/line_order.h"
 #include "figure/line_question.h"
 #include "figure/paint.h"
+#include "figure/point_pair_lines.h"
 #include "figure/relation_lines.h"
 
 namespace figure {
@@ -97,8 +97,8 @@ int line_of_two_points(int a, int b, int& pos_a, int& pos_b) {
   if (!valid_point(a) || !valid_point(b) || a == b) return 0;
   if (looked_up_in_point_pair_index(a) && looked_up_in_point_pair_index(b)) {
     int q = 0;
-    if (facts::find_in_point_pair_lines(a, b, q, facts::give_record)) {
-      const int line = facts::fact_index.point_pair_lines[q].layers[0].line;
+    if (find_in_point_pair_lines(a, b, q, facts::give_record)) {
+      const int line = fact_index.point_pair_lines[q].layers[0].line;
       if (valid_line(line) && line_at(line).merged != merged_line_mark) {
         const auto& list = line_at(line).points_on;
         const int pa = list.position_of(a);

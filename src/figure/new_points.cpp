@@ -8,7 +8,6 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -20,6 +19,7 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points_on_circles.h"
+#include "figure/predicates.h"
 #include "prover/angle_relation_consequences.h"
 #include "resources/theorem_selection.h"
 
@@ -62,7 +62,7 @@ int right_angles_at_the_foot(int l1, int l2, int budget) {
   int fact = 0;
   if (facts::lines_known_perpendicular(l1, l2, fact) == 0 || fact == 0) return facts::result_nothing;
   int pa = 0, pb = 0;
-  const int foot = facts::common_point_of_lines(l1, l2, pa, pb);
+  const int foot = common_point_of_lines(l1, l2, pa, pb);
   if (foot == 0) return facts::result_nothing;
   const auto first = line_at(l1).points_on, second = line_at(l2).points_on;
   int result = facts::result_nothing;

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "board/data/tool_state.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/data/registry.h"
@@ -17,6 +16,7 @@
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/data/table_growth.h"
+#include "figure/predicates.h"
 #include "statement/point_names.h"
 
 namespace figure {
@@ -161,7 +161,7 @@ void draw_regular_polygon_interactive(int a, int b, int n, polygon_rec& polygon,
     for (int k = 1; k <= perpendiculars.count; ++k) {
       const int line = perpendiculars.at(k);
       int pa = 0, pb = 0;
-      const int shared = facts::common_point_of_lines(line, side, pa, pb);
+      const int shared = common_point_of_lines(line, side, pa, pb);
       if (shared == polygon.vertices[0]) insert_shown(polygon.vertices[3], line);
       if (shared == polygon.vertices[1]) insert_shown(polygon.vertices[2], line);
     }

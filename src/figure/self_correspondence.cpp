@@ -7,8 +7,8 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_stores.h"
-#include "facts/tables1/vertex_codes.h"
 #include "facts/tables2/new_fact_report.h"
+#include "figure/vertex_codes.h"
 
 namespace figure {
 
@@ -55,10 +55,10 @@ int derive_self_correspondence_facts(const facts::triangle_pair_layer_rec& new_p
     facts::add_premise(premise.kind, premise.record, 0, 0, local.head);
   }
   const int code = new_pair.code;
-  const int second = facts::relative_vertex_map(code, stored_code);
+  const int second = relative_vertex_map(code, stored_code);
   const int result = add_isosceles_or_equilateral(new_pair.triangles[1], second, local, budget);
   if (result > facts::result_stored) return result;
-  const int first = facts::relative_vertex_map(facts::relative_vertex_map(code, 1), facts::relative_vertex_map(stored_code, 1));
+  const int first = relative_vertex_map(relative_vertex_map(code, 1), relative_vertex_map(stored_code, 1));
   return add_isosceles_or_equilateral(new_pair.triangles[0], first, local, budget);
 }
 

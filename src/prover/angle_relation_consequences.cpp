@@ -12,7 +12,6 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
@@ -27,6 +26,7 @@
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "resources/theorem_selection.h"
 
 namespace prover {
@@ -243,7 +243,7 @@ int parallel_lines(int point, const facts::reason_rec& reason, int line1, int li
       const int on = fact.lines[j], other = fact.lines[1 - j];
       int position = 0;
       if (!figure::valid_line(on) || !figure::valid_line(other) ||
-          facts::point_position_on_line(point, figure::line_at(on), position) == 0)
+          figure::point_position_on_line(point, figure::line_at(on), position) == 0)
         continue;
       const auto others = figure::line_at(other).points_on;
       for (int k = 1; k <= others.count; ++k) {
@@ -300,7 +300,7 @@ int perpendicular_lines(int point, const facts::reason_rec& reason, int line1, i
     const int l0 = fact.lines[0], l1 = fact.lines[1];
     if (!figure::valid_line(l0) || !figure::valid_line(l1)) continue;
     int p0 = 0, p1 = 0;
-    if (facts::common_point_of_lines(l0, l1, p0, p1) != point) continue;
+    if (figure::common_point_of_lines(l0, l1, p0, p1) != point) continue;
     const auto& a = figure::line_at(l0);
     const auto& b = figure::line_at(l1);
     for (const auto& [e0, e1] : {std::pair{a.end1, b.end1}, std::pair{a.end1, b.end2}, std::pair{a.end2, b.end1},

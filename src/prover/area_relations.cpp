@@ -11,13 +11,13 @@
 #include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
-#include "facts/index/figure_predicates.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/point_pair_lines.h"
+#include "figure/predicates.h"
 #include "resources/theorem_selection.h"
 #include "rules/area_method.h"
 #include "rules/area_relation_text.h"
@@ -99,13 +99,13 @@ int area_method(int record, const facts::reason_rec& reason, int& budget) {
       int stored = facts::result_nothing;
       if (common_side) {
         int other_apex = 0;
-        if (facts::same_pair(p, q, u, v))
+        if (figure::same_pair(p, q, u, v))
           other_apex = w;
-        else if (facts::same_pair(p, q, u, w))
+        else if (figure::same_pair(p, q, u, w))
           other_apex = v;
         if (other_apex == 0) continue;
         int pos1 = 0, pos2 = 0;
-        const int x = facts::common_point_of_lines(line_through(p, q), line_through(apex, other_apex), pos1, pos2);
+        const int x = figure::common_point_of_lines(line_through(p, q), line_through(apex, other_apex), pos1, pos2);
         if (x <= 0) continue;
         stored = store_side_ratio(apex, x, x, other_apex, relation.value, work, budget);
       } else if (common_height) {

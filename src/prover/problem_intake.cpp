@@ -12,7 +12,6 @@
 #include "construct/quadratic_roots.h"
 #include "construct/typed_value_reader.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -41,6 +40,7 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "figure/polygons.h"
+#include "figure/predicates.h"
 #include "platform/timers.h"
 #include "prover/area_relations.h"
 #include "prover/circle_through_points.h"
@@ -259,7 +259,7 @@ void tangent(intake& in, int line, int t1, int c1, int t2, int c2) {
 // shows the right angle there.
 void note_right_angle(int line1, int line2) {
   int pa = 0, pb = 0;
-  const int point = facts::common_point_of_lines(line1, line2, pa, pb);
+  const int point = figure::common_point_of_lines(line1, line2, pa, pb);
   if (point <= 0) return;
   auto& pair = figure::point_at(point).meeting_lines;
   if (pair[0] == 0 && pair[1] == 0) {

@@ -7,7 +7,6 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
 #include "facts/index/ratio_judgement.h"
@@ -22,6 +21,7 @@
 #include "figure/collinear_points.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "resources/theorem_selection.h"
 #include "rules/vertex_positions.h"
 
@@ -39,11 +39,11 @@ int after_next(int k) { return (k + 2) % 3; }
 
 using figure::line_through;
 
-using facts::common_point_of_lines;
+using figure::common_point_of_lines;
 
 bool on_line(int point, int line) {
   int position = 0;
-  return line > 0 && facts::point_position_on_line(point, figure::line_at(line), position) != 0;
+  return line > 0 && figure::point_position_on_line(point, figure::line_at(line), position) != 0;
 }
 
 // The midpoint point of side i; 0 unknown.
@@ -314,7 +314,7 @@ int diameter_chord_step(int chord, int diameter, int perpendicular, int budget) 
     std::array<int, 2> ends_on_circle{};
     int found = 0;
     for (int i = 1; i <= chord_points.count && found < 2; ++i)
-      if (facts::point_on_circle(chord_points.at(i), circle)) ends_on_circle[found++] = chord_points.at(i);
+      if (figure::point_on_circle(chord_points.at(i), circle)) ends_on_circle[found++] = chord_points.at(i);
     if (found < 2 || !on_line(c.centre, diameter)) continue;
     const int p1 = ends_on_circle[0], p2 = ends_on_circle[1];
     if (foot > 0) {
@@ -323,7 +323,7 @@ int diameter_chord_step(int chord, int diameter, int perpendicular, int budget) 
     }
     for (int i = 1; i <= diameter_points.count; ++i) {
       const int x = diameter_points.at(i);
-      if (!facts::point_on_circle(x, circle)) continue;
+      if (!figure::point_on_circle(x, circle)) continue;
       const int first_arc = figure::arc_number(p1, circle, x);
       const int second_arc = figure::arc_number(x, circle, p2);
       if (first_arc > 0 && second_arc > 0) {

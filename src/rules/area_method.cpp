@@ -9,7 +9,6 @@
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/triangles_from_equal_segments.h"
@@ -17,6 +16,7 @@
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "prover/area_relations.h"
 #include "resources/theorem_selection.h"
 #include "rules/side_length_rules.h"
@@ -51,7 +51,7 @@ bool chosen(int rule) { return resources::rule_selected(rule); }
 
 bool on_line(int point, int line) {
   int position = 0;
-  return figure::valid_line(line) && facts::point_position_on_line(point, figure::line_at(line), position) != 0;
+  return figure::valid_line(line) && figure::point_position_on_line(point, figure::line_at(line), position) != 0;
 }
 
 int triangle(int a, int b, int c) {

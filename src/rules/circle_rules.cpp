@@ -6,7 +6,6 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "figure/circles.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -14,6 +13,7 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "resources/theorem_selection.h"
 
 namespace rules {
@@ -68,7 +68,7 @@ int inscribed_angle_rules(int a, int b, int c, int circle) {
 
 int perpendicular_to_radius_at_point(int a, int b, int line_c, int line_d, int line_e,
                                      const facts::reason_rec& reason) {
-  const int x = facts::common_point_of_lines(line_c, line_d);
+  const int x = figure::common_point_of_lines(line_c, line_d);
   if (x <= 0 || x == a || x == b) return facts::result_nothing;
   const int circle = figure::circle_holding_three_points(a, b, x);
   if (circle <= 0) return facts::result_nothing;

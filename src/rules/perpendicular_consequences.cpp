@@ -13,8 +13,6 @@
 #include "facts/data/premises.h"
 #include "facts/data/terms_table.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/figure_predicates.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -31,6 +29,8 @@
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
+#include "figure/point_pair_lines.h"
+#include "figure/predicates.h"
 #include "prover/triangle_lines_and_centres.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
@@ -165,7 +165,7 @@ int right_angles_at_foot(std::array<int, 2> lines, int foot, const reason_rec& r
 // there.
 int tangents_at_foot(std::array<int, 2> lines, const reason_rec& reason, int budget) {
   int result = result_nothing;
-  const int foot = facts::common_point_of_lines(lines[0], lines[1]);
+  const int foot = figure::common_point_of_lines(lines[0], lines[1]);
   if (foot <= 0) return result;
   for (int side : {0, 1}) {
     const auto on = figure::line_at(lines[side]).points_on;
@@ -207,7 +207,7 @@ bool chord_across_diameter(int circle, int diameter, int chord, int foot, const 
   const figure::circle_layer_rec c = figure::circle_at(circle);
   const figure::line_layer_rec d = figure::line_at(diameter);
   int x1 = 0, x2 = 0;
-  const int crossings = facts::two_common_points_of_line_and_circle(figure::line_at(chord), c, x1, x2);
+  const int crossings = figure::two_common_points_of_line_and_circle(figure::line_at(chord), c, x1, x2);
   if (x1 > 0 && x2 > 0) {
     if (crossings == 2 && foot > 0) {
       result = facts::add_midpoint({x1, foot, x2}, reason, facts::budget_store_only).result;
@@ -227,7 +227,7 @@ bool chord_across_diameter(int circle, int diameter, int chord, int foot, const 
     int met = 0;
     for (int i = 1; i <= d.points_on.count && met < 2; ++i) {
       const int y = std::abs(d.points_on.at(i));
-      if (!facts::point_on_circle(y, circle)) continue;
+      if (!figure::point_on_circle(y, circle)) continue;
       ++met;
       result = facts::add_equal_segments({x1, y, y, x2}, reason, facts::budget_store_only).result;
       if (result > result_stored) return false;
@@ -239,7 +239,7 @@ bool chord_across_diameter(int circle, int diameter, int chord, int foot, const 
     if (parallel[0] != chord && parallel[1] != chord) continue;
     const int other = parallel[0] == chord ? parallel[1] : parallel[0];
     int z1 = 0, z2 = 0;
-    if (facts::two_common_points_of_line_and_circle(figure::line_at(other), c, z1, z2) != 2) continue;
+    if (figure::two_common_points_of_line_and_circle(figure::line_at(other), c, z1, z2) != 2) continue;
     const reason_rec across = with_rule(reason, reason.head.rule, facts::kind_parallel_lines, m);
     result = facts::add_equal_segments({foot, z1, foot, z2}, across, facts::budget_store_only).result;
     return true;
@@ -259,7 +259,7 @@ int diameters_across_chords(std::array<int, 2> lines, int foot, const reason_rec
     if (c.centre <= 0 || c.points_on.count < 2) continue;
     for (int side = 0; side < 2; ++side) {
       int at = 0;
-      if (facts::point_position_on_line(c.centre, figure::line_at(lines[side]), at) == 0) continue;
+      if (figure::point_position_on_line(c.centre, figure::line_at(lines[side]), at) == 0) continue;
       const bool next_circle = chord_across_diameter(circle, lines[side], lines[1 - side], foot, reason, result);
       if (result > result_stored) return result;
       if (next_circle) break;
@@ -303,7 +303,7 @@ int perpendicular_sides_of_equal_angles(std::array<int, 2> lines, const reason_r
     const auto u = figure::angle_at(r.angle1), v = figure::angle_at(r.angle2);
     const std::array<int, 2> u_lines{u.first_line, u.second_line}, v_lines{v.first_line, v.second_line};
     for (int side = 0; side < 2; ++side) {
-      if (facts::same_pair(lines[0], lines[1], v_lines[side], u_lines[side]) == 0) continue;
+      if (figure::same_pair(lines[0], lines[1], v_lines[side], u_lines[side]) == 0) continue;
       const reason_rec reason =
           with_rule(premise, resources::rule_equal_directed_angles, facts::kind_angle_relations, relations[n]);
       STEP(add_perpendicular_lines({v_lines[1 - side], u_lines[1 - side]}, reason, budget).result);
@@ -329,10 +329,10 @@ int isosceles_right_on(int apex_line, int base_line, const parallel_strip& strip
     int pa = 0, pm = 0, pb = 0, line = 0, midpoint = 0;
     if (facts::find_midpoint(sk, 0, sj, pa, pm, pb, line, midpoint) != 0) return result_nothing;
     int at_j = 0, at_k = 0, at_p = 0, at_q = 0;
-    facts::point_position_on_line(sj, figure::line_at(base_line), at_j);
-    facts::point_position_on_line(sk, figure::line_at(base_line), at_k);
-    facts::point_position_on_line(strip.foot, figure::line_at(strip.across), at_p);
-    facts::point_position_on_line(strip.other_foot, figure::line_at(strip.across), at_q);
+    figure::point_position_on_line(sj, figure::line_at(base_line), at_j);
+    figure::point_position_on_line(sk, figure::line_at(base_line), at_k);
+    figure::point_position_on_line(strip.foot, figure::line_at(strip.across), at_p);
+    figure::point_position_on_line(strip.other_foot, figure::line_at(strip.across), at_q);
     return facts::add_segment_ratio({sj, sk, strip.foot, strip.other_foot, "2", {at_j, at_k, at_p, at_q},
                                      {base_line, strip.across}},
                                     reason, facts::budget_store_only)
@@ -351,7 +351,7 @@ int isosceles_right_between_parallels(std::array<int, 2> lines, int foot, const 
       const int s = parallel[side], t = parallel[1 - side];
       if (s != lines[0] && s != lines[1]) continue;
       const int u = s == lines[0] ? lines[1] : lines[0];
-      const int q = facts::common_point_of_lines(u, t);
+      const int q = figure::common_point_of_lines(u, t);
       if (q <= 0 || q == foot) break;
       const reason_rec reason = with_rule(premise, resources::rule_none, facts::kind_parallel_lines, f);
       const parallel_strip strip{foot, q, u};

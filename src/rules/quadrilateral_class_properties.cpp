@@ -10,8 +10,6 @@
 #include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/figure_predicates.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -25,6 +23,8 @@
 #include "figure/angles.h"
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
+#include "figure/point_pair_lines.h"
+#include "figure/predicates.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 
@@ -88,8 +88,8 @@ int lengths_by_pythagoras(const std::array<int, 4>& v, const reason_rec& reason)
 }
 
 bool same_segments(const std::array<int, 4>& x, int a, int b, int c, int d) {
-  return (facts::same_pair(x[0], x[1], a, b) && facts::same_pair(x[2], x[3], c, d)) ||
-         (facts::same_pair(x[0], x[1], c, d) && facts::same_pair(x[2], x[3], a, b));
+  return (figure::same_pair(x[0], x[1], a, b) && figure::same_pair(x[2], x[3], c, d)) ||
+         (figure::same_pair(x[0], x[1], c, d) && figure::same_pair(x[2], x[3], a, b));
 }
 
 // X and Y both neighbours of V among the corners: XV and VY are adjacent
@@ -139,7 +139,7 @@ int apply_special_quadrilateral_properties(int quadrilateral, int class_code, co
       return result;
   const int ac = figure::line_through(a, c), bd = figure::line_through(b, d);
   int on_ac = 0, on_bd = 0;
-  const int o = ac > 0 && bd > 0 ? facts::common_point_of_lines(ac, bd, on_ac, on_bd) : 0;
+  const int o = ac > 0 && bd > 0 ? figure::common_point_of_lines(ac, bd, on_ac, on_bd) : 0;
   if (o > 0 && (stop(facts::store_midpoint_of(a, o, c, r, no_budget)) ||
                 stop(facts::store_midpoint_of(b, o, d, r, no_budget))))
     return result;

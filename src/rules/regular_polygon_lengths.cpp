@@ -10,9 +10,9 @@
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/data/table_counts.h"
+#include "figure/point_pair_lines.h"
 
 namespace rules {
 
@@ -98,7 +98,7 @@ int regular_polygon_lengths(int length) {
     for (const derivation& way : derivations(n)) {
       int matched = -1;
       for (int k = 0; k < way.matched.count && matched < 0; ++k)
-        if (facts::same_pair(vertex(k), vertex(k + way.matched.step), known.points[0], known.points[1])) matched = k;
+        if (figure::same_pair(vertex(k), vertex(k + way.matched.step), known.points[0], known.points[1])) matched = k;
       if (matched < 0) continue;
       for (const auto& [family, value_of] : way.lengths) {
         const std::string value = value_of(known.value);

@@ -15,7 +15,6 @@
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/terms_table.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/trig_values.h"
@@ -24,6 +23,7 @@
 #include "facts/tables2/terms.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
+#include "figure/point_pair_lines.h"
 #include "prover/exact_trig.h"
 #include "prover/triangle_lines_and_centres.h"
 #include "resources/theorem_selection.h"
@@ -261,7 +261,7 @@ int pythagoras_for_an_expression(std::array<int, 3> v, int b, int c, int d, cons
     const auto& k = facts::term_at(term);
     if (k.operator_char != facts::term_product || k.factor1 != k.factor2) return false;
     for (const auto& [p, q] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{0, 2}})
-      if (facts::same_pair(k.factor1[0], k.factor1[1], v[p], v[q]) != 0) return true;
+      if (figure::same_pair(k.factor1[0], k.factor1[1], v[p], v[q]) != 0) return true;
     return false;
   };
   bool asked = false;

@@ -12,7 +12,6 @@
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
@@ -23,6 +22,7 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 
@@ -61,7 +61,7 @@ int proportion_on_opposite_side(int v, int p1, int p2, int line, const reason_re
   int pa = 0, pb = 0;
   const int opposite = figure::line_of_two_points(p1, p2, pa, pb);
   if (opposite <= 0 || opposite == line) return result_nothing;
-  const int d = facts::common_point_of_lines(line, opposite);
+  const int d = figure::common_point_of_lines(line, opposite);
   if (d <= 0 || d == p1 || d == p2) return result_nothing;
   return facts::add_proportional_segments({{v, p1, v, p2, d, p1, d, p2}}, reason, budget).result;
 }
@@ -147,7 +147,7 @@ int apply_angle_bisector_proportion_rule(int angle, int line, const reason_rec& 
     return result_nothing;
   const figure::angle_layer_rec a = figure::angle_at(angle);
   int at = 0;
-  if (facts::point_position_on_line(a.vertex, figure::line_at(line), at) == 0) return result_nothing;
+  if (figure::point_position_on_line(a.vertex, figure::line_at(line), at) == 0) return result_nothing;
   reason_rec work = reason;
   work.head.rule = resources::rule_bisector_proportion;
   int result = proportions_of_angle(angle, line, work, mode == 1, budget);

@@ -2,13 +2,13 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/index/angle_groups.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables2/equal_angles_consequences.h"
 #include "figure/concyclic_points.h"
 #include "figure/data/tables.h"
+#include "figure/predicates.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/triangle_pairs.h"
@@ -53,8 +53,8 @@ int concyclic_corners(const angle_layer_rec& a, const angle_layer_rec& b, const 
   const bool chosen = rule_selected(rule_concyclic_supplementary) || rule_selected(rule_inscribed_quadrilateral);
   if (!chosen || a.vertex == b.vertex || first_premise_is(reason, facts::kind_concyclic_points))
     return facts::result_nothing;
-  const int p1 = facts::common_point_of_lines(a.first_line, b.second_line);
-  const int p2 = facts::common_point_of_lines(a.second_line, b.first_line);
+  const int p1 = figure::common_point_of_lines(a.first_line, b.second_line);
+  const int p2 = figure::common_point_of_lines(a.second_line, b.first_line);
   if (p1 <= 0 || p2 <= 0 || p1 == p2) return facts::result_nothing;
   for (int p : {p1, p2})
     if (p == a.vertex || p == b.vertex) return facts::result_nothing;

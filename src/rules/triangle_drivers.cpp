@@ -18,7 +18,6 @@
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/drawn_term_value.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -31,6 +30,7 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 #include "prover/triangle_lines_and_centres.h"
 #include "prover/triangle_theorems.h"
 #include "resources/theorem_selection.h"
@@ -63,7 +63,7 @@ double figure_distance(int p, int q) {
 
 using figure::line_through;
 
-using facts::common_point_of_lines;
+using figure::common_point_of_lines;
 
 int unsigned_angle(int p, int vertex, int q) {
   std::string text;

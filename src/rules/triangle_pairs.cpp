@@ -17,7 +17,6 @@
 #include "facts/index/angle_terms.h"
 #include "facts/index/equilateral_triangle.h"
 #include "facts/index/line_judgements.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/reasons.h"
 #include "facts/index/segment_candidates.h"
@@ -28,6 +27,7 @@
 #include "facts/tables2/similarity_ratio.h"
 #include "figure/data/table_growth.h"
 #include "figure/data/tables.h"
+#include "figure/point_pair_lines.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/triangle_pair_records.h"
@@ -46,7 +46,7 @@ bool forward_proving() { return facts::state.prover_phase < pair_facts_stored_ph
 
 // PQ = RS: one segment, or known equal with the premises added to `work`.
 bool sides_equal(int p, int q, int r, int s, reason_head_rec& work) {
-  return facts::same_pair(p, q, r, s) != 0 || facts::equal_segments_known(p, q, r, s, work) != 0;
+  return figure::same_pair(p, q, r, s) != 0 || facts::equal_segments_known(p, q, r, s, work) != 0;
 }
 
 bool sides_known_equal(int p, int q, int r, int s) {
@@ -393,7 +393,7 @@ void compare_triangle_angle_values(const view& a, const view& b, const std::arra
 namespace {
 
 bool same_far_side(const view& a, const view& b) {
-  return facts::same_pair(a.vertices[1], a.vertices[2], b.vertices[1], b.vertices[2]) != 0;
+  return figure::same_pair(a.vertices[1], a.vertices[2], b.vertices[1], b.vertices[2]) != 0;
 }
 
 void append_candidate(std::vector<candidate_pair_rec>& list, int& count, const view& a, const view& b) {
@@ -407,7 +407,7 @@ void add_to_list_1_or_2(std::vector<candidate_pair_rec>& list, int& count, view 
   if (same_far_side(a, b)) return;
   for (int e = 1; e <= count; ++e) {
     const auto& held = list[e].layers[figure::live_layer];
-    if (facts::same_pair(held[0].triangle, held[1].triangle, a.triangle, b.triangle) != 0) return;
+    if (figure::same_pair(held[0].triangle, held[1].triangle, a.triangle, b.triangle) != 0) return;
   }
   order_by_triangle(a, b);
   append_candidate(list, count, a, b);
@@ -429,7 +429,7 @@ void add_to_candidate_list3(const view& a, const view& b) {
   int& count = figure::table_counts.candidate_list3_count;
   for (int e = 1; e <= count; ++e) {
     const auto& held = list[e].layers[figure::live_layer];
-    if (facts::same_pair(held[0].triangle, held[1].triangle, a.triangle, b.triangle) == 0) continue;
+    if (figure::same_pair(held[0].triangle, held[1].triangle, a.triangle, b.triangle) == 0) continue;
     const auto far_side = [&held](const view& v) {
       return held[0].vertices[1] == v.vertices[1] && held[0].vertices[2] == v.vertices[2];
     };

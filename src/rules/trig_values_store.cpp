@@ -14,11 +14,11 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/terms_table.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/data/tables.h"
+#include "figure/predicates.h"
 #include "rules/trig_value_facts.h"
 
 namespace rules {
@@ -54,7 +54,7 @@ bool drawn_obtuse(int angle) {
   const auto& a = figure::angle_at(angle);
   if (!figure::valid_point(a.vertex) || !figure::valid_point(a.first_point) || !figure::valid_point(a.second_point))
     return false;
-  return facts::angle_sign_at_vertex(a.first_point, a.vertex, a.second_point) < 0;
+  return figure::angle_sign_at_vertex(a.first_point, a.vertex, a.second_point) < 0;
 }
 
 // The missing values from the first given in the order sine, cosine,

@@ -6,13 +6,13 @@
 #include "auxiliary/intersections.h"
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/table_growth.h"
 #include "figure/data/tables.h"
+#include "figure/predicates.h"
 
 namespace rules {
 
@@ -144,7 +144,7 @@ int trisected_triangle_rule(int record) {
       !corner_of(p, f.vertex_point, n.vertex_point))
     return facts::result_nothing;
   for (const auto& [first, second] : {std::pair{&n, &f}, std::pair{&f, &p}, std::pair{&p, &n}})
-    if (facts::common_point_of_lines(first->ray_lines[2], second->ray_lines[1]) <= 0) return facts::result_nothing;
+    if (figure::common_point_of_lines(first->ray_lines[2], second->ray_lines[1]) <= 0) return facts::result_nothing;
 
   facts::reason_rec reason;
   for (const trisected_angle_layer_rec* division : {&n, &f, &p}) facts::merge_premises(division->head, reason.head);

@@ -7,9 +7,9 @@
 #include "arith/flags.h"
 #include "construct/data/counts.h"
 #include "facts/index/angle_groups.h"
-#include "facts/index/point_pair_lines.h"
 #include "figure/data/registry.h"
 #include "figure/figure.h"
+#include "figure/point_pair_lines.h"
 #include "statement/statement.h"
 
 namespace {

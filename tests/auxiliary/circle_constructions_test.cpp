@@ -22,12 +22,12 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 #include "platform/ui.h"
 #include "prover/point_letters.h"
 #include "support/fact_audit.h"
@@ -65,7 +65,7 @@ class CircleConstructions : public test_support::HeadlessRunTest {
   }
   static bool on_line(int point, int line) {
     int position = 0;
-    return facts::point_position_on_line(point, figure::line_at(line), position) != 0;
+    return figure::point_position_on_line(point, figure::line_at(line), position) != 0;
   }
   static double off_circle(int circle, int point) {
     const auto& c = figure::circle_at(circle);
@@ -105,12 +105,12 @@ TEST_F(CircleConstructions, ALineThroughAPointOfTheCircleIsMetAgainBeyondItAndTh
   EXPECT_EQ(figure::point_name(x), "E");
   EXPECT_EQ(figure::place_of(x), (place{220, 360}));
   int position = 0;
-  ASSERT_NE(facts::point_position_on_line(x, figure::line_at(ac), position), 0);
+  ASSERT_NE(figure::point_position_on_line(x, figure::line_at(ac), position), 0);
   int pos_a = 0, pos_c = 0;
-  facts::point_position_on_line(a, figure::line_at(ac), pos_a);
-  facts::point_position_on_line(c, figure::line_at(ac), pos_c);
+  figure::point_position_on_line(a, figure::line_at(ac), pos_a);
+  figure::point_position_on_line(c, figure::line_at(ac), pos_c);
   EXPECT_TRUE((pos_a < position && position < pos_c) || (pos_c < position && position < pos_a));
-  EXPECT_NE(facts::point_on_circle(x, k), 0);
+  EXPECT_NE(figure::point_on_circle(x, k), 0);
   const int n = figure::table_counts.auxiliary_elements_count;
   ASSERT_GT(n, 0);
   EXPECT_EQ(element_text(n).text, "设直线AC与⊙O(A)交于E");
@@ -143,7 +143,7 @@ TEST_F(CircleConstructions, OnTheLineOfCentresEachCircleIsReachedFromTheOtherCen
     const int x = points + 1;
     EXPECT_EQ(figure::place_of(x), t.expected);
     EXPECT_LE(off_circle(k, x), 1.0);
-    EXPECT_NE(facts::point_on_circle(x, k), 0);
+    EXPECT_NE(figure::point_on_circle(x, k), 0);
     EXPECT_TRUE(on_line(x, centres));
     EXPECT_TRUE(test_support::stored_facts_hold());
   }
@@ -192,7 +192,7 @@ TEST_F(CircleConstructions, ADrawnLineThroughAPointOfTheCircleIsCutAgainAndTheMe
   const int x = points + 1;
   EXPECT_EQ(figure::place_of(x), (place{220, 360}));
   EXPECT_TRUE(on_line(x, af));
-  EXPECT_NE(facts::point_on_circle(x, k), 0);
+  EXPECT_NE(figure::point_on_circle(x, k), 0);
   const int n = figure::table_counts.auxiliary_elements_count;
   const std::string text = "设直线" + auxiliary::line_name(af) + "与⊙O(A)交于" + figure::point_name(x);
   EXPECT_EQ(element_text(n).text, text);
@@ -225,7 +225,7 @@ TEST_F(CircleConstructions, AParallelChordIsCutThroughAPointOnlyWhereNoChordOrTo
   ASSERT_EQ(figure::table_counts.points_count, points + 1);
   const int x = points + 1;
   EXPECT_LE(off_circle(k, x), 1.0);
-  EXPECT_NE(facts::point_on_circle(x, k), 0);
+  EXPECT_NE(figure::point_on_circle(x, k), 0);
   const int n = figure::table_counts.auxiliary_elements_count;
   EXPECT_EQ(element_text(n).text, "过点E平行" + auxiliary::line_name(ab) + "的直线交⊙O(A)于" + figure::point_name(x));
   EXPECT_EQ(element_text(n).kind, facts::kind_parallel_lines);
@@ -256,7 +256,7 @@ TEST_F(CircleConstructions, TheFarEndOfADiameterLiesOnTheCircleAndTheLineAndIsNo
   ASSERT_EQ(figure::table_counts.points_count, points + 1);
   const int n = points + 1;
   EXPECT_EQ(figure::place_of(n), (place{220, 240}));
-  EXPECT_NE(facts::point_on_circle(n, k), 0);
+  EXPECT_NE(figure::point_on_circle(n, k), 0);
   EXPECT_TRUE(on_line(n, line_of("B", "O")));
   const int e = figure::table_counts.auxiliary_elements_count;
   EXPECT_EQ(element_text(e).text, "延长BO交⊙O(A)于E");
@@ -316,7 +316,7 @@ TEST_F(CircleConstructions, BetweenTheEndsTheChordAcrossTheRadiusLineIsDrawnWith
   const int m = points + 1, n = points + 2;
   for (int q : {m, n}) {
     EXPECT_LE(off_circle(h, q), 1.0);
-    EXPECT_NE(facts::point_on_circle(q, h), 0);
+    EXPECT_NE(figure::point_on_circle(q, h), 0);
   }
   const int chord = figure::line_through(m, n);
   EXPECT_TRUE(on_line(p, chord));
@@ -392,7 +392,7 @@ TEST_F(CircleConstructions, TheDiameterThroughTheTouchPointOfATangentConclusion)
   ASSERT_EQ(figure::table_counts.points_count, points + 1);
   const int n = points + 1;
   EXPECT_EQ(figure::place_of(n), (place{300, 400}));
-  EXPECT_NE(facts::point_on_circle(n, k), 0);
+  EXPECT_NE(figure::point_on_circle(n, k), 0);
   EXPECT_TRUE(on_line(n, line_of("P", "O")));
   const int e = figure::table_counts.auxiliary_elements_count;
   EXPECT_EQ(element_text(e).text, "过P作⊙O的直径P" + figure::point_name(n));

@@ -11,10 +11,10 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_index.h"
-#include "facts/index/point_pair_lines.h"
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
+#include "figure/point_pair_lines.h"
 #include "support/index_checker.h"
 
 namespace combine::testing {
@@ -54,7 +54,7 @@ class MergeTest : public ::testing::Test {
   // Every sorted table that a merge writes is sound.
   static ::testing::AssertionResult tables_sound() {
     const facts::sorted_table_rec* tables[] = {
-        &facts::point_pair_line_table,
+        &figure::point_pair_line_table,
         &facts::angle_table,
         &facts::angle_group_table,
         &facts::angle_relations_table::kind.index,

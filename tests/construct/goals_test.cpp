@@ -12,7 +12,6 @@
 #include "construct/draw_sentence.h"
 #include "construct_fixture.h"
 #include "facts/data/line_fact_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -22,6 +21,7 @@
 #include "figure/data/table_counts.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "platform/dialogs.h"
 #include "platform/ui.h"
 #include "statement/entry_state.h"
@@ -353,7 +353,8 @@ TEST_F(ConcurrentLinesGoalTest, TheCrossingOfTheFirstTwoLinesBecomesANewPoint) {
   int pa = 0, pb = 0;
   for (const auto& [p, q] : {std::pair{1, 2}, std::pair{3, 4}}) {
     int position = 0;
-    EXPECT_NE(facts::point_position_on_line(7, figure::line_at(figure::line_of_two_points(p, q, pa, pb)), position), 0);
+    EXPECT_NE(figure::point_position_on_line(7, figure::line_at(figure::line_of_two_points(p, q, pa, pb)), position),
+              0);
   }
   ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
   const auto& element = auxiliary::auxiliary_element_data.auxiliary_elements[1].layers[0];

@@ -11,10 +11,10 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/index/reasons.h"
 #include "figure/lines.h"
+#include "figure/point_pair_lines.h"
 
 namespace facts::testing {
 
@@ -22,8 +22,8 @@ namespace facts::testing {
 inline int equal_segments_record(int a, int b, int c, int d) {
   for (int r = 1; r <= figure::table_counts.equal_segments_count; ++r) {
     const auto& p = equal_segments_table::live(r).points;
-    if ((same_pair(p[0], p[1], a, b) && same_pair(p[2], p[3], c, d)) ||
-        (same_pair(p[0], p[1], c, d) && same_pair(p[2], p[3], a, b)))
+    if ((figure::same_pair(p[0], p[1], a, b) && figure::same_pair(p[2], p[3], c, d)) ||
+        (figure::same_pair(p[0], p[1], c, d) && figure::same_pair(p[2], p[3], a, b)))
       return r;
   }
   return 0;

@@ -8,7 +8,6 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
@@ -18,6 +17,7 @@
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/quadrilateral_rules.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
@@ -59,9 +59,9 @@ class QuadrilateralRules : public testing::JudgementTest {
   static int store_midpoint(int p, int m, int q, int line) {
     int pp = 0, pm = 0, pq = 0;
     const auto& l = figure::line_at(line);
-    point_position_on_line(p, l, pp);
-    point_position_on_line(m, l, pm);
-    point_position_on_line(q, l, pq);
+    figure::point_position_on_line(p, l, pp);
+    figure::point_position_on_line(m, l, pm);
+    figure::point_position_on_line(q, l, pq);
     return add_midpoint({p, m, q, pp, pm, pq, line}, given, budget_store_only).record;
   }
   static inline facts::reason_rec given;
@@ -196,9 +196,9 @@ TEST_F(QuadrilateralRules, ANewMidpointOfARectanglesSideGivesTheMidline) {
   EXPECT_EQ(figure::table_counts.segment_relations_count, 0);
 
   int pa = 0, pm = 0, pb = 0;
-  point_position_on_line(a, figure::line_at(ab), pa);
-  point_position_on_line(m, figure::line_at(ab), pm);
-  point_position_on_line(b, figure::line_at(ab), pb);
+  figure::point_position_on_line(a, figure::line_at(ab), pa);
+  figure::point_position_on_line(m, figure::line_at(ab), pm);
+  figure::point_position_on_line(b, figure::line_at(ab), pb);
   ASSERT_EQ(add_midpoint({a, m, b, pa, pm, pb, ab}, given, 1).record, 2);
   const pairs premises{{facts::kind_midpoints, 2}, {facts::kind_midpoints, 1}, {facts::kind_rectangles, 1}};
   for (const int side : {line_of(b, c), line_of(d, a)}) {

@@ -12,12 +12,12 @@
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
@@ -213,7 +213,7 @@ TEST_F(SquareStore, WithTheSquareTheoremsItsRightAnglesDiagonalsAndParallelSides
     bool found = false;
     for (int r = 1; r <= figure::table_counts.midpoints_count; ++r) {
       const auto& ends = midpoints_table::live(r).ends;
-      found = found || (ends[1] == e && same_pair(ends[0], ends[2], p, q));
+      found = found || (ends[1] == e && figure::same_pair(ends[0], ends[2], p, q));
     }
     EXPECT_TRUE(found) << "E halves " << p << q;
   }
@@ -229,9 +229,9 @@ TEST_F(SquareStore, KnownMidpointsOfTwoOppositeSidesGiveTheMidline) {
   facts::reason_rec given;
   for (const auto& [p, mid, q, l] : {std::array{a, m, d, ad}, std::array{b, n, c, bc}}) {
     int pp = 0, pm = 0, pq = 0;
-    point_position_on_line(p, figure::line_at(l), pp);
-    point_position_on_line(mid, figure::line_at(l), pm);
-    point_position_on_line(q, figure::line_at(l), pq);
+    figure::point_position_on_line(p, figure::line_at(l), pp);
+    figure::point_position_on_line(mid, figure::line_at(l), pm);
+    figure::point_position_on_line(q, figure::line_at(l), pq);
     ASSERT_EQ(add_midpoint({p, mid, q, pp, pm, pq, l}, given, budget_store_only).result, 1);
   }
   EXPECT_LE(expand(1), 1);

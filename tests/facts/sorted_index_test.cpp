@@ -12,13 +12,13 @@
 #include "facts/data/sorted_tables.h"
 #include "facts/index/angle_groups.h"
 #include "facts/index/angle_index.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/sorted_tables.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/lines.h"
+#include "figure/point_pair_lines.h"
 #include "support/index_checker.h"
 
 namespace facts {
@@ -217,20 +217,20 @@ class PointPairLookupTest : public SortedIndexTest {
  protected:
   void SetUp() override {
     for (auto [p, r] : std::vector<std::pair<int, int>>{{6, 7}, {1, 5}, {3, 4}, {1, 2}}) {
-      point_pair_line_layer_rec entry;
+      figure::point_pair_line_layer_rec entry;
       entry.point1 = p;
       entry.point2 = r;
       entry.line = p;
       int q = 0;
-      find_in_point_pair_lines(p, r, q, 1);
-      insert_point_pair_line(entry, q);
+      figure::find_in_point_pair_lines(p, r, q, 1);
+      figure::insert_point_pair_line(entry, q);
     }
   }
-  static int lookup(int a, int b, int flag, int& q) { return find_in_point_pair_lines(a, b, q, flag); }
+  static int lookup(int a, int b, int flag, int& q) { return figure::find_in_point_pair_lines(a, b, q, flag); }
 };
 
 TEST_F(PointPairLookupTest, FoundAndNotFound) {
-  ASSERT_TRUE(index_is_sound(point_pair_line_table));
+  ASSERT_TRUE(index_is_sound(figure::point_pair_line_table));
   struct lookup_case {
     int a, b, flag, result, q;
   };
@@ -251,7 +251,7 @@ TEST_F(PointPairLookupTest, FoundAndNotFound) {
 
 TEST_F(PointPairLookupTest, DeletedPairIsNotFoundAndNewOnesFollowTheFront) {
   delete_fact_from_indexes(index_selector::point_pair_lines, 3, keep_record::no);
-  EXPECT_EQ(fact_index.point_pair_lines[3].layers[0].status, 255);
+  EXPECT_EQ(figure::fact_index.point_pair_lines[3].layers[0].status, 255);
   int q = 0;
   EXPECT_EQ(lookup(3, 4, 0, q), 0);
   EXPECT_EQ(lookup(1, 5, 0, q), -1);
@@ -259,24 +259,24 @@ TEST_F(PointPairLookupTest, DeletedPairIsNotFoundAndNewOnesFollowTheFront) {
   // Smaller than every indexed pair: after the empty front.
   EXPECT_EQ(lookup(1, 1, 1, q), 0);
   EXPECT_EQ(q, 1);
-  point_pair_line_layer_rec entry;
+  figure::point_pair_line_layer_rec entry;
   entry.point1 = 1;
   entry.point2 = 1;
-  const int record = insert_point_pair_line(entry, q);
-  EXPECT_EQ(fact_index.point_pair_lines[2].layers[0].sort_slot, record);
-  EXPECT_TRUE(index_is_sound(point_pair_line_table));
+  const int record = figure::insert_point_pair_line(entry, q);
+  EXPECT_EQ(figure::fact_index.point_pair_lines[2].layers[0].sort_slot, record);
+  EXPECT_TRUE(index_is_sound(figure::point_pair_line_table));
 }
 
 TEST_F(PointPairLookupTest, DroppingALineKeepsPairsOutOfTheIndex) {
   delete_fact_from_indexes(index_selector::point_pair_lines, 2, keep_record::yes);  // (1, 5)
-  remove_point_pair_lines_of_line(6);                                             // (6, 7)
+  figure::remove_point_pair_lines_of_line(6);                                       // (6, 7)
   EXPECT_EQ(figure::table_counts.point_pair_lines_count, 3);
   EXPECT_EQ(figure::unindexed_counts.point_pair_lines_count, 1);
   int q = 0;
   EXPECT_EQ(lookup(1, 5, 0, q), 0);
   EXPECT_EQ(lookup(3, 4, 0, q), -1);
   EXPECT_EQ(lookup(1, 2, 0, q), -1);
-  EXPECT_TRUE(index_is_sound(point_pair_line_table));
+  EXPECT_TRUE(index_is_sound(figure::point_pair_line_table));
 }
 
 // Proportions taken out and filed again one after another, with their

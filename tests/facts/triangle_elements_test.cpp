@@ -9,7 +9,6 @@
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
@@ -17,6 +16,7 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
+#include "figure/predicates.h"
 #include "judgement_fixture.h"
 #include "resources/theorem_selection.h"
 #include "support/index_checker.h"
@@ -169,7 +169,7 @@ TEST_F(TriangleElementsTest, AltitudesAndOrthocentreFromAStoredPerpendicular) {
   ASSERT_EQ(judge_perpendicular(ab, ac, record, position, position1, l1, l2), 0);
   right.lines = {l1, l2};
   int pa = 0, pb = 0;
-  right.foot = common_point_of_lines(l1, l2, pa, pb);
+  right.foot = figure::common_point_of_lines(l1, l2, pa, pb);
   const int fact = store<perpendicular_lines_traits>(right, {position, position1});
   auto& orthocentre_rule = resources::rule(resources::rule_orthocentre).selected;
   const auto was_selected = orthocentre_rule;

@@ -8,9 +8,9 @@
 #include "board/data/measure_tables.h"
 #include "facts/index/angle_groups.h"
 #include "facts/index/angle_index.h"
-#include "facts/index/point_pair_lines.h"
 #include "figure/figure.h"
 #include "figure/flags.h"
+#include "figure/point_pair_lines.h"
 #include "figure_fixture.h"
 
 namespace figure {
@@ -176,8 +176,8 @@ TEST_F(AnglesTest, AnglesFollowTheLinesWhenALineGoes) {
   EXPECT_EQ(number(q, v, r), qvr);
   EXPECT_EQ(table_counts.angles_count, angles);
   const auto& g = facts::angle_group_at(angle_at(std::abs(pvq)).group);
-  EXPECT_TRUE(facts::same_pair(g.group_lines[0], g.group_lines[1], angle_at(std::abs(pvq)).first_line,
-                               angle_at(std::abs(pvq)).second_line));
+  EXPECT_TRUE(same_pair(g.group_lines[0], g.group_lines[1], angle_at(std::abs(pvq)).first_line,
+                        angle_at(std::abs(pvq)).second_line));
 
   // A line emptied: its angles name no line any more, the others are still
   // found, and the angle is made again on a new line.

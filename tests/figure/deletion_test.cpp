@@ -103,7 +103,7 @@ TEST_F(DeletePoint, LaterPointsAreRenumberedEverywhere) {
 
 TEST_F(DeletePoint, ALineLeftWithOnePointIsClearedFromEveryList) {
   int q = 0;
-  ASSERT_EQ(facts::find_in_point_pair_lines(c, e, q, 0), -1);
+  ASSERT_EQ(find_in_point_pair_lines(c, e, q, 0), -1);
   delete_point(c, show_on_board, take_point_off_lines);
 
   const auto& cleared = line_at(c_e);
@@ -114,14 +114,14 @@ TEST_F(DeletePoint, ALineLeftWithOnePointIsClearedFromEveryList) {
   EXPECT_FALSE(line_at(main_line).perpendiculars.contains(c_e));
   EXPECT_FALSE(line_at(f_g).parallels.contains(c_e));
   for (int r = 1; r <= figure::table_counts.point_pair_lines_count; ++r)
-    EXPECT_NE(facts::fact_index.point_pair_lines[r].layers[0].line, c_e);
+    EXPECT_NE(fact_index.point_pair_lines[r].layers[0].line, c_e);
   // Pairs of the remaining lines are found under the points' new numbers,
   // with their positions on the shortened lines.
-  ASSERT_EQ(facts::find_in_point_pair_lines(3, 4, q, 0), -1);
-  EXPECT_EQ(facts::fact_index.point_pair_lines[q].layers[0].line, d_e);
-  ASSERT_EQ(facts::find_in_point_pair_lines(1, 3, q, 0), -1);  // A and D
-  EXPECT_EQ(facts::fact_index.point_pair_lines[q].layers[0].line, main_line);
-  EXPECT_EQ(facts::fact_index.point_pair_lines[q].layers[0].position2, 3);
+  ASSERT_EQ(find_in_point_pair_lines(3, 4, q, 0), -1);
+  EXPECT_EQ(fact_index.point_pair_lines[q].layers[0].line, d_e);
+  ASSERT_EQ(find_in_point_pair_lines(1, 3, q, 0), -1);  // A and D
+  EXPECT_EQ(fact_index.point_pair_lines[q].layers[0].line, main_line);
+  EXPECT_EQ(fact_index.point_pair_lines[q].layers[0].position2, 3);
 }
 
 TEST_F(DeletePoint, ErasesThePointAndShortensItsLineOnTheBoard) {
@@ -404,9 +404,9 @@ TEST_F(PaintedFigureTest, DeletingALineRecordRenumbersEveryReference) {
   EXPECT_EQ(point_at(6).defining_lines, (std::array<int, 2>{2, 0}));
   EXPECT_EQ(figure_data.selection.highlighted_lines[0], 2);
   int q = 0;
-  ASSERT_EQ(facts::find_in_point_pair_lines(5, 6, q, 0), -1);
-  EXPECT_EQ(facts::fact_index.point_pair_lines[q].layers[0].line, 2);
-  EXPECT_EQ(facts::find_in_point_pair_lines(3, 4, q, 0), 0);
+  ASSERT_EQ(find_in_point_pair_lines(5, 6, q, 0), -1);
+  EXPECT_EQ(fact_index.point_pair_lines[q].layers[0].line, 2);
+  EXPECT_EQ(find_in_point_pair_lines(3, 4, q, 0), 0);
 }
 
 TEST_F(PaintedFigureTest, DeletingACircleRenumbersTheLaterCircles) {

@@ -148,10 +148,10 @@ TEST_F(LineOrder, EveryPairOfALineEntersTheIndex) {
   register_point_pairs_of_line(line);
   EXPECT_EQ(figure::table_counts.point_pair_lines_count, 3);
   int q = 0;
-  ASSERT_EQ(facts::find_in_point_pair_lines(c, a, q, 0), -1);
-  EXPECT_EQ(facts::fact_index.point_pair_lines[q].layers[0].line, line);
-  EXPECT_EQ(facts::fact_index.point_pair_lines[q].layers[0].position1, 1);  // of A
-  EXPECT_EQ(facts::fact_index.point_pair_lines[q].layers[0].position2, 3);  // of C
+  ASSERT_EQ(find_in_point_pair_lines(c, a, q, 0), -1);
+  EXPECT_EQ(fact_index.point_pair_lines[q].layers[0].line, line);
+  EXPECT_EQ(fact_index.point_pair_lines[q].layers[0].position1, 1);  // of A
+  EXPECT_EQ(fact_index.point_pair_lines[q].layers[0].position2, 3);  // of C
 }
 
 TEST_F(LineOrder, IntersectionOfLines) {

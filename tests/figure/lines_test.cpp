@@ -27,7 +27,7 @@ TEST_F(Lines, AddLineOrdersRegistersAndIndexes) {
   EXPECT_TRUE(point_at(a).lines_through.contains(line));
   EXPECT_TRUE(point_at(b).lines_through.contains(line));
   int q = 0;
-  EXPECT_EQ(facts::find_in_point_pair_lines(a, b, q, 0), -1);
+  EXPECT_EQ(find_in_point_pair_lines(a, b, q, 0), -1);
 }
 
 TEST_F(Lines, AddLineRefusals) {

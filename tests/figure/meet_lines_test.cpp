@@ -1,8 +1,8 @@
 // Where the parallel or perpendicular through a point meets another line.
 #include "facts/index/line_judgements.h"
-#include "facts/index/point_pair_lines.h"
 #include "figure/data/registry.h"
 #include "figure/figure.h"
+#include "figure/point_pair_lines.h"
 #include "figure_fixture.h"
 #include "place_printer.h"
 

@@ -13,9 +13,9 @@
 
 #include "app/data/settings.h"
 #include "board/data/tool_state.h"
-#include "facts/index/point_pair_lines.h"
 #include "figure/data/registry.h"
 #include "figure/figure.h"
+#include "figure/point_pair_lines.h"
 #include "figure_fixture.h"
 #include "platform/canvas.h"
 #include "platform/platform_state.h"

@@ -32,7 +32,6 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_groups.h"
 #include "facts/index/circle_quantities.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_candidates.h"
 #include "construct/data/goal_registry.h"
@@ -42,6 +41,7 @@
 #include "facts/tables2/isosceles_triangles.h"
 #include "facts/tables2/terms.h"
 #include "figure/arcs.h"
+#include "figure/point_pair_lines.h"
 #include "painted_figure_fixture.h"
 #include "prover/line_vectors.h"
 #include "rules/area_method.h"
@@ -59,7 +59,7 @@ namespace {
 // Everything a level saves, copied whole.
 struct program_image {
   figure_tables figure = figure_data;
-  facts::fact_index_tables index = facts::fact_index;
+  fact_index_tables index = fact_index;
   facts::rule_tables rules = facts::rule_data;
   facts::line_fact_tables line_facts = facts::line_facts;
   facts::angle_relation_tables angle_relation_data = facts::angle_relation_data;
@@ -490,7 +490,7 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   EXPECT_TRUE(figure_data == figure_tables{});
   EXPECT_TRUE(tool_picks == tool_picks_rec{});
   EXPECT_TRUE(polygon_table == polygon_tables{});
-  EXPECT_TRUE(facts::fact_index == facts::fact_index_tables{});
+  EXPECT_TRUE(fact_index == fact_index_tables{});
   EXPECT_TRUE(facts::rule_data == facts::rule_tables{});
   EXPECT_TRUE(construct::construct_data == construct::construct_tables{});
   EXPECT_TRUE(board::tool_state == board::tool_state_rec{});

@@ -9,10 +9,10 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/terms_table.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
 #include "figure/geometry.h"
+#include "figure/point_pair_lines.h"
 #include "figure/points.h"
 
 namespace facts {
@@ -128,7 +128,7 @@ const std::string& pick_value_by_drawn_length(int a, int b, const std::string& t
       if (record <= 0 || record > n) continue;
       const auto& sum = segment_sums_table::live(record);
       const auto& p = sum.points;
-      if (same_pair(a, b, p[2 * slot], p[2 * slot + 1]) == 0) continue;
+      if (figure::same_pair(a, b, p[2 * slot], p[2 * slot + 1]) == 0) continue;
       if (sum.coefficients[0] != "1" || sum.coefficients[1] != "1" || sum.value != v) continue;
       const int other = 1 - slot;
       return drawn_square(p[2 * other], p[2 * other + 1]) < d ? t1 : t2;

@@ -5,12 +5,12 @@
 #include "combine/line_merges.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
-#include "facts/index/figure_predicates.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "figure/circles.h"
 #include "figure/lines.h"
+#include "figure/point_pair_lines.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 
 namespace facts {
 
@@ -80,7 +80,7 @@ int judge_perpendicular(int a, int b, int& record, int& position, int& position1
   l1 = key.lines[0];
   l2 = key.lines[1];
   int in_first = 0, in_second = 0;
-  key.foot = common_point_of_lines(key.lines[0], key.lines[1], in_first, in_second);
+  key.foot = figure::common_point_of_lines(key.lines[0], key.lines[1], in_first, in_second);
   return look_up_line_pair<perpendicular_lines_table>(key, record, position, position1);
 }
 
@@ -149,7 +149,7 @@ std::array<int, 2> touch_positions(int line, int t1, int t2) {
   if (t1 != t2) {
     figure::line_of_two_points(t1, t2, positions[0], positions[1]);
   } else {
-    point_position_on_line(t1, figure::line_at(line), positions[0]);
+    figure::point_position_on_line(t1, figure::line_at(line), positions[0]);
     positions[1] = positions[0];
   }
   return positions;
@@ -169,7 +169,7 @@ int judge_tangent(int line, int t1, int c1, int t2, int c2, tangent_layer_rec& k
       record = i;
       return tangent_known;
     }
-    if (same_pair(stored.circles[0], stored.circles[1], c1, c2)) {
+    if (figure::same_pair(stored.circles[0], stored.circles[1], c1, c2)) {
       record = i;
       return tangent_known;
     }
@@ -197,7 +197,7 @@ int judge_tangent(int line, int t1, int c1, int t2, int c2, tangent_layer_rec& k
   } else if (t1 > 0 || t2 > 0) {
     const int point = t1 > 0 ? t1 : t2;
     key.touch_points[0] = point;
-    point_position_on_line(point, figure::line_at(line), key.touch_positions[0]);
+    figure::point_position_on_line(point, figure::line_at(line), key.touch_positions[0]);
     key.circles[0] = t1 > 0 ? c1 : c2;
   }
   return tangent_not_known;
@@ -211,7 +211,7 @@ int judge_perpendicular_bisector(int a, int b, int c, int d, int& record, int& p
   int pos_a = 0, pos_c = 0;
   key.line = figure::line_of_two_points(a, c, pos_a, pos_c);
   key.foot = b;
-  if (figure::valid_line(key.line)) point_position_on_line(b, figure::line_at(key.line), key.positions[1]);
+  if (figure::valid_line(key.line)) figure::point_position_on_line(b, figure::line_at(key.line), key.positions[1]);
   if (pos_a < pos_c) {
     key.end1 = a;
     key.end2 = c;
@@ -239,7 +239,7 @@ int circle_with_diameter(int a, int b, int c) {
   facts::reason_head_rec given;
   if (!judge_collinear_points(a, b, c, record, position, positions, line, given, p1, p2, p3)) return 0;
   const int circle = figure::find_circle_of_centre_and_point(b, a);
-  return circle > 0 && point_on_circle(c, circle) ? circle : 0;
+  return circle > 0 && figure::point_on_circle(c, circle) ? circle : 0;
 }
 
 }  // namespace facts

@@ -13,7 +13,6 @@
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/sorted_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/merged_line_angles.h"
 #include "facts/index/proportion_judgement.h"
@@ -30,6 +29,7 @@
 #include "facts/tables2/terms.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 
 namespace facts {
 
@@ -284,7 +284,7 @@ void rewrite_parallel_lines(const merge_rec& g) {
     int p1 = 0, p2 = 0;
     // A line parallel to itself, or two lines through one point, are no
     // parallel pair.
-    if (a == b || common_point_of_lines(a, b, p1, p2) != 0) {
+    if (a == b || figure::common_point_of_lines(a, b, p1, p2) != 0) {
       drop<table>(m);
       continue;
     }
@@ -326,7 +326,7 @@ int rewrite_perpendicular_lines(const merge_rec& g) {
     const int known = a == b ? -1 : judge_perpendicular(a, b, record, position, position1, l1, l2);
     if (known && record > 0) {
       int p1 = 0, p2 = 0;
-      const int foot = common_point_of_lines(l1, l2, p1, p2);
+      const int foot = figure::common_point_of_lines(l1, l2, p1, p2);
       settle<table>(m, record, [&](auto& r) {
         r.lines = {l1, l2};
         r.foot = foot;

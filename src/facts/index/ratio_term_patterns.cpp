@@ -1,9 +1,9 @@
 #include "facts/index/ratio_term_patterns.h"
 
 #include "facts/data/equations.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
+#include "figure/point_pair_lines.h"
 
 namespace facts {
 
@@ -57,7 +57,8 @@ int match_ratio_terms_pattern(int equation, ratio_term_pattern_rec& out) {
   }
   const bool ratios = op == '/';
   const auto share = [&](int i, int j) {
-    return !ratios || same_pair(s[i].denominator[0], s[i].denominator[1], s[j].denominator[0], s[j].denominator[1]);
+    return !ratios ||
+           figure::same_pair(s[i].denominator[0], s[i].denominator[1], s[j].denominator[0], s[j].denominator[1]);
   };
   const bool s12 = share(0, 1), s23 = share(1, 2), s13 = share(0, 2);
   out.denominator = {};

@@ -8,11 +8,11 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/convex_order.h"
 #include "facts/index/line_judgements.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "figure/angles.h"
+#include "figure/point_pair_lines.h"
 
 namespace facts {
 
@@ -52,12 +52,12 @@ int chord_class_in_regular_polygon(int a, int b, const regular_polygon_layer_rec
   if (n < 3 || n > 6) return 0;
   for (int i = 0; i < n; ++i)
     for (int step = 1; step <= n / 2; ++step)
-      if (same_pair(a, b, polygon.vertices[i], polygon.vertices[(i + step) % n])) return step;
+      if (figure::same_pair(a, b, polygon.vertices[i], polygon.vertices[(i + step) % n])) return step;
   return 0;
 }
 
 int chord_ratio_in_regular_polygon(int a, int b, int c, int d, int& polygon, int& kind, std::string& text) {
-  if (same_pair(a, b, c, d)) {
+  if (figure::same_pair(a, b, c, d)) {
     text = "1";
     return 0;
   }

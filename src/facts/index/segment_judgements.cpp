@@ -10,9 +10,9 @@
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/line_judgements.h"
-#include "facts/index/point_pair_lines.h"
 #include "figure/fractions.h"
 #include "figure/lines.h"
+#include "figure/point_pair_lines.h"
 
 namespace facts {
 
@@ -185,7 +185,7 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
                          int& length1, int& length2, int& kind, facts::reason_head_rec& reason) {
   key = {};
   record = length1 = length2 = kind = 0;
-  if (same_pair(a, b, c, d)) return -1;
+  if (figure::same_pair(a, b, c, d)) return -1;
   const bool test_only = position == position_test_only;
   segment_pair_rec pair;
   int code = 0, premise_flag = 0;

@@ -9,8 +9,8 @@
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/segment_sum_judgement.h"
+#include "figure/point_pair_lines.h"
 
 namespace facts {
 
@@ -116,7 +116,7 @@ int eliminate_known_segment(segment_relation_layer_rec& relation, int index, int
 
 int segment_has_known_relation(int a, int b) {
   const auto& t = figure::table_counts;
-  const auto pair_in = [a, b](int p, int q) { return same_pair(a, b, p, q) != 0; };
+  const auto pair_in = [a, b](int p, int q) { return figure::same_pair(a, b, p, q) != 0; };
   for (int r = 1; r <= t.segment_lengths_count; ++r) {
     const auto& p = segment_lengths_table::live(r).points;
     if (pair_in(p[0], p[1])) return -1;

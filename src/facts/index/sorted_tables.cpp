@@ -8,7 +8,7 @@
 #include "facts/data/fact_tables.h"
 #include "facts/data/reason_records.h"
 #include "facts/index/angle_index.h"
-#include "facts/index/point_pair_lines.h"
+#include "figure/point_pair_lines.h"
 
 namespace facts {
 
@@ -30,7 +30,7 @@ const sorted_table_rec* table_to_delete_from(index_selector selector) {
     case index_selector::angle_groups:
       return &angle_group_table;
     case index_selector::point_pair_lines:
-      return &point_pair_line_table;
+      return &figure::point_pair_line_table;
     case index_selector::triangles:
     case index_selector::terms_out:
     case index_selector::terms_in:

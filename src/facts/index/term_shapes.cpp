@@ -5,15 +5,15 @@
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "facts/data/equations.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
+#include "figure/point_pair_lines.h"
 
 namespace facts {
 
 namespace {
 
-bool is_pair(int p, int q, int a, int b) { return a > 0 && b > 0 && same_pair(p, q, a, b) != 0; }
+bool is_pair(int p, int q, int a, int b) { return a > 0 && b > 0 && figure::same_pair(p, q, a, b) != 0; }
 
 }  // namespace
 

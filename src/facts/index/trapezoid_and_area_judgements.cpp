@@ -12,7 +12,6 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
@@ -25,6 +24,7 @@
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/point_pair_lines.h"
 
 namespace facts {
 
@@ -53,7 +53,8 @@ int stored_trapezoid(int quadrilateral, int a, int b, int c, int d, bool isoscel
   for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r) {
     const auto& t = trapezoid(r);
     if (t.quadrilateral != quadrilateral) continue;
-    if (same_pair(t.vertices[0], t.vertices[1], a, b) || same_pair(t.vertices[0], t.vertices[1], c, d)) return r;
+    if (figure::same_pair(t.vertices[0], t.vertices[1], a, b) || figure::same_pair(t.vertices[0], t.vertices[1], c, d))
+      return r;
   }
   return 0;
 }
@@ -258,12 +259,14 @@ int judge_trapezoid(int a, int b, int c, int d, int& record, std::array<int, 4>&
     if (record >= 1) {
       if (class_code > class_isosceles_trapezoid) return yes;
       const auto& t = trapezoid(record);
-      if (same_pair(t.vertices[0], t.vertices[1], a, b) || same_pair(t.vertices[0], t.vertices[1], c, d)) return yes;
+      if (figure::same_pair(t.vertices[0], t.vertices[1], a, b) ||
+          figure::same_pair(t.vertices[0], t.vertices[1], c, d))
+        return yes;
     }
   }
   if (same_way(pa, pb, pc, pd)) return test_only(mode) ? 0 : yes;
   const bool first_side =
-      same_pair(q.vertices[0], q.vertices[1], a, b) || same_pair(q.vertices[0], q.vertices[1], c, d);
+      figure::same_pair(q.vertices[0], q.vertices[1], a, b) || figure::same_pair(q.vertices[0], q.vertices[1], c, d);
   if (!first_side && !test_only(mode)) quadrilateral_at(quadrilateral).shifted = 1;
   vertices = vertices_from_base(quadrilateral_at(quadrilateral), !first_side);
   std::array<int, 4> isosceles_vertices{};

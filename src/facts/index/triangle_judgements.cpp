@@ -10,10 +10,10 @@
 #include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/store_skeleton.h"
-#include "facts/tables1/vertex_codes.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
 #include "figure/self_correspondence.h"
+#include "figure/vertex_codes.h"
 
 namespace facts {
 
@@ -40,7 +40,7 @@ triangle_pair_layer_rec pair_key(int t1, int t2, int code1, int code2) {
     std::swap(code1, code2);
   }
   key.triangles = {t1, t2};
-  key.code = relative_vertex_map(code1, code2);
+  key.code = figure::relative_vertex_map(code1, code2);
   return key;
 }
 
@@ -78,7 +78,7 @@ int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key, int& c
   key.vertices = v;
   for (int naming : {1, 2, 3, -1, -2, -3}) {
     int i0 = 0, i1 = 0, i2 = 0;
-    vertex_map_order(naming, i0, i1, i2);
+    figure::vertex_map_order(naming, i0, i1, i2);
     if (std::array{given[i0], given[i1], given[i2]} != key.vertices) continue;
     code = naming;
     return 1;

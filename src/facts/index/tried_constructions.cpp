@@ -7,12 +7,12 @@
 #include "facts/data/bisection.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_growth.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 
 namespace facts {
 
@@ -183,7 +183,7 @@ bool construction_known(const tried_construction1_rec& key) {
 
 bool on_line(int point, int line) {
   int position = 0;
-  return point_position_on_line(point, figure::line_at(line), position) != 0;
+  return figure::point_position_on_line(point, figure::line_at(line), position) != 0;
 }
 
 bool lines_stand_as(int kind, int line, int other) {
@@ -225,7 +225,7 @@ bool register_line_relation_candidate(int point, int line, int kind, int other, 
     if (kind == tried_parallel && on_line(point, line))
       return register_line_relation_candidate(0, line, tried_perpendicular, other, entry);
     if (tried_through_partner(point, line, kind, other)) return false;
-  } else if (common_point_of_lines(line, other) != 0 || lines_stand_as(tried_parallel, line, other)) {
+  } else if (figure::common_point_of_lines(line, other) != 0 || lines_stand_as(tried_parallel, line, other)) {
     return false;
   }
   return register_key(tried_constructions.tried_constructions1, figure::table_counts.tried_constructions1_count,

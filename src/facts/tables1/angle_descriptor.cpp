@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "facts/index/figure_predicates.h"
 #include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 
 namespace facts {
 
@@ -31,7 +31,7 @@ int straight_angle_value(int a, int b, int c, figure::angle_layer_rec& angle, st
     return 0;
 
   int line = 0, pa = 0, pb = 0, pc = 0;
-  if (points_degenerate(a, b, c, line, pa, pb, pc)) {
+  if (figure::points_degenerate(a, b, c, line, pa, pb, pc)) {
     text = strictly_between(pb, pa, pc) ? "180" : "0";
     return 0;
   }

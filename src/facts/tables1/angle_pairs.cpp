@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "facts/index/figure_predicates.h"
 #include "facts/index/triangle_judgements.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
+#include "figure/predicates.h"
 
 namespace facts {
 
@@ -196,7 +196,7 @@ int two_vertices(const angle_layer_rec& a, const angle_layer_rec& b, angle_pair_
     return 0;
   }
   int pa = 0, pb = 0;
-  const int x = common_point_of_lines(a_other, b_other, pa, pb);
+  const int x = figure::common_point_of_lines(a_other, b_other, pa, pb);
   if (x == 0) return 0;
   const int d = angle_of(a.vertex, x, b.vertex);
   if (d == 0) return 0;
@@ -252,8 +252,8 @@ void angle_representatives(int angle, int d, std::vector<triangle_view_rec>& lis
   const auto& first_line = figure::line_at(a.first_line);
   const auto& second_line = figure::line_at(a.second_line);
   int first_vertex = 0, second_vertex = 0;
-  if (!point_position_on_line(a.vertex, first_line, first_vertex) ||
-      !point_position_on_line(a.vertex, second_line, second_vertex))
+  if (!figure::point_position_on_line(a.vertex, first_line, first_vertex) ||
+      !figure::point_position_on_line(a.vertex, second_line, second_vertex))
     return;
   // The points of a ray: after the vertex on a forward ray, before it
   // (nearest first) on a backward one.

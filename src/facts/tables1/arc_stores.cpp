@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "facts/data/premises.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -14,6 +13,7 @@
 #include "figure/arcs.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
@@ -104,7 +104,8 @@ int chords_and_angles(const arc_ends& e1, const arc_ends& e2, const reason_rec& 
     for (int j = 1; j <= on.count; ++j) {
       const int y = on.at(j);
       if (!apart(y)) continue;
-      const long long s1 = angle_sign_at_vertex(e1.p, x, e1.q), s2 = angle_sign_at_vertex(e2.p, y, e2.q);
+      const long long s1 = figure::angle_sign_at_vertex(e1.p, x, e1.q),
+                      s2 = figure::angle_sign_at_vertex(e2.p, y, e2.q);
       if (!((s1 > 0 && s2 > 0) || (s1 < 0 && s2 < 0))) continue;
       const int a1 = angle_at(e1.p, x, e1.q), a2 = angle_at(e2.p, y, e2.q);
       if (a1 <= 0 || a2 <= 0) continue;

@@ -6,7 +6,6 @@
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
@@ -16,6 +15,7 @@
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_texts.h"
 #include "figure/data/table_counts.h"
+#include "figure/point_pair_lines.h"
 
 namespace facts {
 
@@ -109,7 +109,7 @@ segment_store_result add_equal_segments(const equal_segments_operands& segments,
   length_records lengths;
   store_call call;
   call.refuse = [&]() -> store_result {
-    if (a == b || c == d || same_pair(a, b, c, d) != 0) return {result_nothing};
+    if (a == b || c == d || figure::same_pair(a, b, c, d) != 0) return {result_nothing};
     for (int p : {a, b, c, d})
       if (refused_point(p)) return {result_nothing};
     return {go_on};

@@ -6,7 +6,6 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/segment_stores.h"
@@ -15,6 +14,7 @@
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
+#include "figure/predicates.h"
 #include "prover/angle_relation_consequences.h"
 #include "prover/area_relations.h"
 #include "resources/theorem_selection.h"
@@ -60,8 +60,8 @@ int base_twice_the_distance(int base_line, int i, int j, int apex, int a, int b,
   if (perpendicular == 0) return result_nothing;
   facts::add_premise(facts::kind_perpendicular_lines, perpendicular, 0, 0, r.head);
   int on_m_x = 0, on_a = 0, on_m_y = 0, on_b = 0;
-  const int x = common_point_of_lines(m, a, on_m_x, on_a);
-  const int y = common_point_of_lines(m, b, on_m_y, on_b);
+  const int x = figure::common_point_of_lines(m, a, on_m_x, on_a);
+  const int y = figure::common_point_of_lines(m, b, on_m_y, on_b);
   if (x == 0 || y == 0) return result_nothing;
   return add_segment_ratio({q, p, x, y, "2", {j, i, on_m_x, on_m_y}, {base_line, m}}, r, budget).result;
 }

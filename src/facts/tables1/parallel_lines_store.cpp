@@ -6,9 +6,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/arc_stores.h"
@@ -25,7 +23,9 @@
 #include "figure/arcs.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/point_pair_lines.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 #include "prover/angle_relation_consequences.h"
 #include "resources/theorem_selection.h"
 
@@ -190,7 +190,7 @@ int chords_bisected(int record, const reason_rec& reason, int budget, int result
     for (int side = 0; side < 2; ++side) {
       const int chord_line = lines[side], other = lines[1 - side];
       int p = 0, q = 0;
-      if (two_common_points_of_line_and_circle(figure::line_at(chord_line), circle, p, q) < 2) continue;
+      if (figure::two_common_points_of_line_and_circle(figure::line_at(chord_line), circle, p, q) < 2) continue;
       bool stored = false;
       for (int position = perpendiculars.unindexed() + 1; position <= perpendiculars.count() && !stored; ++position) {
         const int f = perpendiculars.sort_slot(position, 0);
@@ -199,7 +199,7 @@ int chords_bisected(int record, const reason_rec& reason, int budget, int result
         for (int end = 0; end < 2; ++end) {
           int at = 0;
           if (fact.lines[1 - end] != other) continue;
-          if (point_position_on_line(circle.centre, figure::line_at(fact.lines[end]), at) == 0) continue;
+          if (figure::point_position_on_line(circle.centre, figure::line_at(fact.lines[end]), at) == 0) continue;
           const reason_rec r =
               with_premise(reason, facts::kind_perpendicular_lines, f, resources::rule_perpendicular_bisector_points);
           result = store_equal_segments(fact.foot, p, fact.foot, q, r, budget);
@@ -328,7 +328,7 @@ int triangles_at_crossings(int record, const reason_rec& reason, int budget, int
   };
   const auto crossing = [](int l1, int l2) {
     int p1 = 0, p2 = 0;
-    return l1 == 0 || l2 == 0 ? 0 : common_point_of_lines(l1, l2, p1, p2);
+    return l1 == 0 || l2 == 0 ? 0 : figure::common_point_of_lines(l1, l2, p1, p2);
   };
   for (int v = 2; v <= lo.count; ++v)
     for (int i = 2; i <= hi.count; ++i)
@@ -399,7 +399,7 @@ int parallels_from_equal_angles(int record, const reason_rec& reason, int budget
     const auto v = figure::angle_at(relation.angle2);
     const std::array<int, 2> u_lines{u.first_line, u.second_line}, v_lines{v.first_line, v.second_line};
     for (int side = 0; side < 2; ++side) {
-      if (!same_pair(lines[0], lines[1], u_lines[side], v_lines[side])) continue;
+      if (!figure::same_pair(lines[0], lines[1], u_lines[side], v_lines[side])) continue;
       reason_rec local = with_premise(reason, facts::kind_angle_relations, r, resources::rule_equal_directed_angles);
       result = add_parallel_lines({u_lines[1 - side], v_lines[1 - side]}, local, budget).result;
       if (result > result_stored || !still_on(record, lines)) return result;
@@ -475,7 +475,7 @@ store_result add_parallel_lines(const parallel_lines_operands& lines, const reas
   // Parallel lines with a common point are one line, not a parallel pair.
   call.before_insert = [&key, &reason]() -> store_result {
     int p1 = 0, p2 = 0;
-    if (common_point_of_lines(key.lines[0], key.lines[1], p1, p2) == 0) return {go_on};
+    if (figure::common_point_of_lines(key.lines[0], key.lines[1], p1, p2) == 0) return {go_on};
     const int merged = combine::merge_lines(key.lines[0], key.lines[1], 0, reason, 0, budget_store_only);
     return {merged > result_stored ? merged : result_nothing};
   };

@@ -1,13 +1,13 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 
 #include "facts/data/line_fact_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 #include "rules/trapezoid_areas.h"
 
 namespace facts {
@@ -118,9 +118,10 @@ bool find_foot_of_perpendicular(int point, int line, int& foot, int& position, i
       if (lines[side] != line) continue;
       const int other = lines[1 - side];
       int on_other = 0;
-      if (!figure::valid_line(other) || point_position_on_line(point, figure::line_at(other), on_other) == 0) continue;
+      if (!figure::valid_line(other) || figure::point_position_on_line(point, figure::line_at(other), on_other) == 0)
+        continue;
       int on_line = 0, unused = 0;
-      const int found = common_point_of_lines(line, other, on_line, unused);
+      const int found = figure::common_point_of_lines(line, other, on_line, unused);
       if (found <= 0) continue;
       foot = found;
       position = on_line;
@@ -160,7 +161,7 @@ store_result add_perpendicular_lines(const perpendicular_lines_operands& lines, 
   call.write = [&key](int record) {
     int in_first = 0, in_second = 0;
     pair(record).lines = key.lines;
-    pair(record).foot = common_point_of_lines(key.lines[0], key.lines[1], in_first, in_second);
+    pair(record).foot = figure::common_point_of_lines(key.lines[0], key.lines[1], in_first, in_second);
     list_each_other(key.lines[0], key.lines[1]);
     complete_distances(record);
   };

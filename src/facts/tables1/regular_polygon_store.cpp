@@ -10,7 +10,6 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -24,6 +23,7 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 
@@ -207,7 +207,7 @@ int square_midlines_and_diagonals(const polygon_steps& s) {
   const int d1 = figure::line_of_two_points(s.v(0), s.v(2), p0, p2);
   const int d2 = figure::line_of_two_points(s.v(1), s.v(3), p1, p3);
   int x1 = 0, x2 = 0;
-  const int x = common_point_of_lines(d1, d2, x1, x2);
+  const int x = figure::common_point_of_lines(d1, d2, x1, x2);
   if (x == 0) return result;
   const reason_rec r = s.with_rule(resources::rule_square_diagonals);
   for (const auto& [a, pa, b, pb, line, px] : {std::array{s.v(0), p0, s.v(2), p2, d1, x1},

@@ -4,4 +4,4 @@
 #include "facts/data/fact_tables.h"
 #include "facts/tables1/angle_descriptor.h"
 #include "facts/tables1/store_skeleton.h"
-#include "facts/tables1/vertex_codes.h"
+#include "figure/vertex_codes.h"

@@ -4,9 +4,7 @@
 
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
@@ -15,6 +13,8 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/point_pair_lines.h"
+#include "figure/predicates.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
@@ -79,7 +79,7 @@ struct tangent_steps {
 
 int common_point(int l1, int l2) {
   int p1 = 0, p2 = 0;
-  return common_point_of_lines(l1, l2, p1, p2);
+  return figure::common_point_of_lines(l1, l2, p1, p2);
 }
 
 // Two tangents of the same circles: equal lengths from their crossing, and
@@ -94,7 +94,7 @@ int pairs_of_tangents(int record, const tangent_steps& s) {
     if (other <= record) continue;
     const tangent_layer_rec p = tangent(other);
     const reason_rec r = s.with(0, other);
-    if (same_pair(c[0], c[1], p.circles[0], p.circles[1])) {
+    if (figure::same_pair(c[0], c[1], p.circles[0], p.circles[1])) {
       const int x = common_point(self.line, p.line);
       if (x == 0) continue;
       if (c[0] == p.circles[0]) {
@@ -112,7 +112,7 @@ int pairs_of_tangents(int record, const tangent_steps& s) {
       const int second_chord = line_through(t[1], p.touch_points[1]);
       STEP(s.parallel(first_chord, second_chord, r));
       int u = 0, v = 0;
-      if (two_common_points_of_circles(c[0], c[1], u, v) != -1) continue;
+      if (figure::two_common_points_of_circles(c[0], c[1], u, v) != -1) continue;
       const int common_chord = line_through(u, v);
       STEP(s.parallel(first_chord, common_chord, r));
       STEP(s.parallel(common_chord, second_chord, r));

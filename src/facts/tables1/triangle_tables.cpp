@@ -3,7 +3,6 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/index/segment_judgements.h"
@@ -17,6 +16,7 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
@@ -149,7 +149,7 @@ void fill_elements(triangle_layer_rec& t) {
       for (int side : {0, 1}) {
         int position = 0;
         const int other = lines[1 - side];
-        if (lines[side] == t.side_lines[k] && point_position_on_line(v[k], figure::line_at(other), position)) {
+        if (lines[side] == t.side_lines[k] && figure::point_position_on_line(v[k], figure::line_at(other), position)) {
           t.altitudes[k] = other;
           t.altitude_facts[k] = f;
           break;
@@ -180,7 +180,7 @@ int incentre_rule_at(triangle_layer_rec& t, int k, int budget) {
   const int k1 = (k + 1) % 3, k2 = (k + 2) % 3;
   int pa = 0, pb = 0;
   if (t.incentre == 0 && t.bisectors[k] != 0 && t.bisectors[k1] != 0)
-    t.incentre = common_point_of_lines(t.bisectors[k], t.bisectors[k1], pa, pb);
+    t.incentre = figure::common_point_of_lines(t.bisectors[k], t.bisectors[k1], pa, pb);
   const int i = t.incentre;
   if (i == 0 || t.bisectors[k2] != 0) return result_nothing;
   const int x = angle_of(v[k], v[k2], i), y = angle_of(v[k1], v[k2], i);
@@ -201,11 +201,11 @@ int centroid_rule_at(triangle_layer_rec& t, int k, int budget) {
   const int k1 = (k + 1) % 3, k2 = (k + 2) % 3;
   int pa = 0, pb = 0;
   if (t.centroid == 0 && t.medians[k] != 0 && t.medians[k1] != 0)
-    t.centroid = common_point_of_lines(t.medians[k], t.medians[k1], pa, pb);
+    t.centroid = figure::common_point_of_lines(t.medians[k], t.medians[k1], pa, pb);
   const int g = t.centroid;
   if (g == 0 || t.side_midpoints[k2] != 0) return result_nothing;
   const int median = figure::line_of_two_points(v[k2], g, pa, pb);
-  int x = common_point_of_lines(median, t.side_lines[k2], pa, pb);
+  int x = figure::common_point_of_lines(median, t.side_lines[k2], pa, pb);
   if (x == 0 || x == v[k] || x == v[k1]) return result_nothing;
   const facts::reason_rec reason =
       reason_of(facts::kind_midpoints, t.side_midpoints[k], t.side_midpoints[k1], resources::rule_centroid);
@@ -234,7 +234,7 @@ int find_centres(triangle_layer_rec& t, int budget) {
     }
     if (resources::rule_selected(resources::rule_orthocentre) && t.orthocentre == 0 && t.altitudes[k] != 0 &&
         t.altitudes[k1] != 0)
-      t.orthocentre = common_point_of_lines(t.altitudes[k], t.altitudes[k1], pa, pb);
+      t.orthocentre = figure::common_point_of_lines(t.altitudes[k], t.altitudes[k1], pa, pb);
   }
   return result;
 }

@@ -10,7 +10,6 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/polygon_vertices.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/reasons.h"
@@ -20,6 +19,7 @@
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
+#include "figure/point_pair_lines.h"
 #include "resources/theorem_selection.h"
 #include "rules/triangle_pairs.h"
 #include "statement/solving.h"
@@ -139,7 +139,7 @@ struct pair_test {
   }
   // A side the two triangles share, or one known equal in both.
   bool side(int p, int q, int r, int s, reason_rec& work) const {
-    return same_pair(p, q, r, s) != 0 || equal_segments_known(p, q, r, s, work);
+    return figure::same_pair(p, q, r, s) != 0 || equal_segments_known(p, q, r, s, work);
   }
   bool side_known(int p, int q, int r, int s) const {
     reason_rec scratch;

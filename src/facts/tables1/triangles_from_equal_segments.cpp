@@ -7,12 +7,12 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
+#include "figure/point_pair_lines.h"
 #include "resources/theorem_selection.h"
 #include "rules/triangle_pairs.h"
 #include "statement/solving.h"
@@ -54,7 +54,7 @@ bool supplementary(int a, int b, bool& same_vertex, facts::reason_head_rec& prem
 
 // A side the two triangles share, or one known equal in both.
 bool side_equal(int p, int q, int r, int s, reason_rec& work) {
-  return same_pair(p, q, r, s) != 0 || equal_segments_known(p, q, r, s, work);
+  return figure::same_pair(p, q, r, s) != 0 || equal_segments_known(p, q, r, s, work);
 }
 
 bool side_known(int p, int q, int r, int s) {
@@ -159,7 +159,7 @@ struct pair_test {
       r = opened;
       if (resources::rule_selected(resources::rule_aas) && equal_at(0, r)) {
         if (holds(r, resources::rule_aas)) return false;
-      } else if (supplementary_at(0) && same_pair(p, y1, q, y2) == 0 && !side_known(p, y1, q, y2)) {
+      } else if (supplementary_at(0) && figure::same_pair(p, y1, q, y2) == 0 && !side_known(p, y1, q, y2)) {
         return correspond(opened, 2, 0, 2, 0);
       }
     }
@@ -168,16 +168,16 @@ struct pair_test {
       reason_rec r = opened;
       if (resources::rule_selected(resources::rule_aas) && equal_at(0, r)) {
         if (holds(r, resources::rule_aas)) return false;
-      } else if (supplementary_at(0) && !same_vertex && same_pair(p, x1, q, x2) == 0) {
+      } else if (supplementary_at(0) && !same_vertex && figure::same_pair(p, x1, q, x2) == 0) {
         return side_known(p, x1, q, x2) ? false : correspond(opened, 1, 0, 1, 0);
       }
     }
     opened = reason;
     if (equal_at(0, opened)) {
       const bool at_x = supplementary_at(1);
-      if (!at_x && supplementary_at(2) && !same_vertex && same_pair(p, x1, q, x2) == 0)
+      if (!at_x && supplementary_at(2) && !same_vertex && figure::same_pair(p, x1, q, x2) == 0)
         return side_known(p, x1, q, x2) ? false : correspond(opened, 1, 2, 0, 1);
-      if (at_x && !same_vertex && same_pair(p, y1, q, y2) == 0)
+      if (at_x && !same_vertex && figure::same_pair(p, y1, q, y2) == 0)
         return side_known(p, y1, q, y2) ? false : correspond(opened, 2, 1, 0, 2);
     }
     return true;

@@ -14,9 +14,7 @@
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_terms.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/regular_polygon_store.h"
@@ -27,6 +25,8 @@
 #include "facts/tables2/quadrilateral_rules.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
+#include "figure/point_pair_lines.h"
+#include "figure/predicates.h"
 #include "resources/theorem_selection.h"
 #include "rules/midpoint_halves.h"
 #include "rules/side_length_rules.h"
@@ -152,7 +152,7 @@ int parallel_through(int line, int v) {
     if (lines[0] != line && lines[1] != line) continue;
     const int other = lines[0] == line ? lines[1] : lines[0];
     int at = 0;
-    if (figure::valid_line(other) && point_position_on_line(v, figure::line_at(other), at) != 0) return fact;
+    if (figure::valid_line(other) && figure::point_position_on_line(v, figure::line_at(other), at) != 0) return fact;
   }
   return 0;
 }
@@ -197,8 +197,8 @@ int hypotenuse_twice_the_height(int p, int q, int v, bool foot_on_pq_first, reas
     const int height_line = lines[0] == base ? lines[1] : lines[0];
     facts::add_premise(facts::kind_perpendicular_lines, fact, 0, 0, work.head);
     int on_height1 = 0, on_base = 0, on_height2 = 0, on_parallel = 0;
-    const int foot = common_point_of_lines(height_line, base, on_height1, on_base);
-    const int top = common_point_of_lines(height_line, parallel_line, on_height2, on_parallel);
+    const int foot = figure::common_point_of_lines(height_line, base, on_height1, on_base);
+    const int top = figure::common_point_of_lines(height_line, parallel_line, on_height2, on_parallel);
     if (foot <= 0 || top <= 0) continue;
     reason_rec copy = work;
     const std::array<int, 4> ends = foot_on_pq_first ? std::array{p, q, foot, top} : std::array{p, q, top, foot};
@@ -215,7 +215,7 @@ int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& posi
                 const std::array<int, 2>& lines, shared_end_rec shared, const reason_rec& reason, int recursion,
                 int budget) {
   const auto [a, b, c, d] = points;
-  if (same_pair(a, b, c, d) != 0) return result_nothing;
+  if (figure::same_pair(a, b, c, d) != 0) return result_nothing;
   if (const int classes = rules::equal_segments_in_parallelograms(a, b, c, d, reason); classes > result_stored)
     return classes;
   std::array<int, 4> p = points;

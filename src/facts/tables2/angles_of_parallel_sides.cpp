@@ -5,12 +5,12 @@
 #include <string>
 
 #include "facts/data/fact_kinds.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
@@ -44,7 +44,7 @@ int apply_parallel_perpendicular_sides_rules(int a, int b, int c, int d, const r
   // The angle at a∩s1 between a and s1 against the one at b∩s2 between b
   // and s2, where s1 and s2 are c and d, then d and c.
   for (const auto& [s1, s2] : {std::array{c, d}, std::array{d, c}}) {
-    const int o1 = common_point_of_lines(a, s1), o2 = common_point_of_lines(b, s2);
+    const int o1 = figure::common_point_of_lines(a, s1), o2 = figure::common_point_of_lines(b, s2);
     if (o1 <= 0 || o2 <= 0) continue;
     for (int ia = 0; ia < 2; ++ia)
       for (int ib = 0; ib < 2; ++ib)

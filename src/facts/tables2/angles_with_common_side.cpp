@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "facts/index/point_pair_lines.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/data/store_protocol.h"
+#include "figure/point_pair_lines.h"
 #include "resources/theorem_list.h"
 #include "rules/trisected_angles.h"
 
@@ -101,7 +101,7 @@ int equate_composed_angles(int code1, int code2, const int (&pair1)[4], const in
 
 int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, int f, int g, int h,
                                    const reason_rec& reason, int budget) {
-  if (c <= 0 || d <= 0 || f <= 0 || g <= 0 || same_pair(c, d, f, g) != 0) return result_nothing;
+  if (c <= 0 || d <= 0 || f <= 0 || g <= 0 || figure::same_pair(c, d, f, g) != 0) return result_nothing;
   reason_rec work = reason;
   work.head.rule = resources::rule_substitution;
   int result = result_nothing;

@@ -10,7 +10,6 @@
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/quadrilateral_name.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/reasons.h"
@@ -29,6 +28,7 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "rules/area_method.h"
@@ -99,7 +99,7 @@ int heights_from_perpendiculars(int record) {
       else if (pair.lines[1] == t.side_lines[k])
         other = pair.lines[0];
       int position = 0;
-      if (other == 0 || point_position_on_line(apex, figure::line_at(other), position) == 0) continue;
+      if (other == 0 || figure::point_position_on_line(apex, figure::line_at(other), position) == 0) continue;
       reason_rec work = area_premise(record, resources::rule_triangle_area);
       facts::add_premise(facts::kind_perpendicular_lines, i, 0, 0, work.head);
       result = store_product_equation(t.vertices[(k + 1) % 3], t.vertices[(k + 2) % 3], apex, pair.foot, twice, work,
@@ -161,8 +161,8 @@ int trapezoids_between_parallels(int record) {
         int b = t.vertices[(k + 1) % 3], c = t.vertices[(k + 2) % 3];
         const figure::line_layer_rec base = figure::line_at(on), far = figure::line_at(across);
         int pb = 0, pc = 0, pa = 0;
-        if (point_position_on_line(b, base, pb) == 0 || point_position_on_line(c, base, pc) == 0 ||
-            point_position_on_line(apex, far, pa) == 0)
+        if (figure::point_position_on_line(b, base, pb) == 0 || figure::point_position_on_line(c, base, pc) == 0 ||
+            figure::point_position_on_line(apex, far, pa) == 0)
           continue;
         if (pb > pc) std::swap(pb, pc);
         for (int position = pb + 1; position < pc; ++position) {

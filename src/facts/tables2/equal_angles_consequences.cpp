@@ -14,7 +14,6 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/index/angle_groups.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -29,6 +28,7 @@
 #include "figure/concyclic_points.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
+#include "figure/predicates.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/circle_rules.h"
@@ -280,10 +280,10 @@ int two_bisected_angles(const configuration& c, const angle_relation_layer_rec& 
   if (!resources::rule_selected(resources::rule_incentre)) return result;
   const int l1 = w1.first_line == w2.second_line ? w1.first_line : w1.second_line;
   const int l2 = r1.second_line == r2.first_line ? r1.second_line : r1.first_line;
-  const int incentre = common_point_of_lines(l1, l2);
+  const int incentre = figure::common_point_of_lines(l1, l2);
   if (incentre <= 0 || t1.first_line != t2.second_line) return result;
   const int v1 = t1.vertex, v2 = t2.vertex;
-  const int v3 = common_point_of_lines(t1.second_line, t2.first_line);
+  const int v3 = figure::common_point_of_lines(t1.second_line, t2.first_line);
   // Only the angles of the triangle V1 V2 V3 itself: their bisectors meet
   // in its incentre.
   if (v3 <= 0 || side_on_ray(v2, v1, t1.first_line, t1.first_forward) != 1 ||
@@ -338,7 +338,7 @@ int forward_of(const angle_layer_rec& a, int role) { return role == 0 ? a.first_
 
 bool on_line(int point, int line) {
   int position = 0;
-  return figure::valid_line(line) && point_position_on_line(point, figure::line_at(line), position) != 0;
+  return figure::valid_line(line) && figure::point_position_on_line(point, figure::line_at(line), position) != 0;
 }
 
 // 7. Equal angles at two vertices with no line in common, one vertex on a
@@ -431,8 +431,8 @@ int concyclic_corners(const angle_layer_rec& w1, const angle_layer_rec& w2, cons
     return result_nothing;
   if (reason.head.premise_count > 0 && reason.head.premises[0].kind == facts::kind_concyclic_points)
     return result_nothing;
-  const int p0 = common_point_of_lines(w1.first_line, w2.first_line);
-  const int p1 = common_point_of_lines(w1.second_line, w2.second_line);
+  const int p0 = figure::common_point_of_lines(w1.first_line, w2.first_line);
+  const int p1 = figure::common_point_of_lines(w1.second_line, w2.second_line);
   for (int p : {p0, p1})
     if (p <= 0 || p == w1.vertex || p == w2.vertex) return result_nothing;
   const int s0 = both_sides(side_on_ray(p0, w1.vertex, w1.first_line, w1.first_forward),

@@ -4,9 +4,9 @@
 
 #include "combine/line_merges.h"
 #include "facts/data/bisection.h"
-#include "facts/index/point_pair_lines.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/point_pair_lines.h"
 
 namespace facts {
 
@@ -17,8 +17,8 @@ void update_line_key_index(int a, int b, int pa, int pb, int line, const facts::
     std::swap(pa, pb);
   }
   int q = 0;
-  if (find_in_point_pair_lines(a, b, q, facts::give_record)) {
-    auto& entry = fact_index.point_pair_lines[q].layers[0];
+  if (figure::find_in_point_pair_lines(a, b, q, facts::give_record)) {
+    auto& entry = figure::fact_index.point_pair_lines[q].layers[0];
     const int old_line = entry.line;
     if (old_line == line) return;
     const bool old_is_shorter =
@@ -33,13 +33,13 @@ void update_line_key_index(int a, int b, int pa, int pb, int line, const facts::
       combine::merge_lines(line, old_line, 0, reason, 0, 0);
     return;
   }
-  point_pair_line_layer_rec entry;
+  figure::point_pair_line_layer_rec entry;
   entry.point1 = a;
   entry.point2 = b;
   entry.position1 = pa;
   entry.position2 = pb;
   entry.line = line;
-  insert_point_pair_line(entry, q);
+  figure::insert_point_pair_line(entry, q);
 }
 
 }  // namespace facts

@@ -1,10 +1,10 @@
 #include "facts/tables2/midpoint_steps.h"
 
-#include "facts/index/figure_predicates.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 
 namespace facts {
 
@@ -18,7 +18,7 @@ known_midpoint stored_midpoint(int p, int q) {
 int store_midpoint_of(int p, int m, int q, const facts::reason_rec& reason, int budget) {
   int pos_p = 0, pos_q = 0, pos_m = 0;
   const int line = figure::line_of_two_points(p, q, pos_p, pos_q);
-  if (line <= 0 || point_position_on_line(m, figure::line_at(line), pos_m) == 0) return result_nothing;
+  if (line <= 0 || figure::point_position_on_line(m, figure::line_at(line), pos_m) == 0) return result_nothing;
   return add_midpoint({p, m, q, pos_p, pos_m, pos_q, line}, reason, budget).result;
 }
 

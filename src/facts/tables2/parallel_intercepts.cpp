@@ -7,12 +7,12 @@
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/tables2/midpoint_steps.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
@@ -24,7 +24,7 @@ using figure::line_through;
 
 bool lies_on(int point, int line) {
   int position = 0;
-  return figure::valid_line(line) && point_position_on_line(point, figure::line_at(line), position) != 0;
+  return figure::valid_line(line) && figure::point_position_on_line(point, figure::line_at(line), position) != 0;
 }
 
 // The other line of the parallel pair `lines`, when `line` is one of them.
@@ -42,7 +42,7 @@ int halve_second_side(int parallel, int l, int g, int x, int y, int budget) {
   if (of_gx.point <= 0 || stored_midpoint(g, y).point > 0 || !lies_on(of_gx.point, l)) return result_nothing;
   int pos_l = 0, pos_gy = 0;
   const int gy = line_through(g, y);
-  const int j = gy > 0 ? common_point_of_lines(l, gy, pos_l, pos_gy) : 0;
+  const int j = gy > 0 ? figure::common_point_of_lines(l, gy, pos_l, pos_gy) : 0;
   if (j <= 0) return result_nothing;
   reason_rec reason;
   facts::add_premise(facts::kind_parallel_lines, parallel, 0, 0, reason.head);
@@ -64,7 +64,7 @@ int triangle_midlines(int parallel, int budget, int& result) {
       for (int k = i + 1; k <= on.count; ++k)
         for (int g = 1; g <= points; ++g) {
           int fact = 0, line = 0;
-          if (find_parallel_line_through_point(g, fact, line) == -1) continue;
+          if (figure::find_parallel_line_through_point(g, fact, line) == -1) continue;
           for (const auto& [x, y] : {std::array{on.at(i), on.at(k)}, std::array{on.at(k), on.at(i)}}) {
             const int r = halve_second_side(parallel, l, g, x, y, budget);
             if (r != result_nothing) result = r;
@@ -98,7 +98,7 @@ int apply_parallel_through_leg_midpoint(int parallel, int a, int b, int c, int d
   facts::add_premise(facts::kind_midpoints, m.fact, 0, 0, reason.head);
   int pos_l = 0, pos_leg = 0;
   const int other_leg = line_through(q1, q2);
-  const int e = other_leg > 0 ? common_point_of_lines(l, other_leg, pos_l, pos_leg) : 0;
+  const int e = other_leg > 0 ? figure::common_point_of_lines(l, other_leg, pos_l, pos_leg) : 0;
   if (e <= 0) return result_nothing;
   return store_midpoint_of(q1, e, q2, reason, budget);
 }

@@ -5,7 +5,6 @@
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/reasons.h"
 #include "facts/index/shortening.h"
@@ -14,6 +13,7 @@
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
+#include "figure/predicates.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
@@ -38,7 +38,7 @@ int consequences(int q, int budget) {
     auto& r = bisector_at(q);
     if (r.foot == 0 && r.perpendicular_fact > 0) {
       const int foot = perpendicular_lines_table::live(r.perpendicular_fact).foot;
-      if (foot > 0 && point_position_on_line(foot, figure::line_at(r.line), r.positions[1]) != 0) r.foot = foot;
+      if (foot > 0 && figure::point_position_on_line(foot, figure::line_at(r.line), r.positions[1]) != 0) r.foot = foot;
     }
     if (r.foot > 0) {
       const store_result midpoint =

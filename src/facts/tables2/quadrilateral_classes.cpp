@@ -8,7 +8,6 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/quadrilateral_name.h"
@@ -20,6 +19,7 @@
 #include "facts/tables2/quadrilateral_rules.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/predicates.h"
 #include "resources/string_table.h"
 #include "rules/quadrilateral_class_properties.h"
 #include "rules/square_consequences.h"
@@ -168,13 +168,13 @@ int rectangle_properties(int record, const reason_rec& reason, int& budget) {
     if (stop(add_equal_segments({s[0], s[1], s[2], s[3]}, reason, budget).result)) return result;
   const int ac = line_through(a, c), bd = line_through(b, d);
   int pos_ac = 0, pos_bd = 0;
-  if (const int o = common_point_of_lines(ac, bd, pos_ac, pos_bd); o > 0) {
+  if (const int o = figure::common_point_of_lines(ac, bd, pos_ac, pos_bd); o > 0) {
     for (const auto& [p, r, line] : {std::tuple{a, c, ac}, std::tuple{b, d, bd}}) {
       int pos_p = 0, pos_o = 0, pos_r = 0;
       const auto& l = figure::line_at(line);
-      point_position_on_line(p, l, pos_p);
-      point_position_on_line(o, l, pos_o);
-      point_position_on_line(r, l, pos_r);
+      figure::point_position_on_line(p, l, pos_p);
+      figure::point_position_on_line(o, l, pos_o);
+      figure::point_position_on_line(r, l, pos_r);
       if (stop(add_midpoint({p, o, r, pos_p, pos_o, pos_r, line}, reason, budget).result)) return result;
     }
   }

@@ -10,13 +10,13 @@
 #include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/data/table_counts.h"
+#include "figure/point_pair_lines.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/trapezoid_areas.h"
@@ -25,8 +25,9 @@ namespace facts {
 
 namespace {
 
-
-bool is_segment(const segment_length_layer_rec& s, int p, int q) { return same_pair(s.points[0], s.points[1], p, q); }
+bool is_segment(const segment_length_layer_rec& s, int p, int q) {
+  return figure::same_pair(s.points[0], s.points[1], p, q);
+}
 
 bool holds_length(const premise_rec& slot, int a) {
   return slot.kind == facts::kind_segment_lengths && slot.record == a;

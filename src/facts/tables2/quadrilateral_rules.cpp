@@ -10,9 +10,7 @@
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
-#include "facts/index/point_pair_lines.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
@@ -33,6 +31,8 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/new_points.h"
+#include "figure/point_pair_lines.h"
+#include "figure/predicates.h"
 #include "prover/area_relations.h"
 #include "resources/theorem_selection.h"
 #include "rules/square_consequences.h"
@@ -66,9 +66,9 @@ int parallel_through_leg_midpoint(int base1, int base2, known_midpoint m, int p,
       other = lines[0];
     if (other <= 0 || !figure::valid_line(other)) continue;
     int at = 0;
-    if (point_position_on_line(m.point, figure::line_at(other), at) == 0) continue;
+    if (figure::point_position_on_line(m.point, figure::line_at(other), at) == 0) continue;
     int pos_l = 0, pos_leg = 0;
-    const int e = common_point_of_lines(other, other_leg, pos_l, pos_leg);
+    const int e = figure::common_point_of_lines(other, other_leg, pos_l, pos_leg);
     if (e <= 0) continue;
     reason_rec work = reason;
     facts::add_premise(facts::kind_parallel_lines, record, 0, 0, work.head);
@@ -131,10 +131,10 @@ int midline_in_figure(int kind, int record, const std::array<int, 4>& v, bool le
   for (int k = 0; k < (legs_only ? 1 : 2); ++k) {
     const auto& s = pairs[k].sides;
     int other1 = 0, other2 = 0;
-    if (same_pair(p, q, s[0], s[1])) {
+    if (figure::same_pair(p, q, s[0], s[1])) {
       other1 = s[2];
       other2 = s[3];
-    } else if (same_pair(p, q, s[2], s[3])) {
+    } else if (figure::same_pair(p, q, s[2], s[3])) {
       other1 = s[0];
       other2 = s[1];
     } else {
@@ -296,9 +296,9 @@ namespace {
 int diagonal_midpoint(int p, int o, int q, int line, const reason_rec& reason, int budget) {
   const auto& l = figure::line_at(line);
   int pos_p = 0, pos_o = 0, pos_q = 0;
-  point_position_on_line(p, l, pos_p);
-  point_position_on_line(o, l, pos_o);
-  point_position_on_line(q, l, pos_q);
+  figure::point_position_on_line(p, l, pos_p);
+  figure::point_position_on_line(o, l, pos_o);
+  figure::point_position_on_line(q, l, pos_q);
   return add_midpoint({p, o, q, pos_p, pos_o, pos_q, line}, reason, budget).result;
 }
 
@@ -310,7 +310,7 @@ int diagonals_halved(int a, int b, int c, int d, int ac, int bd, const reason_re
   reason_rec work = own;
   work.head.rule = resources::rule_parallelogram_diagonals;
   int pos_ac = 0, pos_bd = 0;
-  if (const int o = common_point_of_lines(ac, bd, pos_ac, pos_bd); o > 0) {
+  if (const int o = figure::common_point_of_lines(ac, bd, pos_ac, pos_bd); o > 0) {
     halved = true;
     const int result = diagonal_midpoint(a, o, c, ac, work, budget);
     if (result > result_stored) return result;

@@ -11,7 +11,6 @@
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
-#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/quadrilaterals.h"
@@ -31,6 +30,7 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
+#include "figure/predicates.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "rules/trapezoid_areas.h"
@@ -103,7 +103,7 @@ int isosceles_consequences(const std::array<int, 4>& v, const reason_rec& reason
   if (equal(a, d, b, c, resources::rule_isosceles_trapezoid_definition)) return result;
   if (equal(a, c, b, d, resources::rule_isosceles_trapezoid_diagonals)) return result;
   int pos_ad = 0, pos_bc = 0;
-  if (const int w = common_point_of_lines(line_through(a, d), line_through(b, c), pos_ad, pos_bc); w > 0) {
+  if (const int w = figure::common_point_of_lines(line_through(a, d), line_through(b, c), pos_ad, pos_bc); w > 0) {
     if (equal(a, w, w, b, 0)) return result;
     if (equal(d, w, w, c, 0)) return result;
   }
@@ -246,7 +246,7 @@ namespace {
 // could turn the answer.
 int acute_or_obtuse(int p, int l, int n) {
   const figure::place P = figure::place_of(p), L = figure::place_of(l), N = figure::place_of(n);
-  const double sign = static_cast<double>(angle_sign_at_vertex(p, l, n));
+  const double sign = static_cast<double>(figure::angle_sign_at_vertex(p, l, n));
   // The sign is twice LP.LN; moving each point by up to 0.75 px in x and y
   // moves it by at most about 3 (|LP| + |LN|) + 9.
   const double margin = 3.0 * (std::hypot(P.x - L.x, P.y - L.y) + std::hypot(N.x - L.x, N.y - L.y)) + 9.0;

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "facts/tables1/vertex_codes.h"
+#include "figure/vertex_codes.h"
 
 namespace facts {
 namespace {
@@ -15,7 +15,7 @@ using triple = std::array<int, 3>;
 
 triple row_of(int code) {
   triple p{-1, -1, -1};
-  vertex_map_order(code, p[0], p[1], p[2]);
+  figure::vertex_map_order(code, p[0], p[1], p[2]);
   return p;
 }
 
@@ -38,7 +38,7 @@ TEST(VertexCodes, CompositionOfTwoCodes) {
       {2, 3, 2},  {3, 2, 3},   {2, 1, 3}, {3, 1, 2}, {-2, -3, 2}, {-3, -1, 2},
       {-1, 2, -2}, {-1, -3, 3}, {0, 0, 1}, {1, 0, 0}, {2, 0, 0},   {4, 1, 0},
   };
-  for (const map_case& c : cases) EXPECT_EQ(relative_vertex_map(c.c, c.d), c.code) << c.c << ", " << c.d;
+  for (const map_case& c : cases) EXPECT_EQ(figure::relative_vertex_map(c.c, c.d), c.code) << c.c << ", " << c.d;
 }
 
 TEST(VertexCodes, CodesOfNamedTriangles) {
@@ -46,10 +46,10 @@ TEST(VertexCodes, CodesOfNamedTriangles) {
   EXPECT_EQ(code_of({9, 2, 5}), 3);
   EXPECT_EQ(code_of({1, 2, 3}), 1);
   EXPECT_EQ(code_of({6, 4, 5}), 3);
-  EXPECT_EQ(relative_vertex_map(code_of({1, 2, 3}), code_of({6, 4, 5})), 3);
+  EXPECT_EQ(figure::relative_vertex_map(code_of({1, 2, 3}), code_of({6, 4, 5})), 3);
 
   triple untouched{7, 8, 9};
-  vertex_map_order(0, untouched[0], untouched[1], untouched[2]);
+  figure::vertex_map_order(0, untouched[0], untouched[1], untouched[2]);
   EXPECT_EQ(untouched, (triple{7, 8, 9}));
 }
 
@@ -58,7 +58,7 @@ TEST(VertexCodes, PairCodeGivesTheCorrespondenceOfEveryNaming) {
   do {
     triple second{4, 5, 6};
     do {
-      const int pair = relative_vertex_map(code_of(first), code_of(second));
+      const int pair = figure::relative_vertex_map(code_of(first), code_of(second));
       // Stored vertex j of the second corresponds to stored vertex P[j] of
       // the first, so the inverse row Q pairs stored vertex i of the first
       // with stored vertex Q[i] of the second.

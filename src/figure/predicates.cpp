@@ -1,4 +1,4 @@
-#include "facts/index/figure_predicates.h"
+#include "figure/predicates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +11,9 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 
-namespace facts {
+namespace figure {
 
-int point_position_on_line(int point, const figure::line_layer_rec& line, int& position) {
+int point_position_on_line(int point, const line_layer_rec& line, int& position) {
   const int found = line.points_on.position_of_abs(point);
   if (found == 0) return 0;
   position = found;
@@ -21,14 +21,14 @@ int point_position_on_line(int point, const figure::line_layer_rec& line, int& p
 }
 
 int point_on_circle(int point, int circle) {
-  if (!figure::valid_circle(circle)) return 0;
-  return figure::circle_at(circle).points_on.contains(point) ? -1 : 0;
+  if (!valid_circle(circle)) return 0;
+  return circle_at(circle).points_on.contains(point) ? -1 : 0;
 }
 
 int common_point_of_lines(int a, int b, int& position_a, int& position_b) {
-  if (!figure::valid_line(a) || !figure::valid_line(b)) return 0;
-  const auto& la = figure::line_at(a);
-  const auto& lb = figure::line_at(b);
+  if (!valid_line(a) || !valid_line(b)) return 0;
+  const auto& la = line_at(a);
+  const auto& lb = line_at(b);
   if (la.own_index >= 1 && la.own_index == lb.own_index) return 0;
   for (int i = 1; i <= la.points_on.count; ++i)
     for (int j = 1; j <= lb.points_on.count; ++j) {
@@ -47,16 +47,16 @@ int common_point_of_lines(int a, int b) {
 }
 
 int lines_coincide_on_board(int a, int b) {
-  if (!figure::valid_line(a) || !figure::valid_line(b)) return 0;
-  const auto& la = figure::line_at(a);
-  const auto& lb = figure::line_at(b);
-  if (la.line_kind == figure::line_kind_prover || lb.line_kind == figure::line_kind_prover) return 0;
-  const figure::place a1 = figure::place_of(la.end1), a2 = figure::place_of(la.end2);
+  if (!valid_line(a) || !valid_line(b)) return 0;
+  const auto& la = line_at(a);
+  const auto& lb = line_at(b);
+  if (la.line_kind == line_kind_prover || lb.line_kind == line_kind_prover) return 0;
+  const place a1 = place_of(la.end1), a2 = place_of(la.end2);
   for (int end : {lb.end1, lb.end2}) {
-    const figure::place p = figure::place_of(end);
+    const place p = place_of(end);
     int fx, fy;
     float t;
-    if (!figure::foot_on_segment(a1, a2, p.x, p.y, fx, fy, t, 6)) return 0;
+    if (!foot_on_segment(a1, a2, p.x, p.y, fx, fy, t, 6)) return 0;
   }
   return -1;
 }
@@ -64,35 +64,35 @@ int lines_coincide_on_board(int a, int b) {
 int points_degenerate(int a, int b, int c, int& line, int& position_a, int& position_b,
                       int& position_c) {
   if (a == b || b == c || a == c) return -1;
-  line = figure::line_of_two_points(a, b, position_a, position_b);
-  const int other = figure::line_of_two_points(b, c, position_b, position_c);
+  line = line_of_two_points(a, b, position_a, position_b);
+  const int other = line_of_two_points(b, c, position_b, position_c);
   if (line == other) return -1;
   line = position_a = position_b = position_c = 0;
   return 0;
 }
 
 long long angle_sign_at_vertex(int p, int l, int n) {
-  const figure::place P = figure::place_of(p), L = figure::place_of(l), N = figure::place_of(n);
-  const auto square = [](figure::place u, figure::place v) {
+  const place P = place_of(p), L = place_of(l), N = place_of(n);
+  const auto square = [](place u, place v) {
     const double dx = double(u.x) - v.x, dy = double(u.y) - v.y;
     return dx * dx + dy * dy;
   };
-  return static_cast<long long>(figure::round_even(square(P, L) + square(N, L) - square(P, N)));
+  return static_cast<long long>(round_even(square(P, L) + square(N, L) - square(P, N)));
 }
 
-int point_near_circle(int x, int y, const figure::circle_layer_rec& circle) {
+int point_near_circle(int x, int y, const circle_layer_rec& circle) {
   const double dx = double(x) - circle.cx, dy = double(y) - circle.cy;
-  const int distance = figure::round_even(std::sqrt(dx * dx + dy * dy));
+  const int distance = round_even(std::sqrt(dx * dx + dy * dy));
   return std::abs(distance - circle.radius) < 6 ? -1 : 0;
 }
 
 int perpendicular_foot_coordinates(int x, int y, int a, int b, int c, int mode, int& out_x, int& out_y,
                                    float& ratio) {
-  const figure::place A = figure::place_of(a), B = figure::place_of(b);
+  const place A = place_of(a), B = place_of(b);
   const double dx = double(B.x) - A.x, dy = double(B.y) - A.y;
-  const double s = static_cast<double>(figure::round_even(dx * dx + dy * dy));
+  const double s = static_cast<double>(round_even(dx * dx + dy * dy));
   if (s < 4) return 0;
-  const figure::place C = c == 0 ? A : figure::place_of(c);
+  const place C = c == 0 ? A : place_of(c);
   const double px = double(x) - C.x, py = double(y) - C.y;
   double t, fx, fy;
   if (mode == 0) {
@@ -104,35 +104,35 @@ int perpendicular_foot_coordinates(int x, int y, int a, int b, int c, int mode, 
     fx = C.x + dy * t;
     fy = C.y - dx * t;
   }
-  out_x = figure::round_even(fx);
-  out_y = figure::round_even(fy);
+  out_x = round_even(fx);
+  out_y = round_even(fy);
   ratio = static_cast<float>(t);
   return -1;
 }
 
 int line_in_perpendicular_list(int a, int b) {
-  if (!figure::valid_line(a)) return 0;
-  return figure::line_at(a).perpendiculars.contains(b) ? -1 : 0;
+  if (!valid_line(a)) return 0;
+  return line_at(a).perpendiculars.contains(b) ? -1 : 0;
 }
 
 int find_circle_through_point(int start, int p) {
-  for (int c = std::max(start, 1); c <= figure::table_counts.circles_count; ++c)
-    if (figure::circle_at(c).points_on.contains(p)) return c;
+  for (int c = std::max(start, 1); c <= table_counts.circles_count; ++c)
+    if (circle_at(c).points_on.contains(p)) return c;
   return 0;
 }
 
 int circle_with_centre_through_point(int p, int q) {
-  for (int c = 1; c <= figure::table_counts.circles_count; ++c) {
-    const auto& circle = figure::circle_at(c);
+  for (int c = 1; c <= table_counts.circles_count; ++c) {
+    const auto& circle = circle_at(c);
     if (circle.centre == q && circle.points_on.contains(p)) return c;
   }
   return 0;
 }
 
 int two_common_points_of_circles(int a, int b, int& p, int& q) {
-  if (!figure::valid_circle(a) || !figure::valid_circle(b)) return 0;
-  const auto& first = figure::circle_at(a).points_on;
-  const auto& second = figure::circle_at(b).points_on;
+  if (!valid_circle(a) || !valid_circle(b)) return 0;
+  const auto& first = circle_at(a).points_on;
+  const auto& second = circle_at(b).points_on;
   bool one = false;
   for (int i = 1; i <= first.count; ++i) {
     if (!second.contains(first.at(i))) continue;
@@ -147,7 +147,7 @@ int two_common_points_of_circles(int a, int b, int& p, int& q) {
   return 0;
 }
 
-int two_common_points_of_line_and_circle(const figure::line_layer_rec& line, const figure::circle_layer_rec& circle,
+int two_common_points_of_line_and_circle(const line_layer_rec& line, const circle_layer_rec& circle,
                                          int& r, int& s) {
   r = s = 0;
   int count = 0;
@@ -161,11 +161,11 @@ int two_common_points_of_line_and_circle(const figure::line_layer_rec& line, con
 }
 
 int find_parallel_line_through_point(int p, int& fact, int& line) {
-  for (int i = 1; i <= figure::table_counts.parallel_lines_count; ++i) {
-    const auto& lines = line_facts.parallel_lines[i].layers[figure::live_layer].lines;
+  for (int i = 1; i <= table_counts.parallel_lines_count; ++i) {
+    const auto& lines = facts::line_facts.parallel_lines[i].layers[live_layer].lines;
     for (int l : lines) {
       int position = 0;
-      if (!figure::valid_line(l) || !point_position_on_line(p, figure::line_at(l), position)) continue;
+      if (!valid_line(l) || !point_position_on_line(p, line_at(l), position)) continue;
       fact = i;
       line = l;
       return -1;
@@ -174,4 +174,4 @@ int find_parallel_line_through_point(int p, int& fact, int& line) {
   return 0;
 }
 
-}  // namespace facts
+}  // namespace figure

@@ -6,11 +6,11 @@
 
 #include "figure/data/tables.h"
 
-namespace facts {
+namespace figure {
 
 // -1 and the position (from 1) of the first entry whose absolute value is
 // `point`; 0 with the position left alone when the point is not listed.
-int point_position_on_line(int point, const figure::line_layer_rec& line, int& position);
+int point_position_on_line(int point, const line_layer_rec& line, int& position);
 
 // -1 when circle `circle` lists the point.
 int point_on_circle(int point, int circle);
@@ -49,7 +49,7 @@ int two_common_points_of_circles(int a, int b, int& p, int& q);
 
 // How many points (up to 2) the line and the circle both list, the first
 // in r and the second in s (0 where none).
-int two_common_points_of_line_and_circle(const figure::line_layer_rec& line, const figure::circle_layer_rec& circle,
+int two_common_points_of_line_and_circle(const line_layer_rec& line, const circle_layer_rec& circle,
                                          int& r, int& s);
 
 // -1 with the first stored parallel-lines fact one of whose lines holds p,
@@ -62,7 +62,7 @@ long long angle_sign_at_vertex(int p, int l, int n);
 
 // -1 when the board position (x, y) lies on the circle's line within 5
 // pixels.
-int point_near_circle(int x, int y, const figure::circle_layer_rec& circle);
+int point_near_circle(int x, int y, const circle_layer_rec& circle);
 
 // The point through C (0: A) along AB (mode 0) or perpendicular to AB (any
 // other mode) nearest to (x, y), with its ratio t along the direction: -1.
@@ -70,4 +70,4 @@ int point_near_circle(int x, int y, const figure::circle_layer_rec& circle);
 int perpendicular_foot_coordinates(int x, int y, int a, int b, int c, int mode, int& out_x, int& out_y,
                                    float& ratio);
 
-}  // namespace facts
+}  // namespace figure

@@ -1,8 +1,8 @@
-#include "facts/tables1/vertex_codes.h"
+#include "figure/vertex_codes.h"
 
 #include <array>
 
-namespace facts {
+namespace figure {
 
 namespace {
 
@@ -46,4 +46,4 @@ int relative_vertex_map(int c, int d) {
   return composition[row][column];
 }
 
-}  // namespace facts
+}  // namespace figure

@@ -1,4 +1,4 @@
-#include "facts/index/point_pair_lines.h"
+#include "figure/point_pair_lines.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,7 +9,7 @@
 #include "figure/lines.h"
 #include "figure/data/table_growth.h"
 
-namespace facts {
+namespace figure {
 
 fact_index_tables fact_index;
 
@@ -22,16 +22,16 @@ point_pair_line_layer_rec& entry_at(int record) {
 // Record named at sorted position `position`.
 int record_at(int position) { return entry_at(position).sort_slot; }
 
-int& pairs_count() { return figure::table_counts.point_pair_lines_count; }
-int& pairs_unindexed() { return figure::unindexed_counts.point_pair_lines_count; }
+int& pairs_count() { return table_counts.point_pair_lines_count; }
+int& pairs_unindexed() { return unindexed_counts.point_pair_lines_count; }
 int& pair_slot(int record, int) { return entry_at(record).sort_slot; }
 int& pair_status(int record) { return entry_at(record).status; }
 int find_pair_record(int record, int, int& q) {
   const auto& e = entry_at(record);
-  return find_in_point_pair_lines(e.point1, e.point2, q, give_position);
+  return find_in_point_pair_lines(e.point1, e.point2, q, facts::give_position);
 }
 int compare_pair_records(int a, int b, int) {
-  return compare_pairs(entry_at(a).point1, entry_at(a).point2, entry_at(b).point1, entry_at(b).point2);
+  return facts::compare_pairs(entry_at(a).point1, entry_at(a).point2, entry_at(b).point1, entry_at(b).point2);
 }
 bool pair_zero_blank() { return fact_index.point_pair_lines[0] == point_pair_line_rec{}; }
 
@@ -69,8 +69,7 @@ void remove_entries_if(Leaves leaves) {
 // leave too; lowering every later point keeps the pairs in their order, and
 // every entry takes its points' present positions on its line (an entry
 // whose line no longer holds both leaves).
-void follow_deletion(const figure::deleted_element& gone) {
-  using figure::element_kind;
+void follow_deletion_of_pairs(const deleted_element& gone) {
   if (gone.kind == element_kind::circle) return;
   if (gone.kind == element_kind::line) {
     remove_point_pair_lines_of_line(gone.number);
@@ -83,8 +82,8 @@ void follow_deletion(const figure::deleted_element& gone) {
     e.point1 = gone.follow(gone.kind, e.point1);
     e.point2 = gone.follow(gone.kind, e.point2);
     e.position1 = e.position2 = 0;
-    if (!figure::valid_line(e.line)) continue;
-    const auto& list = figure::line_at(e.line).points_on;
+    if (!valid_line(e.line)) continue;
+    const auto& list = line_at(e.line).points_on;
     e.position1 = list.position_of(e.point1);
     e.position2 = list.position_of(e.point2);
   }
@@ -98,22 +97,22 @@ int same_pair(int a, int b, int c, int d) {
 }
 
 int find_in_point_pair_lines(int a, int b, int& q, int position_flag) {
-  if (!figure::enters_point_pair_index(a) || !figure::enters_point_pair_index(b)) {
+  if (!enters_point_pair_index(a) || !enters_point_pair_index(b)) {
     int pos_a = 0;
     int pos_b = 0;
-    q = a == b ? 0 : figure::find_figure_line(a, b, pos_a, pos_b);
+    q = a == b ? 0 : find_figure_line(a, b, pos_a, pos_b);
     return q != 0 ? -1 : 0;
   }
   if (a > b) std::swap(a, b);
-  const auto compare = [a, b](int record) { return compare_pairs(a, b, entry_at(record).point1, entry_at(record).point2); };
-  return bisect_sort_column(pairs_count(), pairs_unindexed() + 1, false, record_at, compare, q, position_flag);
+  const auto compare = [a, b](int record) { return facts::compare_pairs(a, b, entry_at(record).point1, entry_at(record).point2); };
+  return facts::bisect_sort_column(pairs_count(), pairs_unindexed() + 1, false, record_at, compare, q, position_flag);
 }
 
 int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after) {
   auto& table = fact_index.point_pair_lines;
   int& n = pairs_count();
-  if (n >= max_table_records) return 0;
-  figure::make_room(table, n + 2, n + 11);
+  if (n >= facts::max_table_records) return 0;
+  make_room(table, n + 2, n + 11);
   ++n;
   const int record = n;
   // The slot in the new record belongs to the sorted order, not to the
@@ -121,7 +120,7 @@ int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after) {
   // level's copy of the record that had this number.
   entry_at(record) = entry;
   entry_at(record).sort_slot = 0;
-  insert_into_sort_column(n, after, record, [](int position) -> int& { return entry_at(position).sort_slot; });
+  facts::insert_into_sort_column(n, after, record, [](int position) -> int& { return entry_at(position).sort_slot; });
   return record;
 }
 
@@ -129,19 +128,19 @@ void remove_point_pair_lines_of_line(int line) {
   remove_entries_if([line](const auto& e) { return e.line == line; });
 }
 
-const sorted_table_rec point_pair_line_table{"point_pair_lines", 1,         1u,         pairs_count,
+const facts::sorted_table_rec point_pair_line_table{"point_pair_lines", 1,         1u,         pairs_count,
                                              pairs_unindexed,    pair_slot, pair_status, find_pair_record,
                                              compare_pair_records, pair_zero_blank};
 
-const bool registered = figure::register_table(
+const bool registered = register_table(
     {"point_pair_lines",
      [](int layer) {
-       figure::save_records(fact_index.point_pair_lines, figure::table_counts.point_pair_lines_count, layer);
+       save_records(fact_index.point_pair_lines, table_counts.point_pair_lines_count, layer);
      },
-     [](int layer, const figure::table_counts_rec& saved) {
-       figure::restore_records(fact_index.point_pair_lines, saved.point_pair_lines_count,
-                               figure::table_counts.point_pair_lines_count, layer);
+     [](int layer, const table_counts_rec& saved) {
+       restore_records(fact_index.point_pair_lines, saved.point_pair_lines_count,
+                               table_counts.point_pair_lines_count, layer);
      },
-     [] { fact_index = fact_index_tables{}; }, follow_deletion, figure::follow_stage::parts});
+     [] { fact_index = fact_index_tables{}; }, follow_deletion_of_pairs, follow_stage::parts});
 
-}  // namespace facts
+}  // namespace figure

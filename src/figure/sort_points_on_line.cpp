@@ -1,15 +1,15 @@
-#include "construct/sort_points_on_line.h"
+#include "figure/sort_points_on_line.h"
 
 #include <utility>
 
 #include "figure/line_order.h"
 #include "figure/points.h"
 
-namespace construct {
+namespace figure {
 
-void sort_points_on_line(figure::line_layer_rec& head) {
-  if (figure::at_far_marker(head.end1) || figure::at_far_marker(head.end2)) return;
-  if (figure::compare_points_on_line(head.end1, head.end2) == -1) {
+void sort_points_on_line(line_layer_rec& head) {
+  if (at_far_marker(head.end1) || at_far_marker(head.end2)) return;
+  if (compare_points_on_line(head.end1, head.end2) == -1) {
     std::swap(head.end1, head.end2);
     head.arrow = -head.arrow;
   }
@@ -22,7 +22,7 @@ void sort_points_on_line(figure::line_layer_rec& head) {
     for (int pass = 0; swapped && pass < list.count; ++pass) {
       swapped = false;
       for (int i = 1; i < list.count; ++i) {
-        if (figure::compare_points_on_line(list.at(i), list.at(i + 1), head.end1, head.end2) == -1) {
+        if (compare_points_on_line(list.at(i), list.at(i + 1), head.end1, head.end2) == -1) {
           const int first = list.at(i);
           list.set(i, list.at(i + 1));
           list.set(i + 1, first);
@@ -35,4 +35,4 @@ void sort_points_on_line(figure::line_layer_rec& head) {
   head.end2 = list.last();
 }
 
-}  // namespace construct
+}  // namespace figure

@@ -5,7 +5,7 @@
 // no code.
 #pragma once
 
-namespace facts {
+namespace figure {
 
 // The row of `code`: stored vertex j is the caller's point p_j. A code
 // outside the six leaves the outputs as they were.
@@ -18,4 +18,4 @@ void vertex_map_order(int code, int& p0, int& p1, int& p2);
 // combination outside the six codes gives 0.
 int relative_vertex_map(int c, int d);
 
-}  // namespace facts
+}  // namespace figure

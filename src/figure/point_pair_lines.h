@@ -10,7 +10,7 @@
 #include "facts/data/sorted_tables.h"
 #include "figure/data/layers.h"
 
-namespace facts {
+namespace figure {
 
 struct point_pair_line_layer_rec {
   int point1 = 0;  // the smaller number
@@ -25,7 +25,7 @@ struct point_pair_line_layer_rec {
 };
 
 struct point_pair_line_rec {
-  std::array<point_pair_line_layer_rec, figure::layer_count> layers{};
+  std::array<point_pair_line_layer_rec, layer_count> layers{};
 
   bool operator==(const point_pair_line_rec&) const = default;
 };
@@ -37,8 +37,8 @@ struct fact_index_tables {
 };
 
 // The one index of the program; its count is
-// figure::table_counts.point_pair_lines_count, its entries out of the index
-// figure::unindexed_counts.point_pair_lines_count.
+// table_counts.point_pair_lines_count, its entries out of the index
+// unindexed_counts.point_pair_lines_count.
 extern fact_index_tables fact_index;
 
 // -1 when the unordered pairs {a, b} and {c, d} are equal, else 0.
@@ -60,6 +60,6 @@ int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after);
 // index stay out.
 void remove_point_pair_lines_of_line(int line);
 
-extern const sorted_table_rec point_pair_line_table;
+extern const facts::sorted_table_rec point_pair_line_table;
 
-}  // namespace facts
+}  // namespace figure
