@@ -16,8 +16,8 @@
 #include "facts/tables1/trig_values.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
+#include "facts/tables2/trig_value_facts.h"
 #include "figure/data/tables.h"
-#include "rules/trig_value_facts.h"
 
 namespace combine {
 
@@ -40,7 +40,7 @@ facts::reason_head_rec one_premise(int kind, int record) {
 // record when there is one, else from the angle's size. Empty when none.
 std::string function_value(int angle, int code, int trig_record) {
   if (trig_record > 0) {
-    const rules::trig_value_layer_rec& r = rules::trig_values_table::live(trig_record);
+    const facts::trig_value_layer_rec& r = facts::trig_values_table::live(trig_record);
     switch (code) {
       case facts::quantity_sine: return r.sine;
       case facts::quantity_cosine: return r.cosine;
@@ -137,7 +137,7 @@ int combine_angle_with_terms(int angle) {
 
 int combine_trig_values_with_terms(int record, int) {
   if (record <= 0) return facts::result_nothing;
-  const int angle = rules::trig_values_table::live(record).angle;
+  const int angle = facts::trig_values_table::live(record).angle;
   const facts::reason_head_rec premises = one_premise(facts::kind_trig_values, record);
   return each_term_of_angle(angle, [&](int term, int slot) {
     return substitute_angle_value_into_term(angle, term, slot, premises, record);

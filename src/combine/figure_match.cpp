@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "combine/area_components.h"
+#include "facts/index/area_components.h"
 #include "figure/lines.h"
 
 namespace combine {
@@ -95,10 +95,10 @@ int match_triangles_on_side(const aligned& a, const aligned& b, figure_match& ma
     match.p = figure_of({b2, a2, a0});
     return lie == 2 ? -1 : lie == 3 ? -2 : 1;
   }
-  const int s1 = orientation(a0, a2, a1), s2 = orientation(b.v[0], b2, b.v[1]);
-  const int q12 = orientation(a2, a0, a1) * orientation(a2, a0, b2);
-  const int q34 = orientation(a2, a1, a0) * orientation(a2, a1, b2);
-  const int q2 = orientation(a2, a0, b2);
+  const int s1 = facts::orientation(a0, a2, a1), s2 = facts::orientation(b.v[0], b2, b.v[1]);
+  const int q12 = facts::orientation(a2, a0, a1) * facts::orientation(a2, a0, b2);
+  const int q34 = facts::orientation(a2, a1, a0) * facts::orientation(a2, a1, b2);
+  const int q2 = facts::orientation(a2, a0, b2);
   if (s1 * s2 < 0) {
     if (q12 > 0 && q34 > 0) {
       match.p = figure_of({a2, a0, b2, a1});
@@ -144,7 +144,7 @@ int match_triangle_quadrilateral(int a0, int a1, int a2, int b2, int b3, figure_
     return -2;
   }
   if (lie == 2) {
-    if (orientation(a0, a2, a1) * orientation(a1, a2, b2) > 0) {
+    if (facts::orientation(a0, a2, a1) * facts::orientation(a1, a2, b2) > 0) {
       match.p = figure_of({a2, b3, a1, b2});
       return -5;
     }
@@ -153,7 +153,7 @@ int match_triangle_quadrilateral(int a0, int a1, int a2, int b2, int b3, figure_
     return -3;
   }
   if (lie == 1) {
-    if (orientation(a1, a2, a0) * orientation(b2, a2, a1) > 0) {
+    if (facts::orientation(a1, a2, a0) * facts::orientation(b2, a2, a1) > 0) {
       match.p = figure_of({a2, b3, b2});
       match.q = figure_of({a1, a2, b2});
       return 2;
@@ -166,8 +166,8 @@ int match_triangle_quadrilateral(int a0, int a1, int a2, int b2, int b3, figure_
 
 // Quadrilaterals that share X3, X0, X1; X2 and Y2 their fourth vertices.
 int match_quadrilaterals_three_vertices(int x3, int x0, int x1, int x2, int y2, figure_match& match) {
-  const int first = orientation(x2, x1, x0) * orientation(y2, x1, x2);
-  const int second = orientation(x2, x3, x0) * orientation(y2, x3, x2);
+  const int first = facts::orientation(x2, x1, x0) * facts::orientation(y2, x1, x2);
+  const int second = facts::orientation(x2, x3, x0) * facts::orientation(y2, x3, x2);
   if (first > 0 && second > 0) {
     match.p = figure_of({x1, x2, y2});
     match.q = figure_of({x3, x2, y2});

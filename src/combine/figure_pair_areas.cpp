@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "arith/plain_operations.h"
-#include "combine/area_components.h"
 #include "combine/figure_match.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/area_components.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/changed_line_relations.h"
 #include "facts/index/quadrilaterals.h"
@@ -92,10 +92,10 @@ int triangle_difference(std::array<int, 3> u, std::array<int, 3> w, const std::s
 
 // True when P0P1P2P3 is a convex quadrilateral in that boundary order.
 bool convex_in_order(const std::array<int, 4>& v) {
-  const int turn = orientation(v[0], v[1], v[2]);
+  const int turn = facts::orientation(v[0], v[1], v[2]);
   if (turn == 0) return false;
   for (int k = 1; k < 4; ++k)
-    if (orientation(v[k], v[(k + 1) % 4], v[(k + 2) % 4]) != turn) return false;
+    if (facts::orientation(v[k], v[(k + 1) % 4], v[(k + 2) % 4]) != turn) return false;
   return true;
 }
 

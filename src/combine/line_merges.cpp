@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "combine/coincidences.h"
 #include "facts/data/bisection.h"
 #include "facts/index/changed_line_relations.h"
+#include "facts/index/coincidences.h"
 #include "facts/index/merged_line_facts.h"
 #include "facts/data/fact_table.h"
+#include "facts/data/line_merging.h"
+#include "facts/index/line_merges.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/reasons.h"
 #include "figure/collinear_points.h"
@@ -24,24 +26,9 @@
 
 namespace combine {
 
-std::vector<line_merge_rec> line_merges(1);
-
 namespace {
 
 constexpr int table_growth = 10;
-
-const bool registered = figure::register_table(
-    {"line_merges", [](int layer) { figure::save_records(line_merges, figure::table_counts.line_merges_count, layer); },
-     [](int layer, const figure::table_counts_rec& saved) {
-       figure::restore_records(line_merges, saved.line_merges_count, figure::table_counts.line_merges_count, layer);
-     },
-     [] { line_merges.assign(1, {}); },
-     [](const figure::deleted_element& gone) {
-       facts::follow_deletion_in_place(line_merges, figure::table_counts.line_merges_count, 0, gone,
-                                       [](line_merge_layer_rec& m, facts::record_walk& walk) {
-                                         for (int* line : {&m.line_low, &m.line_high, &m.merged_line}) walk.line(*line);
-                                       });
-     }});
 
 bool before(int p, int q) { return figure::compare_points_on_line(p, q) == 1; }
 
@@ -236,15 +223,6 @@ void index_pair(int p, int q, int pos_p, int pos_q, int merged) {
 
 }  // namespace
 
-int line_after_merges(int line) {
-  if (line == 0) return 0;
-  for (int i = 1; i <= figure::table_counts.line_merges_count; ++i) {
-    const auto& merge = line_merges[i].layers[figure::live_layer];
-    if (line == merge.line_low || line == merge.line_high) line = merge.merged_line;
-  }
-  return line;
-}
-
 int merge_lines(int a, int b, int /*point*/, const facts::reason_rec& reason, int /*unused*/, int budget) {
   facts::reason_rec r = reason;
   facts::reason_depth(r.head);
@@ -252,7 +230,7 @@ int merge_lines(int a, int b, int /*point*/, const facts::reason_rec& reason, in
 
   int& count = figure::table_counts.line_merges_count;
   for (int w = 1; w <= count; ++w) {
-    const int merged = line_merges[w].layers[figure::live_layer].merged_line;
+    const int merged = facts::line_merges[w].layers[figure::live_layer].merged_line;
     const bool a_in = lies_within(a, merged);
     const bool b_in = lies_within(b, merged);
     if (a_in && b_in) return 0;
@@ -277,10 +255,10 @@ int merge_lines(int a, int b, int /*point*/, const facts::reason_rec& reason, in
   // The merged line holds at most nine points.
   if (points_in_all(a, b) > figure::line_points_capacity) return 0;
 
-  figure::make_room(line_merges, count + 2, count + 1 + table_growth);
+  figure::make_room(facts::line_merges, count + 2, count + 1 + table_growth);
   const int entry = ++count;
-  line_merges[entry] = line_merge_rec{};
-  line_merges[entry].layers[figure::live_layer].reason = r.head;
+  facts::line_merges[entry] = facts::line_merge_rec{};
+  facts::line_merges[entry].layers[figure::live_layer].reason = r.head;
 
   merge_plan plan = plan_merge(a, b);
   // The line through the outer points may be one of the two lines itself:
@@ -299,10 +277,10 @@ int merge_lines(int a, int b, int /*point*/, const facts::reason_rec& reason, in
     // two merged, kept on a record of its own, and the merge is left.
     if (!same_place(plan.asked_p, plan.asked_q)) return 0;
     int record = 0;
-    return find_or_add_coincidence(plan.asked_p, plan.asked_q, record, r);
+    return facts::find_or_add_coincidence(plan.asked_p, plan.asked_q, record, r);
   }
   const int m = plan.merged;
-  auto& log = line_merges[entry].layers[figure::live_layer];
+  auto& log = facts::line_merges[entry].layers[figure::live_layer];
   log.line_low = std::min(plan.a, plan.b);
   log.line_high = std::max(plan.a, plan.b);
   log.merged_line = m;
@@ -348,5 +326,12 @@ int merge_lines(int a, int b, int /*point*/, const facts::reason_rec& reason, in
   }
   return facts::rewrite_angles_for_merged_line(m, plan.reference, r);
 }
+
+namespace {
+
+// The stores and the figure below reach the merge through this entry.
+const bool filled = (facts::line_merging.merge_lines = merge_lines, true);
+
+}  // namespace
 
 }  // namespace combine

@@ -1,38 +1,10 @@
-// The log of line merges: one entry per merge, in the order the merges
-// happened. The line judgements follow every entry, so that a fact about a
-// line merged away names the line that replaced it.
+// Two lines found to be one line become one: the merge is logged in
+// facts::line_merges and every fact on the two is rewritten onto it.
 #pragma once
 
-#include <array>
-#include <vector>
-
 #include "facts/data/reason_records.h"
-#include "figure/data/layers.h"
 
 namespace combine {
-
-struct line_merge_layer_rec {
-  int line_low = 0;  // the smaller of the two lines merged
-  int line_high = 0;
-  int merged_line = 0;
-  facts::reason_head_rec reason;
-
-  bool operator==(const line_merge_layer_rec&) const = default;
-};
-
-struct line_merge_rec {
-  std::array<line_merge_layer_rec, figure::layer_count> layers{};
-  facts::fact_tail_rec tail;
-
-  bool operator==(const line_merge_rec&) const = default;
-};
-
-// Counted by figure::table_counts.line_merges_count.
-extern std::vector<line_merge_rec> line_merges;
-
-// `line` after every merge of the log, in log order, so that chains of
-// merges end at the last replacing line.
-int line_after_merges(int line);
 
 // Lines a and b have proved to be one line. The merge is logged, the line
 // through their outer points becomes the merged line M holding every point

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "arith/plain_operations.h"
+#include "arith/shared_term_elimination.h"
 #include "combine/combination_protocol.h"
 #include "combine/segment_partners.h"
 #include "combine/segment_relation_terms.h"
-#include "combine/shared_term_elimination.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/reasons.h"
-#include "rules/solving_in_x.h"
+#include "facts/tables2/solving_in_x.h"
 
 namespace combine {
 
@@ -55,12 +55,11 @@ int combine_pair(int relation, const places& n, const candidate_rec& c, int budg
   const linear_term_rec v = term_at(older, v_place);
   facts::reason_rec reason = pair_reason(kind_segment_relations, relation, kind_segment_relations, c.record);
   std::array<std::string, 4> left;
-  const bool no_unknown = eliminate_shared_term({x.coefficient, y.coefficient, u.coefficient, "0", fresh.value},
-                                                {term_at(older, c.at[0]).coefficient, c_shared.coefficient, "0",
-                                                 v.coefficient, older.value},
-                                                left);
+  const bool no_unknown = arith::eliminate_shared_term(
+      {x.coefficient, y.coefficient, u.coefficient, "0", fresh.value},
+      {term_at(older, c.at[0]).coefficient, c_shared.coefficient, "0", v.coefficient, older.value}, left);
   solved = !no_unknown;
-  if (solved) return rules::solve_for_x(arith::subtract("x", left[3]), reason.head);
+  if (solved) return facts::solve_for_x(arith::subtract("x", left[3]), reason.head);
   const std::array<linear_term_rec, 3> terms = {linear_term_rec{y.segment, left[0]}, {u.segment, left[1]},
                                                 {v.segment, left[2]}};
   const facts::store_result stored = store_linear_relation(terms, left[3], reason, budget);

@@ -7,15 +7,15 @@
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables2/trig_value_facts.h"
 #include "figure/data/tables.h"
 #include "resources/theorem_list.h"
-#include "rules/trig_value_facts.h"
 #include "rules/trig_values_store.h"
 
 namespace combine {
 
 int combine_trig_values_with_angle_relations(int record) {
-  const rules::trig_value_layer_rec values = rules::trig_values_table::live(record);
+  const facts::trig_value_layer_rec values = facts::trig_values_table::live(record);
   const int angle = values.angle;
   if (angle <= 0 || figure::angle_at(angle).value_relation > 0) return facts::result_nothing;
   facts::reason_rec base;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "combine/line_merges.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/line_merging.h"
 #include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/store_skeleton.h"
@@ -36,7 +36,7 @@ int merge_lines_through(int record, int) {
     if (a == 0 || b == 0 || a == b) continue;
     facts::reason_rec reason;
     facts::add_premise(facts::kind_collinear_points, record, 0, 0, reason.head);
-    const int merged = combine::merge_lines(a, b, 0, reason, 0, facts::budget_store_only);
+    const int merged = facts::line_merging.merge_lines(a, b, 0, reason, 0, facts::budget_store_only);
     if (merged > facts::result_stored) return merged;
     break;
   }

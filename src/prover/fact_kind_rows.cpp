@@ -4,6 +4,7 @@
 #include <array>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/index/quadratic_equations.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/arc_stores.h"
@@ -23,7 +24,9 @@
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/segment_sum_texts.h"
 #include "facts/tables2/segment_texts.h"
+#include "facts/tables2/term_text.h"
 #include "facts/tables2/trapezoid_store.h"
+#include "facts/tables2/trig_value_facts.h"
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
 #include "prover/area_relations.h"
@@ -31,10 +34,7 @@
 #include "prover/fact_text.h"
 #include "prover/goal_check_support.h"
 #include "rules/area_relation_text.h"
-#include "rules/quadratic_equations.h"
 #include "rules/trig_values_store.h"
-#include "rules/term_text.h"
-#include "rules/trig_value_facts.h"
 
 namespace prover {
 

@@ -8,8 +8,8 @@
 #include "arith/plain_operations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
+#include "facts/index/quadratic_equations.h"
 #include "prover/goal_check_support.h"
-#include "rules/quadratic_equations.h"
 
 namespace prover::goal_tests {
 
@@ -28,16 +28,16 @@ int test_quadratic_equation(int goal, int, int) {
     }
     if (roots[i].empty() || unknown_value(roots[i]) || roots[i].find('F') != std::string::npos) return 0;
   }
-  rules::quadratic_equation_layer_rec key;
+  facts::quadratic_equation_layer_rec key;
   key.a = "1";
   key.b = arith::subtract("0", arith::add(roots[0], roots[1], arith::simplified), arith::simplified);
   key.c = arith::multiply(roots[0], roots[1], arith::simplified);
   key.root1 = roots[0];
   key.root2 = roots[1];
   int found = 0;
-  if (rules::quadratic_equations_table::find(key, 0, found, facts::give_record) != 0)
+  if (facts::quadratic_equations_table::find(key, 0, found, facts::give_record) != 0)
     return record_fact_proof(goal, facts::kind_quadratic_equations, found);
-  const int record = file_goal_fact<rules::quadratic_equations_table>(key, premises);
+  const int record = file_goal_fact<facts::quadratic_equations_table>(key, premises);
   return record > 0 ? record_fact_proof(goal, facts::kind_quadratic_equations, record) : 0;
 }
 

@@ -17,9 +17,9 @@
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
+#include "facts/tables2/trig_value_facts.h"
 #include "figure/data/tables.h"
 #include "resources/theorem_selection.h"
-#include "rules/trig_value_facts.h"
 
 namespace rules {
 
@@ -39,7 +39,7 @@ int product_of_sides_from_area(int, const facts::triangle_layer_rec& t, int v, i
   // The sine of the angle's known size, or of its trigonometric values.
   std::string sine;
   if (const int trig = trig_record_at(t, v); trig > 0) {
-    sine = trig_values_table::live(trig).sine;
+    sine = facts::trig_values_table::live(trig).sine;
     facts::add_premise(facts::kind_trig_values, trig, 0, 0, with.reason.head);
   } else {
     const auto& angle = figure::angle_at(t.vertex_angles[v]);

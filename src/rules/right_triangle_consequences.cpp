@@ -21,13 +21,13 @@
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
+#include "facts/tables2/trig_value_facts.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/point_pair_lines.h"
 #include "prover/exact_trig.h"
 #include "prover/triangle_lines_and_centres.h"
 #include "resources/theorem_selection.h"
-#include "rules/trig_value_facts.h"
 #include "rules/trig_values_store.h"
 #include "rules/vertex_positions.h"
 
@@ -111,7 +111,7 @@ bool angle_trig(const facts::triangle_layer_rec& t, int k, reason_rec& reason, t
   const auto& record = figure::angle_at(angle);
   if (record.value.empty()) {
     if (t.angle_trig[k] <= 0) return false;
-    const trig_value_layer_rec& values = trig_values_table::live(t.angle_trig[k]);
+    const facts::trig_value_layer_rec& values = facts::trig_values_table::live(t.angle_trig[k]);
     if (values.tangent.empty() || values.sine.empty() || values.cosine.empty()) return false;
     out = {values.tangent, values.sine, values.cosine};
     facts::merge_premises(values.head, reason.head);

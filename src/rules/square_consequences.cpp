@@ -5,9 +5,9 @@
 #include <string>
 
 #include "arith/plain_operations.h"
-#include "combine/line_merges.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/line_merging.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
@@ -74,7 +74,7 @@ int merge_with_earlier_squares(int record, const reason_rec& reason, int budget)
               std::array{s.at(i + 1) == t.at(k) ? t.at(k) : 0, s.side_line(i + 1), t.side_line(k - 1)},
               std::array{s.at(i + 1) == t.at(k + 1) ? s.at(i + 1) : 0, s.side_line(i + 1), t.side_line(k + 1)}}) {
           if (corner == 0 || mine <= 0 || theirs <= 0 || mine == theirs) continue;
-          result = combine::merge_lines(mine, theirs, corner, work, 0, budget);
+          result = facts::line_merging.merge_lines(mine, theirs, corner, work, 0, budget);
           if (result > result_stored) return result;
         }
       }

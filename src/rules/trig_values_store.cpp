@@ -17,9 +17,9 @@
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables2/trig_value_facts.h"
 #include "figure/data/tables.h"
 #include "figure/predicates.h"
-#include "rules/trig_value_facts.h"
 
 namespace rules {
 
@@ -27,7 +27,7 @@ namespace {
 
 using facts::result_nothing;
 
-trig_value_layer_rec& record_at(int record) { return trig_values_table::live(record); }
+facts::trig_value_layer_rec& record_at(int record) { return facts::trig_values_table::live(record); }
 
 std::string root_of(const std::string& value) {
   int approximate = 0;
@@ -59,9 +59,9 @@ bool drawn_obtuse(int angle) {
 
 // The missing values from the first given in the order sine, cosine,
 // tangent, cotangent.
-void complete(trig_value_layer_rec& r) {
+void complete(facts::trig_value_layer_rec& r) {
   if (!r.sine.empty()) {
-    r.source = trig_source_sine;
+    r.source = facts::trig_source_sine;
     // √(1 − s²) is the cosine of an acute angle only: an obtuse angle keeps
     // its sine alone.
     if (drawn_obtuse(r.angle)) return;
@@ -71,20 +71,20 @@ void complete(trig_value_layer_rec& r) {
     return;
   }
   if (!r.cosine.empty()) {
-    r.source = trig_source_cosine;
+    r.source = facts::trig_source_cosine;
     r.sine = root_of(one_less_square(r.cosine));
     if (r.tangent.empty() && r.cosine != "0") r.tangent = over(r.sine, r.cosine);
     if (r.cotangent.empty() && r.sine != "0") r.cotangent = over(r.cosine, r.sine);
     return;
   }
   if (!r.tangent.empty()) {
-    r.source = trig_source_tangent;
+    r.source = facts::trig_source_tangent;
     if (r.cotangent.empty()) r.cotangent = over("1", r.tangent);
     r.sine = over(r.tangent, root_of(one_more_square(r.tangent)));
     r.cosine = over(r.cotangent, root_of(one_more_square(r.cotangent)));
     return;
   }
-  r.source = trig_source_cotangent;
+  r.source = facts::trig_source_cotangent;
   r.tangent = over("1", r.cotangent);
   r.sine = over(r.tangent, root_of(one_more_square(r.tangent)));
   r.cosine = over(r.cotangent, root_of(one_more_square(r.cotangent)));
@@ -96,7 +96,7 @@ bool right_angle(int angle) { return angle > 0 && figure::angle_at(angle).value 
 // angle at V, the first value given is a ratio of the sides: sine RX : VX,
 // cosine VR : VX, tangent RX : VR, cotangent VR : RX.
 int trig_consequences(int record, const facts::reason_rec& premise, int&) {
-  const trig_value_layer_rec r = record_at(record);
+  const facts::trig_value_layer_rec r = record_at(record);
   if (r.sine == "1") {
     if (figure::angle_at(r.angle).value == "90") return result_nothing;
     return facts::add_angle_value(r.angle, "90", premise, facts::budget_store_only).result;
@@ -116,10 +116,18 @@ int trig_consequences(int record, const facts::reason_rec& premise, int&) {
     const int v = t.vertices[0];
     facts::ratio_operands ratio;
     switch (r.source) {
-      case trig_source_sine: ratio = {right, far, v, far, r.sine}; break;
-      case trig_source_cosine: ratio = {v, right, v, far, r.cosine}; break;
-      case trig_source_tangent: ratio = {right, far, v, right, r.tangent}; break;
-      case trig_source_cotangent: ratio = {v, right, right, far, r.cotangent}; break;
+      case facts::trig_source_sine:
+        ratio = {right, far, v, far, r.sine};
+        break;
+      case facts::trig_source_cosine:
+        ratio = {v, right, v, far, r.cosine};
+        break;
+      case facts::trig_source_tangent:
+        ratio = {right, far, v, right, r.tangent};
+        break;
+      case facts::trig_source_cotangent:
+        ratio = {v, right, right, far, r.cotangent};
+        break;
       default: return result;
     }
     facts::reason_rec reason = premise;
@@ -132,12 +140,12 @@ int trig_consequences(int record, const facts::reason_rec& premise, int&) {
 
 const facts::store_rec store_description = [] {
   facts::store_rec store;
-  store.table = &trig_values_table::kind;
+  store.table = &facts::trig_values_table::kind;
   store.depth_limit = 0;
   store.consequences = facts::consequence_style::single_pass;
   // A second call answers the record the angle has.
   store.known.record_at_store_only = true;
-  store.text = trig_value_text;
+  store.text = facts::trig_value_text;
   // Its own rule, then the terms that hold its functions take the values.
   store.rules[0] = [](int record, const facts::reason_rec& reason, int& budget) {
     const int own = trig_consequences(record, reason, budget);
@@ -159,7 +167,7 @@ const facts::store_rec store_description = [] {
 const facts::store_rec& trig_values_store() { return store_description; }
 
 facts::store_result add_trig_values(const trig_values_operands& values, const facts::reason_rec& reason, int budget) {
-  trig_value_layer_rec key;
+  facts::trig_value_layer_rec key;
   key.angle = values.angle;
   key.sine = values.sine;
   key.cosine = values.cosine;
@@ -177,18 +185,18 @@ facts::store_result add_trig_values(const trig_values_operands& values, const fa
   call.judge = [&key](facts::reason_rec&) {
     facts::judgement_rec judgement;
     int q = 0;
-    if (trig_values_table::find(key, 0, q, facts::give_record) == -1 && q > 0) {
+    if (facts::trig_values_table::find(key, 0, q, facts::give_record) == -1 && q > 0) {
       judgement.verdict = facts::judged::known;
       judgement.found_record = q;
       judgement.found_kind = facts::kind_trig_values;
       return judgement;
     }
-    trig_values_table::find(key, 0, judgement.after[0], facts::give_position);
+    facts::trig_values_table::find(key, 0, judgement.after[0], facts::give_position);
     return judgement;
   };
   call.write = [&key](int record) {
     complete(key);
-    trig_value_layer_rec& r = record_at(record);
+    facts::trig_value_layer_rec& r = record_at(record);
     const facts::reason_head_rec head = r.head;
     r = key;
     r.head = head;

@@ -1,6 +1,6 @@
 // Two triangles on a common side: the figure one is cut into or the two
 // make up together, and the area relations kept over those three figures.
-#include "combine/area_components.h"
+#include "facts/index/area_components.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST_F(AreaComponents, TrianglesOnACommonSideAreRelatedThroughThePieceOrTheUnion
     const area_component_rec u{facts::kind_triangle, triangle(r.u[0], r.u[1], r.u[2])};
     const area_component_rec w{facts::kind_triangle, triangle(r.w[0], r.w[1], r.w[2])};
     area_component_rec first, second, third;
-    const int code = combine_area_components(u, w, first, second, third);
+    const int code = facts::combine_area_components(u, w, first, second, third);
     const std::string label = text(u) + " " + text(w);
     if (r.first.empty()) {
       // Across the common side AB: the union of the two, the older triangle first.

@@ -16,12 +16,12 @@
 #include "facts/index/regular_polygons.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/trig_value_facts.h"
 #include "figure/angles.h"
 #include "figure/concyclic_points.h"
 #include "merge_fixture.h"
 #include "prover/line_vectors.h"
 #include "resources/theorem_list.h"
-#include "rules/trig_value_facts.h"
 #include "rules/trig_values_store.h"
 #include "rules/vector_values.h"
 
@@ -38,7 +38,7 @@ int angle(int p, int q, int r) {
 // The trigonometric record of an angle, 0 when it has none.
 int trig_record_of(int a) {
   for (int r = 1; r <= figure::table_counts.trig_values_count; ++r)
-    if (rules::trig_values_table::live(r).angle == a) return r;
+    if (facts::trig_values_table::live(r).angle == a) return r;
   return 0;
 }
 
@@ -69,9 +69,9 @@ TEST_F(TrigAlongAnglesTest, ANewSineGoesAlongAChainOfEqualAnglesWithTheEqualityA
 
   const int second = trig_record_of(angles[1]);
   ASSERT_GT(second, 0);
-  const auto& values = rules::trig_values_table::live(second);
+  const auto& values = facts::trig_values_table::live(second);
   EXPECT_EQ(values.sine, "1/2");
-  EXPECT_EQ(values.cosine, rules::trig_values_table::live(sine).cosine);
+  EXPECT_EQ(values.cosine, facts::trig_values_table::live(sine).cosine);
   ASSERT_EQ(values.head.premise_count, 2);
   EXPECT_EQ(values.head.premises[0], (premise_rec{facts::kind_angle_relations, first_second}));
   EXPECT_EQ(values.head.premises[1], (premise_rec{facts::kind_trig_values, sine}));
@@ -79,7 +79,7 @@ TEST_F(TrigAlongAnglesTest, ANewSineGoesAlongAChainOfEqualAnglesWithTheEqualityA
 
   const int third = trig_record_of(angles[2]);
   ASSERT_GT(third, 0) << "handed on again by the store of the second";
-  const auto& head = rules::trig_values_table::live(third).head;
+  const auto& head = facts::trig_values_table::live(third).head;
   ASSERT_EQ(head.premise_count, 2);
   EXPECT_EQ(head.premises[0], (premise_rec{facts::kind_angle_relations, second_third}));
   EXPECT_EQ(head.premises[1], (premise_rec{facts::kind_trig_values, second}));

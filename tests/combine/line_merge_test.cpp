@@ -2,8 +2,9 @@
 // points, the flags of the old lines, the point-pair index, the
 // collinearity facts, and the merges that change nothing.
 #include "combine/line_merges.h"
+#include "facts/index/line_merges.h"
 
-#include "combine/coincidences.h"
+#include "facts/index/coincidences.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables2/line_key_index.h"
 #include "figure/collinear_points.h"
@@ -17,7 +18,7 @@ using facts::reason_rec;
 
 int merge(int a, int b) { return merge_lines(a, b, 0, reason_rec{}, 0, 0); }
 
-const line_merge_layer_rec& log_entry(int w) { return line_merges[w].layers[figure::live_layer]; }
+const facts::line_merge_layer_rec& log_entry(int w) { return facts::line_merges[w].layers[figure::live_layer]; }
 
 class LineMergeTest : public MergeTest {
  protected:
@@ -117,12 +118,12 @@ TEST_F(LineMergeTest, OuterPointsApartOnALongerLineAreNeitherMergedNorOnePoint) 
 
 TEST_F(LineMergeTest, ACoincidenceIsRecordedOnceWhicheverPointComesFirst) {
   int first = 0, second = 0;
-  EXPECT_EQ(find_or_add_coincidence(9, 4, first, reason_rec{}), 0);
-  EXPECT_EQ(find_or_add_coincidence(4, 9, second, reason_rec{}), 0);
+  EXPECT_EQ(facts::find_or_add_coincidence(9, 4, first, reason_rec{}), 0);
+  EXPECT_EQ(facts::find_or_add_coincidence(4, 9, second, reason_rec{}), 0);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 1);
   EXPECT_EQ(figure::table_counts.coincidences_count, 1);
-  EXPECT_EQ(coincidences[1].layers[0].pair, (std::array<int, 2>{4, 9}));
+  EXPECT_EQ(facts::coincidences[1].layers[0].pair, (std::array<int, 2>{4, 9}));
 }
 
 TEST_F(LineMergeTest, LinesOfMoreThanNinePointsInAllAreNotMerged) {

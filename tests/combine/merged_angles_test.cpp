@@ -2,6 +2,7 @@
 // two sides and its relations take its size; two equal angles on one side
 // merge their other sides and the angle merged away stands for the other.
 #include "combine/line_merges.h"
+#include "facts/index/line_merges.h"
 
 #include <cstdlib>
 #include <string>
@@ -36,7 +37,7 @@ TEST_F(MergeTest, AStraightAngleMergesItsSidesAndItsRelationsTakeItsSize) {
   facts::add_angle_value(abc, "180", {}, facts::budget_store_only);
 
   ASSERT_EQ(figure::table_counts.line_merges_count, 1);
-  EXPECT_EQ(line_merges[1].layers[0].merged_line, 5);
+  EXPECT_EQ(facts::line_merges[1].layers[0].merged_line, 5);
   EXPECT_EQ(points_of(5), "ABC");
   EXPECT_EQ(facts::angle_relations_table::kind.index.status(1), facts::status_deleted);
   EXPECT_EQ(figure::angle_at(abc).status, facts::status_deleted);
@@ -64,7 +65,7 @@ TEST_F(MergeTest, EqualAnglesOnOneSideMergeTheirOtherSides) {
 
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
   ASSERT_EQ(figure::table_counts.line_merges_count, 1);
-  const auto& entry = line_merges[1].layers[0];
+  const auto& entry = facts::line_merges[1].layers[0];
   EXPECT_EQ(entry.line_low, 1);
   EXPECT_EQ(entry.line_high, 4);
   EXPECT_EQ(entry.merged_line, 2);
@@ -99,7 +100,7 @@ TEST_F(MergeTest, AnAngleWhoseGroupMeetsOneOfTheMergedLineJoinsIt) {
 
   merge_lines(1, abc, 0, facts::reason_rec{}, 0, 0);
 
-  ASSERT_EQ(line_merges[1].layers[0].merged_line, abc);
+  ASSERT_EQ(facts::line_merges[1].layers[0].merged_line, abc);
   EXPECT_EQ(figure::line_at(1).merged, -1);
   const auto& moved = figure::angle_at(ebc);
   EXPECT_NE(moved.status, facts::status_deleted);

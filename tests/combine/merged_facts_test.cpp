@@ -1,6 +1,7 @@
 // Facts on two lines that proved to be one line name the merged line
 // afterwards, in their normal form, each found again by its judgement.
 #include "combine/line_merges.h"
+#include "facts/index/line_merges.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -120,7 +121,7 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
     ASSERT_EQ(table->index.count(), 1) << table->index.name;
 
   EXPECT_LE(merge_lines(ab, bd, 0, given, 0, 0), 1);
-  const int m = line_merges[1].layers[0].merged_line;
+  const int m = facts::line_merges[1].layers[0].merged_line;
   ASSERT_EQ(points_of(m), "ABCD");
 
   // AB = BC meet at B on one line: B halves AC.
@@ -275,7 +276,7 @@ TEST_F(MergedFactsTest, OfTwoFactsThatBecomeOneTheShallowerStays) {
   ASSERT_EQ(facts::parallel_lines_table::live(2).head.depth, 2);
 
   merge_lines(ab, bd, 0, given, 0, 0);
-  const int m = line_merges[1].layers[0].merged_line;
+  const int m = facts::line_merges[1].layers[0].merged_line;
 
   EXPECT_FALSE(live(facts::parallel_lines_table::kind, 2));
   ASSERT_TRUE(live(facts::parallel_lines_table::kind, 1));

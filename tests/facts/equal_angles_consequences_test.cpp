@@ -13,6 +13,7 @@
 #include "facts/index/reasons.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/data/store_protocol.h"
+#include "facts/tables2/trig_value_facts.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "figure/data/table_counts.h"
@@ -21,7 +22,6 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "resources/theorem_list.h"
-#include "rules/trig_value_facts.h"
 #include "rules/trig_values_store.h"
 #include "support/theorem_choice.h"
 
@@ -91,11 +91,11 @@ TEST_F(EqualAnglesConsequencesTest, TheTrigonometricValuesOfOneAngleAreTheOthers
   equal_angles_consequences(0, tsu, qpr, 0, 0, 0, 0, given(), 1);
   int carried = 0;
   for (int n = 1; n <= figure::table_counts.trig_values_count; ++n)
-    if (rules::trig_values_table::live(n).angle == tsu) carried = n;
+    if (trig_values_table::live(n).angle == tsu) carried = n;
   ASSERT_GT(carried, 0);
-  const rules::trig_value_layer_rec& values = rules::trig_values_table::live(carried);
+  const trig_value_layer_rec& values = trig_values_table::live(carried);
   EXPECT_EQ(values.sine, "3/5");
-  EXPECT_EQ(values.cosine, rules::trig_values_table::live(known.record).cosine);
+  EXPECT_EQ(values.cosine, trig_values_table::live(known.record).cosine);
   bool from_known = false;
   for (const auto& premise : values.head.premises)
     from_known = from_known || (premise.kind == facts::kind_trig_values && premise.record == known.record);

@@ -10,7 +10,6 @@
 #include "app/fact_texts.h"
 #include "arith/plain_operations.h"
 #include "auxiliary/aid_state.h"
-#include "combine/equation_elimination.h"
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
@@ -19,14 +18,15 @@
 #include "facts/data/prover_state.h"
 #include "facts/index/equation_judgement.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/quadratic_equations.h"
 #include "facts/index/triangle_judgements.h"
+#include "facts/tables2/equation_check.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/term_builder.h"
 #include "facts/tables2/terms.h"
 #include "figure/angles.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "rules/quadratic_equations.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
@@ -163,8 +163,8 @@ TEST_F(EquationTest, TwoEquationsThatDifferOnlyInXSayWhatXIs) {
   EXPECT_EQ(judge({1, 2, 0, 0}, {"1", "1", "0", "0"}, "x").result, 1);
   EXPECT_EQ(figure::table_counts.equations_count, 1);
   ASSERT_EQ(figure::table_counts.quadratic_equations_count, 1);
-  EXPECT_EQ(rules::quadratic_equations_table::live(1).root1, "5");
-  EXPECT_EQ(rules::quadratic_equations_table::live(1).head.premises[0], (premise_rec{facts::kind_equations, 1}));
+  EXPECT_EQ(quadratic_equations_table::live(1).root1, "5");
+  EXPECT_EQ(quadratic_equations_table::live(1).head.premises[0], (premise_rec{facts::kind_equations, 1}));
 }
 
 TEST_F(EquationTest, AStoredEquationOverSomeOfTheTermsReducesANewOne) {
@@ -175,13 +175,13 @@ TEST_F(EquationTest, AStoredEquationOverSomeOfTheTermsReducesANewOne) {
   fresh.constant = "7";
   equation_layer_rec reduced;
   facts::reason_head_rec reason;
-  EXPECT_EQ(combine::check_equation({1, 2, 0, 0}, fresh, reason, reduced), -1);
+  EXPECT_EQ(check_equation({1, 2, 0, 0}, fresh, reason, reduced), -1);
   EXPECT_EQ(reduced.term_numbers, (std::array{1, 0, 3, 0}));
   EXPECT_EQ(reduced.coefficients, (std::array<std::string, 4>{"1", "0", "1", "0"}));
   EXPECT_EQ(reduced.constant, "2");
   EXPECT_EQ(reason.premises[0], (premise_rec{facts::kind_equations, 1}));
   facts::reason_head_rec none;
-  EXPECT_EQ(combine::check_equation({1, 3, 0, 0}, fresh, none, reduced), 0);
+  EXPECT_EQ(check_equation({1, 3, 0, 0}, fresh, none, reduced), 0);
   EXPECT_EQ(reduced, fresh);
 
   // The judgement reduces first, then judges what is left.
@@ -396,8 +396,8 @@ TEST_F(EquationStoreTest, NumbersInXSayWhatXIs) {
   EXPECT_EQ(add({0, 0, 0, 0}, {"0", "0", "0", "0"}, "x-3", on_a_length), 0);
   EXPECT_EQ(figure::table_counts.equations_count, 0);
   ASSERT_EQ(figure::table_counts.quadratic_equations_count, 1);
-  EXPECT_EQ(rules::quadratic_equations_table::live(1).root1, "3");
-  EXPECT_EQ(rules::quadratic_equations_table::live(1).head.premises[0], (premise_rec{facts::kind_segment_lengths, 1}));
+  EXPECT_EQ(quadratic_equations_table::live(1).root1, "3");
+  EXPECT_EQ(quadratic_equations_table::live(1).head.premises[0], (premise_rec{facts::kind_segment_lengths, 1}));
 }
 
 }  // namespace

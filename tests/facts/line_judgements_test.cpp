@@ -3,9 +3,9 @@
 // the sorted orders sound.
 #include "facts/index/line_judgements.h"
 
-#include "combine/line_merges.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/index/convex_order.h"
+#include "facts/index/line_merges.h"
 #include "figure/circles.h"
 #include "figure/intersections.h"
 #include "judgement_fixture.h"
@@ -26,8 +26,8 @@ class LineJudgementTest : public JudgementTest {
   }
   static void merge(int low, int high, int merged) {
     const int entry = ++figure::table_counts.line_merges_count;
-    combine::line_merges.resize(entry + 1);
-    auto& log = combine::line_merges[entry].layers[0];
+    line_merges.resize(entry + 1);
+    auto& log = line_merges[entry].layers[0];
     log.line_low = low;
     log.line_high = high;
     log.merged_line = merged;

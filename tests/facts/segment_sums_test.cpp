@@ -10,6 +10,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/quadratic_equations.h"
 #include "facts/index/segment_relations.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/index/triangle_judgements.h"
@@ -22,7 +23,6 @@
 #include "figure/line_order.h"
 #include "judgement_fixture.h"
 #include "platform/platform.h"
-#include "rules/quadratic_equations.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
@@ -215,11 +215,10 @@ TEST_F(SegmentSumTest, TwoRelationsThatDifferOnlyInXSayWhatXIs) {
   EXPECT_EQ(figure::table_counts.segment_sums_count, 1);
   EXPECT_EQ(figure::table_counts.segment_relations_count, 1);
   ASSERT_EQ(figure::table_counts.quadratic_equations_count, 2);
-  EXPECT_EQ(rules::quadratic_equations_table::live(1).root1, "10");
-  EXPECT_EQ(rules::quadratic_equations_table::live(1).head.premises[0], (premise_rec{facts::kind_segment_sums, 1}));
-  EXPECT_EQ(rules::quadratic_equations_table::live(2).root1, "6");
-  EXPECT_EQ(rules::quadratic_equations_table::live(2).head.premises[0],
-            (premise_rec{facts::kind_segment_relations, 1}));
+  EXPECT_EQ(quadratic_equations_table::live(1).root1, "10");
+  EXPECT_EQ(quadratic_equations_table::live(1).head.premises[0], (premise_rec{facts::kind_segment_sums, 1}));
+  EXPECT_EQ(quadratic_equations_table::live(2).root1, "6");
+  EXPECT_EQ(quadratic_equations_table::live(2).head.premises[0], (premise_rec{facts::kind_segment_relations, 1}));
   EXPECT_EQ(facts::state.diagnosis, 0);
 }
 

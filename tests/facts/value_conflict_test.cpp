@@ -4,9 +4,9 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
+#include "facts/index/quadratic_equations.h"
 #include "figure/data/table_counts.h"
 #include "resources/theorem_selection.h"
-#include "rules/quadratic_equations.h"
 
 namespace {
 
@@ -38,12 +38,12 @@ TEST(ValueConflict, AnUnknownIsSolvedOnTheStoredFact) {
   EXPECT_EQ(facts::check_value_conflict("3", "2x", facts::kind_segment_lengths, 3, reason, budget), 1);
   EXPECT_EQ(facts::state.diagnosis, 0);
   ASSERT_EQ(figure::table_counts.quadratic_equations_count, 2);
-  const auto& first = rules::quadratic_equations_table::live(1);
+  const auto& first = facts::quadratic_equations_table::live(1);
   EXPECT_EQ(first.root1, "4");
   EXPECT_EQ(first.head.premise_count, 2);
   EXPECT_EQ(first.head.premises[0], (facts::premise_rec{facts::kind_segment_ratios, 2}));
   EXPECT_EQ(first.head.premises[1], (facts::premise_rec{facts::kind_segment_lengths, 3}));
-  EXPECT_EQ(rules::quadratic_equations_table::live(2).root1, "3/2");
+  EXPECT_EQ(facts::quadratic_equations_table::live(2).root1, "3/2");
 }
 
 TEST(ValueConflict, ApproximateComputationTakesNoOffence) {

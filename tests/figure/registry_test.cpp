@@ -18,8 +18,6 @@
 #include "board/data/measure_tables.h"
 #include "board/data/tool_state.h"
 #include "board/dynamic_figure.h"
-#include "combine/coincidences.h"
-#include "combine/line_merges.h"
 #include "construct/data/counts.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
@@ -32,6 +30,9 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_groups.h"
 #include "facts/index/circle_quantities.h"
+#include "facts/index/coincidences.h"
+#include "facts/index/line_merges.h"
+#include "facts/index/quadratic_equations.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_candidates.h"
 #include "construct/data/goal_registry.h"
@@ -40,14 +41,13 @@
 #include "facts/tables1/common_parts.h"
 #include "facts/tables2/isosceles_triangles.h"
 #include "facts/tables2/terms.h"
+#include "facts/tables2/trig_value_facts.h"
 #include "figure/arcs.h"
 #include "figure/point_pair_lines.h"
 #include "painted_figure_fixture.h"
 #include "prover/line_vectors.h"
 #include "rules/area_method.h"
 #include "rules/circumcircle_facts.h"
-#include "rules/quadratic_equations.h"
-#include "rules/trig_value_facts.h"
 #include "rules/trisected_angles.h"
 #include "rules/triangle_pair_records.h"
 #include "rules/vector_values.h"
@@ -70,18 +70,18 @@ struct program_image {
   facts::polygon_fact_tables polygon_facts = facts::polygon_facts;
   facts::area_tables area_data = facts::area_data;
   facts::isosceles_triangle_tables isosceles_triangle_data = facts::isosceles_triangle_data;
-  std::vector<combine::line_merge_rec> line_merges = combine::line_merges;
+  std::vector<facts::line_merge_rec> line_merges = facts::line_merges;
   std::vector<arc_rec> arcs = figure::arcs;
   std::vector<facts::term_rec> terms = facts::terms;
   std::vector<facts::fact_rec<facts::equation_layer_rec>> equations = facts::equations;
   std::vector<facts::fact_rec<facts::equal_arcs_layer_rec>> equal_arcs = facts::equal_arcs;
-  std::vector<facts::fact_rec<rules::quadratic_equation_layer_rec>> quadratic_equations = rules::quadratic_equations;
-  std::vector<combine::coincidence_rec> coincidences = combine::coincidences;
+  std::vector<facts::fact_rec<facts::quadratic_equation_layer_rec>> quadratic_equations = facts::quadratic_equations;
+  std::vector<facts::coincidence_rec> coincidences = facts::coincidences;
   facts::segment_candidate_tables segment_candidates = facts::segment_candidates;
   std::vector<auxiliary::auxiliary_element_rec> auxiliary_elements = auxiliary::auxiliary_element_data.auxiliary_elements;
   facts::common_part_tables common_parts = facts::common_parts;
   facts::circle_quantity_tables circle_quantities = facts::circle_quantities;
-  std::vector<facts::fact_rec<rules::trig_value_layer_rec>> trig_values = rules::trig_values;
+  std::vector<facts::fact_rec<facts::trig_value_layer_rec>> trig_values = facts::trig_values;
   std::vector<facts::fact_rec<rules::vector_value_layer_rec>> vector_values = rules::vector_values;
   std::vector<facts::fact_rec<rules::circumcircle_layer_rec>> circumcircles = rules::circumcircles;
   std::vector<rules::trisected_angle_rec> trisected_angles = rules::trisected_angles;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "arith/subexpressions.h"
+#include "facts/tables2/term_factors.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/registry.h"
-#include "figure/term_factors.h"
 
 namespace figure {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 class TermFactorsTest : public ::testing::Test {
  protected:
   void SetUp() override { reset_for_new_problem(); }
-  static int term(char op, term_factor f1, term_factor f2) {
+  static int term(char op, facts::term_factor f1, facts::term_factor f2) {
     const int t = ++table_counts.terms_count;
     facts::terms.resize(t + 1);
     auto& layer = facts::term_at(t);
@@ -24,8 +24,8 @@ class TermFactorsTest : public ::testing::Test {
     layer.operator_char = op;
     return t;
   }
-  static term_factor segment(int p, int q) { return {p, q}; }
-  static term_factor of_term(int t) { return {t, facts::operand_is_term}; }
+  static facts::term_factor segment(int p, int q) { return {p, q}; }
+  static facts::term_factor of_term(int t) { return {t, facts::operand_is_term}; }
 };
 
 TEST_F(TermFactorsTest, ProductOverQuotientCollectsBothLists) {
@@ -33,18 +33,18 @@ TEST_F(TermFactorsTest, ProductOverQuotientCollectsBothLists) {
   const int product = term('*', segment(1, 2), segment(3, 4));
   const int quotient = term('/', segment(5, 6), segment(7, 8));
   const int whole = term('/', of_term(product), of_term(quotient));
-  std::vector<term_factor> numerator, denominator;
-  EXPECT_EQ(simplify_term_operands(whole, numerator, denominator), 1);
-  EXPECT_EQ(numerator, (std::vector<term_factor>{segment(1, 2), segment(3, 4), segment(7, 8)}));
-  EXPECT_EQ(denominator, (std::vector<term_factor>{segment(5, 6)}));
+  std::vector<facts::term_factor> numerator, denominator;
+  EXPECT_EQ(facts::simplify_term_operands(whole, numerator, denominator), 1);
+  EXPECT_EQ(numerator, (std::vector<facts::term_factor>{segment(1, 2), segment(3, 4), segment(7, 8)}));
+  EXPECT_EQ(denominator, (std::vector<facts::term_factor>{segment(5, 6)}));
 }
 
 TEST_F(TermFactorsTest, PlainOperandsComeBeforeSubTerms) {
   const int single = term('~', segment(1, 2), {});
   const int mixed = term('*', of_term(single), segment(3, 4));
-  std::vector<term_factor> numerator{segment(9, 9)}, denominator;
-  EXPECT_EQ(simplify_term_operands(mixed, numerator, denominator), 1);
-  EXPECT_EQ(numerator, (std::vector<term_factor>{segment(9, 9), segment(3, 4), segment(1, 2)}));  // appended
+  std::vector<facts::term_factor> numerator{segment(9, 9)}, denominator;
+  EXPECT_EQ(facts::simplify_term_operands(mixed, numerator, denominator), 1);
+  EXPECT_EQ(numerator, (std::vector<facts::term_factor>{segment(9, 9), segment(3, 4), segment(1, 2)}));  // appended
   EXPECT_TRUE(denominator.empty());
 }
 
@@ -53,8 +53,8 @@ TEST_F(TermFactorsTest, SumsAndUnknownTermsAreNotFractions) {
   const int over_sum = term('/', segment(5, 6), of_term(sum));
   const int self = term('*', segment(1, 2), of_term(3));  // names itself
   for (int t : {sum, over_sum, self, 0, 99}) {
-    std::vector<term_factor> numerator, denominator;
-    EXPECT_EQ(simplify_term_operands(t, numerator, denominator), 0) << t;
+    std::vector<facts::term_factor> numerator, denominator;
+    EXPECT_EQ(facts::simplify_term_operands(t, numerator, denominator), 0) << t;
   }
   EXPECT_EQ(self, 3);
 }
@@ -64,7 +64,7 @@ TEST(SolveExpressionInX, RootOfXSquaredAway) {
   ASSERT_EQ(root.front(), '[');
   const facts::reason_rec reason;
   std::string result;
-  EXPECT_EQ(solve_expression_in_x(root + "-3", reason, result), 0);
+  EXPECT_EQ(facts::solve_expression_in_x(root + "-3", reason, result), 0);
   EXPECT_EQ(result, "-8+x");
 }
 
@@ -88,7 +88,7 @@ TEST(SolveExpressionInX, TooComplexOrLeftAsItIs) {
   };
   for (const solve_case& c : cases) {
     std::string result = c.result_in;
-    EXPECT_EQ(solve_expression_in_x(c.expression, reason, result), c.result) << c.expression;
+    EXPECT_EQ(facts::solve_expression_in_x(c.expression, reason, result), c.result) << c.expression;
     EXPECT_EQ(result, c.result_out) << c.expression;
   }
 }

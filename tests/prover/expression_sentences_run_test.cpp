@@ -17,6 +17,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/tables2/trig_value_facts.h"
 #include "figure/data/table_counts.h"
 #include "platform/ui.h"
 #include "prover/fact_text.h"
@@ -25,7 +26,6 @@
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
 #include "support/theorem_choice.h"
-#include "rules/trig_value_facts.h"
 #include "facts/tables2/terms.h"
 
 namespace {
@@ -131,7 +131,7 @@ TEST_F(ExpressionSentencesRun, ASineTypedWithItsValueIsStoredForItsAngle) {
   // ∠ABC of Q has the sine 4/5.
   ASSERT_TRUE(stated({{-49, U"$ABC=4/5\r"}, find_ab}));
   ASSERT_EQ(figure::table_counts.trig_values_count, 1);
-  EXPECT_EQ(rules::trig_values_table::live(1).sine, "4/5");
+  EXPECT_EQ(facts::trig_values_table::live(1).sine, "4/5");
 }
 
 TEST_F(ExpressionSentencesRun, AGivenLengthAnswersTheLengthAsked) {

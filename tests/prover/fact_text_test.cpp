@@ -28,6 +28,7 @@
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/terms.h"
 #include "facts/tables2/triangle_perimeter_text.h"
+#include "facts/tables2/trig_value_facts.h"
 #include "figure/collinear_points.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
@@ -37,7 +38,6 @@
 #include "prover/line_vectors.h"
 #include "prover/proof_trace.h"
 #include "resources/theorem_list.h"
-#include "rules/trig_value_facts.h"
 #include "rules/vector_values.h"
 #include "statement/entry_state.h"
 #include "statement/sentences.h"
@@ -560,16 +560,16 @@ TEST_F(FactTextTest, CircleQuantitiesCommonPartsVectorsTrigValuesAndSquares) {
        "△ABC的周长=12", "△ABC的周长=!12~{（已知）"},
       {facts::kind_trig_values,
        [&] {
-         auto& trig = record<rules::trig_values_traits>(1, figure::table_counts.trig_values_count);
+         auto& trig = record<facts::trig_values_traits>(1, figure::table_counts.trig_values_count);
          trig.angle = abc;
          trig.sine = "1/2";
          trig.cosine = "'3/2";
-         trig.source = rules::trig_source_sine;
+         trig.source = facts::trig_source_sine;
        },
        "sin∠CBA=1/2", "sin∠CBA=1/2{（已知）"},
-      {facts::kind_trig_values, [] { rules::trig_values_table::live(1).source = rules::trig_source_cosine; },
+      {facts::kind_trig_values, [] { facts::trig_values_table::live(1).source = facts::trig_source_cosine; },
        "cos∠CBA=√3/2", "cos∠CBA=√3/2{（已知）"},
-      {facts::kind_trig_values, [] { rules::trig_values_table::live(1).source = rules::trig_source_none; }, "∠CBA",
+      {facts::kind_trig_values, [] { facts::trig_values_table::live(1).source = facts::trig_source_none; }, "∠CBA",
        "∠CBA{（已知）"},
       {facts::kind_squares,
        [&] {

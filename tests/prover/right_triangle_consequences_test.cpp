@@ -11,9 +11,9 @@
 #include "facts/rule_selection.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
+#include "facts/tables2/trig_value_facts.h"
 #include "resources/theorem_list.h"
 #include "rules/right_triangle_consequences.h"
-#include "rules/trig_value_facts.h"
 #include "triangle_fixture.h"
 
 namespace prover::testing {
@@ -57,7 +57,7 @@ TEST_F(RightTriangleConsequences, EqualLegsMakeBothAcuteAngles45) {
   // tan B and ctan C are 1, each kept in its angle's slot.
   for (int k : {1, 2}) {
     ASSERT_GT(live().angle_trig[k], 0) << k;
-    const auto& values = rules::trig_values_table::live(live().angle_trig[k]);
+    const auto& values = facts::trig_values_table::live(live().angle_trig[k]);
     EXPECT_EQ(values.tangent, "1") << k;
     EXPECT_EQ(values.cotangent, "1") << k;
   }
@@ -129,8 +129,8 @@ TEST_F(RightTriangleConsequences, TheHypotenuseAndALegGiveTheOtherLegAndTheAcute
     // sin C = cos B = AB : BC, each kept in its angle's slot.
     ASSERT_GT(live().angle_trig[2], 0);
     ASSERT_GT(live().angle_trig[1], 0);
-    EXPECT_EQ(rules::trig_values_table::live(live().angle_trig[2]).sine, "3/5");
-    EXPECT_EQ(rules::trig_values_table::live(live().angle_trig[1]).cosine, "3/5");
+    EXPECT_EQ(facts::trig_values_table::live(live().angle_trig[2]).sine, "3/5");
+    EXPECT_EQ(facts::trig_values_table::live(live().angle_trig[1]).cosine, "3/5");
     // At B the lengths' ratio |BC| : |BA|.
     EXPECT_EQ(live().side_ratio_texts[1], "5/3");
   }

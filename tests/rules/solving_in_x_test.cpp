@@ -11,13 +11,13 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/quadratic_equations.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/area_stores.h"
+#include "facts/tables2/solving_in_x.h"
 #include "figure/data/tables.h"
 #include "platform/ui.h"
-#include "rules/quadratic_equations.h"
-#include "rules/solving_in_x.h"
 #include "support/index_checker.h"
 #include "support/placed_points.h"
 
@@ -26,7 +26,7 @@ namespace {
 
 int solve(const std::string& text, const facts::reason_rec& reason = {}) {
   int number = 0;
-  return solve_for_x(text, number, reason);
+  return facts::solve_for_x(text, number, reason);
 }
 
 TEST(SolvingInX, AnEquationInXIsRecordedWithItsFirstRootAndReported) {
@@ -52,7 +52,7 @@ TEST(SolvingInX, AnEquationInXIsRecordedWithItsFirstRootAndReported) {
     ASSERT_EQ(figure::table_counts.quadratic_equations_count, c.recorded);
     EXPECT_EQ(facts::state.diagnosis, 0);
     if (c.recorded == 0) continue;
-    EXPECT_EQ(quadratic_equations_table::live(1).root1, c.root);
+    EXPECT_EQ(facts::quadratic_equations_table::live(1).root1, c.root);
     EXPECT_NE(platform::status_text(1).find(c.report), std::string::npos) << platform::status_text(1);
   }
 }
@@ -73,17 +73,18 @@ TEST(SolvingInX, AKnownEquationIsNotRecordedTwice) {
   reason.head.premise_count = 1;
   reason.head.premises[0] = {facts::kind_segment_lengths, 1};
   ASSERT_EQ(solve("2x-6", reason), 1);
-  EXPECT_EQ(quadratic_equations_table::live(1).head.premises[0], (facts::premise_rec{facts::kind_segment_lengths, 1}));
+  EXPECT_EQ(facts::quadratic_equations_table::live(1).head.premises[0],
+            (facts::premise_rec{facts::kind_segment_lengths, 1}));
   EXPECT_EQ(solve("2x-6"), 1);
   EXPECT_EQ(figure::table_counts.quadratic_equations_count, 1);
   int number = 3;  // a record given: nothing to do
-  EXPECT_EQ(solve_for_x("x-7", number, {}), 0);
+  EXPECT_EQ(facts::solve_for_x("x-7", number, {}), 0);
   EXPECT_EQ(figure::table_counts.quadratic_equations_count, 1);
 
   // Others in any order are each found again.
   for (const char* text : {"x-9", "3x-1", "xx-4", "x-9", "5x-2", "3x-1"}) solve(text);
   EXPECT_EQ(figure::table_counts.quadratic_equations_count, 5);
-  EXPECT_TRUE(test_support::index_is_sound(quadratic_equations_table::kind.index));
+  EXPECT_TRUE(test_support::index_is_sound(facts::quadratic_equations_table::kind.index));
 }
 
 TEST(SolvingInX, ANumberOtherThanZeroContradictsTheProblem) {
@@ -113,7 +114,7 @@ TEST(SolvingInX, EachFactorOfAProductBeyondTheFirstIsSolved) {
   // caller, which the answer of the second ends. A sum stays whole.
   EXPECT_EQ(solve("x(x-2)"), 1);
   ASSERT_EQ(figure::table_counts.quadratic_equations_count, 1);
-  EXPECT_EQ(quadratic_equations_table::live(1).root1, "2");
+  EXPECT_EQ(facts::quadratic_equations_table::live(1).root1, "2");
 }
 
 TEST(SolvingInX, TheEquationIsWrittenWithItsCoefficientsInShortForm) {
@@ -134,12 +135,12 @@ TEST(SolvingInX, TheEquationIsWrittenWithItsCoefficientsInShortForm) {
       {"", "", "3", "!+3~= 0 ; x = !r~"},
   };
   for (const auto& c : cases) {
-    quadratic_equation_layer_rec layer;
+    facts::quadratic_equation_layer_rec layer;
     layer.a = c.a;
     layer.b = c.b;
     layer.c = c.c;
     layer.root1 = "r";
-    EXPECT_EQ(quadratic_equation_text(layer), c.text);
+    EXPECT_EQ(facts::quadratic_equation_text(layer), c.text);
   }
 }
 

@@ -1,6 +1,6 @@
 // The texts of the prover's terms, as equations and the information base
 // show them.
-#include "rules/term_text.h"
+#include "facts/tables2/term_text.h"
 
 #include <gtest/gtest.h>
 
@@ -46,27 +46,27 @@ TEST_F(TermTextTest, TermsByOperatorAndQuantity) {
       {term({1, facts::quantity_triangle_area}, '/', {2, facts::quantity_triangle_area}), "/"},
       {term({a, b}, '?', {c, d}), ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(term_text(c.t), c.text) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(facts::term_text(c.t), c.text) << c.text;
 }
 
 TEST_F(TermTextTest, APosedValueIsNamedAsPosedADerivedOneIsNot) {
   facts::term_layer_rec t = term({a, b}, '*', {c, d});
   t.value = "x";
-  EXPECT_EQ(term_text(t), "设AB*CD=x");
+  EXPECT_EQ(facts::term_text(t), "设AB*CD=x");
   t.value_premises.premise_count = 1;
   t.value_premises.premises[0] = {facts::kind_segment_lengths, 1};
-  EXPECT_EQ(term_text(t), "AB*CD");
+  EXPECT_EQ(facts::term_text(t), "AB*CD");
   facts::term_layer_rec sum = term({a, b}, '+', {c, d});
   sum.value = "x";
-  EXPECT_EQ(term_text(sum), "(AB+CD)") << "a sum keeps its text";
+  EXPECT_EQ(facts::term_text(sum), "(AB+CD)") << "a sum keeps its text";
 }
 
 TEST_F(TermTextTest, AStoredTermByNumber) {
   facts::terms.resize(2);
   facts::terms[1].layers[0] = term({a, b}, '*', {a, b});
   figure::table_counts.terms_count = 1;
-  EXPECT_EQ(term_text(1), "AB^2");
-  EXPECT_EQ(term_text(2), "") << "no such term";
+  EXPECT_EQ(facts::term_text(1), "AB^2");
+  EXPECT_EQ(facts::term_text(2), "") << "no such term";
 }
 
 }  // namespace

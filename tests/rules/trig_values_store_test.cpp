@@ -18,9 +18,9 @@
 #include "facts/judgement_fixture.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables2/equations_of_terms.h"
+#include "facts/tables2/trig_value_facts.h"
 #include "figure/angles.h"
 #include "rules/term_values.h"
-#include "rules/trig_value_facts.h"
 #include "rules/trig_values_store.h"
 
 namespace rules {
@@ -41,7 +41,7 @@ class TrigValuesStore : public facts::testing::JudgementTest {
     given.head.depth = 1;
     return add_trig_values(values, given, facts::budget_store_only);
   }
-  static const trig_value_layer_rec& record(int r) { return trig_values_table::live(r); }
+  static const facts::trig_value_layer_rec& record(int r) { return facts::trig_values_table::live(r); }
 };
 
 TEST_F(TrigValuesStore, ASineGivesTheOtherValuesOfAnAcuteAngleOnce) {
@@ -52,8 +52,8 @@ TEST_F(TrigValuesStore, ASineGivesTheOtherValuesOfAnAcuteAngleOnce) {
   EXPECT_EQ(record(1).cosine, "'3/2");
   EXPECT_EQ(record(1).tangent, "'3/3");
   EXPECT_EQ(record(1).cotangent, "'3");
-  EXPECT_EQ(record(1).source, trig_source_sine);
-  EXPECT_EQ(trig_value_text(1), "sin∠ABC=1/2");
+  EXPECT_EQ(record(1).source, facts::trig_source_sine);
+  EXPECT_EQ(facts::trig_value_text(1), "sin∠ABC=1/2");
   const facts::store_result again = store({angle, "", "'3/2", "", ""});
   EXPECT_EQ(again.result, 0);
   EXPECT_EQ(again.record, 1);

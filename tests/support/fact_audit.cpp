@@ -18,7 +18,6 @@
 #include "arith/substitution.h"
 #include "auxiliary/snapshot_stack.h"
 #include "auxiliary/trial_log.h"
-#include "combine/coincidences.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
@@ -34,6 +33,7 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_groups.h"
 #include "facts/index/circle_quantities.h"
+#include "facts/index/coincidences.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/reasons.h"
 #include "facts/tables1/arc_stores.h"
@@ -41,6 +41,7 @@
 #include "facts/tables2/angle_relation_text.h"
 #include "facts/tables2/isosceles_triangles.h"
 #include "facts/tables2/terms.h"
+#include "facts/tables2/trig_value_facts.h"
 #include "figure/arcs.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
@@ -48,7 +49,6 @@
 #include "prover/line_vectors.h"
 #include "rules/circumcircle_facts.h"
 #include "rules/trisected_angles.h"
-#include "rules/trig_value_facts.h"
 #include "rules/vector_values.h"
 
 namespace test_support {
@@ -784,7 +784,7 @@ claim sector_area_claim(int r) {
 }
 
 claim trig_claim(int r) {
-  const auto& f = rules::trig_values_table::live(r);
+  const auto& f = facts::trig_values_table::live(r);
   if (!valid_angle(f.angle)) return cannot("no angle");
   claim c;
   const int angle = f.angle;
@@ -1092,7 +1092,7 @@ const std::map<int, kind_claim>& kind_claims() {
          return circle_quantity_claim<circle_circumferences_table>(r, false);
        })},
       {facts::kind_perpendicular_bisectors, claim_of<perpendicular_bisectors_table>(perpendicular_bisector_claim)},
-      {facts::kind_trig_values, claim_of<rules::trig_values_table>(trig_claim)},
+      {facts::kind_trig_values, claim_of<facts::trig_values_table>(trig_claim)},
       {facts::kind_equations, claim_of<equations_table>(equation_claim)},
       {facts::kind_vector_values, claim_of<rules::vector_values_table>(vector_value_claim)},
   };
@@ -1292,7 +1292,7 @@ struct auditor {
   // Points found to be one.
   void coincidences() {
     for (int r = 1; r <= figure::table_counts.coincidences_count; ++r) {
-      const auto& c = combine::coincidences[r].layers[figure::live_layer];
+      const auto& c = facts::coincidences[r].layers[figure::live_layer];
       const int p = c.pair[0], q = c.pair[1];
       const auto text = [p, q] { return figure::point_at(p).name + "=" + figure::point_at(q).name + " (one point)"; };
       judge_claim("coincidences", claim{{[p, q](const geometry& g) { return pixel_measure(g.length(p, q), 0); }}}, text,

@@ -16,11 +16,11 @@
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables2/solving_in_x.h"
 #include "figure/data/tables.h"
 #include "prover/angle_elimination.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
-#include "rules/solving_in_x.h"
 
 namespace facts {
 
@@ -134,7 +134,7 @@ void records_from(const reason_head_rec& head, std::array<int, 3>& records) {
 // other, unless the value holds the unknown x, which it then gives.
 void contradiction(const std::string& value, const reason_head_rec& premises) {
   if (holds(value, 'x')) {
-    rules::solve_for_x(value, premises);
+    solve_for_x(value, premises);
     return;
   }
   if (resources::rule(resources::rule_approximate_computation).selected != 0) return;

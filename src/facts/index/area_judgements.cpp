@@ -4,9 +4,9 @@
 
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
-#include "combine/area_components.h"
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/index/area_components.h"
 #include "facts/index/ratio_transforms.h"
 #include "facts/index/segment_judgements.h"
 
@@ -78,7 +78,7 @@ bool judge_area_relation(const area_component_rec& c1, const area_component_rec&
   // figures keep their components as given.
   auto& k = judgement.components;
   k = {c1, c2, {}};
-  const int code = combine::combine_area_components(c1, c2, k[0], k[1], k[2]);
+  const int code = combine_area_components(c1, c2, k[0], k[1], k[2]);
   const bool swapped = k[1].key() < k[0].key();
   // S(k0) / S(k1) from S(c1) / S(c2).
   const auto normal_value = [code, swapped](std::string ratio) {

@@ -9,17 +9,17 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
+#include "arith/shared_term_elimination.h"
 #include "arith/subexpressions.h"
-#include "combine/equation_elimination.h"
-#include "combine/shared_term_elimination.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/reasons.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/equation_check.h"
 #include "facts/tables2/equation_store.h"
+#include "facts/tables2/solving_in_x.h"
 #include "facts/tables2/terms.h"
-#include "rules/solving_in_x.h"
 
 namespace facts {
 
@@ -122,10 +122,9 @@ int solve_with_stored_equation(int stored, const equation_layer_rec& key, facts:
     return result == 0 ? 1 : result;
   }
   std::array<std::string, 4> left;
-  const bool solved = combine::eliminate_shared_term({k[0], k[1], k[2], k[3], key.constant},
-                                                     {r.coefficients[0], r.coefficients[1], r.coefficients[2],
-                                                      r.coefficients[3], r.constant},
-                                                     left);
+  const bool solved = arith::eliminate_shared_term(
+      {k[0], k[1], k[2], k[3], key.constant},
+      {r.coefficients[0], r.coefficients[1], r.coefficients[2], r.coefficients[3], r.constant}, left);
   int result = 0;
   if (solved) {
     std::array<int, 4> terms{key.term_numbers[1], key.term_numbers[2], key.term_numbers[3], 0};
@@ -134,7 +133,7 @@ int solve_with_stored_equation(int stored, const equation_layer_rec& key, facts:
     result = add_equation({terms, {left[0], left[1], left[2], zero}, left[3]}, premises, budget_store_only).result;
   } else {
     int number = 0;
-    result = rules::solve_for_x(arith::subtract("x", left[3], arith::simplified), number, premises);
+    result = solve_for_x(arith::subtract("x", left[3], arith::simplified), number, premises);
   }
   // Nothing of this equation itself is left to store, whatever the two gave.
   return result == 0 ? 1 : result;
@@ -208,7 +207,7 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
     facts::reason_rec premises;
     premises.head = working;
     int number = 0;
-    const int solved = rules::solve_for_x(c, number, premises);
+    const int solved = solve_for_x(c, number, premises);
     if (solved > 1) return solved;
   }
   bool holds_undefined = undefined(c);
@@ -247,7 +246,7 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
   // from it would make it a statement.
   if (!c.empty()) {
     for (const auto& terms : partial_term_sets(key.term_numbers))
-      if (combine::check_equation(terms, key, reason, reduced) == -1) return reduced_again;
+      if (check_equation(terms, key, reason, reduced) == -1) return reduced_again;
   }
   if (test_only) return 0;
   out.mode = q;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "combine/line_merges.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
+#include "facts/index/line_merges.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "figure/circles.h"
 #include "figure/lines.h"
@@ -52,8 +52,8 @@ long long cross_of_directions(int a, int b) {
 
 int judge_parallel(int a, int b, int& record, int& position, int& position1, int& l1, int& l2) {
   record = 0;
-  a = combine::line_after_merges(a);
-  b = combine::line_after_merges(b);
+  a = line_after_merges(a);
+  b = line_after_merges(b);
   if (a == 0 || b == 0) return 0;
   if (a == b) return -1;
   if (figure::table_counts.parallel_lines_count == 0 && position == position_test_only) return 0;
@@ -67,8 +67,8 @@ int judge_parallel(int a, int b, int& record, int& position, int& position1, int
 int judge_perpendicular(int a, int b, int& record, int& position, int& position1, int& l1, int& l2) {
   if (figure::table_counts.perpendicular_lines_count == 0 && position == position_test_only) return 0;
   record = 0;
-  a = combine::line_after_merges(a);
-  b = combine::line_after_merges(b);
+  a = line_after_merges(a);
+  b = line_after_merges(b);
   if (a == b || a == 0 || b == 0) {
     position = position1 = 0;
     return 0;

@@ -3,7 +3,7 @@
 #include "arith/quadratic.h"
 #include "arith/unknown_equations.h"
 #include "facts/data/bisection.h"
-#include "figure/term_factors.h"
+#include "facts/tables2/term_factors.h"
 
 namespace facts {
 
@@ -14,16 +14,16 @@ const std::string undefined_root = "F";
 
 }  // namespace
 
-int find_quadratic_equation(const std::string& text, rules::quadratic_equation_layer_rec& key, int& number,
-                            int& position, const facts::reason_rec& reason) {
+int find_quadratic_equation(const std::string& text, quadratic_equation_layer_rec& key, int& number, int& position,
+                            const facts::reason_rec& reason) {
   std::string equation = text;
-  const int solved = figure::solve_expression_in_x(text, reason, equation);
+  const int solved = solve_expression_in_x(text, reason, equation);
   if (solved != 0) return solved;
   number = 0;
   if (equation.empty() || equation.find('F') != std::string::npos) return 1;
   if (!arith::quadratic_coefficients_in_x(equation, key.a, key.b, key.c)) return 1;
   int q = 0;
-  if (rules::quadratic_equations_table::find(key, 0, q, give_record) == -1) {
+  if (quadratic_equations_table::find(key, 0, q, give_record) == -1) {
     number = q;
     return 1;
   }

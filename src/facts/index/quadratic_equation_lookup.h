@@ -4,7 +4,7 @@
 #include <string>
 
 #include "facts/data/reason_records.h"
-#include "rules/quadratic_equations.h"
+#include "facts/index/quadratic_equations.h"
 
 namespace facts {
 
@@ -13,7 +13,7 @@ namespace facts {
 // gives no such equation, or when an equal one is stored (`number` its
 // record); 0 for a new one: `number` 0, `position` the place in the sort
 // order it follows, the roots in `key`.
-int find_quadratic_equation(const std::string& text, rules::quadratic_equation_layer_rec& key, int& number,
-                            int& position, const facts::reason_rec& reason);
+int find_quadratic_equation(const std::string& text, quadratic_equation_layer_rec& key, int& number, int& position,
+                            const facts::reason_rec& reason);
 
 }  // namespace facts

@@ -6,7 +6,7 @@
 #include "arith/coefficient_normalization.h"
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
-#include "combine/shared_term_elimination.h"
+#include "arith/shared_term_elimination.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
@@ -14,8 +14,8 @@
 #include "facts/index/segment_relations.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/tables1/segment_sum_store.h"
+#include "facts/tables2/solving_in_x.h"
 #include "figure/lines.h"
-#include "rules/solving_in_x.h"
 
 namespace facts {
 
@@ -176,14 +176,13 @@ int solve_with_stored_relation(int stored, const segment_relation_layer_rec& key
   const auto& r = segment_relations_table::live(stored);
   const auto& c = key.coefficients;
   std::array<std::string, 4> left;
-  const bool solved = combine::eliminate_shared_term({c[0], c[1], c[2], zero, key.value},
-                                                     {r.coefficients[0], r.coefficients[1], r.coefficients[2], zero,
-                                                      r.value},
-                                                     left);
+  const bool solved =
+      arith::eliminate_shared_term({c[0], c[1], c[2], zero, key.value},
+                                   {r.coefficients[0], r.coefficients[1], r.coefficients[2], zero, r.value}, left);
   out.record = 0;
   // The two relations agree only for one value of x.
   if (!solved) {
-    const int result = rules::solve_for_x(arith::subtract("x", left[3], arith::simplified), working.head);
+    const int result = solve_for_x(arith::subtract("x", left[3], arith::simplified), working.head);
     return result > result_stored ? result : result_stored;
   }
   std::array<int, 4> points{key.points[2], key.points[3], key.points[4], key.points[5]};

@@ -6,15 +6,15 @@
 #include "arith/coefficient_normalization.h"
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
-#include "combine/shared_term_elimination.h"
+#include "arith/shared_term_elimination.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables2/solving_in_x.h"
 #include "figure/lines.h"
-#include "rules/solving_in_x.h"
 
 namespace facts {
 
@@ -222,12 +222,12 @@ int solve_with_stored_sum(int stored, segment_sum_judgement_rec& out, facts::rea
   const auto& r = segment_sums_table::live(stored);
   const auto& key = out.key;
   std::array<std::string, 4> left;
-  const bool solved = combine::eliminate_shared_term({key.coefficients[0], key.coefficients[1], zero, zero, key.value},
-                                                     {r.coefficients[0], r.coefficients[1], zero, zero, r.value}, left);
+  const bool solved = arith::eliminate_shared_term({key.coefficients[0], key.coefficients[1], zero, zero, key.value},
+                                                   {r.coefficients[0], r.coefficients[1], zero, zero, r.value}, left);
   out.record = 0;
   if (!solved) {
     // The two sums agree only for one value of x.
-    const int result = rules::solve_for_x(arith::subtract("x", left[3], arith::simplified), working.head);
+    const int result = solve_for_x(arith::subtract("x", left[3], arith::simplified), working.head);
     return result > result_stored ? result : result_stored;
   }
   add_segment_length({key.points[2], key.points[3], arith::divide(left[3], left[0], arith::simplified)}, working,

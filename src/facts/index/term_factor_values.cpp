@@ -6,15 +6,15 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/tables2/term_builder.h"
 #include "facts/tables2/terms.h"
-#include "rules/trig_value_facts.h"
+#include "facts/tables2/trig_value_facts.h"
 
 namespace facts {
 
 bool find_trig_values_of_angle(int angle, int& record, int& after) {
-  rules::trig_value_layer_rec key;
+  trig_value_layer_rec key;
   key.angle = angle;
   int q = 0;
-  if (rules::trig_values_table::find(key, 0, q, give_record) != 0) {
+  if (trig_values_table::find(key, 0, q, give_record) != 0) {
     record = q;
     return true;
   }
@@ -31,7 +31,7 @@ bool term_factor_value(int term, int which, int& record, int& kind, std::string&
     kind = facts::kind_trig_values;
     int after = 0;
     if (!find_trig_values_of_angle(factor[0], record, after)) return false;
-    const auto& values = rules::trig_values_table::live(record);
+    const auto& values = trig_values_table::live(record);
     switch (factor[1]) {
       case quantity_sine: text = values.sine; break;
       case quantity_cosine: text = values.cosine; break;

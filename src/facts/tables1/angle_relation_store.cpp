@@ -10,10 +10,10 @@
 #include "arith/plain_operations.h"
 #include "combine/angle_relation_combination.h"
 #include "combine/angles_in_terms.h"
-#include "combine/line_merges.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/line_merging.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/angle_groups.h"
@@ -243,10 +243,10 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
       // sides on one ray: those two lines are one line.
       if (first.vertex == second.vertex && first.first_line == second.first_line &&
           first.second_line != second.second_line)
-        return {combine::merge_lines(first.second_line, second.second_line, first.vertex, reason, budget, 1)};
+        return {line_merging.merge_lines(first.second_line, second.second_line, first.vertex, reason, budget, 1)};
       if (first.vertex == second.vertex && first.second_line == second.second_line &&
           first.first_line != second.first_line)
-        return {combine::merge_lines(first.first_line, second.first_line, first.vertex, reason, budget, 1)};
+        return {line_merging.merge_lines(first.first_line, second.first_line, first.vertex, reason, budget, 1)};
     }
     return {go_on};
   };
@@ -306,8 +306,8 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
       // A zero or straight angle is no angle: its two lines are one line.
       if (normal.angle_count == 1 && (normal.value == "0" || normal.value == "180")) {
         const figure::angle_layer_rec& straight = figure::angle_at(normal.angle1);
-        judgement.passed.result = combine::merge_lines(straight.first_line, straight.second_line, straight.vertex,
-                                                       local, budget_store_only, 1);
+        judgement.passed.result = line_merging.merge_lines(straight.first_line, straight.second_line, straight.vertex,
+                                                           local, budget_store_only, 1);
         return judgement;
       }
       judgement.verdict = judged::fresh;

@@ -3,10 +3,10 @@
 #include "arith/display_text.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
-#include "combine/coincidences.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/coincidences.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
@@ -37,7 +37,7 @@ int record_coincidence(int record, int) {
   facts::add_premise(facts::kind_segment_lengths, record, 0, 0, reason.head);
   reason.head.rule = resources::rule_none;
   int coincidence = 0;
-  return combine::find_or_add_coincidence(r.points[0], r.points[1], coincidence, reason);
+  return find_or_add_coincidence(r.points[0], r.points[1], coincidence, reason);
 }
 
 // The consequences of a new length: the regular-polygon lengths and the

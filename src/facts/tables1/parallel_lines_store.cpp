@@ -2,11 +2,12 @@
 
 #include <array>
 
-#include "combine/line_merges.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/line_merging.h"
 #include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/line_merges.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/arc_stores.h"
@@ -241,9 +242,9 @@ int perpendiculars_carried_over(int record, const reason_rec& reason, int budget
 // points; a line taken twice, or a point that lies on two of them, makes
 // no proportion.
 int proportional_intercepts(int lo, int hi, int g, const reason_rec& reason) {
-  lo = combine::line_after_merges(lo);
-  hi = combine::line_after_merges(hi);
-  g = combine::line_after_merges(g);
+  lo = line_after_merges(lo);
+  hi = line_after_merges(hi);
+  g = line_after_merges(g);
   if (lo == hi || hi == g || lo == g) return result_nothing;
   const auto a = figure::line_at(lo).points_on, b = figure::line_at(hi).points_on, c = figure::line_at(g).points_on;
   std::array<int, 3> first{};
@@ -476,7 +477,7 @@ store_result add_parallel_lines(const parallel_lines_operands& lines, const reas
   call.before_insert = [&key, &reason]() -> store_result {
     int p1 = 0, p2 = 0;
     if (figure::common_point_of_lines(key.lines[0], key.lines[1], p1, p2) == 0) return {go_on};
-    const int merged = combine::merge_lines(key.lines[0], key.lines[1], 0, reason, 0, budget_store_only);
+    const int merged = line_merging.merge_lines(key.lines[0], key.lines[1], 0, reason, 0, budget_store_only);
     return {merged > result_stored ? merged : result_nothing};
   };
   call.write = [&key](int record) {

@@ -1,5 +1,5 @@
 #include "arith/flags.h"
-#include "combine/line_merges.h"
+#include "facts/data/line_merging.h"
 #include "facts/tables1/regular_polygon_store.h"
 
 #include <algorithm>
@@ -257,11 +257,11 @@ int squares_on_a_common_line(int record, const polygon_steps& s) {
         if (square.side_lines[k] == 0 || square.side_lines[k] != other.side_lines[p]) continue;
         int merged = result_nothing;
         if (s.v(k) == other.vertices[(p + 1) % 4]) {
-          merged = combine::merge_lines(at(square.side_lines, k + 3), at(other.side_lines, p + 1), 0, r, 0,
-                                        merge_budget_of_call);
+          merged = line_merging.merge_lines(at(square.side_lines, k + 3), at(other.side_lines, p + 1), 0, r, 0,
+                                            merge_budget_of_call);
         } else if (s.v(k + 1) == other.vertices[p]) {
-          merged = combine::merge_lines(at(square.side_lines, k + 1), at(other.side_lines, p + 3), 0, r, 0,
-                                        merge_budget_of_call);
+          merged = line_merging.merge_lines(at(square.side_lines, k + 1), at(other.side_lines, p + 3), 0, r, 0,
+                                            merge_budget_of_call);
         }
         if (merged > result_stored) return merged;
       }

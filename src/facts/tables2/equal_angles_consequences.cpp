@@ -9,9 +9,9 @@
 #include "arith/multiply.h"
 #include "arith/add.h"
 #include "arith/plain_operations.h"
-#include "combine/line_merges.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/line_merging.h"
 #include "facts/data/premises.h"
 #include "facts/index/angle_groups.h"
 #include "facts/index/line_judgements.h"
@@ -24,6 +24,7 @@
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/triangles_from_equal_angles.h"
 #include "facts/tables2/angles_with_common_side.h"
+#include "facts/tables2/trig_value_facts.h"
 #include "figure/angles.h"
 #include "figure/concyclic_points.h"
 #include "figure/data/table_counts.h"
@@ -34,7 +35,6 @@
 #include "rules/circle_rules.h"
 #include "rules/side_length_rules.h"
 #include "rules/supplementary_angles.h"
-#include "rules/trig_value_facts.h"
 #include "rules/trig_values_store.h"
 
 namespace facts {
@@ -84,12 +84,12 @@ bool common_line_at_vertex(const angle_layer_rec& a, const angle_layer_rec& b, c
   if (a.vertex != b.vertex) return false;
   if (a.first_line == b.first_line) {
     if (a.second_line != b.second_line)
-      result = combine::merge_lines(a.second_line, b.second_line, a.vertex, reason, 0, budget_store_only);
+      result = line_merging.merge_lines(a.second_line, b.second_line, a.vertex, reason, 0, budget_store_only);
     return true;
   }
   if (a.second_line == b.second_line) {
     if (a.first_line != b.first_line)
-      result = combine::merge_lines(a.first_line, b.first_line, a.vertex, reason, 0, budget_store_only);
+      result = line_merging.merge_lines(a.first_line, b.first_line, a.vertex, reason, 0, budget_store_only);
     return true;
   }
   return false;
@@ -455,7 +455,7 @@ int carry_trig_values(int a, int b, const reason_rec& reason) {
   reason_rec work = reason;
   for (int n = 1; n <= figure::table_counts.trig_values_count; ++n) {
     // A copy: the store may add records.
-    const rules::trig_value_layer_rec values = rules::trig_values_table::live(n);
+    const trig_value_layer_rec values = trig_values_table::live(n);
     if (values.angle != a && values.angle != b) continue;
     facts::add_premise(facts::kind_trig_values, n, 0, 0, work.head);
     const int other = values.angle == a ? b : a;

@@ -4,8 +4,8 @@
 
 #include "arith/display_text.h"
 #include "facts/data/equations.h"
+#include "facts/tables2/term_text.h"
 #include "figure/data/tables.h"
-#include "rules/term_text.h"
 
 namespace facts {
 
@@ -82,7 +82,7 @@ std::string equation_text(int record, bool natural) {
     } else if (c[0] == '+' || c[0] == '#') {
       c.erase(0, 1);
     }
-    t[i] = coefficient_term_text(true, rules::term_text(e.term_numbers[i]), c);
+    t[i] = coefficient_term_text(true, term_text(e.term_numbers[i]), c);
   }
 
   if (k == "0" && !for_conclusion) return balanced_text(t, s);

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "combine/line_merges.h"
 #include "facts/data/bisection.h"
+#include "facts/data/line_merging.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/point_pair_lines.h"
@@ -30,7 +30,7 @@ void update_line_key_index(int a, int b, int pa, int pb, int line, const facts::
     entry.position1 = pa;
     entry.position2 = pb;
     if (figure::valid_line(old_line) && figure::valid_line(line))
-      combine::merge_lines(line, old_line, 0, reason, 0, 0);
+      line_merging.merge_lines(line, old_line, 0, reason, 0, 0);
     return;
   }
   figure::point_pair_line_layer_rec entry;

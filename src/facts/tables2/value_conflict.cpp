@@ -4,8 +4,8 @@
 #include "arith/flags.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
+#include "facts/tables2/solving_in_x.h"
 #include "resources/theorem_selection.h"
-#include "rules/solving_in_x.h"
 
 namespace facts {
 
@@ -31,7 +31,7 @@ int check_value_conflict(const std::string& stored, const std::string& fresh, in
   facts::add_premise(kind, record, 0, 0, premises.head);
   if (holds_any(difference, "x")) {
     int number = 0;
-    return rules::solve_for_x(difference, number, premises);
+    return solve_for_x(difference, number, premises);
   }
   if (holds_any(difference, ".[")) return 0;
   if (resources::rule(resources::rule_approximate_computation).selected != 0) return 0;

@@ -1,4 +1,4 @@
-#include "combine/coincidences.h"
+#include "facts/index/coincidences.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "figure/data/table_counts.h"
 #include "figure/data/table_growth.h"
 
-namespace combine {
+namespace facts {
 
 std::vector<coincidence_rec> coincidences(1);
 
@@ -46,4 +46,4 @@ int find_or_add_coincidence(int p, int q, int& record, const facts::reason_rec& 
   return 0;
 }
 
-}  // namespace combine
+}  // namespace facts

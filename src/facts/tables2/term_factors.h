@@ -8,7 +8,7 @@
 
 #include "facts/data/reason_records.h"
 
-namespace figure {
+namespace facts {
 
 // An operand of a term: its two numbers (a quantity's value and kind).
 using term_factor = std::array<int, 2>;
@@ -31,4 +31,4 @@ int simplify_term_operands(int term, std::vector<term_factor>& numerator, std::v
 // expression is too complex (more roots of x, or more terms).
 int solve_expression_in_x(const std::string& expression, const facts::reason_rec& reason, std::string& result_text);
 
-}  // namespace figure
+}  // namespace facts

@@ -8,7 +8,7 @@
 #include "facts/data/reason_records.h"
 #include "figure/data/layers.h"
 
-namespace combine {
+namespace facts {
 
 struct coincidence_layer_rec {
   std::array<int, 2> pair{};  // the smaller point number first
@@ -31,4 +31,4 @@ extern std::vector<coincidence_rec> coincidences;
 // Gives 0.
 int find_or_add_coincidence(int p, int q, int& record, const facts::reason_rec& reason);
 
-}  // namespace combine
+}  // namespace facts

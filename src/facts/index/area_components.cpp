@@ -1,4 +1,4 @@
-#include "combine/area_components.h"
+#include "facts/index/area_components.h"
 
 #include <array>
 #include <string>
@@ -11,7 +11,7 @@
 #include "figure/angles.h"
 #include "figure/lines.h"
 
-namespace combine {
+namespace facts {
 
 namespace {
 
@@ -124,4 +124,4 @@ int combine_area_components(const facts::area_component_rec& u, const facts::are
   return code;
 }
 
-}  // namespace combine
+}  // namespace facts

@@ -1,4 +1,4 @@
-#include "figure/term_factors.h"
+#include "facts/tables2/term_factors.h"
 
 #include "arith/add.h"
 #include "arith/flags.h"
@@ -7,11 +7,11 @@
 #include "arith/subexpressions.h"
 #include "arith/term_products.h"
 #include "facts/data/store_protocol.h"
+#include "facts/tables2/solving_in_x.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
-#include "rules/solving_in_x.h"
 
-namespace figure {
+namespace facts {
 
 namespace {
 
@@ -19,7 +19,7 @@ bool is_sign(char c) { return c == '+' || c == '-' || c == '#' || c == '@'; }
 
 // `depth` guards against a term that names itself through its sub-terms.
 int read_term(int term, std::vector<term_factor>& numerator, std::vector<term_factor>& denominator, int depth) {
-  if (!facts::valid_term(term) || depth > table_counts.terms_count) return 0;
+  if (!facts::valid_term(term) || depth > figure::table_counts.terms_count) return 0;
   const facts::term_layer_rec t = facts::term_at(term);
   if (t.operator_char == facts::term_single) {
     numerator.push_back(t.factor1);
@@ -89,7 +89,7 @@ int solve_expression_in_x(const std::string& expression, const facts::reason_rec
     if (result > facts::result_stored) return result;
     for (size_t i = 1; i < in_x.size(); ++i) {
       int number = 0;
-      result = rules::solve_for_x(factors[in_x[i]], number, reason);
+      result = solve_for_x(factors[in_x[i]], number, reason);
       if (result > facts::result_stored) return result;
     }
     return result;
@@ -129,4 +129,4 @@ int solve_expression_in_x(const std::string& expression, const facts::reason_rec
   return 0;
 }
 
-}  // namespace figure
+}  // namespace facts

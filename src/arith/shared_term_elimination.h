@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-namespace combine {
+namespace arith {
 
 // Coefficients c1 to c4, then the value.
 using relation_values = std::array<std::string, 5>;
@@ -19,4 +19,4 @@ using relation_values = std::array<std::string, 5>;
 bool eliminate_shared_term(const relation_values& fresh, const relation_values& stored,
                            std::array<std::string, 4>& left);
 
-}  // namespace combine
+}  // namespace arith

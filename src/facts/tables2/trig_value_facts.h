@@ -11,9 +11,8 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_table.h"
 #include "figure/data/table_counts.h"
-#include "rules/fact_records.h"
 
-namespace rules {
+namespace facts {
 
 // Which value became known first.
 constexpr int trig_source_none = 0;
@@ -57,4 +56,4 @@ using trig_values_table = facts::fact_table_of<trig_values_traits>;
 // "sin∠ABC=1/2"; the angle alone for a record without one.
 std::string trig_value_text(int record);
 
-}  // namespace rules
+}  // namespace facts

@@ -1,9 +1,9 @@
-#include "combine/shared_term_elimination.h"
+#include "arith/shared_term_elimination.h"
 
 #include "arith/add.h"
 #include "arith/unknown_equations.h"
 
-namespace combine {
+namespace arith {
 
 bool eliminate_shared_term(const relation_values& fresh, const relation_values& stored,
                            std::array<std::string, 4>& left) {
@@ -17,4 +17,4 @@ bool eliminate_shared_term(const relation_values& fresh, const relation_values& 
   return true;
 }
 
-}  // namespace combine
+}  // namespace arith

@@ -1,4 +1,4 @@
-#include "rules/term_text.h"
+#include "facts/tables2/term_text.h"
 
 #include <array>
 
@@ -8,7 +8,7 @@
 #include "prover/line_vectors.h"
 #include "resources/string_table.h"
 
-namespace rules {
+namespace facts {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::string term_text(const facts::term_layer_rec& term) {
   return text;
 }
 
-}  // namespace rules
+}  // namespace facts

@@ -1,9 +1,9 @@
-#include "rules/trig_value_facts.h"
+#include "facts/tables2/trig_value_facts.h"
 
 #include "arith/display_text.h"
 #include "facts/tables2/angle_relation_text.h"
 
-namespace rules {
+namespace facts {
 
 std::vector<fact_rec<trig_value_layer_rec>> trig_values(1);
 
@@ -29,4 +29,4 @@ std::string trig_value_text(int record) {
   }
 }
 
-}  // namespace rules
+}  // namespace facts

@@ -1,4 +1,4 @@
-#include "rules/solving_in_x.h"
+#include "facts/tables2/solving_in_x.h"
 
 #include "arith/display_text.h"
 #include "arith/parentheses.h"
@@ -11,14 +11,14 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/quadratic_equation_lookup.h"
+#include "facts/index/quadratic_equations.h"
 #include "facts/index/reasons.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
-#include "rules/quadratic_equations.h"
 
-namespace rules {
+namespace facts {
 
 namespace {
 
@@ -129,4 +129,4 @@ int solve_for_x(const std::string& text, const facts::reason_head_rec& premises)
   return solve_for_x(text, number, reason);
 }
 
-}  // namespace rules
+}  // namespace facts

@@ -10,9 +10,8 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_table.h"
 #include "figure/data/table_counts.h"
-#include "rules/fact_records.h"
 
-namespace rules {
+namespace facts {
 
 struct quadratic_equation_layer_rec {
   std::string a;  // of x²
@@ -52,4 +51,4 @@ using quadratic_equations_table = facts::fact_table_of<quadratic_equations_trait
 std::string quadratic_equation_text(const quadratic_equation_layer_rec& layer);
 std::string quadratic_equation_text(int record);
 
-}  // namespace rules
+}  // namespace facts

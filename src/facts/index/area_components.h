@@ -5,7 +5,7 @@
 
 #include "facts/data/area_tables.h"
 
-namespace combine {
+namespace facts {
 
 // Sign of the turning sense of x, y, z as the board shows it (0 when the
 // three make no angle).
@@ -26,4 +26,4 @@ int combine_area_components(const facts::area_component_rec& u, const facts::are
                             facts::area_component_rec& first, facts::area_component_rec& second,
                             facts::area_component_rec& third);
 
-}  // namespace combine
+}  // namespace facts

@@ -6,7 +6,7 @@
 
 #include "facts/data/reason_records.h"
 
-namespace rules {
+namespace facts {
 
 // Solves text = 0 for x as a quadratic (or linear) equation, records it with
 // its roots (kind 130) on `reason`, reports it, and writes the first root
@@ -21,4 +21,4 @@ int solve_for_x(const std::string& text, int& number, const facts::reason_rec& r
 // The same for a caller that holds only the premises of its reason.
 int solve_for_x(const std::string& text, const facts::reason_head_rec& premises);
 
-}  // namespace rules
+}  // namespace facts

@@ -7,7 +7,7 @@
 
 #include "facts/tables2/terms.h"
 
-namespace rules {
+namespace facts {
 
 // One base quantity: a segment's two names, "sin", "cos", "tan" or "ctan"
 // before an angle's name, an angle's name; "" for an area or another term.
@@ -17,4 +17,4 @@ std::string quantity_text(int first, int code);
 std::string term_text(int term);
 std::string term_text(const facts::term_layer_rec& term);
 
-}  // namespace rules
+}  // namespace facts

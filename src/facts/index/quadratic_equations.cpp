@@ -1,6 +1,6 @@
-#include "rules/quadratic_equations.h"
+#include "facts/index/quadratic_equations.h"
 
-namespace rules {
+namespace facts {
 
 std::vector<fact_rec<quadratic_equation_layer_rec>> quadratic_equations(1);
 
@@ -51,4 +51,4 @@ std::string quadratic_equation_text(int record) {
   return quadratic_equation_text(quadratic_equations_table::live(record));
 }
 
-}  // namespace rules
+}  // namespace facts
