@@ -8,6 +8,7 @@
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/regular_polygon_store.h"
+#include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables1/tangent_store.h"
@@ -26,7 +27,9 @@
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
 #include "rules/midpoint_halves.h"
+#include "rules/perimeters_from_sides.h"
 #include "rules/perpendicular_consequences.h"
+#include "rules/trapezoid_bases_and_heights.h"
 
 namespace rules {
 
@@ -39,7 +42,7 @@ bool fill_rule_lists() {
   facts::equal_segments_store().rules = {facts::equal_segments_rule_step};
   facts::segment_ratio_store().rules = {facts::ratio_rule_step};
   facts::proportion_store().rules = {facts::proportion_rule_step};
-  facts::segment_sum_store().rules = {facts::sum_of_trapezoid_bases};
+  facts::segment_sum_store().rules = {sum_of_trapezoid_bases};
   facts::equation_store().rules = {facts::equation_consequences};
 
   // Angles and lines.
@@ -68,6 +71,11 @@ bool fill_rule_lists() {
                                             figure::intersecting_chords};
   facts::equal_arcs_store().rules = {facts::equal_arcs_consequences};
   facts::tangent_store().rules = {facts::tangent_consequences};
+
+  // The steps a store runs once a new fact is reported or expanded.
+  facts::segment_sum_store().after_report = perimeter_of_two_sides;
+  facts::segment_relation_store().after_report = perimeter_of_sides;
+  facts::perpendicular_lines_store().after_report = heights_of_trapezoids;
   return true;
 }
 

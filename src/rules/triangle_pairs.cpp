@@ -15,6 +15,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/angle_terms.h"
+#include "facts/index/equal_angle_flags.h"
 #include "facts/index/equilateral_triangle.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
@@ -36,6 +37,11 @@ namespace rules {
 
 namespace {
 
+using facts::angles_known_equal;
+using facts::angles_known_equal_right;
+using facts::angles_not_known_equal;
+using facts::angles_share_vertex_and_line;
+using facts::equal_angle_flag;
 using facts::reason_head_rec;
 using facts::reason_rec;
 using correspondences = std::vector<triangle_correspondence_rec>;
@@ -132,13 +138,6 @@ void order_by_triangle(view& a, view& b) {
 
 }  // namespace
 
-bool angles_share_vertex_and_line(int a, int b) {
-  if (a <= 0 || b <= 0) return false;
-  const figure::angle_layer_rec x = figure::angle_at(a);
-  const figure::angle_layer_rec y = figure::angle_at(b);
-  return x.vertex == y.vertex && (x.first_line == y.second_line || x.second_line == y.first_line);
-}
-
 view view_in_order(const view& v, int i, int j, int k) {
   view ordered = v;
   const std::array<int, 3> from{i, j, k};
@@ -195,10 +194,6 @@ int congruent_pair_by_two_angles(const view& a, const view& b, int b0, int b1, i
   reason.head.rule = resources::rule_aas;
   record = 0;
   return congruent_pair_equal_segments(a, b, b0, b1, c, d, record, reason, given);
-}
-
-int equal_angle_flag(int angle) {
-  return angle > 0 && figure::angle_at(angle).value == "90" ? angles_known_equal_right : angles_known_equal;
 }
 
 int similar_pair_proportions(view a, view b, int b0, int b1, int c, int d, int& record, const reason_rec& reason,

@@ -14,11 +14,6 @@ namespace rules {
 constexpr int pair_search_supplementary = 0;  // they add up to 180
 constexpr int pair_search_sixty_apart = 1;    // the first is 60 larger
 
-// Per position of two views: whether the angles there are known equal.
-constexpr int angles_not_known_equal = 0;
-constexpr int angles_known_equal = 1;
-constexpr int angles_known_equal_right = 2;
-
 // The prover phase from which a pair's equal sides and proportions are
 // stored as facts instead of being put aside for the auxiliary search.
 constexpr int pair_facts_stored_phase = 5;
@@ -28,11 +23,6 @@ using view = facts::triangle_view_rec;
 // The view with its positions in the order i, j, k, and the orientation of
 // that order against the triangle's stored one.
 view view_in_order(const view& v, int i, int j, int k);
-
-// Two angles at one vertex sharing a line in exchanged roles (the first's
-// first ray on the second's second line or the other way round): the two
-// halves of one angle.
-bool angles_share_vertex_and_line(int a, int b);
 
 // The triangle pairs of angles a and b (their views), recorded as pairs
 // that give an equal side or a proportion after one auxiliary point, and
@@ -56,10 +46,6 @@ int congruent_pair_equal_segments(view a, view b, int b0, int b1, int c, int d, 
 int congruent_pair_by_two_angles(const view& a, const view& b, int b0, int b1, int c, int d, int& record,
                                  const facts::reason_rec& found, const facts::reason_head_rec& given);
 
-// How two angles known equal are flagged: as right angles when `angle` is
-// known right.
-int equal_angle_flag(int angle);
-
 // The same for a similarity; what it derives is the proportion
 // (c-d of a) : (1-2 of a) = (c-d of b) : (1-2 of b). The store's result.
 int similar_pair_proportions(view a, view b, int b0, int b1, int c, int d, int& record, const facts::reason_rec& reason,
@@ -67,7 +53,7 @@ int similar_pair_proportions(view a, view b, int b0, int b1, int c, int d, int& 
 
 // Offers views a and b to the candidate lists, given per position whether
 // the opposite sides are known equal (1) and how the angles there are
-// known (angles_not_known_equal ...).
+// known (facts::angles_not_known_equal ...).
 void compare_triangle_angle_values(const view& a, const view& b, const std::array<int, 3>& side_flags,
                                    const std::array<int, 3>& angle_flags);
 

@@ -16,6 +16,7 @@
 #include "facts/data/store_protocol.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/reasons.h"
+#include "facts/index/equal_angle_flags.h"
 #include "facts/index/segment_candidates.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -140,7 +141,7 @@ TEST_F(TrianglePairsTest, OneEqualSideBesideOneEqualRightAngleGoesToTheFirstList
   const int d = placed("D", 500, 100), e = placed("E", 500, 300), f = placed("F", 700, 300);
   lines({{a, b}, {b, c}, {a, c}, {d, e}, {e, f}, {d, f}});
   rules::compare_triangle_angle_values(view_of(b, a, c), view_of(e, d, f), {0, 1, 0},
-                                       {rules::angles_known_equal_right, 0, 0});
+                                       {facts::angles_known_equal_right, 0, 0});
   ASSERT_EQ(figure::table_counts.candidate_list1_count, 1);
   EXPECT_EQ(figure::table_counts.candidate_list2_count, 0);
   // Each view as (the vertex off the equal side, the vertex of the equal
@@ -152,7 +153,7 @@ TEST_F(TrianglePairsTest, OneEqualSideBesideOneEqualRightAngleGoesToTheFirstList
   EXPECT_EQ(entry[abc_first ? 1 : 0].vertices, (std::array{d, e, f}));
   // Offered again, in either order: one entry.
   rules::compare_triangle_angle_values(view_of(e, d, f), view_of(b, a, c), {0, 1, 0},
-                                       {rules::angles_known_equal_right, 0, 0});
+                                       {facts::angles_known_equal_right, 0, 0});
   EXPECT_EQ(figure::table_counts.candidate_list1_count, 1);
 }
 

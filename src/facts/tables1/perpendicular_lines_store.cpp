@@ -8,7 +8,6 @@
 #include "figure/data/tables.h"
 #include "figure/points.h"
 #include "figure/predicates.h"
-#include "rules/trapezoid_areas.h"
 
 namespace facts {
 
@@ -64,20 +63,6 @@ void complete_distances(int record) {
   }
 }
 
-// The trapezoids on the parallel pairs that this pair just gave a distance
-// take it as their height.
-int heights_of_trapezoids(int record, int) {
-  const facts::premise_rec completed{facts::kind_perpendicular_lines, record};
-  int result = result_stored;
-  for (int e = 1; e <= figure::table_counts.parallel_lines_count; ++e) {
-    const auto& parallel = parallel_lines_table::live(e);
-    if (parallel.distance_premises[2] != completed) continue;
-    const int update = rules::update_trapezoids_of_line(e, parallel.distance_premises[0].record);
-    if (update > result_stored) return update;
-  }
-  return result;
-}
-
 // A merged line stands for the line it was merged into.
 int own_line(int line) {
   if (!figure::valid_line(line)) return line;
@@ -90,7 +75,6 @@ constinit store_rec perpendicular_store = [] {
   store.table = &perpendicular_lines_table::kind;
   store.consequences = consequence_style::single_pass;
   store.text = perpendicular_text;
-  store.after_report = heights_of_trapezoids;
   // A pair of lines that stood before the trial shows the trial helped.
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& lines = pair(record).lines;

@@ -16,7 +16,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_sum_texts.h"
 #include "figure/data/table_counts.h"
-#include "rules/triangle_pairs.h"
 
 namespace facts {
 
@@ -54,42 +53,12 @@ store_result store_fewer_terms(const segment_relation_layer_rec& key, const fact
                            reason, budget);
 }
 
-// The three vertices when the three segments are the sides of a triangle:
-// the first segment's ends, then the end of the second it does not share.
-bool three_sides(const std::array<int, 6>& p, std::array<int, 3>& vertices) {
-  const auto joins = [](int a, int b, int c, int d) { return (a == c && b == d) || (a == d && b == c); };
-  if (p[1] == p[2] && joins(p[4], p[5], p[0], p[3])) vertices = {p[0], p[1], p[3]};
-  else if (p[0] == p[2] && joins(p[4], p[5], p[1], p[3])) vertices = {p[0], p[1], p[3]};
-  else if (p[1] == p[3] && joins(p[4], p[5], p[0], p[2])) vertices = {p[0], p[1], p[2]};
-  else if (p[0] == p[3] && joins(p[4], p[5], p[1], p[2])) vertices = {p[0], p[1], p[2]};
-  else return false;
-  return true;
-}
-
-// A relation of the three sides of a triangle, all of coefficient 1, gives
-// its perimeter.
-int perimeter_of_sides(int record, int) {
-  const auto r = segment_relations_table::live(record);
-  std::array<int, 3> v{};
-  if (r.coefficients != std::array<std::string, 3>{"1", "1", "1"} || !three_sides(r.points, v)) return result_stored;
-  int code = 0;
-  const int t = find_or_add_triangle(v[0], v[1], v[2], code);
-  if (t == 0) return result_stored;
-  auto& triangle = triangles_table::live(t);
-  if (!triangle.perimeter.empty()) return result_stored;
-  triangle.perimeter = r.value;
-  facts::add_premise(facts::kind_segment_relations, record, 0, 0, triangle.perimeter_premises);
-  const int carried = rules::apply_corresponding_parts_rules(t);
-  return carried > result_stored ? carried : result_stored;
-}
-
 // The consequences of a new relation are its combiners: with lengths,
 // midpoints, ratios, equal segments, sums and the older relations.
 constinit store_rec relation_store_description = [] {
   store_rec store;
   store.table = &segment_relations_table::kind;
   store.text = segment_relation_text;
-  store.after_report = perimeter_of_sides;
   store.consequences = consequence_style::combiners_only;
   store.consequences_at_once = true;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {

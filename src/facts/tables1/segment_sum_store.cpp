@@ -20,8 +20,6 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_sum_texts.h"
-#include "rules/trapezoid_areas.h"
-#include "rules/triangle_pairs.h"
 
 namespace facts {
 
@@ -47,40 +45,6 @@ facts::reason_head_rec* head_of(int kind, int record) {
   }
 }
 
-// AB + BC = v with AC known gives the perimeter of triangle ABC, resting
-// on the length, the sum itself and what the sum rests on.
-int perimeter_of_two_sides(int record, int) {
-  const auto r = segment_sums_table::live(record);
-  if (r.coefficients[0] != "1" || r.coefficients[1] != "1") return result_stored;
-  const auto& p = r.points;
-  int shared = 0, outer1 = 0, outer2 = 0;
-  for (int i : {0, 1})
-    for (int j : {2, 3})
-      if (p[i] == p[j] && p[i] != 0) {
-        shared = p[i];
-        outer1 = p[1 - i];
-        outer2 = p[5 - j];
-      }
-  if (shared == 0 || outer1 == outer2) return result_stored;
-  int code = 0;
-  const int t = find_or_add_triangle(outer1, shared, outer2, code);
-  if (t == 0 || !triangles_table::live(t).perimeter.empty()) return result_stored;
-  std::string length;
-  int length_record = 0, mode = position_test_only;
-  std::array<int, 3> positions{};
-  segment_length_layer_rec key;
-  judge_segment_length(outer1, outer2, 0, 0, 0, length, length_record, mode, positions, key);
-  if (length_record == 0) return result_stored;
-  auto& triangle = triangles_table::live(t);
-  int approximate = 0;
-  triangle.perimeter = arith::add_value(length, r.value, arith::simplified, approximate);
-  facts::add_premise(facts::kind_segment_lengths, length_record, 0, 0, triangle.perimeter_premises);
-  facts::add_premise(facts::kind_segment_sums, record, 0, 0, triangle.perimeter_premises);
-  facts::merge_premises(r.head, triangle.perimeter_premises);
-  const int carried = rules::apply_corresponding_parts_rules(t);
-  return carried > result_stored ? carried : result_stored;
-}
-
 // The consequences of a new sum: the trapezoid rule, then the combiners
 // with lengths, midpoints, equal segments, ratios, older sums and
 // relations.
@@ -88,7 +52,6 @@ constinit store_rec sum_store_description = [] {
   store_rec store;
   store.table = &segment_sums_table::kind;
   store.text = segment_sum_text;
-  store.after_report = perimeter_of_two_sides;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = segment_sums_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int q) { return q <= level.points_count; });
@@ -120,29 +83,6 @@ store_result store_as_other_kind(const segment_sum_judgement_rec& judged_sum, co
 }
 
 }  // namespace
-
-// A plain sum of a trapezoid's two bases stands for both base lengths in
-// its area, once its height is known. The sum stays the store's result
-// unless an area ends the run.
-int sum_of_trapezoid_bases(int record, const facts::reason_rec&, int&) {
-  const segment_sum_layer_rec sum = segment_sums_table::live(record);
-  if (sum.coefficients[0] != "1" || sum.coefficients[1] != "1") return result_stored;
-  const auto& p = sum.points;
-  const auto same_pair = [](int a, int b, int c, int d) { return (a == c && b == d) || (a == d && b == c); };
-  for (int t = 1; t <= figure::table_counts.trapezoids_count; ++t) {
-    auto& trapezoid = trapezoids_table::live(t);
-    if (!quadrilateral_at(trapezoid.quadrilateral).area.empty()) continue;
-    if (trapezoid.base_facts[0].kind == facts::kind_segment_sums) continue;
-    const auto& v = trapezoid.vertices;
-    const bool bases = (same_pair(p[0], p[1], v[0], v[1]) && same_pair(p[2], p[3], v[2], v[3])) ||
-                       (same_pair(p[0], p[1], v[2], v[3]) && same_pair(p[2], p[3], v[0], v[1]));
-    if (!bases) continue;
-    trapezoid.base_facts = {facts::premise_rec{facts::kind_segment_sums, record}, facts::premise_rec{}};
-    const int result = rules::trapezoid_area_consequences(t);
-    if (result > result_stored) return result;
-  }
-  return result_stored;
-}
 
 store_rec& segment_sum_store() { return sum_store_description; }
 

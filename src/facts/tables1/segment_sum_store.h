@@ -15,9 +15,6 @@ namespace facts {
 // combiners with lengths, midpoints, equal segments, ratios, older sums
 // and relations.
 store_rec& segment_sum_store();
-// Consequences of a new fact of the kind; the rule entries list them in the
-// order they run.
-int sum_of_trapezoid_bases(int record, const reason_rec& reason, int& budget);
 
 // Keeps the shorter of two reasons of a fact that a relation turned out to
 // be: a length, equal segments, a midpoint, a ratio or a sum.

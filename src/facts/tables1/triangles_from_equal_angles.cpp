@@ -9,19 +9,20 @@
 #include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
+#include "facts/index/equal_angle_flags.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/polygon_vertices.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/reasons.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_pairs.h"
+#include "facts/tables1/triangle_pair_steps.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/point_pair_lines.h"
 #include "resources/theorem_selection.h"
-#include "rules/triangle_pairs.h"
 #include "statement/solving.h"
 
 namespace facts {
@@ -103,7 +104,7 @@ struct pair_test {
   // Set once a supplementary test met two adjacent angles on one line.
   bool same_vertex = false;
   // Per position, whether the opposite sides are known equal, and how the
-  // angles there are known (rules::angles_known_equal ...), for the
+  // angles there are known (angles_known_equal ...), for the
   // candidate lists of the auxiliary search.
   std::array<int, 3> sides_equal{};
   std::array<int, 3> angles_known{};
@@ -113,19 +114,19 @@ struct pair_test {
   // Angles supplementary at position k of both views.
   bool supplementary_at(int k) {
     if (!angles_supplementary(e.vertex_angles[k], f.vertex_angles[k], same_vertex, supplementary)) return false;
-    angles_known[k] = rules::angles_known_equal_right;
+    angles_known[k] = angles_known_equal_right;
     return true;
   }
   bool equal_at(int k, reason_rec& work) {
     if (!angles_equal(e.vertex_angles[k], f.vertex_angles[k], work)) return false;
-    angles_known[k] = rules::equal_angle_flag(e.vertex_angles[k]);
+    angles_known[k] = equal_angle_flag(e.vertex_angles[k]);
     return true;
   }
   // The pair holds through an auxiliary point: recorded for the side
   // equality from position c to d, and the pair leaves.
   outcome correspond(const reason_rec& r, int a, int b, int c, int d) {
     int record = 0;
-    result = rules::congruent_pair_by_two_angles(e, f, a, b, c, d, record, r, supplementary);
+    result = triangle_pair_steps.congruent_pair_by_two_angles(e, f, a, b, c, d, record, r, supplementary);
     return outcome::next_pair;
   }
 
@@ -257,12 +258,12 @@ struct pair_test {
       if (proportion_known(sides, scratch_reason)) continue;
       // The proportion holds through an auxiliary point.
       reason_rec work = reason;
-      const bool halves = rules::angles_share_vertex_and_line(e.vertex_angles[0], f.vertex_angles[0]) &&
-                          rules::angles_share_vertex_and_line(a, b);
+      const bool halves = angles_share_vertex_and_line(e.vertex_angles[0], f.vertex_angles[0]) &&
+                          angles_share_vertex_and_line(a, b);
       work.head.rule = halves ? resources::rule_bisector_proportion : resources::rule_similar_by_angles;
       int pair = 0;
-      result = which == 0 ? rules::similar_pair_proportions(e, f, 2, 1, 0, 2, pair, work, supplementary)
-                          : rules::similar_pair_proportions(e, f, 1, 2, 0, 1, pair, work, supplementary);
+      result = which == 0 ? triangle_pair_steps.similar_pair_proportions(e, f, 2, 1, 0, 2, pair, work, supplementary)
+                          : triangle_pair_steps.similar_pair_proportions(e, f, 1, 2, 0, 1, pair, work, supplementary);
       return outcome::next_pair;
     }
     struct proportion_case {
@@ -352,7 +353,7 @@ int triangles_from_equal_angles(int first, int second, const reason_rec& reason,
       }
       if (test.result > result_stored) return test.result;
       if (test.result != result_nothing) result = test.result;
-      rules::compare_triangle_angle_values(e, f, test.sides_equal, test.angles_known);
+      triangle_pair_steps.compare_triangle_angle_values(e, f, test.sides_equal, test.angles_known);
     }
   }
   return result;

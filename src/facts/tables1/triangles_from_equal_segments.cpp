@@ -6,15 +6,16 @@
 #include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
+#include "facts/index/equal_angle_flags.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/triangle_judgements.h"
+#include "facts/tables1/triangle_pair_steps.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/point_pair_lines.h"
 #include "resources/theorem_selection.h"
-#include "rules/triangle_pairs.h"
 #include "statement/solving.h"
 
 namespace facts {
@@ -72,7 +73,7 @@ struct pair_test {
   reason_rec kept;
   bool held = false;
   // Per place (apex, first end, second end): the opposite sides known
-  // equal, and how the angles there are known (rules::angles_known_equal
+  // equal, and how the angles there are known (angles_known_equal
   // ...), for the candidate lists of the auxiliary search. The base is the
   // given equality.
   std::array<int, 3> sides_equal{1, 0, 0};
@@ -82,19 +83,19 @@ struct pair_test {
 
   bool equal_at(int k, reason_rec& work) {
     if (!angles_equal(t1.vertex_angles[k], t2.vertex_angles[k], work)) return false;
-    angles_known[k] = rules::equal_angle_flag(t1.vertex_angles[k]);
+    angles_known[k] = equal_angle_flag(t1.vertex_angles[k]);
     return true;
   }
   bool supplementary_at(int k) {
     if (!supplementary(t1.vertex_angles[k], t2.vertex_angles[k], same_vertex, evidence)) return false;
-    angles_known[k] = rules::angles_known_equal_right;
+    angles_known[k] = angles_known_equal_right;
     return true;
   }
   // The pair holds through an auxiliary point: recorded for the equality of
   // the sides from place c to place d, and the pair leaves.
   bool correspond(const reason_rec& r, int a, int b, int c, int d) {
     int record = 0;
-    result = rules::congruent_pair_by_two_angles(t1, t2, a, b, c, d, record, r, evidence);
+    result = triangle_pair_steps.congruent_pair_by_two_angles(t1, t2, a, b, c, d, record, r, evidence);
     return false;
   }
 
@@ -237,7 +238,7 @@ int triangles_from_equal_segments(int a, int b, int c, int d, const reason_rec& 
       test.run();
       if (test.result > result_stored) return test.result;
       if (test.result != result_nothing) result = test.result;
-      rules::compare_triangle_angle_values(t1, t2, test.sides_equal, test.angles_known);
+      triangle_pair_steps.compare_triangle_angle_values(t1, t2, test.sides_equal, test.angles_known);
     }
   }
   return result;
