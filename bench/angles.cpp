@@ -13,11 +13,11 @@
 #include "facts/data/premises.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/data/store_protocol.h"
-#include "facts/tables2/equal_angles_consequences.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "rules/equal_angles_consequences.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void BM_equal_angles_consequences(benchmark::State& state) {
     facts::add_premise(facts::kind_angle_relations, 1, 0, 0, given.head);
     ++q;
     state.ResumeTiming();
-    benchmark::DoNotOptimize(facts::equal_angles_consequences(0, first, second, 0, 0, 0, 0, given, 0));
+    benchmark::DoNotOptimize(rules::equal_angles_consequences(0, first, second, 0, 0, 0, 0, given, 0));
   }
   state.SetLabel(std::to_string(figure::table_counts.angles_count) + " angles, " +
                  std::to_string(figure::table_counts.angle_relations_count) + " angle relations");

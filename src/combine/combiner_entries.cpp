@@ -4,8 +4,10 @@
 // and this table fills it when the program starts. A new combination takes
 // its place in its store's row.
 #include "combine/angle_relation_combination.h"
+#include "combine/angles_in_terms.h"
 #include "combine/circle_combinations.h"
 #include "combine/equal_segment_chains.h"
+#include "combine/equation_consequences.h"
 #include "combine/known_lengths_in_relations.h"
 #include "combine/length_transfers.h"
 #include "combine/midpoint_chain.h"
@@ -21,10 +23,15 @@
 #include "combine/segment_sum_pairs.h"
 #include "combine/term_rewriting.h"
 #include "combine/terms_with_proportions.h"
+#include "facts/data/equations.h"
+#include "facts/data/fact_tables.h"
+#include "facts/data/prover_state.h"
+#include "facts/data/store_protocol.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
+#include "facts/tables2/equation_store.h"
 #include "facts/tables2/quadrilateral_rules.h"
 #include "figure/concyclic_points.h"
 
@@ -65,6 +72,24 @@ bool fill_combiner_lists() {
       combine_segment_relation_with_ratio,            combine_segment_relation_with_equal_segments,
       combine_segment_relation_with_segment_sums,     combine_segment_relation_with_stored_ones};
   facts::angle_relation_store().combiners = {combine_pending_angle_relation};
+  // Two equal angles make the same function of either interchangeable in
+  // the stored terms; the relation itself was stored whatever that gives.
+  facts::angle_relation_store().after_report = [](int record, int budget) {
+    const int result = combine_angle_relation_with_terms(record, budget);
+    return result == facts::result_nothing ? int{facts::result_stored} : result;
+  };
+  // An equation's rules eliminate it against the stored equations.
+  facts::equation_store().rules = {equation_consequences};
+  // An equation runs on with the budget the problem's goals call for,
+  // whatever the main loop's pass has. One whose rules ran when it was
+  // stored, but whose run ended before it was combined, is combined now.
+  facts::equation_store().own_expansion = [](int record, const facts::reason_rec&, int) {
+    int budget = facts::state.equation_add_option;
+    if (facts::stored_record(facts::equations_table::kind, record) &&
+        !facts::rules_pending(facts::equations_table::kind.tail(record).status))
+      return equation_combination(record, budget);
+    return facts::run_pending_consequences(facts::equation_store(), record, budget);
+  };
   figure::concyclic_points_store().combiners = {combine_concyclic_points};
   return true;
 }

@@ -14,11 +14,7 @@
 #include "facts/tables1/tangent_store.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/angle_rules.h"
-#include "facts/tables2/angle_value_rules.h"
 #include "facts/tables2/area_stores.h"
-#include "facts/tables2/equal_angles_consequences.h"
-#include "facts/tables2/equation_consequences.h"
-#include "facts/tables2/equation_store.h"
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/proportion_consequences.h"
 #include "facts/tables2/quadrilateral_classes.h"
@@ -26,6 +22,8 @@
 #include "facts/tables2/trapezoid_store.h"
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
+#include "rules/angle_value_rules.h"
+#include "rules/equal_angles_consequences.h"
 #include "rules/midpoint_halves.h"
 #include "rules/perimeters_from_sides.h"
 #include "rules/perpendicular_consequences.h"
@@ -43,11 +41,10 @@ bool fill_rule_lists() {
   facts::segment_ratio_store().rules = {facts::ratio_rule_step};
   facts::proportion_store().rules = {facts::proportion_rule_step};
   facts::segment_sum_store().rules = {sum_of_trapezoid_bases};
-  facts::equation_store().rules = {facts::equation_consequences};
 
   // Angles and lines.
-  facts::angle_relation_store().rules = {facts::equal_angles_of_a_triangle, facts::angle_size_rule_step,
-                                         facts::angle_sum_rule_step, facts::equal_angles_rule_step};
+  facts::angle_relation_store().rules = {facts::equal_angles_of_a_triangle, angle_size_rule_step, angle_sum_rule_step,
+                                         equal_angles_rule_step};
   facts::parallel_lines_store().rules = {facts::parallel_consequences};
   facts::perpendicular_lines_store().rules = {perpendicular_consequences};
   figure::collinear_points_store().rules = {figure::collinear_transitivity};

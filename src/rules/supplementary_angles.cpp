@@ -5,12 +5,12 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/data/store_protocol.h"
-#include "facts/tables2/equal_angles_consequences.h"
 #include "figure/concyclic_points.h"
 #include "figure/data/tables.h"
 #include "figure/predicates.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
+#include "rules/equal_angles_consequences.h"
 #include "rules/triangle_pairs.h"
 
 namespace rules {
@@ -35,7 +35,7 @@ int spread_over_groups(const angle_layer_rec& a, const angle_layer_rec& b, const
       const int y = facts::angle_group_at(b.group).quadrant_angles[(b.angle_case + j) % 4];
       if (x <= 0 || y <= 0) continue;
       if ((i + j) % 2 == 1) {
-        result = facts::equal_angles_consequences(0, x, y, 0, 0, 0, 0, reason, 1);
+        result = equal_angles_consequences(0, x, y, 0, 0, 0, 0, reason, 1);
       } else {
         if ((x == a.number && y == b.number) || (x == b.number && y == a.number)) continue;
         result = supplementary_angles_consequences(x, y, reason, 1);

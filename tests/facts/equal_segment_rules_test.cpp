@@ -20,10 +20,10 @@
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
-#include "facts/tables2/angle_value_rules.h"
 #include "facts/tables2/length_rules.h"
 #include "platform/ui.h"
 #include "resources/theorem_selection.h"
+#include "rules/angle_value_rules.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
@@ -256,7 +256,7 @@ TEST_F(AngleSumTest, TwoKnownAnglesGiveTheAngleTheyCompose) {
   only_rules chosen({});
   ASSERT_EQ(given_size(angle(b, a, m), "30"), 1);
   ASSERT_EQ(given_size(angle(m, a, c), "40"), 1);
-  EXPECT_EQ(angle_sum_180(angle(b, a, m), angle(m, a, c), "1", "1", "70", {}, budget_store_only), 1);
+  EXPECT_EQ(rules::angle_sum_180(angle(b, a, m), angle(m, a, c), "1", "1", "70", {}, budget_store_only), 1);
   ASSERT_EQ(figure::table_counts.angle_relations_count, 3);
   const auto& r = angle_relation_at(3);
   EXPECT_EQ(r.angle1, angle(b, a, c));
@@ -271,15 +271,15 @@ TEST_F(AngleSumTest, TwoKnownAnglesGiveTheAngleTheyCompose) {
 
 TEST_F(AngleSumTest, AnAngleTakenTwiceIsHalfTheSum) {
   triangle();
-  EXPECT_EQ(angle_sum_180(angle(a, b, c), angle(a, b, c), "1", "1", "100", {}, budget_store_only), 1);
+  EXPECT_EQ(rules::angle_sum_180(angle(a, b, c), angle(a, b, c), "1", "1", "100", {}, budget_store_only), 1);
   EXPECT_EQ(figure::angle_at(angle(a, b, c)).value, "50");
 }
 
 TEST_F(AngleSumTest, OtherCoefficientsOrAnUnsizedAngleGiveNothing) {
   extended();
   ASSERT_EQ(given_size(angle(b, a, m), "30"), 1);
-  EXPECT_EQ(angle_sum_180(angle(b, a, m), angle(m, a, c), "1", "-1", "70", {}, budget_store_only), 0);
-  EXPECT_EQ(angle_sum_180(angle(b, a, m), angle(m, a, c), "1", "1", "70", {}, budget_store_only), 0);
+  EXPECT_EQ(rules::angle_sum_180(angle(b, a, m), angle(m, a, c), "1", "-1", "70", {}, budget_store_only), 0);
+  EXPECT_EQ(rules::angle_sum_180(angle(b, a, m), angle(m, a, c), "1", "1", "70", {}, budget_store_only), 0);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 1);
 }
 
@@ -353,7 +353,7 @@ TEST_F(AngleSumTest, TwoOppositeAnglesOfAQuadrilateralGiveTheOtherTwoTheRestOf36
     SCOPED_TRACE(chosen);
     only_rules rules(chosen ? std::vector<int>{resources::rule_quadrilateral_angle_sum} : std::vector<int>{});
     // Budget 1: the composed-angle step waits for the main loop.
-    angle_sum_180(at_x, at_y, "1", "1", "180", {}, 1);
+    rules::angle_sum_180(at_x, at_y, "1", "1", "180", {}, 1);
     ASSERT_EQ(figure::table_counts.angle_relations_count, chosen ? 1 : 0);
   }
   const auto& r = angle_relation_at(1);
@@ -372,7 +372,7 @@ TEST_F(AngleSumTest, OppositeAnglesOfAQuadrilateralMakingAStraightAngleBringItsC
   for (const bool chosen : {false, true}) {
     SCOPED_TRACE(chosen);
     only_rules rules(chosen ? std::vector<int>{resources::rule_concyclic_supplementary} : std::vector<int>{});
-    angle_sum_180(angle(p, x, q), angle(p, y, q), "1", "1", "180", {}, 1);
+    rules::angle_sum_180(angle(p, x, q), angle(p, y, q), "1", "1", "180", {}, 1);
     ASSERT_EQ(figure::table_counts.concyclic_points_count, chosen ? 1 : 0);
   }
   const auto& fact = concyclic_points_table::live(1);

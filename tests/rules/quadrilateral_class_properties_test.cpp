@@ -17,12 +17,12 @@
 #include "facts/judgement_fixture.h"
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/segment_stores.h"
-#include "facts/tables2/angle_value_rules.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/quadrilateral_rules.h"
 #include "figure/angles.h"
 #include "platform/platform.h"
 #include "resources/theorem_list.h"
+#include "rules/angle_value_rules.h"
 #include "rules/quadrilateral_facts.h"
 #include "support/theorem_choice.h"
 
@@ -122,7 +122,7 @@ TEST_F(SpecialQuadrilateralClasses, ARightAngleAtARhombusCornerMakesItASquare) {
   ASSERT_EQ(class_of_abcd(), facts::class_rhombus);
   std::string text;
   const int corner = figure::angle_number(a, b, c, text, 0);
-  facts::angle_perpendicular_rules(corner < 0 ? -corner : corner, "90", given, 0, 0);
+  rules::angle_perpendicular_rules(corner < 0 ? -corner : corner, "90", given, 0, 0);
   expect_one_resting_on(facts::kind_squares, facts::kind_rhombi, resources::rule_none);
   EXPECT_EQ(class_of_abcd(), facts::class_square);
 }

@@ -8,8 +8,6 @@
 #include "arith/multiply.h"
 #include "arith/numeric.h"
 #include "arith/plain_operations.h"
-#include "combine/angle_relation_combination.h"
-#include "combine/angles_in_terms.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
@@ -21,11 +19,10 @@
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/angle_terms.h"
 #include "facts/tables1/angle_pairs.h"
+#include "facts/tables1/angle_relation_steps.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables2/angle_relation_text.h"
-#include "facts/tables2/angle_value_rules.h"
-#include "facts/tables2/equal_angles_consequences.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/value_conflict.h"
 #include "figure/data/tables.h"
@@ -134,12 +131,6 @@ constinit store_rec angle_relation_description = [] {
   store.uses_older_objects = uses_older_objects;
   // A relation that reaches a conclusion is listed among its kind too.
   store.before_report = file_in_categories;
-  // Two equal angles make the same function of either interchangeable in
-  // the stored terms; the relation itself was stored whatever that gives.
-  store.after_report = [](int record, int budget) {
-    const int result = combine::combine_angle_relation_with_terms(record, budget);
-    return result == result_nothing ? int{result_stored} : result;
-  };
   return store;
 }();
 
@@ -289,7 +280,7 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
         constexpr int unstored_link_limit = 4;
         if (local.head.premise_count < 3 && unstored_links < unstored_link_limit) {
           ++unstored_links;
-          judgement.passed.result = combine::combine_angle_relations_core(normal, local.head);
+          judgement.passed.result = angle_relation_combinations.combine_unstored_relation(normal, local.head);
           --unstored_links;
         }
         return judgement;

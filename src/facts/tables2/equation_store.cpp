@@ -10,10 +10,9 @@
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/reasons.h"
-#include "facts/tables2/equation_consequences.h"
 #include "facts/tables2/equation_text.h"
+#include "facts/tables2/term_steps.h"
 #include "resources/string_table.h"
-#include "rules/equation_to_facts.h"
 #include "arith/plain_operations.h"
 #include "auxiliary/aid_state.h"
 #include "construct/data/goal_registry.h"
@@ -184,16 +183,6 @@ store_rec& equation_store() {
     s.before_report = take_chain_conclusion;
     s.uses_older_objects = uses_older_objects;
     s.after_report = after_report;
-    // An equation runs on with the budget the problem's goals call for,
-    // whatever the main loop's pass has. One whose rules ran when it was
-    // stored, but whose run ended before it was combined, is combined now.
-    s.own_expansion = [](int record, const reason_rec&, int) {
-      int budget = facts::state.equation_add_option;
-      if (stored_record(equations_table::kind, record) &&
-          !facts::rules_pending(equations_table::kind.tail(record).status))
-        return equation_combination(record, budget);
-      return run_pending_consequences(equation_store(), record, budget);
-    };
     return s;
   }();
   return store;
@@ -270,7 +259,7 @@ store_result add_equation(const equation_operands& equation, const reason_rec& r
   call.before_insert = [&]() -> store_result {
     if (!out.key.constant.empty() && out.key.term_numbers[0] == 0) return {result_nothing};
     int result = result_nothing;
-    if (rules::equation_to_facts(out.key, working, result)) return {result};
+    if (term_rules.equation_to_facts(out.key, working, result)) return {result};
     return {go_on};
   };
   call.write = [&](int record) {

@@ -6,7 +6,6 @@
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
 #include "arith/unknown_equations.h"
-#include "combine/term_substitution.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
@@ -16,11 +15,10 @@
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/term_builder.h"
+#include "facts/tables2/term_steps.h"
 #include "figure/geometry.h"
 #include "figure/points.h"
 #include "prover/line_vectors.h"
-#include "rules/trig_values_store.h"
-#include "rules/vector_values.h"
 
 namespace facts {
 
@@ -122,9 +120,9 @@ int facts_of_value(const term_layer_rec& t, const std::string& value, facts::rea
         const int vector = t.factor1[0];
         if (vector < 1 || vector > figure::table_counts.line_vectors_count) return result_nothing;
         const auto& points = prover::line_vectors[vector].layers[figure::live_layer].points;
-        return rules::add_vector_value({points[0], points[1], value}, reason, budget_store_only).result;
+        return term_rules.add_vector_value(points[0], points[1], value, reason, budget_store_only).result;
       }
-      return rules::add_one_trig_value(t.factor1[0], t.factor1[1], value, reason, budget_store_only);
+      return term_rules.add_one_trig_value(t.factor1[0], t.factor1[1], value, reason, budget_store_only);
     }
     case term_quotient: {
       if (!is_segment(t.factor1) || !is_segment(t.factor2)) return result_nothing;
@@ -207,7 +205,7 @@ int length_to_quantities(int t, int p, int q, const std::string& u, const std::s
     if (value.empty() || undefined(value)) return result_nothing;
     term.value = value;
     term.value_premises = reason.head;
-    return combine::substitute_term_into_equations(t, combine::replace_by_value);
+    return term_combinations.put_value_into_equations(t);
   }
   term.value = value;
   term.value_premises = reason.head;
@@ -215,7 +213,7 @@ int length_to_quantities(int t, int p, int q, const std::string& u, const std::s
   const term_layer_rec copy = term;
   const int result = facts_of_value(copy, value, reason);
   if (result > result_stored) return result;
-  const int put_in = combine::substitute_term_into_equations(t, combine::replace_by_value);
+  const int put_in = term_combinations.put_value_into_equations(t);
   return put_in == result_nothing ? result : put_in;
 }
 

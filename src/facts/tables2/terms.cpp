@@ -3,22 +3,15 @@
 #include <algorithm>
 
 #include "arith/plain_operations.h"
-#include "combine/angles_in_terms.h"
-#include "combine/segment_lengths_in_terms.h"
-#include "combine/segment_sums_in_terms.h"
-#include "combine/term_rewriting.h"
-#include "combine/term_substitution.h"
-#include "combine/terms_with_proportions.h"
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/index/term_judgement.h"
+#include "facts/tables2/term_steps.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/table_growth.h"
 #include "prover/term_alternatives.h"
-#include "rules/area_ratio_terms.h"
-#include "rules/quantity_relations.h"
 
 namespace facts {
 
@@ -129,14 +122,14 @@ int take_value(int term, const std::string& value, const facts::reason_head_rec&
   t.value = value;
   t.value_premises = {};
   facts::merge_premises(premises, t.value_premises);
-  return rules::term_value_to_quantity_relation(term);
+  return term_rules.term_value_to_quantity_relation(term);
 }
 
 // The term takes the value and puts it into the equations that hold it.
 int take_value_into_equations(int term, const std::string& value, const facts::reason_head_rec& premises) {
   const int result = take_value(term, value, premises);
   if (result > result_stored) return result;
-  const int put_in = combine::substitute_term_into_equations(term, combine::replace_by_value);
+  const int put_in = term_combinations.put_value_into_equations(term);
   return put_in > result_stored ? put_in : std::max(result, put_in);
 }
 
@@ -147,23 +140,6 @@ int add_form(int equal_term, int term, const std::string& factor, const facts::r
   for (const term_alternative_rec& a : term_at(equal_term).alternatives)
     if (a.other_term == term || a.second_term == term) return result_nothing;
   return prover::add_term_alternative(term, 0, factor, "", equal_term, premises);
-}
-
-// The term's forms from the segment relations, lengths and proportions
-// stored, each step while the one before returned below 2.
-int combine_term_with_stored_facts(int term) {
-  using combine_step = int (*)(int, int);
-  static constexpr combine_step steps[] = {
-      combine::combine_term_with_proportion,   combine::combine_term_with_segment_lengths,
-      combine::combine_term_with_midpoint,     combine::combine_term_with_equal_segments,
-      combine::combine_term_with_ratio,        combine::combine_term_with_angle_relations,
-      [](int t, int) { return combine::combine_term_with_segment_sums(t); }};
-  int result = result_nothing;
-  for (combine_step step : steps) {
-    result = step(term, budget_store_only);
-    if (result > result_stored) return result;
-  }
-  return result;
 }
 
 }  // namespace
@@ -209,10 +185,10 @@ store_result combine_new_term(const new_term_operands& operands, const facts::re
   }
   // A term an area-method trial introduced is restated in areas.
   if (conclusion_number > 0) {
-    const int handed = rules::area_ratio_hand_over(n);
+    const int handed = term_rules.area_ratio_hand_over(n);
     if (handed > result_stored) return {handed, n, facts::kind_terms};
   }
-  const int result = combine_term_with_stored_facts(n);
+  const int result = term_combinations.combine_term_with_stored_facts(n);
   if (result > result_stored) return {result, n, facts::kind_terms};
   return {result_stored, n, facts::kind_terms};
 }

@@ -1,5 +1,5 @@
 // Two equalities of adjacent angles at one vertex taken together.
-#include "facts/tables2/angles_with_common_side.h"
+#include "rules/angles_with_common_side.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST_F(AnglesWithCommonSideTest, TwoEqualitiesSharingAnAngleGiveTheThirdAndTheHa
   ASSERT_GT(dac, 0);
   facts::reason_rec reason;
   facts::add_premise(facts::kind_angle_relations, 1, 2, 0, reason.head);
-  relate_angles_with_common_side(code1, code2, bad, dae, bae, dae, eac, dac, reason, budget_store_only);
+  rules::relate_angles_with_common_side(code1, code2, bad, dae, bae, dae, eac, dac, reason, budget_store_only);
   const std::vector<std::string> texts = stored_texts();
   ASSERT_FALSE(texts.empty());
   // BAD = EAC; BAE twice DAE and EAC, DAC twice BAD and DAE; and the
@@ -87,7 +87,7 @@ TEST_F(AnglesWithCommonSideTest, TwoEqualitiesSharingAnAngleGiveTheThirdAndTheHa
 TEST_F(AnglesWithCommonSideTest, OnePairTakenTwiceGivesNothing) {
   const int bad = angle(b, a, d), dae = angle(d, a, e);
   const auto [code, bae] = composed(bad, dae);
-  EXPECT_EQ(relate_angles_with_common_side(code, code, bad, dae, bae, dae, bad, bae, {}, budget_store_only),
+  EXPECT_EQ(rules::relate_angles_with_common_side(code, code, bad, dae, bae, dae, bad, bae, {}, budget_store_only),
             result_nothing);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
 }

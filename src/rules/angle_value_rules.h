@@ -7,7 +7,7 @@
 
 #include "facts/data/reason_records.h"
 
-namespace facts {
+namespace rules {
 
 // Angle `angle` measures `value`. `recursion` 1 in the runs for the other
 // angles of its group, which go no further.
@@ -23,4 +23,4 @@ int angle_sum_180(int angle1, int angle2, const std::string& k1, const std::stri
 int angle_size_rule_step(int record, const facts::reason_rec& reason, int& budget);
 int angle_sum_rule_step(int record, const facts::reason_rec& reason, int& budget);
 
-}  // namespace facts
+}  // namespace rules

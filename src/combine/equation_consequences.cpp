@@ -1,4 +1,4 @@
-#include "facts/tables2/equation_consequences.h"
+#include "combine/equation_consequences.h"
 
 #include <array>
 #include <string>
@@ -26,7 +26,29 @@
 #include "resources/theorem_list.h"
 #include "rules/term_values.h"
 
-namespace facts {
+namespace combine {
+
+using facts::add_equation;
+using facts::answer_equation_conclusion;
+using facts::budget_store_only;
+using facts::equation_operands;
+using facts::equations_table;
+using facts::length_to_quantities;
+using facts::quantity_other_term;
+using facts::quantity_rec;
+using facts::quantity_triangle_area;
+using facts::reason_rec;
+using facts::result_nothing;
+using facts::result_stored;
+using facts::rewrite_doubled_product_term;
+using facts::root_fitting_drawing;
+using facts::term_alternative_rec;
+using facts::term_at;
+using facts::term_layer_rec;
+using facts::term_product;
+using facts::term_quantity;
+using facts::term_single;
+using facts::valid_term;
 
 namespace {
 
@@ -372,4 +394,4 @@ int equation_consequences(int record, const reason_rec&, int& budget) {
   return combined == result_nothing ? result : combined;
 }
 
-}  // namespace facts
+}  // namespace combine

@@ -5,7 +5,7 @@
 
 #include "facts/data/reason_records.h"
 
-namespace facts {
+namespace combine {
 
 // The rules of stored equation `record`, run with `budget` (already
 // lowered for this run); each derived equation goes back through
@@ -18,4 +18,4 @@ int equation_consequences(int record, const facts::reason_rec& reason, int& budg
 // byte.
 int equation_combination(int record, int& budget);
 
-}  // namespace facts
+}  // namespace combine

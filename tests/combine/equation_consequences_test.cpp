@@ -8,15 +8,15 @@
 
 #include "arith/plain_operations.h"
 
+#include "combine/equation_consequences.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables2/equation_consequences.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
-#include "equation_engine_fixture.h"
+#include "facts/equation_engine_fixture.h"
 #include "platform/ui.h"
 
 namespace facts::testing {
@@ -36,7 +36,7 @@ class EquationConsequencesTest : public EquationEngineTest {
     const int record = store<equations_traits>(layer, {});
     equations_table::kind.tail(record).conclusion_number = conclusion;
     int budget = 2;
-    equation_consequences(record, {}, budget);
+    combine::equation_consequences(record, {}, budget);
     return record;
   }
   static int compound(int u) {

@@ -4,7 +4,7 @@
 
 #include "facts/data/reason_records.h"
 
-namespace facts {
+namespace rules {
 
 // c = d and f = g, each pair with the code of how its two angles lie to
 // each other (code1 for c, d; code2 for f, g) and the angle it composes (e
@@ -20,4 +20,4 @@ int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, in
 int equate_composed_angles(int code1, int code2, const int (&pair1)[4], const int (&pair2)[4],
                            const facts::reason_rec& reason, int budget);
 
-}  // namespace facts
+}  // namespace rules

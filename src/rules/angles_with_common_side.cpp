@@ -1,4 +1,4 @@
-#include "facts/tables2/angles_with_common_side.h"
+#include "rules/angles_with_common_side.h"
 
 #include <string>
 
@@ -9,7 +9,14 @@
 #include "resources/theorem_list.h"
 #include "rules/trisected_angles.h"
 
-namespace facts {
+namespace rules {
+
+using facts::add_angle_relation;
+using facts::angle_pair_rec;
+using facts::reason_rec;
+using facts::relate_angle_pair;
+using facts::result_nothing;
+using facts::result_stored;
 
 namespace {
 
@@ -126,4 +133,4 @@ int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, in
   return cross_pairs(c, d, f, g, work, budget);
 }
 
-}  // namespace facts
+}  // namespace rules

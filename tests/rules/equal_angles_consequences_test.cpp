@@ -1,5 +1,5 @@
 // What a call for two equal angles stores, and what it leaves alone.
-#include "facts/tables2/equal_angles_consequences.h"
+#include "rules/equal_angles_consequences.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ TEST_F(EqualAnglesConsequencesTest, OneAngleOrNoAngleStoresNothing) {
   linear_pair();
   const int amb = angle(a, m, b);
   for (const auto& [x, y] : {std::pair{amb, amb}, std::pair{0, amb}, std::pair{amb, 0}}) {
-    EXPECT_EQ(equal_angles_consequences(0, x, y, 0, 0, 0, 0, given(), 0), result_nothing);
+    EXPECT_EQ(rules::equal_angles_consequences(0, x, y, 0, 0, 0, 0, given(), 0), result_nothing);
     EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
     EXPECT_EQ(figure::table_counts.reported_facts_count, 0);
   }
@@ -72,7 +72,7 @@ TEST_F(EqualAnglesConsequencesTest, OneAngleOrNoAngleStoresNothing) {
 TEST_F(EqualAnglesConsequencesTest, EqualAnglesOfALinearPairAreRightAndTheirSizesWaitForThePass) {
   linear_pair();
   const int amb = angle(a, m, b), amc = angle(a, m, c);
-  equal_angles_consequences(0, amb, amc, 0, 0, 0, 0, given(), 0);
+  rules::equal_angles_consequences(0, amb, amc, 0, 0, 0, 0, given(), 0);
   EXPECT_EQ(figure::angle_at(amb).value, "90");
   EXPECT_EQ(figure::angle_at(amc).value, "90");
   // Stored with budget 0: their own consequences have not run.
@@ -88,7 +88,7 @@ TEST_F(EqualAnglesConsequencesTest, TheTrigonometricValuesOfOneAngleAreTheOthers
   const int qpr = angle(q, p, r), tsu = angle(t, s, u);
   const store_result known = rules::add_trig_values({qpr, "3/5", "", "", ""}, given(), budget_store_only);
   ASSERT_GT(known.record, 0);
-  equal_angles_consequences(0, tsu, qpr, 0, 0, 0, 0, given(), 1);
+  rules::equal_angles_consequences(0, tsu, qpr, 0, 0, 0, 0, given(), 1);
   int carried = 0;
   for (int n = 1; n <= figure::table_counts.trig_values_count; ++n)
     if (trig_values_table::live(n).angle == tsu) carried = n;
@@ -105,7 +105,7 @@ TEST_F(EqualAnglesConsequencesTest, TheTrigonometricValuesOfOneAngleAreTheOthers
 TEST_F(EqualAnglesConsequencesTest, InReducedModeTheConfigurationOfThePairIsNotLookedAt) {
   linear_pair();
   const int amb = angle(a, m, b), amc = angle(a, m, c);
-  equal_angles_consequences(0, amb, amc, 0, 0, 0, 0, given(), 1);
+  rules::equal_angles_consequences(0, amb, amc, 0, 0, 0, 0, given(), 1);
   EXPECT_EQ(figure::angle_at(amb).value, "");
   EXPECT_EQ(figure::angle_at(amc).value, "");
 }
@@ -121,7 +121,7 @@ TEST_F(EqualAnglesConsequencesTest, ASizeKnownForOneIsCarriedToTheOther) {
   const int q = add_point("Q", 200, 200);
   line(m, q);
   const int qmb = angle(q, m, b);
-  equal_angles_consequences(0, pmc, qmb, 0, 0, 0, 0, given(), 1);
+  rules::equal_angles_consequences(0, pmc, qmb, 0, 0, 0, 0, given(), 1);
   EXPECT_EQ(figure::angle_at(qmb).value, "45");
   EXPECT_EQ(figure::angle_at(amb).value, "");
 }
@@ -136,7 +136,7 @@ TEST_F(EqualAnglesConsequencesTest, EqualAnglesOnACommonLineAtOneVertexPutTheirO
   line(b, g);
   ASSERT_NE(figure::line_through(b, a), figure::line_through(b, g));
   const int cba = angle(c, b, a), cbg = angle(c, b, g);
-  equal_angles_consequences(0, cba, cbg, 0, 0, 0, 0, given(), 0);
+  rules::equal_angles_consequences(0, cba, cbg, 0, 0, 0, 0, given(), 0);
   EXPECT_EQ(figure::line_through(b, a), figure::line_through(b, g));
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
 }
@@ -156,7 +156,7 @@ TEST_F(EqualAnglesConsequencesTest, TheBisectorsOfTwoAnglesOfATriangleMeetOnTheT
   const int relations = figure::table_counts.angle_relations_count;
   // The halves at A taken with the stored halves at B: side AB is the
   // first line of the whole angle at A and the second of the one at B.
-  equal_angles_consequences(0, angle(b, a, i), angle(i, a, c), 0, 0, 0, 0, given(), 0);
+  rules::equal_angles_consequences(0, angle(b, a, i), angle(i, a, c), 0, 0, 0, 0, given(), 0);
   bool found = false;
   for (int r = relations + 1; r <= figure::table_counts.angle_relations_count; ++r) {
     const auto& relation = angle_relation_at(r);
@@ -204,19 +204,19 @@ class TransversalTest : public EqualAnglesConsequencesTest {
 };
 
 TEST_F(TransversalTest, EqualAlternateAnglesMakeTheLinesParallel) {
-  equal_angles_consequences(0, angle(a, b, c), angle(b, c, d), 0, 0, 0, 0, given(), 1);
+  rules::equal_angles_consequences(0, angle(a, b, c), angle(b, c, d), 0, 0, 0, 0, given(), 1);
   EXPECT_EQ(parallel_rule(), resources::rule_parallel_alternate);
 }
 
 TEST_F(TransversalTest, EqualCorrespondingAnglesMakeTheLinesParallel) {
-  equal_angles_consequences(0, angle(a, b, c), angle(f, c, e), 0, 0, 0, 0, given(), 1);
+  rules::equal_angles_consequences(0, angle(a, b, c), angle(f, c, e), 0, 0, 0, 0, given(), 1);
   EXPECT_EQ(parallel_rule(), resources::rule_parallel_corresponding);
 }
 
 TEST_F(TransversalTest, AnEqualityThatRestsOnParallelLinesGivesNoParallelBack) {
   facts::reason_rec from_parallels;
   facts::add_premise(facts::kind_parallel_lines, 1, 0, 0, from_parallels.head);
-  equal_angles_consequences(0, angle(a, b, c), angle(b, c, d), 0, 0, 0, 0, from_parallels, 1);
+  rules::equal_angles_consequences(0, angle(a, b, c), angle(b, c, d), 0, 0, 0, 0, from_parallels, 1);
   EXPECT_EQ(figure::table_counts.parallel_lines_count, 0);
 }
 
@@ -251,7 +251,7 @@ TEST_F(TangentChordTest, ALineMakingTheInscribedAngleWithAChordStandsPerpendicul
   for (const bool selected : {true, false}) {
     SetUp();
     const test_support::theorem_choice choice{{resources::rule_tangent_chord_angle_converse, selected}};
-    equal_angles_consequences(0, angle(t, a, x), angle(a, b, x), 0, 0, 0, 0, given(), 1);
+    rules::equal_angles_consequences(0, angle(t, a, x), angle(a, b, x), 0, 0, 0, 0, given(), 1);
     EXPECT_EQ(tangent_rule(), selected ? resources::rule_tangent_chord_angle_converse : -1) << selected;
   }
 }

@@ -6,7 +6,7 @@
 
 #include "facts/data/reason_records.h"
 
-namespace facts {
+namespace rules {
 
 // Angle a = angle b, resting on `reason`. `code` and `third` are the pair's
 // configuration when the caller has it (third 0: worked out here);
@@ -21,4 +21,4 @@ int equal_angles_consequences(int code, int a, int b, int third, int derived1, i
 // The store step of angle relations for two equal angles.
 int equal_angles_rule_step(int record, const facts::reason_rec& reason, int& budget);
 
-}  // namespace facts
+}  // namespace rules

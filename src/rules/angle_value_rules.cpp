@@ -1,4 +1,4 @@
-#include "facts/tables2/angle_value_rules.h"
+#include "rules/angle_value_rules.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,7 +21,6 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/angle_rules.h"
-#include "facts/tables2/equal_angles_consequences.h"
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/quadrilateral_classes.h"
@@ -30,11 +29,34 @@
 #include "figure/concyclic_points.h"
 #include "figure/data/tables.h"
 #include "resources/theorem_selection.h"
+#include "rules/equal_angles_consequences.h"
 #include "rules/square_consequences.h"
 #include "rules/supplementary_angles.h"
 #include "rules/triangle_pairs.h"
 
-namespace facts {
+namespace rules {
+
+using facts::add_angle_relation;
+using facts::add_angle_value;
+using facts::add_perpendicular_lines;
+using facts::angle_group_at;
+using facts::angle_relation_at;
+using facts::angle_representatives;
+using facts::budget_store_only;
+using facts::classify_angle_pair;
+using facts::combine_orientation_codes;
+using facts::equal_segments_known;
+using facts::hypotenuse_twice_the_height;
+using facts::parallelograms_table;
+using facts::quadrilateral_at;
+using facts::reason_rec;
+using facts::result_nothing;
+using facts::result_stored;
+using facts::rhombi_table;
+using facts::triangle_layer_rec;
+using facts::triangle_rules_dispatch;
+using facts::triangle_view_rec;
+using facts::triangles_table;
 
 namespace {
 
@@ -315,4 +337,4 @@ int angle_sum_rule_step(int record, const reason_rec& reason, int& budget) {
   return angle_sum_180(r.angle1, r.angle2, r.coefficients[0], r.coefficients[1], r.value, reason, budget);
 }
 
-}  // namespace facts
+}  // namespace rules

@@ -1,4 +1,4 @@
-#include "facts/tables2/equal_angles_consequences.h"
+#include "rules/equal_angles_consequences.h"
 
 #include <cstdlib>
 #include <string>
@@ -23,7 +23,6 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/triangles_from_equal_angles.h"
-#include "facts/tables2/angles_with_common_side.h"
 #include "facts/tables2/trig_value_facts.h"
 #include "figure/angles.h"
 #include "figure/concyclic_points.h"
@@ -32,12 +31,36 @@
 #include "figure/predicates.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
+#include "rules/angles_with_common_side.h"
 #include "rules/circle_rules.h"
 #include "rules/side_length_rules.h"
 #include "rules/supplementary_angles.h"
 #include "rules/trig_values_store.h"
 
-namespace facts {
+namespace rules {
+
+using facts::add_angle_relation;
+using facts::add_angle_value;
+using facts::add_equal_segments;
+using facts::add_parallel_lines;
+using facts::add_perpendicular_lines;
+using facts::angle_group_at;
+using facts::angle_pair_rec;
+using facts::angle_relation_at;
+using facts::angle_relation_layer_rec;
+using facts::angle_relation_list;
+using facts::angle_relation_list_count;
+using facts::angle_relation_list_entries;
+using facts::budget_store_only;
+using facts::judge_parallel;
+using facts::judge_perpendicular;
+using facts::reason_rec;
+using facts::relate_angle_pair;
+using facts::result_nothing;
+using facts::result_stored;
+using facts::stops;
+using facts::sub_kind_equal_angles;
+using facts::triangles_from_equal_angles;
 
 namespace {
 
@@ -84,12 +107,12 @@ bool common_line_at_vertex(const angle_layer_rec& a, const angle_layer_rec& b, c
   if (a.vertex != b.vertex) return false;
   if (a.first_line == b.first_line) {
     if (a.second_line != b.second_line)
-      result = line_merging.merge_lines(a.second_line, b.second_line, a.vertex, reason, 0, budget_store_only);
+      result = facts::line_merging.merge_lines(a.second_line, b.second_line, a.vertex, reason, 0, budget_store_only);
     return true;
   }
   if (a.second_line == b.second_line) {
     if (a.first_line != b.first_line)
-      result = line_merging.merge_lines(a.first_line, b.first_line, a.vertex, reason, 0, budget_store_only);
+      result = facts::line_merging.merge_lines(a.first_line, b.first_line, a.vertex, reason, 0, budget_store_only);
     return true;
   }
   return false;
@@ -455,7 +478,7 @@ int carry_trig_values(int a, int b, const reason_rec& reason) {
   reason_rec work = reason;
   for (int n = 1; n <= figure::table_counts.trig_values_count; ++n) {
     // A copy: the store may add records.
-    const trig_value_layer_rec values = trig_values_table::live(n);
+    const facts::trig_value_layer_rec values = facts::trig_values_table::live(n);
     if (values.angle != a && values.angle != b) continue;
     facts::add_premise(facts::kind_trig_values, n, 0, 0, work.head);
     const int other = values.angle == a ? b : a;
@@ -527,4 +550,4 @@ int equal_angles_rule_step(int record, const reason_rec& reason, int& /*budget*/
   return equal_angles_consequences(r.pair_raw_codes[0], r.angle1, r.angle2, 0, 0, 0, 0, reason, 0);
 }
 
-}  // namespace facts
+}  // namespace rules

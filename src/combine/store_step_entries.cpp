@@ -1,0 +1,48 @@
+// The steps the angle-relation and term stores take from the combiner,
+// filled in when the program starts.
+#include "combine/angle_relation_combination.h"
+#include "combine/angles_in_terms.h"
+#include "combine/segment_lengths_in_terms.h"
+#include "combine/segment_sums_in_terms.h"
+#include "combine/term_rewriting.h"
+#include "combine/term_substitution.h"
+#include "combine/terms_with_proportions.h"
+#include "facts/data/store_protocol.h"
+#include "facts/tables1/angle_relation_steps.h"
+#include "facts/tables2/term_steps.h"
+
+namespace combine {
+
+namespace {
+
+// The term's forms from the segment relations, lengths and proportions
+// stored, each step while the one before returned below 2.
+int combine_term_with_stored_facts(int term) {
+  using combine_step = int (*)(int, int);
+  static constexpr combine_step steps[] = {
+      combine_term_with_proportion,   combine_term_with_segment_lengths,
+      combine_term_with_midpoint,     combine_term_with_equal_segments,
+      combine_term_with_ratio,        combine_term_with_angle_relations,
+      [](int t, int) { return combine_term_with_segment_sums(t); }};
+  int result = facts::result_nothing;
+  for (combine_step step : steps) {
+    result = step(term, facts::budget_store_only);
+    if (result > facts::result_stored) return result;
+  }
+  return result;
+}
+
+bool fill_store_steps() {
+  facts::angle_relation_combinations.combine_unstored_relation = combine_angle_relations_core;
+  facts::term_combinations.put_value_into_equations = [](int term) {
+    return substitute_term_into_equations(term, replace_by_value);
+  };
+  facts::term_combinations.combine_term_with_stored_facts = combine_term_with_stored_facts;
+  return true;
+}
+
+const bool filled = fill_store_steps();
+
+}  // namespace
+
+}  // namespace combine

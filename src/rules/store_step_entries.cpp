@@ -1,0 +1,28 @@
+// The steps the term and equation stores take from the rules, filled in
+// when the program starts.
+#include "facts/tables2/term_steps.h"
+#include "rules/area_ratio_terms.h"
+#include "rules/equation_to_facts.h"
+#include "rules/quantity_relations.h"
+#include "rules/trig_values_store.h"
+#include "rules/vector_values.h"
+
+namespace rules {
+
+namespace {
+
+bool fill_store_steps() {
+  facts::term_rules.term_value_to_quantity_relation = term_value_to_quantity_relation;
+  facts::term_rules.area_ratio_hand_over = area_ratio_hand_over;
+  facts::term_rules.add_vector_value = [](int p, int q, const std::string& value, const facts::reason_rec& reason,
+                                          int budget) { return add_vector_value({p, q, value}, reason, budget); };
+  facts::term_rules.add_one_trig_value = add_one_trig_value;
+  facts::term_rules.equation_to_facts = equation_to_facts;
+  return true;
+}
+
+const bool filled = fill_store_steps();
+
+}  // namespace
+
+}  // namespace rules
