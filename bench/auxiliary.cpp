@@ -12,8 +12,8 @@
 
 // Before Qt's headers: the sentence records name a field as a Qt macro does.
 #include "app/problem_source.h"
-#include "auxiliary/aid_state.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/aid_state.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "collection.h"
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     }
     auxiliary::trial_log.clear();
     const app::source_run run = app::solve_problem_source(*read.source);
-    const int trials = auxiliary::aid_state.pushed_levels;
+    const int trials = facts::aid_state.pushed_levels;
     if (trials == 0 && auxiliary::trial_log.empty()) continue;
     std::printf("%-28s %-14s expected %-14s %6d trials %9.1f ms %8.0f trials/s\n", name.c_str(), run.outcome.c_str(),
                 read.source->expected.c_str(), trials, 1000 * run.seconds, run.seconds > 0 ? trials / run.seconds : 0);

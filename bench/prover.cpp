@@ -8,7 +8,7 @@
 
 // Before Qt's headers: the sentence records name a field as a Qt macro does.
 #include "app/headless.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/goal_registry.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
@@ -110,7 +110,7 @@ void SolveProblem(benchmark::State& state) {
       state.SkipWithError((std::string("wrong length: ") + problem.label).c_str());
       return;
     }
-    if (problem.answer && construct::goal_registry.conclusion_equations[0] != problem.answer) {
+    if (problem.answer && facts::goal_registry.conclusion_equations[0] != problem.answer) {
       state.SkipWithError((std::string("wrong answer: ") + problem.label).c_str());
       return;
     }

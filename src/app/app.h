@@ -3,7 +3,6 @@
 
 #include "app/about_box.h"
 #include "app/board_attributes.h"
-#include "app/data/settings.h"
 #include "app/data/shell_state.h"
 #include "app/example_library.h"
 #include "app/file_commands.h"
@@ -26,3 +25,4 @@
 #include "app/theorems.h"
 #include "app/tip_window.h"
 #include "app/toolbar.h"
+#include "figure/data/settings.h"

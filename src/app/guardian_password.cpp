@@ -44,7 +44,7 @@ std::pair<std::string, std::string> stored_digest() {
 void reset_guardian_entry() { guardian_lock.guardian_password_entry = guardian_locked_entry; }
 
 bool guardian_lock_closed() {
-  if (guardian_lock.guardian_password == no_guardian_password) return false;
+  if (guardian_lock.guardian_password == statement::no_guardian_password) return false;
   return guardian_lock.guardian_password_entry.find('*') != std::string::npos;
 }
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/data/stored_settings.h"
+#include "statement/data/stored_settings.h"
 
 namespace app {
 
@@ -17,7 +17,7 @@ inline constexpr const char* guardian_locked_entry = "    *";
 
 struct guardian_lock_rec {
   // "58214" while no password is in force, else "*****".
-  std::string guardian_password = no_guardian_password;
+  std::string guardian_password = statement::no_guardian_password;
   // What has been typed of the password since the lock was last closed; a
   // "*" in it keeps the proof hidden. A new problem closes the lock.
   std::string guardian_password_entry = guardian_locked_entry;

@@ -6,11 +6,10 @@
 #include "app/solve_run.h"
 #include "app/theorems.h"
 #include "board/board_input.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "construct/draw_sentence.h"
 #include "construct/expression_sentences.h"
 #include "construct/perpendiculars.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
@@ -150,7 +149,7 @@ solve_outcome solve_stated_problem() {
   out.solve_state = statement::solving.solve_state;
   out.diagnosis = facts::state.diagnosis;
   out.reported_facts_count = figure::table_counts.reported_facts_count;
-  out.conclusion_status = construct::goal_registry.conclusion_status[0];
+  out.conclusion_status = facts::goal_registry.conclusion_status[0];
   const auto& st = statement::statement_data;
   for (int row = figure::table_counts.statement_rows_count; row < figure::table_counts.problem_rows_count; ++row) {
     if (row >= static_cast<int>(st.display_rows.size())) break;

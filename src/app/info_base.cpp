@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/data/settings.h"
 #include "app/fact_texts.h"
 #include "app/reason_tree.h"
 #include "arith/display_text.h"
@@ -19,6 +18,7 @@
 #include "facts/index/quadrilaterals.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "figure/data/registry.h"
+#include "figure/data/settings.h"
 #include "figure/data/table_counts.h"
 #include "figure/paint.h"
 #include "figure/points.h"
@@ -384,7 +384,7 @@ void draw_info_row(int i) {
 
   const auto characters =
       statement::characters_of(formula.empty() ? statement::part_shown_before(body, tail) : body);
-  const bool vectors = settings.proof_method == proof_method_vector;
+  const bool vectors = figure::settings.proof_method == figure::proof_method_vector;
   int p = 0;
   for (std::size_t k = 0; k < characters.size(); ++k) {
     char32_t c = characters[k];

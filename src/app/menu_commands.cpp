@@ -10,11 +10,10 @@
 #include "app/solve_commands.h"
 #include "app/stored_settings.h"
 #include "app/theorem_choice.h"
-#include "board/data/tool_state.h"
 #include "board/measure_tool.h"
 #include "board/renaming.h"
-#include "construct/data/counts.h"
 #include "facts/data/prover_state.h"
+#include "figure/data/tool_state.h"
 #include "figure/paint.h"
 #include "figure/selection.h"
 #include "platform/canvas.h"
@@ -70,7 +69,7 @@ void start_sentence(const sentence_menu_rec& item) {
 
 void draw_menu_opened() {
   hide_inform_window();
-  auto& shown = board::tool_state.transform_preview_shown;
+  auto& shown = figure::tool_state.transform_preview_shown;
   if (!shown) return;
   platform::canvas& board = figure::board();
   platform::clear_canvas(board);
@@ -122,7 +121,7 @@ void menu_opened(const std::string& name) {
     board::show_measuring_page();
   } else if (name == "Help") {
     hide_inform_window();
-    figure::set_board_mode(board::tool_state.previous_operation);
+    figure::set_board_mode(figure::tool_state.previous_operation);
     clear_current_operation();
   } else if (name == "set_opera_type" || name == "set_change_type") {
     // These submenus' own click acts before their items show.

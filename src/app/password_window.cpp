@@ -1,13 +1,13 @@
 #include "app/password_window.h"
 
 #include "app/data/shell_state.h"
-#include "app/data/stored_settings.h"
 #include "app/guardian_password.h"
 #include "app/settings_form.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
+#include "statement/data/stored_settings.h"
 
 namespace app {
 
@@ -22,7 +22,7 @@ constexpr int wrong_password_title = 760;
 constexpr int password_length = 5;
 const std::string entry_box = "password.Text1";
 
-bool lock_in_force() { return guardian_lock.guardian_password != no_guardian_password; }
+bool lock_in_force() { return guardian_lock.guardian_password != statement::no_guardian_password; }
 
 std::string entry() { return platform::take_characters(platform::caption_of(entry_box), 0, password_length); }
 
@@ -34,9 +34,9 @@ void show_reason_tree(bool tree) {
 }
 
 void lift_lock() {
-  guardian_lock.guardian_password = no_guardian_password;
-  stored_settings.guardian_password = no_guardian_password;
-  stored_settings.guardian_password_on = 0;
+  guardian_lock.guardian_password = statement::no_guardian_password;
+  statement::stored_settings.guardian_password = statement::no_guardian_password;
+  statement::stored_settings.guardian_password_on = 0;
 }
 
 void hide() { platform::set_visible("password", false); }
@@ -44,7 +44,7 @@ void hide() { platform::set_visible("password", false); }
 }  // namespace
 
 void open_password_window(bool ticked) {
-  platform::set_caption(entry_box, guardian_password_in_force);
+  platform::set_caption(entry_box, statement::guardian_password_in_force);
   platform::set_visible("password", true);
   platform::set_caption("password", resources::string_text(ticked ? set_caption_text : revoke_caption_text));
 }
@@ -71,15 +71,15 @@ void password_command1() {
     return;
   }
   const std::string typed = entry();
-  if (typed == no_guardian_password || typed.find('*') != std::string::npos) {
+  if (typed == statement::no_guardian_password || typed.find('*') != std::string::npos) {
     platform::message_box(resources::string_text(bad_new_password), platform::box_buttons::ok,
                           resources::string_text(bad_new_password_title));
     return;
   }
   store_guardian_password(typed);
-  guardian_lock.guardian_password = guardian_password_in_force;
-  stored_settings.guardian_password = guardian_password_in_force;
-  stored_settings.guardian_password_on = settings_switch_on;
+  guardian_lock.guardian_password = statement::guardian_password_in_force;
+  statement::stored_settings.guardian_password = statement::guardian_password_in_force;
+  statement::stored_settings.guardian_password_on = statement::settings_switch_on;
   show_reason_tree(true);
   hide();
 }
@@ -93,11 +93,11 @@ void password_command2() {
     return;
   }
   if (ticked) {
-    stored_settings.guardian_password_on = 0;
+    statement::stored_settings.guardian_password_on = 0;
     set_settings_check(settings_guardian, false);
   } else {
     set_settings_check(settings_guardian, true);
-    stored_settings.guardian_password_on = settings_switch_on;
+    statement::stored_settings.guardian_password_on = statement::settings_switch_on;
   }
   hide();
 }

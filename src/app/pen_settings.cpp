@@ -1,8 +1,8 @@
 #include "app/pen_settings.h"
 
 #include "app/board_attributes.h"
-#include "app/data/settings.h"
 #include "construct/pen_settings.h"
+#include "figure/data/settings.h"
 #include "figure/pen_preview.h"
 #include "platform/ui.h"
 
@@ -11,10 +11,10 @@ namespace app {
 namespace {
 
 void take_pens_in_force() {
-  board_attributes.edit_pen_width = settings.pen_width;
-  board_attributes.edit_condition_colour = settings.condition_colour;
-  board_attributes.edit_conclusion_colour = settings.conclusion_colour;
-  board_attributes.edit_auxiliary_colour = settings.auxiliary_colour;
+  board_attributes.edit_pen_width = figure::settings.pen_width;
+  board_attributes.edit_condition_colour = figure::settings.condition_colour;
+  board_attributes.edit_conclusion_colour = figure::settings.conclusion_colour;
+  board_attributes.edit_auxiliary_colour = figure::settings.auxiliary_colour;
 }
 
 // The palette's width rows beside the colour cells: {first y, last y, width}.

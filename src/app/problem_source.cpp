@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "arith/display_text.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "prover/fact_text.h"
 #include "resources/sentence_templates.h"
 #include "statement/characters.h"
@@ -112,8 +112,8 @@ std::string shown_outcome(const problem_source& source) {
     const std::string text = prover::fact_text(shown.fact_kind, shown.fact_index, 0, plain_sentence);
     // An asked expression's text leaves its value to the proof row.
     if (shown.fact_kind == facts::kind_equations && text.find('=') == std::string::npos && shown.conclusion >= 1 &&
-        shown.conclusion <= construct::goal_capacity)
-      return text + "=" + arith::value_to_display_text(construct::goal_registry.conclusion_equations[shown.conclusion - 1]);
+        shown.conclusion <= facts::goal_capacity)
+      return text + "=" + arith::value_to_display_text(facts::goal_registry.conclusion_equations[shown.conclusion - 1]);
     return text;
   }
   return "open";

@@ -2,8 +2,7 @@
 
 #include "app/problem_window.h"
 #include "app/reason_tree.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/goal_registry.h"
 #include "figure/data/registry.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
@@ -35,7 +34,7 @@ constexpr int overlay_margin = 40;
 // elsewhere; -1 between the bands.
 int conclusion_under(int x, int y) {
   if (x <= 0 || x >= list_right) return 0;
-  for (int c = 0; c < construct::goal_capacity; ++c)
+  for (int c = 0; c < facts::goal_capacity; ++c)
     if (y > conclusion_band * (c + 1) && y < conclusion_band * (c + 2) + 1) return c;
   return -1;
 }
@@ -46,7 +45,7 @@ void conclusions_mouse_down(int button, int x, int y) {
   if (button != left_button) return;
   const int c = conclusion_under(x, y);
   if (c < 0 || c >= figure::table_counts.conclusions_count) return;
-  const auto& conclusions = construct::goal_registry;
+  const auto& conclusions = facts::goal_registry;
   if (conclusions.conclusion_kinds[c] == 0 || conclusions.conclusion_status[0][c] == 0) return;
   platform::set_place(problem_tree_name, 0, problem_window.conclusions_bottom + tree_gap);
   platform::set_visible(problem_tree_name, true);

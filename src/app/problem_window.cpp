@@ -4,13 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "app/data/settings.h"
-#include "app/data/stored_settings.h"
 #include "app/guardian_password.h"
-#include "board/data/measure_tables.h"
-#include "construct/data/counts.h"
 #include "construct/highlight.h"
 #include "facts/data/prover_state.h"
+#include "figure/data/measure_tables.h"
+#include "figure/data/settings.h"
 #include "figure/data/table_counts.h"
 #include "figure/measures.h"
 #include "platform/canvas.h"
@@ -19,6 +17,7 @@
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "statement/characters.h"
+#include "statement/data/stored_settings.h"
 #include "statement/entry_state.h"
 #include "statement/hit_tests.h"
 #include "statement/problem_rows.h"
@@ -124,7 +123,8 @@ void problem_key_press(int key) {
 void problem_key_down(int key) {
   // Only a closed lock takes keys, so that once it is open Enter reaches
   // the step display.
-  if (facts::state.prover_phase != 0 && stored_settings.guardian_password_on != 0 && guardian_lock_closed()) {
+  if (facts::state.prover_phase != 0 && statement::stored_settings.guardian_password_on != 0 &&
+      guardian_lock_closed()) {
     take_guardian_key(key);
     return;
   }
@@ -215,7 +215,7 @@ void problem_tab_click(int tab) {
   }
   if (tab == 2) {
     platform::clear_canvas(platform::picture(measures_picture_name));
-    figure::draw_ruler(static_cast<int>(std::lround(board::measures.pixels_per_unit)), 0);
+    figure::draw_ruler(static_cast<int>(std::lround(figure::measures.pixels_per_unit)), 0);
     figure::list_measures();
   }
 }

@@ -4,8 +4,7 @@
 
 #include "app/guardian_password.h"
 #include "app/main_timer.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/goal_registry.h"
 #include "figure/data/table_counts.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
@@ -48,10 +47,10 @@ void prover_end_report() {
 int trace_and_show_proof() {
   // The new proof is compared with the one on display, so it starts empty.
   prover::proof_steps.clear();
-  for (int i = 0; i < figure::table_counts.conclusions_count && i < construct::goal_capacity; ++i) {
+  for (int i = 0; i < figure::table_counts.conclusions_count && i < facts::goal_capacity; ++i) {
     int conclusion = i + 1;
-    prover::trace_proof_steps(construct::goal_registry.conclusion_kinds[i],
-                              construct::goal_registry.conclusion_status[0][i], conclusion);
+    prover::trace_proof_steps(facts::goal_registry.conclusion_kinds[i], facts::goal_registry.conclusion_status[0][i],
+                              conclusion);
   }
   prover::order_proof_steps();
   return prover::show_proof(true, false, prover::show_if_shorter);

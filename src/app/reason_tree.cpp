@@ -141,8 +141,8 @@ void add_root_premises(reason_tree_rec& tree) {
 }
 
 void show_conclusion_tree(int c) {
-  if (c < 0 || c >= construct::goal_capacity) return;
-  auto& conclusions = construct::goal_registry;
+  if (c < 0 || c >= facts::goal_capacity) return;
+  auto& conclusions = facts::goal_registry;
   reason_trees.conclusion_chain[reason_trees.chain_conclusion].clear();
   statement::entry.info_rule_marks.clear();
   reason_trees.chain_conclusion = c;

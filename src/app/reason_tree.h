@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "construct/data/goal_registry.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/reason_records.h"
 
 namespace app {
@@ -29,8 +29,8 @@ struct reason_trees_rec {
   reason_tree_rec inform_tree{inform_tree_name};
   // Per conclusion the equations from the answer on (positions from 1 are
   // entries 0 on), and the position whose node is added next.
-  std::array<std::vector<int>, construct::goal_capacity> conclusion_chain{};
-  std::array<int, construct::goal_capacity> conclusion_chain_shown{};
+  std::array<std::vector<int>, facts::goal_capacity> conclusion_chain{};
+  std::array<int, facts::goal_capacity> conclusion_chain_shown{};
   int chain_conclusion = 0;
 };
 

@@ -2,23 +2,22 @@
 
 #include <string>
 
-#include "app/data/settings.h"
 #include "app/data/shell_state.h"
 #include "app/file_commands.h"
 #include "app/main_timer.h"
 #include "app/stored_settings.h"
 #include "app/toolbar.h"
-#include "board/data/measure_tables.h"
-#include "board/data/tool_state.h"
 #include "board/dynamic_figure.h"
-#include "construct/data/counts.h"
 #include "construct/recompute.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/angle_groups.h"
+#include "figure/data/measure_tables.h"
 #include "figure/data/registry.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/deletion.h"
 #include "figure/paint.h"
 #include "figure/point_pair_lines.h"
@@ -66,19 +65,19 @@ const char* const projector_pictures[] = {"Wenti_form.Picture1", "Wenti_form.Pic
                                           "inform.Picture1"};
 
 void apply_drawing_attributes() {
-  if (stored_settings.pen_width != 0) {
-    settings.condition_colour = stored_settings.condition_colour;
-    settings.conclusion_colour = stored_settings.conclusion_colour;
-    settings.auxiliary_colour = stored_settings.auxiliary_colour;
-    settings.pen_width = stored_settings.pen_width;
+  if (statement::stored_settings.pen_width != 0) {
+    figure::settings.condition_colour = statement::stored_settings.condition_colour;
+    figure::settings.conclusion_colour = statement::stored_settings.conclusion_colour;
+    figure::settings.auxiliary_colour = statement::stored_settings.auxiliary_colour;
+    figure::settings.pen_width = statement::stored_settings.pen_width;
   } else {
-    settings.condition_colour = default_condition_colour;
-    settings.conclusion_colour = default_conclusion_colour;
-    settings.auxiliary_colour = default_auxiliary_colour;
-    settings.pen_width = default_pen_width;
+    figure::settings.condition_colour = default_condition_colour;
+    figure::settings.conclusion_colour = default_conclusion_colour;
+    figure::settings.auxiliary_colour = default_auxiliary_colour;
+    figure::settings.pen_width = default_pen_width;
     write_regist_file();
   }
-  platform::set_pen_width(figure::board(), settings.pen_width);
+  platform::set_pen_width(figure::board(), figure::settings.pen_width);
 }
 
 void clear_windows() {
@@ -201,7 +200,7 @@ void initial_all() {
 
   for (int r = resources::first_rule; r <= resources::last_rule; ++r) {
     resources::rule(r).used = 0;
-    resources::rule(r).selected = rule_flag(r) != 0 ? 1 : 0;
+    resources::rule(r).selected = statement::rule_flag(r) != 0 ? 1 : 0;
   }
   resources::rule(resources::rule_approximate_computation).selected = 0;
 
@@ -211,7 +210,7 @@ void initial_all() {
 }
 
 void set_projector_mode(int flag) {
-  const bool on = flag == settings_switch_on;
+  const bool on = flag == statement::settings_switch_on;
   if (on) {
     for (int button = first_tool_button; button <= last_tool_button; ++button)
       platform::set_image(toolbar_key(button), button + projector_image_offset);
@@ -225,26 +224,26 @@ void set_projector_mode(int flag) {
     platform::set_image("un_do", undo_none_image);
   }
   for (const char* name : projector_pictures) platform::set_font_bold(platform::picture(name), on);
-  stored_settings.projector_mode = on ? settings_switch_on : 0;
+  statement::stored_settings.projector_mode = on ? statement::settings_switch_on : 0;
   if (on) {
-    settings.pen_width = projector_pen_width;
+    figure::settings.pen_width = projector_pen_width;
     platform::set_pen_width(figure::board(), projector_pen_width);
   }
 }
 
 void set_info_tree_display(int flag) {
-  const bool tree = flag == settings_switch_on;
+  const bool tree = flag == statement::settings_switch_on;
   platform::set_visible("inform.TreeView1", tree);
   platform::set_visible("inform.VScroll1", !tree);
   shell.info_tree_visible = tree ? -1 : 0;
   shell.info_list_visible = tree ? 0 : -1;
-  stored_settings.show_info_tree = tree ? settings_switch_on : 0;
+  statement::stored_settings.show_info_tree = tree ? statement::settings_switch_on : 0;
 }
 
 void disable_inform_menus() {
   for (const char* item : inform_menu_items) platform::set_enabled(item, false);
 }
 
-void clear_current_operation() { board::tool_state.current_operation.clear(); }
+void clear_current_operation() { figure::tool_state.current_operation.clear(); }
 
 }  // namespace app

@@ -1,11 +1,11 @@
 #include "app/settings_form.h"
 
-#include "app/data/settings.h"
 #include "app/data/shell_state.h"
 #include "app/password_window.h"
 #include "app/reset.h"
 #include "app/stored_settings.h"
 #include "construct/move_figure.h"
+#include "figure/data/settings.h"
 #include "figure/paint.h"
 #include "platform/ui.h"
 
@@ -16,23 +16,22 @@ namespace {
 // Without the toolbar the child windows gain its height, in twips.
 constexpr int toolbar_height_twips = 400;
 
-int switch_value(bool on) { return on ? settings_switch_on : 0; }
+int switch_value(bool on) { return on ? statement::settings_switch_on : 0; }
 
 void set_proof_method(std::uint8_t method) {
   // The lines carry arrowheads under the vector method alone, painted by
   // exclusive-or: the figure goes off the board under the old method and
   // comes back under the new.
-  const bool repaint = settings.proof_method != method;
+  const bool repaint = figure::settings.proof_method != method;
   if (repaint) construct::redraw_whole_figure(figure::board());
-  stored_settings.proof_method = method;
-  settings.proof_method = method;
+  statement::stored_settings.proof_method = method;
+  figure::settings.proof_method = method;
   if (repaint) construct::redraw_whole_figure(figure::board());
-  platform::set_caption("MDIForm1",
-                        method == proof_method_vector ? caption_vector : caption_traditional);
+  platform::set_caption("MDIForm1", method == figure::proof_method_vector ? caption_vector : caption_traditional);
 }
 
 void act(int box, bool ticked) {
-  stored_settings_rec& s = stored_settings;
+  statement::stored_settings_rec& s = statement::stored_settings;
   switch (box) {
     case settings_toolbar:
       shell.toolbar_offset = ticked ? 0 : toolbar_height_twips;
@@ -57,20 +56,20 @@ void act(int box, bool ticked) {
     case settings_traditional:
       if (ticked) {
         set_settings_check(settings_vector, false);
-        set_proof_method(proof_method_traditional);
+        set_proof_method(figure::proof_method_traditional);
       } else {
         set_settings_check(settings_vector, true);
-        set_proof_method(proof_method_vector);
+        set_proof_method(figure::proof_method_vector);
       }
       break;
     case settings_vector:
       if (ticked) {
         set_settings_check(settings_traditional, false);
-        set_proof_method(proof_method_vector);
+        set_proof_method(figure::proof_method_vector);
       } else {
         set_settings_check(settings_traditional, true);
         platform::set_enabled(settings_check_name(settings_traditional), true);
-        set_proof_method(proof_method_traditional);
+        set_proof_method(figure::proof_method_traditional);
       }
       break;
   }

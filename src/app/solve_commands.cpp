@@ -5,15 +5,14 @@
 #include "app/reset.h"
 #include "app/solve_run.h"
 #include "app/toolbar.h"
-#include "board/data/tool_state.h"
 #include "board/renaming.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/sorted_tables.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/lines.h"
@@ -64,10 +63,10 @@ void choose_display(const char* checked, const char* unchecked, int mode) {
 // stored with its conclusion's number; conclusions first..last go, and
 // their equations leave the facts, the newest first.
 void drop_asked_value_equations(int first, int last) {
-  const auto& goals = construct::goal_registry;
+  const auto& goals = facts::goal_registry;
   for (int conclusion = first; conclusion <= last; ++conclusion) {
     const int goal = conclusion - 1;
-    if (goal < 0 || goal >= construct::goal_capacity) continue;
+    if (goal < 0 || goal >= facts::goal_capacity) continue;
     if (goals.conclusion_kinds[goal] != facts::kind_equations || !goals.conclusion_equations[goal].empty()) continue;
     for (int e = figure::table_counts.equations_count; e >= 1; --e) {
       const facts::fact_tail_rec& tail = facts::equations_table::kind.tail(e);
@@ -150,7 +149,7 @@ void run_() {
 }
 
 void mark_area_problem() {
-  const auto& kinds = construct::goal_registry.conclusion_kinds;
+  const auto& kinds = facts::goal_registry.conclusion_kinds;
   const bool asked = std::any_of(kinds.begin(), kinds.end(), [](int kind) {
     return kind == facts::kind_areas || kind == facts::kind_area_relations;
   });
@@ -187,7 +186,7 @@ void step_proof_clicked() {
 void un_do() {
   // Points and rows must not go from under a running prover.
   if (facts::prover_running()) return;
-  figure::set_board_mode(board::tool_state.previous_operation);
+  figure::set_board_mode(figure::tool_state.previous_operation);
   if (platform::image_of("un_do") == undo_none_image) return;
   auto& st = statement::statement_data;
   const int n = figure::table_counts.problem_rows_count;

@@ -2,19 +2,18 @@
 
 #include <string>
 
-#include "app/data/stored_settings.h"
 #include "app/guardian_password.h"
 #include "app/prover_run_ui.h"
-#include "board/data/tool_state.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/reason_comparison.h"
 #include "figure/data/table_counts.h"
+#include "figure/data/tool_state.h"
 #include "figure/paint.h"
 #include "platform/ui.h"
 #include "prover/proof_trace.h"
 #include "resources/string_table.h"
+#include "statement/data/stored_settings.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
 #include "statement/proof_display.h"
@@ -49,10 +48,10 @@ void print_at(int x, int y, const std::string& text, int colour_number) {
 
 void trace_goals() {
   prover::proof_steps.clear();
-  for (int i = 0; i < figure::table_counts.conclusions_count && i < construct::goal_capacity; ++i) {
+  for (int i = 0; i < figure::table_counts.conclusions_count && i < facts::goal_capacity; ++i) {
     int conclusion = i + 1;
-    prover::trace_proof_steps(construct::goal_registry.conclusion_kinds[i],
-                              construct::goal_registry.conclusion_status[0][i], conclusion);
+    prover::trace_proof_steps(facts::goal_registry.conclusion_kinds[i], facts::goal_registry.conclusion_status[0][i],
+                              conclusion);
   }
   prover::order_proof_steps();
   prover::show_proof(true, false, prover::show_now);
@@ -64,7 +63,7 @@ void trace_goals() {
 void print_solution_header() {
   const auto& st = statement::statement_data;
   int y = (st.first_conclusion_row + figure::table_counts.conclusions_count + 2) * statement::row_height;
-  if (stored_settings.keep_statement_fixed == 0) y -= statement::entry.problem_scroll_y;
+  if (statement::stored_settings.keep_statement_fixed == 0) y -= statement::entry.problem_scroll_y;
   print_at(-statement::entry.problem_scroll_x, y,
            resources::string_text(st.calculation_problem != 0 ? solution_header : proof_header), black_colour);
 }
@@ -96,7 +95,7 @@ void show_solved_proof() {
   // The figure as it stands is kept under the highlights that clicks on the
   // proof rows draw; the next use of the board puts it back.
   platform::copy_picture(platform::picture("Draw_form.Picture1"), figure::board(), platform::raster_op::source_copy);
-  board::tool_state.transform_preview_shown = true;
+  figure::tool_state.transform_preview_shown = true;
   if (guardian_lock_closed())
     platform::set_status(1, resources::string_text(locked_proof_note));
   else

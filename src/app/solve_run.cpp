@@ -7,9 +7,8 @@
 #include "app/reset.h"
 #include "app/solve_driver.h"
 #include "auxiliary/search_driver.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/store_protocol.h"
 #include "figure/data/table_counts.h"
@@ -28,9 +27,9 @@ namespace {
 // solution of right triangles only where trigonometric values are known.
 void select_measure_rules() {
   bool areas = figure::table_counts.areas_count > 0;
-  const int goals = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
+  const int goals = std::min(figure::table_counts.conclusions_count, facts::goal_capacity);
   for (int i = 0; i < goals; ++i)
-    if (construct::goal_registry.conclusion_kinds[i] == facts::kind_areas) areas = true;
+    if (facts::goal_registry.conclusion_kinds[i] == facts::kind_areas) areas = true;
   for (const int r : {resources::rule_triangle_area, resources::rule_area_by_sine, resources::rule_heron})
     resources::rule(r).selected = areas ? 1 : 0;
   if (figure::table_counts.trig_values_count > 0) resources::rule(resources::rule_right_triangle_trig).selected = 1;

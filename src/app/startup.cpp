@@ -8,7 +8,6 @@
 #include "app/stored_settings.h"
 #include "app/theorems.h"
 #include "app/toolbar.h"
-#include "construct/data/counts.h"
 #include "figure/paint.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -120,7 +119,8 @@ void load_main_window(const std::string& command_line, int width_twips, int heig
   statement::load_sentence_templates();
   read_example_titles();
   build_theorem_tables();
-  for (int r = resources::first_rule; r <= resources::last_rule; ++r) rule_flag(r) = resources::rule(r).selected;
+  for (int r = resources::first_rule; r <= resources::last_rule; ++r)
+    statement::rule_flag(r) = resources::rule(r).selected;
   platform::set_timer_enabled(main_timer, true);
   platform::set_visible("inform", false);
   read_regist_file();

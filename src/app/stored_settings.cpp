@@ -1,15 +1,13 @@
 #include "app/stored_settings.h"
 
-#include "app/data/settings.h"
 #include "app/guardian_password.h"
 #include "app/settings_form.h"
+#include "figure/data/settings.h"
 #include "platform/files.h"
 #include "platform/ui.h"
 #include "resources/theorem_selection.h"
 
 namespace app {
-
-stored_settings_rec stored_settings;
 
 namespace {
 
@@ -44,7 +42,7 @@ void put_bytes_text(platform::record_writer& w, const std::string& text, int wid
 }
 
 // Values the program never writes are read as the nearest sound ones.
-void mend_damaged_values(stored_settings_rec& record) {
+void mend_damaged_values(statement::stored_settings_rec& record) {
   if (record.pen_width > largest_pen_width) record.pen_width = 0;
   if (record.condition_colour > largest_colour) record.condition_colour = default_condition_colour;
   if (record.conclusion_colour > largest_colour)
@@ -56,27 +54,25 @@ void mend_damaged_values(stored_settings_rec& record) {
 // password becomes a stored digest when the lock is on, and is dropped
 // otherwise. "*****" without a digest locks nothing. True when the file
 // must be written again at once.
-bool settle_stored_password(stored_settings_rec& record) {
+bool settle_stored_password(statement::stored_settings_rec& record) {
   const std::string field = record.guardian_password;
-  if (field == no_guardian_password) return false;
-  if (field == guardian_password_in_force) {
-    if (!guardian_password_stored()) record.guardian_password = no_guardian_password;
+  if (field == statement::no_guardian_password) return false;
+  if (field == statement::guardian_password_in_force) {
+    if (!guardian_password_stored()) record.guardian_password = statement::no_guardian_password;
     return false;
   }
   if (record.guardian_password_on != 0) {
     store_guardian_password(field);
-    record.guardian_password = guardian_password_in_force;
+    record.guardian_password = statement::guardian_password_in_force;
   } else {
-    record.guardian_password = no_guardian_password;
+    record.guardian_password = statement::no_guardian_password;
   }
   return true;
 }
 
 }  // namespace
 
-int& rule_flag(int r) { return stored_settings.rule_flags[size_t(r - first_rule_flag)]; }
-
-std::vector<std::uint8_t> settings_file_bytes(const stored_settings_rec& record) {
+std::vector<std::uint8_t> settings_file_bytes(const statement::stored_settings_rec& record) {
   platform::record_writer w;
   platform::put_int16(w, record.learning_progress);
   for (int flag : record.rule_flags) platform::put_int16(w, flag);
@@ -99,9 +95,9 @@ std::vector<std::uint8_t> settings_file_bytes(const stored_settings_rec& record)
   return w.bytes;
 }
 
-stored_settings_rec settings_from_file_bytes(const std::vector<std::uint8_t>& bytes) {
-  stored_settings_rec record;
-  if (bytes.size() < size_t(settings_record_length)) return record;
+statement::stored_settings_rec settings_from_file_bytes(const std::vector<std::uint8_t>& bytes) {
+  statement::stored_settings_rec record;
+  if (bytes.size() < size_t(statement::settings_record_length)) return record;
   platform::record_reader r{&bytes};
   record.learning_progress = platform::get_int16(r);
   for (int& flag : record.rule_flags) flag = platform::get_int16(r);
@@ -120,43 +116,42 @@ stored_settings_rec settings_from_file_bytes(const std::vector<std::uint8_t>& by
   record.guardian_password = get_bytes_text(r, guardian_password_width);
   get_raw(r, record.reserved_code);
   record.proof_method = std::uint8_t(platform::get_byte(r));
-  record.bytes_after_record.assign(bytes.begin() + settings_record_length, bytes.end());
+  record.bytes_after_record.assign(bytes.begin() + statement::settings_record_length, bytes.end());
   return record;
 }
 
-std::string settings_file_path() { return platform::program_file(settings_file_name); }
+std::string settings_file_path() { return platform::program_file(statement::settings_file_name); }
 
 bool write_regist_file() {
-  stored_settings.pen_width = settings.pen_width;
-  stored_settings.condition_colour = settings.condition_colour;
-  stored_settings.conclusion_colour = settings.conclusion_colour;
-  stored_settings.auxiliary_colour = settings.auxiliary_colour;
-  return platform::write_file_bytes(settings_file_path(), settings_file_bytes(stored_settings));
+  statement::stored_settings.pen_width = figure::settings.pen_width;
+  statement::stored_settings.condition_colour = figure::settings.condition_colour;
+  statement::stored_settings.conclusion_colour = figure::settings.conclusion_colour;
+  statement::stored_settings.auxiliary_colour = figure::settings.auxiliary_colour;
+  return platform::write_file_bytes(settings_file_path(), settings_file_bytes(statement::stored_settings));
 }
 
 void read_regist_file() {
   // The theorem table's defaults stand in the record before the file is read.
-  stored_settings_rec defaults;
-  defaults.rule_flags = stored_settings.rule_flags;
+  statement::stored_settings_rec defaults;
+  defaults.rule_flags = statement::stored_settings.rule_flags;
   const auto bytes = platform::read_file_bytes(settings_file_path());
-  stored_settings = bytes && bytes->size() >= size_t(settings_record_length)
-                        ? settings_from_file_bytes(*bytes)
-                        : defaults;
-  mend_damaged_values(stored_settings);
-  if (settle_stored_password(stored_settings)) write_regist_file();
+  statement::stored_settings =
+      bytes && bytes->size() >= size_t(statement::settings_record_length) ? settings_from_file_bytes(*bytes) : defaults;
+  mend_damaged_values(statement::stored_settings);
+  if (settle_stored_password(statement::stored_settings)) write_regist_file();
 
   for (int r = resources::first_rule; r <= resources::last_rule; ++r)
-    resources::rule(r).selected = rule_flag(r) != 0 ? 1 : 0;
-  settings.condition_colour = stored_settings.condition_colour;
-  settings.conclusion_colour = stored_settings.conclusion_colour;
-  settings.auxiliary_colour = stored_settings.auxiliary_colour;
-  settings.pen_width = stored_settings.pen_width;
-  platform::set_visible("Toolbar1", stored_settings.show_toolbar != 0);
+    resources::rule(r).selected = statement::rule_flag(r) != 0 ? 1 : 0;
+  figure::settings.condition_colour = statement::stored_settings.condition_colour;
+  figure::settings.conclusion_colour = statement::stored_settings.conclusion_colour;
+  figure::settings.auxiliary_colour = statement::stored_settings.auxiliary_colour;
+  figure::settings.pen_width = statement::stored_settings.pen_width;
+  platform::set_visible("Toolbar1", statement::stored_settings.show_toolbar != 0);
   show_settings();
 }
 
 void show_settings() {
-  stored_settings_rec& s = stored_settings;
+  statement::stored_settings_rec& s = statement::stored_settings;
   set_settings_check(settings_toolbar, s.show_toolbar != 0);
   set_settings_check(settings_projector, s.projector_mode != 0);
   set_settings_check(settings_keep_statement, s.keep_statement_fixed != 0);
@@ -166,12 +161,12 @@ void show_settings() {
   std::string& in_memory = guardian_lock.guardian_password;
   if (s.guardian_password_on == 0) {
     set_settings_check(settings_guardian, false);
-    s.guardian_password = no_guardian_password;
-    in_memory = no_guardian_password;
-  } else if (in_memory != no_guardian_password) {
+    s.guardian_password = statement::no_guardian_password;
+    in_memory = statement::no_guardian_password;
+  } else if (in_memory != statement::no_guardian_password) {
     set_settings_check(settings_guardian, true);
     s.guardian_password = in_memory;
-  } else if (s.guardian_password != no_guardian_password) {
+  } else if (s.guardian_password != statement::no_guardian_password) {
     in_memory = s.guardian_password;
     set_settings_check(settings_guardian, true);
   } else {
@@ -179,10 +174,10 @@ void show_settings() {
     s.guardian_password_on = 0;
   }
 
-  if (s.proof_method == proof_method_traditional) {
+  if (s.proof_method == figure::proof_method_traditional) {
     set_settings_check(settings_traditional, true);
     set_settings_check(settings_vector, false);
-  } else if (s.proof_method == proof_method_vector) {
+  } else if (s.proof_method == figure::proof_method_vector) {
     set_settings_check(settings_traditional, false);
     set_settings_check(settings_vector, true);
   }

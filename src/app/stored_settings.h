@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/data/stored_settings.h"
+#include "statement/data/stored_settings.h"
 
 namespace app {
 
 // The record as the file holds it, and back. Bytes short of a whole record
 // give the defaults of a missing file.
-std::vector<std::uint8_t> settings_file_bytes(const stored_settings_rec& record);
-stored_settings_rec settings_from_file_bytes(const std::vector<std::uint8_t>& bytes);
+std::vector<std::uint8_t> settings_file_bytes(const statement::stored_settings_rec& record);
+statement::stored_settings_rec settings_from_file_bytes(const std::vector<std::uint8_t>& bytes);
 
 std::string settings_file_path();
 

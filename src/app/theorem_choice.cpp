@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/data/stored_settings.h"
 #include "facts/data/prover_state.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
+#include "statement/data/stored_settings.h"
 #include "statement/sentences.h"
 
 namespace app {
@@ -73,7 +73,7 @@ void load_window() {
   auto& w = theorem_choice;
   w.loaded = true;
   w.command1 = text(choose_rules_caption);
-  const int progress = stored_settings.learning_progress;
+  const int progress = statement::stored_settings.learning_progress;
   if (progress >= 1 && progress <= resources::textbook_entries) {
     show_contents();
     w.text1 = text(progress_text) + resources::theorems.textbook_contents[progress].text;
@@ -151,11 +151,11 @@ void choice_command2() {
 
 void choice_command3() {
   for (int r = resources::first_rule; r <= resources::last_rule; ++r) {
-    if (rule_flag(r) != resources::rule(r).selected && facts::state.prover_phase > phase_after_intake) {
+    if (statement::rule_flag(r) != resources::rule(r).selected && facts::state.prover_phase > phase_after_intake) {
       platform::set_visible("run", true);
       platform::set_enabled("solve", true);
     }
-    rule_flag(r) = resources::rule(r).selected;
+    statement::rule_flag(r) = resources::rule(r).selected;
   }
   platform::set_visible("ch_ruler", false);
 }
@@ -182,7 +182,7 @@ void choice_list1_double_click(int index) {
   const int k = item.number;
   const resources::textbook_entry_rec& entry = resources::theorems.textbook_contents[k];
   resources::theorems.progress_section_code = entry.section_code;
-  stored_settings.learning_progress = k;
+  statement::stored_settings.learning_progress = k;
   if (k >= resources::textbook_contents_count) {
     w.text1 = " " + entry.text;
     return;

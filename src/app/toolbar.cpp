@@ -3,13 +3,12 @@
 #include "app/data/shell_state.h"
 #include "app/menu_commands.h"
 #include "app/solve_commands.h"
-#include "board/data/measure_tables.h"
-#include "board/data/tool_state.h"
 #include "board/measure_tool.h"
 #include "board/renaming.h"
-#include "construct/data/counts.h"
 #include "facts/data/prover_state.h"
+#include "figure/data/measure_tables.h"
 #include "figure/data/table_counts.h"
+#include "figure/data/tool_state.h"
 #include "figure/measures.h"
 #include "figure/paint.h"
 #include "figure/selection.h"
@@ -79,7 +78,7 @@ void pop_up_under(const std::string& menu, const std::string& key) {
 // A transformation's preview is taken off: the board gets back the picture
 // kept under it.
 void end_transform_preview() {
-  auto& shown = board::tool_state.transform_preview_shown;
+  auto& shown = figure::tool_state.transform_preview_shown;
   if (!shown) return;
   platform::set_visible("Draw_form.Picture1", false);
   platform::canvas& board = figure::board();
@@ -100,7 +99,7 @@ void postpone() {
   auto& request = facts::state.pause_request;
   if (request == facts::pause_requested) {
     statement::entry.input_mode = statement::mode_resumed;
-    auto& shown = board::tool_state.transform_preview_shown;
+    auto& shown = figure::tool_state.transform_preview_shown;
     if (shown) {
       platform::canvas& board = figure::board();
       platform::clear_canvas(board);
@@ -128,7 +127,7 @@ void start_marker_pen() {
 // The keys that start work; they wait while a proof runs.
 void tool_button(const std::string& key) {
   board::end_renaming();
-  std::string& operation = board::tool_state.current_operation;
+  std::string& operation = figure::tool_state.current_operation;
   if (key == "point") {
     operation = "draw_point_and_line";
     pop_up_under("porine", key);
@@ -159,7 +158,7 @@ void tool_button(const std::string& key) {
   } else if (key == "ask") {
     operation = resources::string_text(query_operation_text);
     figure::set_board_mode(operation);
-    board::tool_state.previous_operation = operation;
+    figure::tool_state.previous_operation = operation;
     platform::set_status(1, resources::string_text(query_hint_text));
   } else if (key == "name") {
     pop_up_under("re_name", key);

@@ -7,6 +7,7 @@
 
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/aid_state.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
@@ -14,7 +15,6 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables2/angle_relation_text.h"
 #include "figure/angles.h"
-#include "auxiliary/aid_state.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
@@ -137,7 +137,8 @@ int aux_point_on_line_bisecting(int a, int b) {
       for (int j = 1; j <= through.count; ++j) {
         const int m = through.at(j);
         if (m == side || !figure::valid_line(m)) continue;
-        if (aid_state.aid_level >= max_aid_level) return log_trial("aux_point_on_line_bisecting", {a, b}, result);
+        if (facts::aid_state.aid_level >= facts::max_aid_level)
+          return log_trial("aux_point_on_line_bisecting", {a, b}, result);
         const auto& line = figure::line_at(m);
         const spot e1 = at(line.end1), e2 = at(line.end2);
         if (line.line_kind == figure::line_kind_prover || turning(e1, sv, e2) == 0) continue;

@@ -1,4 +1,4 @@
 // Umbrella header of the auxiliary constructions.
 #pragma once
 
-#include "auxiliary/aid_state.h"
+#include "facts/data/aid_state.h"

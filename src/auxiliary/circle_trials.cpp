@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "auxiliary/aid_state.h"
 #include "auxiliary/circle_places.h"
 #include "auxiliary/circle_texts.h"
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/line_circle_constructions.h"
 #include "auxiliary/perpendiculars.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/aid_state.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
@@ -37,7 +37,7 @@ constexpr int touching_pixels = 9;
 
 bool letters_left() { return figure::table_counts.points_count < figure::max_lettered_points; }
 
-bool levels_left() { return aid_state.aid_level < max_aid_level; }
+bool levels_left() { return facts::aid_state.aid_level < facts::max_aid_level; }
 
 // A stored tangent of the circle on the line.
 bool known_tangent(int line, int circle) {

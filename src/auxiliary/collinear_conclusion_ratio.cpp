@@ -8,8 +8,8 @@
 #include "arith/plain_operations.h"
 #include "auxiliary/intersections.h"
 #include "auxiliary/trial_log.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
@@ -76,7 +76,7 @@ std::array<int, 2> oldest_pair(int line) {
 }
 
 int conclusion_ratio(int k, int& result, facts::reason_head_rec& premises) {
-  const auto points = construct::goal_registry.conclusion_collinear_points[k][construct::goal_normal_layer].fact_points;
+  const auto points = facts::goal_registry.conclusion_collinear_points[k][facts::goal_normal_layer].fact_points;
   const int newest = int(std::max_element(points.begin(), points.end()) - points.begin());
   const int m = points[newest];
   std::array<int, 2> ab{};
@@ -106,8 +106,8 @@ int conclusion_ratio(int k, int& result, facts::reason_head_rec& premises) {
 
 int collinear_conclusion_ratio(facts::reason_head_rec& premises) {
   int result = facts::result_nothing;
-  const auto& goals = construct::goal_registry;
-  const int count = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
+  const auto& goals = facts::goal_registry;
+  const int count = std::min(figure::table_counts.conclusions_count, facts::goal_capacity);
   for (int k = 0; k < count; ++k) {
     if (goals.conclusion_kinds[k] != facts::kind_collinear_points || goals.conclusion_status[0][k] != 0) continue;
     if (stops(conclusion_ratio(k, result, premises))) return result;

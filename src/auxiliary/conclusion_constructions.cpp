@@ -19,11 +19,11 @@
 #include "auxiliary/trial_log.h"
 #include "auxiliary/unknowns.h"
 #include "combine/angle_relations_on_lines.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables2/terms.h"
@@ -35,8 +35,8 @@ namespace auxiliary {
 
 namespace {
 
-using construct::goal_normal_layer;
-using construct::goal_registry;
+using facts::goal_normal_layer;
+using facts::goal_registry;
 
 // The prover's rerun after facts stored without a new point.
 int rerun() { return prover::run_prover(0, 1, 1); }

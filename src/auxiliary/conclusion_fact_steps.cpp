@@ -10,9 +10,9 @@
 #include "arith/add.h"
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
@@ -80,7 +80,7 @@ int slot_angle(const facts::angle_relation_layer_rec& r, int slot) {
 }  // namespace
 
 int isosceles_trapezoid_diagonal_length(int k) {
-  const facts::segment_length_layer_rec asked = construct::goal_registry.conclusion_segment_lengths[k][0];
+  const facts::segment_length_layer_rec asked = facts::goal_registry.conclusion_segment_lengths[k][0];
   const int a = asked.points[0], b = asked.points[1];
   for (int i = 1; i <= figure::table_counts.trapezoids_count; ++i) {
     const facts::trapezoid_layer_rec t = facts::trapezoids_table::live(i);
@@ -152,7 +152,7 @@ bool known_sum_through_equal_segment(int a, int b, int c, int d, std::string& va
 }
 
 int triangle_perimeter_from_split_sides(int k) {
-  const int triangle = construct::goal_registry.conclusion_triangle_perimeters[k][0].triangle;
+  const int triangle = facts::goal_registry.conclusion_triangle_perimeters[k][0].triangle;
   if (triangle < 1 || triangle > figure::table_counts.triangles_count) return facts::result_nothing;
   const auto v = facts::triangles_table::live(triangle).vertices;
   for (int side = 0; side < 3; ++side) {
@@ -295,7 +295,7 @@ int supplementary_opposite_angles(int a, int b) {
 }
 
 int aux_concyclic_angle_relations(int k) {
-  const auto angles = construct::goal_registry.conclusion_concyclic_points[k][0].vertex_angles;
+  const auto angles = facts::goal_registry.conclusion_concyclic_points[k][0].vertex_angles;
   for (const auto& [first, second] : {std::pair{angles[0], angles[2]}, std::pair{angles[1], angles[3]}}) {
     int result = angle_at_bisector_meet(first);
     if (result <= facts::result_stored) result = angle_at_bisector_meet(second);

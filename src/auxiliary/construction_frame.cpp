@@ -5,6 +5,7 @@
 
 #include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/snapshot_stack.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/tables2/line_refs.h"
@@ -144,7 +145,7 @@ int build_construction(const construction_rec& c, construction_made& made) {
   made.lines = lines;
 
   // Element and sentence.
-  auxiliary_element_layer_rec parts;
+  facts::auxiliary_element_layer_rec parts;
   parts.element_points = {point, c.second_point};
   parts.element_lines = lines;
   parts.element_circles = c.on_circles;
@@ -157,14 +158,14 @@ int build_construction(const construction_rec& c, construction_made& made) {
     const facts::store_result fact = c.defining_fact(point, element_reason);
     made.fact_kind = fact.kind;
     made.fact = fact.record;
-    auto& entry = auxiliary_element_data.auxiliary_element_texts[n];
+    auto& entry = facts::auxiliary_element_data.auxiliary_element_texts[n];
     entry.kind = fact.kind;
     entry.fact_number = fact.record;
     if (fact.result > facts::result_stored) return fact.result;
     if (c.registration == registered_by::defining_fact && fact.record > 0)
       registration = one_premise(fact.kind, fact.record);
   } else {
-    auto& entry = auxiliary_element_data.auxiliary_element_texts[n];
+    auto& entry = facts::auxiliary_element_data.auxiliary_element_texts[n];
     entry.kind = facts::kind_auxiliary_elements;
     entry.fact_number = n;
     // Announced only: the value 255 names no fact, so no conclusion is

@@ -1,12 +1,12 @@
 #include "auxiliary/elements_shown.h"
 
-#include "app/data/settings.h"
-#include "auxiliary/auxiliary_elements.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables2/terms.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/paint.h"
 
@@ -93,11 +93,11 @@ void show_fact_parts(int kind, int f) {
 }  // namespace
 
 void show_aux_point_used(int n) {
-  const auto& texts = auxiliary_element_data.auxiliary_element_texts;
+  const auto& texts = facts::auxiliary_element_data.auxiliary_element_texts;
   if (n < 1 || n >= int(texts.size())) return;
-  const auxiliary_element_text_rec& text = texts[n];
+  const facts::auxiliary_element_text_rec& text = texts[n];
   const int e = text.element_number;
-  const auto& elements = auxiliary_element_data.auxiliary_elements;
+  const auto& elements = facts::auxiliary_element_data.auxiliary_elements;
   if (e >= 1 && e < int(elements.size()) && e <= figure::table_counts.auxiliary_elements_count) {
     const auto& element = elements[e].layers[figure::live_layer];
     const int p = element.element_points[0];
@@ -117,7 +117,7 @@ void show_aux_point_used(int n) {
 void show_aux_line_used(int p, int l) {
   if (!figure::valid_line(l)) return;
   auto& line = figure::line_at(l);
-  const int colour = app::settings.condition_colour;
+  const int colour = figure::settings.condition_colour;
   if (line.line_kind == figure::line_kind_prover) {
     dash(line.end1, line.end2, colour, always);
     line.line_kind = figure::line_kind_on;

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "arith/plain_operations.h"
-#include "auxiliary/aid_state.h"
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/segment_copy_walks.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/aid_state.h"
 #include "facts/data/equations.h"
 #include "facts/index/angle_terms.h"
 #include "facts/tables1/segment_stores.h"
@@ -114,7 +114,7 @@ int aux_point_for_product_equation(int a1, int a2, int c1, int c2, int d1, int d
       !(shared_end(a, d, v1, x1, y1) && shared_end(c, b, v2, x2, y2)))
     return log_trial("aux_point_for_product_equation", arguments, facts::result_nothing);
   // The trial stands on a level of its own above its caller's.
-  if (aid_state.aid_level + 2 > max_aid_level)
+  if (facts::aid_state.aid_level + 2 > facts::max_aid_level)
     return log_trial("aux_point_for_product_equation", arguments, facts::result_nothing);
   int r1 = 0, r2 = 0;
   if (facts::judge_equal_angles(angle_of(x1, v1, y1), angle_of(x2, v2, y2), r1, r2) == 0)

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "auxiliary/aid_state.h"
 #include "auxiliary/circle_places.h"
 #include "auxiliary/circle_texts.h"
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/intersections.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/aid_state.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "figure/data/tables.h"
@@ -70,7 +70,7 @@ int constructions_for_angle_pair(int a, int b) {
     if (figure::circle_at(k).drawn == 0 || figure::point_on_circle(first.vertex, k) == 0 ||
         figure::point_on_circle(second.vertex, k) == 0)
       continue;
-    if (aid_state.aid_level >= max_aid_level) return result;
+    if (facts::aid_state.aid_level >= facts::max_aid_level) return result;
     const int sides[4][3] = {{first.vertex, first.first_point, first.first_line},
                              {first.vertex, first.second_point, first.second_line},
                              {second.vertex, second.first_point, second.first_line},

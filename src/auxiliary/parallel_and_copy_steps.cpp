@@ -10,10 +10,10 @@
 #include "auxiliary/sort_order_walk.h"
 #include "auxiliary/triangle_pair_walk.h"
 #include "auxiliary/segment_copy_walks.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "figure/data/tables.h"
@@ -118,11 +118,11 @@ int length_parallels(int r, int s, int& result) {
 }
 
 int stated_conclusion_trials(int& result) {
-  const auto& goals = construct::goal_registry;
-  const int count = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
+  const auto& goals = facts::goal_registry;
+  const int count = std::min(figure::table_counts.conclusions_count, facts::goal_capacity);
   for (int i = 0; i < count; ++i) {
     if (goals.conclusion_kinds[i] == facts::kind_segment_ratios)
-      adjacent_segment_parallels(goals.conclusion_segment_ratios[i][construct::goal_stated_layer].points, result);
+      adjacent_segment_parallels(goals.conclusion_segment_ratios[i][facts::goal_stated_layer].points, result);
     else if (goals.conclusion_kinds[i] == facts::kind_equal_segments)
       result = aux_symmetric_points_for_equal_segments(i);
     if (stops(result)) return result;

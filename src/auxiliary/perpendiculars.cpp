@@ -7,7 +7,7 @@
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/intersections.h"
 #include "auxiliary/trial_log.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
@@ -150,8 +150,8 @@ int perpendiculars_from_other_segment(int line, std::array<int, 2> own, std::arr
 }
 
 int perpendiculars_for_equal_segments(int g) {
-  if (g < 0 || g >= construct::goal_capacity) return facts::result_nothing;
-  const auto s = construct::goal_registry.conclusion_equal_segments[g][construct::goal_normal_layer];
+  if (g < 0 || g >= facts::goal_capacity) return facts::result_nothing;
+  const auto s = facts::goal_registry.conclusion_equal_segments[g][facts::goal_normal_layer];
   const int a = s.points[0], b = s.points[1], c = s.points[2], d = s.points[3];
   if (!figure::valid_point(a) || !figure::valid_point(b) || !figure::valid_point(c) || !figure::valid_point(d))
     return facts::result_nothing;

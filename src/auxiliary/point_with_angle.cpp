@@ -4,6 +4,7 @@
 #include <string>
 
 #include "auxiliary/auxiliary_elements.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/index/angle_terms.h"
@@ -93,7 +94,7 @@ int aux_point_on_line_with_angle(int a, int b, int c, int d, point_with_angle_re
   const facts::store_result relation = facts::add_angle_relation(
       {{angle_of(a, x, b), angle_of(a, b, x), 0}, {"1", "-1", "0"}, "0"}, element, facts::budget_store_only);
   made.relation = relation.record;
-  auxiliary_element_data.auxiliary_element_texts[n].fact_number = relation.record;
+  facts::auxiliary_element_data.auxiliary_element_texts[n].fact_number = relation.record;
   if (relation.record == 0) return relation.result;
 
   facts::reason_rec isosceles;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "auxiliary/aid_state.h"
 #include "auxiliary/circle_trials.h"
 #include "auxiliary/collinear_conclusion_ratio.h"
 #include "auxiliary/conclusion_constructions.h"
@@ -16,11 +15,11 @@
 #include "auxiliary/snapshot_stack.h"
 #include "auxiliary/sort_order_walk.h"
 #include "auxiliary/trial_log.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/aid_state.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/prover_state.h"
@@ -277,9 +276,9 @@ int perpendiculars_everywhere(int& result) {
 // at most for the whole search.
 int open_conclusions(int& result, int kind) {
   bool unknown_introduced = false;
-  for (int i = 0; i < figure::table_counts.conclusions_count && i < construct::goal_capacity; ++i) {
-    if (construct::goal_registry.conclusion_status[0][i] != 0) continue;
-    if (kind != 0 && construct::goal_registry.conclusion_kinds[i] != kind) continue;
+  for (int i = 0; i < figure::table_counts.conclusions_count && i < facts::goal_capacity; ++i) {
+    if (facts::goal_registry.conclusion_status[0][i] != 0) continue;
+    if (kind != 0 && facts::goal_registry.conclusion_kinds[i] != kind) continue;
     result = constructions_for_conclusion(i, unknown_introduced);
     if (stops(result)) return result;
   }
@@ -336,7 +335,7 @@ int aid_isosceles_altitude(int a, int b, int c, int d) {
 int add_auxiliary_construction(int& flag, facts::reason_head_rec& premises) {
   (void)flag;
   trial_log.clear();
-  const int level = aid_state.aid_level;
+  const int level = facts::aid_state.aid_level;
   const int result = search(premises);
   // Stopped by the user: the trial standing then, and every trial kept below
   // it, is taken back, so that the problem is left as the search found it.

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "auxiliary/aid_state.h"
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/aid_state.h"
 #include "facts/index/equilateral_triangle.h"
 #include "facts/index/tried_constructions.h"
 #include "facts/tables1/segment_stores.h"
@@ -47,7 +47,7 @@ int copy_segment(int a, int b, int c, int d, int e) {
     if (y != e && segments_known_equal(e, y, a, b)) return facts::result_nothing;
   // The copy is filed as made once a level is there for it; a copy that
   // could not be tried for want of a level stays free to be tried later.
-  if (aid_state.aid_level >= max_aid_level) return facts::result_nothing;
+  if (facts::aid_state.aid_level >= facts::max_aid_level) return facts::result_nothing;
   int entry = 0;
   if (!facts::register_tried_construction5({std::min(a, b), std::max(a, b), c, line, pc < pd ? 0 : 1, 0}, entry))
     return facts::result_nothing;

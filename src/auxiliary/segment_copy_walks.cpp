@@ -9,7 +9,7 @@
 #include "auxiliary/segment_copies.h"
 #include "auxiliary/trial_log.h"
 #include "auxiliary/triangle_pair_walk.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
@@ -104,8 +104,7 @@ int aux_points_for_equal_angles_sas(int a, int b) {
 }
 
 int aux_symmetric_points_for_equal_segments(int k) {
-  const auto [a, b, c, d] =
-      construct::goal_registry.conclusion_equal_segments[k][construct::goal_normal_layer].points;
+  const auto [a, b, c, d] = facts::goal_registry.conclusion_equal_segments[k][facts::goal_normal_layer].points;
   int x = 0, y = 0;
   if (a == c) {
     x = b, y = d;
@@ -145,7 +144,7 @@ int aux_symmetric_points_for_equal_segments(int k) {
 }
 
 int aux_points_for_segment_sum(int k) {
-  const auto& goal = construct::goal_registry.conclusion_segment_relations[k][construct::goal_normal_layer];
+  const auto& goal = facts::goal_registry.conclusion_segment_relations[k][facts::goal_normal_layer];
   const auto& c = goal.coefficients;
   if (goal.value != "0" || c[0] != "1") return facts::result_nothing;
   const auto segment = [&goal](int i) { return std::array{goal.points[2 * i], goal.points[2 * i + 1]}; };

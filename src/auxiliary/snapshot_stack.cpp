@@ -1,6 +1,6 @@
 #include "auxiliary/snapshot_stack.h"
 
-#include "auxiliary/aid_state.h"
+#include "facts/data/aid_state.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/paint.h"
@@ -10,8 +10,8 @@ namespace auxiliary {
 void (*after_level_taken_back)() = nullptr;
 
 int push_aid_level() {
-  auto& aid = aid_state;
-  if (aid.aid_level >= max_aid_level) return 1;
+  auto& aid = facts::aid_state;
+  if (aid.aid_level >= facts::max_aid_level) return 1;
   ++aid.aid_level;
   ++aid.pushed_levels;
   auto& level = aid.aid_snapshots[aid.aid_level];
@@ -28,7 +28,7 @@ int push_aid_level() {
 }
 
 void pop_aid_level() {
-  auto& aid = aid_state;
+  auto& aid = facts::aid_state;
   if (aid.aid_level <= 0) return;
   auto& level = aid.aid_snapshots[aid.aid_level];
   if (level.useful != 0) {
@@ -52,7 +52,7 @@ void pop_aid_level() {
 }
 
 void take_back_levels_above(int level) {
-  auto& aid = aid_state;
+  auto& aid = facts::aid_state;
   while (aid.aid_level > level) {
     aid.aid_snapshots[aid.aid_level].useful = 0;
     pop_aid_level();

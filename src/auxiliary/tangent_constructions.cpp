@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "auxiliary/aid_state.h"
-#include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/circle_places.h"
 #include "auxiliary/circle_texts.h"
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/trial_log.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/aid_state.h"
+#include "facts/data/auxiliary_element_table.h"
+#include "facts/data/goal_registry.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/tangent_store.h"
@@ -38,8 +38,8 @@ std::string circle_named(int circle) {
 }
 
 int tangent_point_diameter(int g) {
-  if (g < 0 || g >= construct::goal_capacity) return facts::result_nothing;
-  const auto& goal = construct::goal_registry.conclusion_tangents[g][construct::goal_normal_layer];
+  if (g < 0 || g >= facts::goal_capacity) return facts::result_nothing;
+  const auto& goal = facts::goal_registry.conclusion_tangents[g][facts::goal_normal_layer];
   const int p = goal.touch_points[0], k = goal.circles[0];
   if (!figure::valid_point(p) || !figure::valid_circle(k)) return facts::result_nothing;
   const auto& circle = figure::circle_at(k);
@@ -109,7 +109,7 @@ int chord_across_radius_line(const product_ends& e, int h, int keep) {
       if (line > 0 && facts::lines_known_perpendicular(line, radius_line, record) != 0) return facts::result_nothing;
     }
   }
-  if (aid_state.aid_level >= max_aid_level) return facts::result_nothing;
+  if (facts::aid_state.aid_level >= facts::max_aid_level) return facts::result_nothing;
   if (!two_letters_left()) return result_no_point_letter;
   place m, n;
   if (!figure::valid_point(e.p) || !chord_ends_across_radius_line(e.p, h, m, n)) return facts::result_nothing;
@@ -136,7 +136,7 @@ int chord_across_radius_line(const product_ends& e, int h, int keep) {
     figure::point_at(second).y = n.y;
     figure::point_at(second).name = prover::next_free_point_letter(second);
     figure::add_point_to_circle(second, h);
-    auto& parts = auxiliary_element_data.auxiliary_elements[element.head.premises[0].record].layers[0];
+    auto& parts = facts::auxiliary_element_data.auxiliary_elements[element.head.premises[0].record].layers[0];
     parts.element_points[1] = second;
     int pos_second = 0, pos_first = 0, pos_p = 0;
     const int chord = figure::line_of_two_points(second, first, pos_second, pos_first);
@@ -172,7 +172,7 @@ int tangent_from_point(const product_ends& e, int h, int keep) {
   if (!figure::valid_point(e.p) || tangent_from_known(e.p, h)) return facts::result_nothing;
   place t;
   if (!tangent_point_from(e.p, h, t)) return facts::result_nothing;
-  if (aid_state.aid_level >= max_aid_level) return facts::result_nothing;
+  if (facts::aid_state.aid_level >= facts::max_aid_level) return facts::result_nothing;
   if (!two_letters_left()) return result_no_point_letter;
 
   construction_rec c;

@@ -1,8 +1,9 @@
 #include "auxiliary/unknowns.h"
 
 #include "auxiliary/auxiliary_elements.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/quadrilateral_name.h"
@@ -22,12 +23,12 @@ constexpr int no_element_number = 0;
 // one premise (69, n).
 int unknown_element(const std::string& text, int kind, facts::reason_rec& reason) {
   const int n = append_element({}, text);
-  auxiliary_element_data.auxiliary_element_texts[n].kind = kind;
+  facts::auxiliary_element_data.auxiliary_element_texts[n].kind = kind;
   facts::add_premise(facts::kind_auxiliary_element_texts, n, 0, 0, reason.head);
   return n;
 }
 
-auxiliary_element_text_rec& text_of(int n) { return auxiliary_element_data.auxiliary_element_texts[n]; }
+facts::auxiliary_element_text_rec& text_of(int n) { return facts::auxiliary_element_data.auxiliary_element_texts[n]; }
 
 }  // namespace
 
@@ -43,22 +44,22 @@ void add_unknown_for_ratio(int a, int b, int c, int d, const std::string& value)
 }
 
 int add_asked_unknown(int i) {
-  const auto& goals = construct::goal_registry;
+  const auto& goals = facts::goal_registry;
   const int kind = goals.conclusion_kinds[i];
   facts::reason_rec reason;
   facts::store_result stored;
   int n = 0;
   if (kind == facts::kind_segment_lengths) {
-    const facts::segment_length_layer_rec s = goals.conclusion_segment_lengths[i][construct::goal_normal_layer];
+    const facts::segment_length_layer_rec s = goals.conclusion_segment_lengths[i][facts::goal_normal_layer];
     const int a = s.points[0], b = s.points[1];
     // The sentence names the segment as the problem states it.
-    auto named = goals.conclusion_segment_lengths[i][construct::goal_stated_layer].points;
+    auto named = goals.conclusion_segment_lengths[i][facts::goal_stated_layer].points;
     if (named[0] == 0 || named[1] == 0) named = s.points;
     n = unknown_element("设直线" + figure::point_name(named[0]) + figure::point_name(named[1]) + "= x", kind, reason);
     stored = facts::add_segment_length({a, b, "x", s.positions[0], s.positions[1], s.line}, reason,
                                        facts::budget_store_only);
   } else if (kind == facts::kind_areas) {
-    const facts::area_layer_rec area = goals.conclusion_areas[i][construct::goal_normal_layer];
+    const facts::area_layer_rec area = goals.conclusion_areas[i][facts::goal_normal_layer];
     if (area.component_kind == facts::kind_triangle) {
       n = unknown_element("设直线" + prover::triangle_name_text(area.component, 1) + "= x", kind, reason);
       stored = facts::add_triangle_area({area.component, "x"}, reason, facts::budget_store_only);

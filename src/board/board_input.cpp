@@ -6,7 +6,6 @@
 #include "app/menu_commands.h"
 #include "board/board_state.h"
 #include "board/circle_tool.h"
-#include "board/data/tool_state.h"
 #include "board/dynamic_figure.h"
 #include "board/measure_tool.h"
 #include "board/panning.h"
@@ -21,6 +20,7 @@
 #include "construct/input_wait.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/hit_test.h"
 #include "figure/measures.h"
 #include "figure/paint.h"
@@ -57,35 +57,37 @@ bool typing_in_problem() {
 }
 
 bool drawing_tool_in_use() {
-  const std::string& tool = tool_state.current_operation;
+  const std::string& tool = figure::tool_state.current_operation;
   return tool == "draw_point_and_line" || tool == "draw_circle" || tool == "verti_midpoint" || tool == "paral_verti";
 }
 
-bool point_line_tool() { return tool_state.current_operation == "draw_point_and_line"; }
+bool point_line_tool() { return figure::tool_state.current_operation == "draw_point_and_line"; }
 // The construction tools rest while the prover runs.
 bool parallel_tool() {
-  const std::string& tool = tool_state.current_operation;
+  const std::string& tool = figure::tool_state.current_operation;
   return (tool == "paral_verti" || tool == "verti_midpoint") && !facts::prover_running();
 }
-bool polygon_tool() { return tool_state.current_operation == "epolygon" && !facts::prover_running(); }
+bool polygon_tool() { return figure::tool_state.current_operation == "epolygon" && !facts::prover_running(); }
 bool circle_tool(int submode);
 bool construction_tool() { return circle_tool(1) || circle_tool(2) || circle_tool(3) || parallel_tool() || polygon_tool(); }
 
 // A construction's first press on a full statement: its sentence could not
 // be written, so nothing is drawn.
 bool statement_full_at_first_press() {
-  if (!construction_tool() || tool_state.operation_step != 0) return false;
+  if (!construction_tool() || figure::tool_state.operation_step != 0) return false;
   if (figure::table_counts.problem_rows_count < app::problem_rows_capacity) return false;
   platform::message_box(app::problem_full_message);
   return true;
 }
 
 bool circle_tool(int submode) {
-  return tool_state.current_operation == "draw_circle" && tool_state.operation_submode == submode &&
+  return figure::tool_state.current_operation == "draw_circle" && figure::tool_state.operation_submode == submode &&
          !facts::prover_running();
 }
 
-bool measuring_tool_in_use() { return tool_state.current_operation == "measure" || tool_state.current_operation == "set"; }
+bool measuring_tool_in_use() {
+  return figure::tool_state.current_operation == "measure" || figure::tool_state.current_operation == "set";
+}
 
 // The menu each tool offers on the right button.
 std::string tool_menu(const std::string& operation) {
@@ -121,7 +123,7 @@ void right_press(int x, int y, bool anywhere) {
   const bounds_rec box = figure_bounds();
   const bool outside = x < box.left || x > box.right || y < box.top || y > box.bottom;
   if (!outside && !anywhere) return;  // inside the figure the right button drags it
-  const std::string menu = tool_menu(tool_state.current_operation);
+  const std::string menu = tool_menu(figure::tool_state.current_operation);
   if (!menu.empty()) platform::popup_menu(menu, "Draw_form", x + popup_offset, y + popup_offset);
 }
 
@@ -139,7 +141,7 @@ void show_query_label(int x, int y, int point) {
 }
 
 void hover(int x, int y) {
-  const bool query = tool_state.current_operation == resources::string_text(query_operation_text);
+  const bool query = figure::tool_state.current_operation == resources::string_text(query_operation_text);
   if (!query && !drawing_tool_in_use() && !awaiting_click()) return;
   int first = 0, second = 0;
   figure::place at{x, y};
@@ -155,7 +157,7 @@ void hover(int x, int y) {
 }
 
 void mouse_down(int button, int x, int y, bool on_cover) {
-  if (tool_state.awaiting_typed_value) return;
+  if (figure::tool_state.awaiting_typed_value) return;
   construct::input_wait.last_click_x = x;
   construct::input_wait.last_click_y = y;
   if (typing_in_problem()) {
@@ -180,7 +182,8 @@ void mouse_down(int button, int x, int y, bool on_cover) {
   else if (circle_tool(3)) touching_press(x, y);
   else if (parallel_tool()) parallel_press(x, y);
   else if (polygon_tool()) polygon_press(x, y);
-  else if (tool_state.current_operation == "re_name") renaming_press(x, y);
+  else if (figure::tool_state.current_operation == "re_name")
+    renaming_press(x, y);
   else if (measuring_tool_in_use()) measure_press(x, y);
 }
 
@@ -193,7 +196,7 @@ void cover_mouse_down(int button, int x, int y) { mouse_down(button, x, y, true)
 void board_lost_focus() { erase_guide_segments(); }
 
 void board_mouse_up(int button, int x, int y) {
-  if (tool_state.awaiting_typed_value) return;
+  if (figure::tool_state.awaiting_typed_value) return;
   if (dynamic_figure_mouse_up(button, x, y)) return;
   if (transformation_mouse_up(button, x, y)) return;
   if (button == right_button && circle_tool(1)) circle_right_release();
@@ -208,7 +211,7 @@ void board_mouse_up(int button, int x, int y) {
 
 void board_mouse_move(int button, int x, int y) {
   platform::set_visible("Draw_form.Label2", false);
-  if (tool_state.awaiting_typed_value) return;
+  if (figure::tool_state.awaiting_typed_value) return;
   if (dynamic_figure_mouse_move(button, x, y)) return;
   if (transformation_mouse_move(button, x, y)) return;
   if (button == right_button) {
@@ -237,7 +240,7 @@ void board_key_press(int character) {
     return;
   }
   const int key = upper_case(character);
-  if (tool_state.current_operation == "re_name") {
+  if (figure::tool_state.current_operation == "re_name") {
     renaming_key(key);
     return;
   }

@@ -1,9 +1,9 @@
 #include "board/board_menus.h"
 
-#include "board/data/tool_state.h"
 #include "board/measure_tool.h"
 #include "board/renaming.h"
 #include "facts/data/prover_state.h"
+#include "figure/data/tool_state.h"
 #include "figure/selection.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
@@ -25,10 +25,10 @@ constexpr point_line_item_rec point_line_items[] = {
 
 void choose_tool(const char* operation, int submode, int hint) {
   end_renaming();
-  tool_state.current_operation = operation;
-  figure::set_board_mode(tool_state.previous_operation);
-  tool_state.operation_submode = submode;
-  tool_state.previous_operation = tool_state.current_operation;
+  figure::tool_state.current_operation = operation;
+  figure::set_board_mode(figure::tool_state.previous_operation);
+  figure::tool_state.operation_submode = submode;
+  figure::tool_state.previous_operation = figure::tool_state.current_operation;
   platform::set_status(1, resources::string_text(hint));
   platform::set_focus("Draw_form");
 }
@@ -52,7 +52,7 @@ constexpr construction_item_rec construction_items[] = {
 void choose_circle_tool(int with_centre) {
   if (facts::prover_running()) return;
   choose_tool("draw_circle", 1, 281);
-  tool_state.circle_with_centre = with_centre;
+  figure::tool_state.circle_with_centre = with_centre;
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "board/board_state.h"
-#include "board/data/tool_state.h"
 #include "board/placement.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/hit_test.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
@@ -22,7 +22,7 @@ namespace {
 
 constexpr int touching_circles = 3;
 
-int& step() { return tool_state.operation_step; }
+int& step() { return figure::tool_state.operation_step; }
 int& pick(int k) { return figure::tool_picks.picked_points[k]; }
 int& picked_circle(int k) { return figure::tool_picks.picked_circles[k]; }
 
@@ -73,17 +73,18 @@ void pick_circle(int x, int y) {
       figure::toggle_circle_selection(found);
       picked_circle(0) = found;
       step() = 2;
-      if (tool_state.operation_submode == touching_circles) platform::set_status(1, resources::string_text(121));
+      if (figure::tool_state.operation_submode == touching_circles)
+        platform::set_status(1, resources::string_text(121));
       return;
     }
     if (found == 0) {
-      tool_state.circle_by_three_points = 1;
+      figure::tool_state.circle_by_three_points = 1;
       figure::select_point(figure::board(), p, 0);
     }
     step() = 1;
     return;
   }
-  if (tool_state.circle_by_three_points != 1) return;
+  if (figure::tool_state.circle_by_three_points != 1) return;
   figure::select_point(figure::board(), p, 0);
   if (at_step == 1) {
     step() = 2;
@@ -91,7 +92,7 @@ void pick_circle(int x, int y) {
   }
   const int found = figure::circle_holding_three_points(pick(0), pick(1), pick(2));
   for (int k : {0, 1, 2}) figure::unselect_point(pick(k));
-  tool_state.circle_by_three_points = 0;
+  figure::tool_state.circle_by_three_points = 0;
   if (found == 0) {
     figure::clear_selection();
     return;

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/data/settings.h"
 #include "board/board_state.h"
-#include "board/data/tool_state.h"
 #include "board/placement.h"
 #include "figure/circles.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/deletion.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
@@ -35,7 +35,7 @@ constexpr int tangency_tolerance = 5;
 constexpr int circumcircle_kind = 8;
 constexpr int diameter_kind = 15;
 
-int& step() { return tool_state.operation_step; }
+int& step() { return figure::tool_state.operation_step; }
 int& pick(int k) { return figure::tool_picks.picked_points[k]; }
 figure::circle_layer_rec& preview() { return figure::tool_picks.rubber_circles[0].layers[0]; }
 // The circle on the first two points as diameter, shown in the auxiliary
@@ -172,7 +172,7 @@ void press_second(int x, int y) {
 // condition colour.
 int condition_circle(const figure::circle_layer_rec& shape) {
   const int circle = rules::add_circle_through_three_points({shape.cx, shape.cy}, pick(0), pick(2), 0, shape.radius, 1,
-                                                            app::settings.condition_colour);
+                                                            figure::settings.condition_colour);
   if (circle != 0) figure::paint_circle(figure::board(), figure::circle_at(circle));
   return circle;
 }
@@ -196,7 +196,7 @@ void make_circumcircle(const figure::circle_layer_rec& shape, int p3) {
   if (circle == 0) circle = condition_circle(shape);
   if (circle == 0) return;
   figure::add_point_to_circle(p3, circle);
-  if (tool_state.circle_with_centre == -1 && figure::circle_at(circle).centre <= 0) {
+  if (figure::tool_state.circle_with_centre == -1 && figure::circle_at(circle).centre <= 0) {
     const figure::place at{figure::circle_at(circle).cx, figure::circle_at(circle).cy};
     const int centre = figure::new_point_at(at, figure::freedom_constructed);
     if (centre != 0) {
@@ -242,7 +242,7 @@ void release_drag(int x, int y) {
   const figure::place o = figure::place_of(centre), on = figure::place_of(p1);
   preview().centre = centre;
   preview().radius = figure::round_even(distance(o, on.x, on.y));
-  const int circle = rules::add_drawn_circle(preview(), 1, app::settings.condition_colour);
+  const int circle = rules::add_drawn_circle(preview(), 1, figure::settings.condition_colour);
   if (circle == 0) {
     figure::clear_selection();
     return;

@@ -7,10 +7,10 @@
 
 #include "app/menu_commands.h"
 #include "board/board_state.h"
-#include "board/data/tool_state.h"
 #include "construct/free_points.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/geometry.h"
@@ -40,7 +40,8 @@ constexpr int equal_segment_submode = 5;
 std::string text(int number) { return resources::string_text(number); }
 
 bool point_line_tool(int submode) {
-  return tool_state.current_operation == "draw_point_and_line" && tool_state.operation_submode == submode;
+  return figure::tool_state.current_operation == "draw_point_and_line" &&
+         figure::tool_state.operation_submode == submode;
 }
 
 int picked_point(int step) { return figure::tool_picks.picked_points[step]; }
@@ -113,7 +114,7 @@ void describe(int point, const std::string& description) { figure::point_at(poin
 // through the point: the user is asked whether the line is a tangent. True
 // when a tangent was written.
 bool tangent_at_new_point(int p, int line) {
-  if (tool_state.current_operation != "draw_circle") return false;
+  if (figure::tool_state.current_operation != "draw_circle") return false;
   const auto& l = figure::line_at(line);
   const auto circles = figure::point_at(p).circles_through;
   for (int i = 1; i <= circles.count; ++i) {
@@ -139,7 +140,7 @@ void point_on_line(int p, int line) {
 }
 
 void point_on_circle(int p, int circle) {
-  if (point_line_tool(given_length_submode) && tool_state.operation_step == 2) {
+  if (point_line_tool(given_length_submode) && figure::tool_state.operation_step == 2) {
     statement::statement_data.sentences[figure::table_counts.problem_rows_count].kind = -6;
     std::string length = platform::caption_of("MDIForm1.Text2");
     const auto first = length.find_first_not_of(' ');
@@ -148,7 +149,7 @@ void point_on_circle(int p, int circle) {
     statement::add_segment_length_sentence(figure::circle_at(circle).centre, p, length, circle);
     return;
   }
-  const int step = tool_state.operation_step;
+  const int step = figure::tool_state.operation_step;
   if (point_line_tool(equal_segment_submode) && (step == 4 || step == 5)) {
     auto& sentence = start_row(-1, {picked_point(0), picked_point(1), picked_point(3), picked_point(step)});
     sentence.slots[8] = circle;
@@ -180,7 +181,7 @@ void two_lines_meet(int p, int line1, int line2) {
 }
 
 void line_meets_circle(int click_class, int p, int line, int circle) {
-  const int step = tool_state.operation_step;
+  const int step = figure::tool_state.operation_step;
   const int row = figure::table_counts.problem_rows_count;
   if (circle == helper_circle() && point_line_tool(given_length_submode)) {
     if (statement::add_point_at_length_sentence(picked_point(2), picked_point(0), board_state.typed_value, -43, line,
@@ -239,7 +240,7 @@ void line_meets_circle(int click_class, int p, int line, int circle) {
 }
 
 void two_circles_meet(int click_class, int p, int circle1, int circle2) {
-  const int step = tool_state.operation_step;
+  const int step = figure::tool_state.operation_step;
   const int row = figure::table_counts.problem_rows_count;
   if (point_line_tool(given_length_submode) && step == 2) {
     statement::add_point_at_length_sentence(picked_point(0), picked_point(2), board_state.typed_value, -42, circle1,
@@ -292,7 +293,7 @@ void two_circles_meet(int click_class, int p, int circle1, int circle2) {
 // Where a tool waits for the end of a segment on its helper circle, a point
 // placed anywhere else is taken off again by the tool: it states nothing.
 bool off_the_helper_circle(int click_class, int element1, int element2) {
-  const int step = tool_state.operation_step;
+  const int step = figure::tool_state.operation_step;
   const bool waiting = (point_line_tool(given_length_submode) && step == 2) ||
                        (point_line_tool(equal_segment_submode) && (step == 4 || step == 5));
   if (!waiting) return false;

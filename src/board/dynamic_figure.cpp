@@ -6,17 +6,17 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/data/settings.h"
 #include "app/menu_commands.h"
 #include "board/board_input.h"
 #include "board/board_state.h"
-#include "board/data/tool_state.h"
 #include "construct/move_figure.h"
 #include "construct/move_state.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/registry.h"
+#include "figure/data/settings.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/hit_test.h"
 #include "figure/measures.h"
 #include "figure/paint.h"
@@ -74,10 +74,10 @@ void status(int text) { platform::set_status(status_panel, resources::string_tex
 
 bool observing() { return figure::table_counts.moving_points_count > 0; }
 
-bool tool_chosen() { return tool_state.current_operation == move_point_operation; }
-bool on_cover() { return tool_state.current_operation == move_point_on_cover_operation; }
+bool tool_chosen() { return figure::tool_state.current_operation == move_point_operation; }
+bool on_cover() { return figure::tool_state.current_operation == move_point_on_cover_operation; }
 
-platform::colour auxiliary_colour() { return figure::palette(app::settings.auxiliary_colour); }
+platform::colour auxiliary_colour() { return figure::palette(figure::settings.auxiliary_colour); }
 
 // The board's draw mode is the not-xor pen: drawing a band twice takes it off.
 void draw_band(int x, int y) {
@@ -97,10 +97,10 @@ int rounded_distance_from_centre(int x, int y) {
 // The tool starts afresh: no cover, the board's mode switched, `submode`.
 void start_tool(int submode, int hint) {
   platform::set_visible(cover_picture, false);
-  tool_state.current_operation = move_point_operation;
-  figure::set_board_mode(tool_state.previous_operation);
-  tool_state.operation_submode = submode;
-  tool_state.previous_operation = move_point_operation;
+  figure::tool_state.current_operation = move_point_operation;
+  figure::set_board_mode(figure::tool_state.previous_operation);
+  figure::tool_state.operation_submode = submode;
+  figure::tool_state.previous_operation = move_point_operation;
   status(hint);
   platform::set_focus("Draw_form");
 }
@@ -125,7 +125,7 @@ void press_during_motion(int x, int y) {
   const figure::place p = figure::place_of(construct::move_state.moving_point);
   if (std::abs(p.x - x) < 8 && std::abs(p.y - y) < 8) {
     status(paused_hint);
-    tool_state.motion_state += motion_paused_on_line - motion_on_line_track;
+    figure::tool_state.motion_state += motion_paused_on_line - motion_on_line_track;
     return;
   }
   change_motion_speed(x, y);
@@ -133,8 +133,8 @@ void press_during_motion(int x, int y) {
 }
 
 void press(int x, int y) {
-  const int state = tool_state.motion_state;
-  const int submode = tool_state.operation_submode;
+  const int state = figure::tool_state.motion_state;
+  const int submode = figure::tool_state.operation_submode;
   if (state == motion_on_line_track || state == motion_on_circle_track) {
     press_during_motion(x, y);
     return;
@@ -159,8 +159,8 @@ void press(int x, int y) {
 
 void drag(int x, int y) {
   for (int c = 1; c <= figure::table_counts.circles_count; ++c) figure::circle_at(c, 1) = figure::circle_at(c, 0);
-  const int state = tool_state.motion_state;
-  const int submode = tool_state.operation_submode;
+  const int state = figure::tool_state.motion_state;
+  const int submode = figure::tool_state.operation_submode;
   const bool track_drawn = (state == motion_line_track_drawn || state == motion_circle_track_drawn) &&
                            (submode == submode_line_track || submode == submode_circle_track);
   if (state != motion_no_track && !track_drawn) return;
@@ -195,8 +195,8 @@ void drag(int x, int y) {
 }
 
 void release(int x, int y) {
-  auto& state = tool_state.motion_state;
-  const int submode = tool_state.operation_submode;
+  auto& state = figure::tool_state.motion_state;
+  const int submode = figure::tool_state.operation_submode;
   if (state == motion_paused_on_line || state == motion_paused_on_circle) {
     push_point(x, y);
     return;
@@ -244,14 +244,14 @@ void release(int x, int y) {
 
 
 // The board's own handlers act for the tool's sub-modes other than picking.
-bool board_handles() { return tool_chosen() && tool_state.operation_submode != submode_observe; }
+bool board_handles() { return tool_chosen() && figure::tool_state.operation_submode != submode_observe; }
 
 }  // namespace
 
 // Mouse on the cover: picking observed points, or the tool's own handling
 // while the cover takes the mouse.
 bool dynamic_figure_cover_input(const platform::input_event& e) {
-  const bool picking = tool_chosen() && tool_state.operation_submode == submode_observe;
+  const bool picking = tool_chosen() && figure::tool_state.operation_submode == submode_observe;
   if (!picking && !on_cover()) return false;
   if (e.button != left_button && e.kind != platform::input_kind::mouse_move) return true;
   switch (e.kind) {
@@ -274,10 +274,10 @@ bool dynamic_figure_cover_input(const platform::input_event& e) {
 }
 
 void set_view_point_Click() {
-  tool_state.current_operation = move_point_operation;
-  figure::set_board_mode(tool_state.previous_operation);
-  tool_state.operation_submode = submode_observe;
-  tool_state.previous_operation = move_point_operation;
+  figure::tool_state.current_operation = move_point_operation;
+  figure::set_board_mode(figure::tool_state.previous_operation);
+  figure::tool_state.operation_submode = submode_observe;
+  figure::tool_state.previous_operation = move_point_operation;
   status(pick_observed_hint);
   platform::set_place(cover_picture, 0, 0);
   platform::copy_picture(platform::picture(cover_picture), figure::board(), platform::raster_op::source_copy);
@@ -287,20 +287,20 @@ void set_view_point_Click() {
 
 void set_opera_type_Click() {
   if (tool_chosen() && observing()) {
-    tool_state.current_operation = move_point_on_cover_operation;
+    figure::tool_state.current_operation = move_point_on_cover_operation;
     return;
   }
   if (observing()) return;
-  tool_state.current_operation = move_point_operation;
+  figure::tool_state.current_operation = move_point_operation;
   platform::set_visible(cover_picture, false);
-  figure::set_board_mode(tool_state.previous_operation);
+  figure::set_board_mode(figure::tool_state.previous_operation);
 }
 
 void by_hand_Click() {
   // The point cannot be taken by hand while a run drives it.
   if (dynamic_figure.motion_running) return;
   if (observing()) {
-    if (tool_chosen()) tool_state.current_operation = move_point_on_cover_operation;
+    if (tool_chosen()) figure::tool_state.current_operation = move_point_on_cover_operation;
     return;
   }
   start_tool(submode_by_hand, drag_free_point_hint);
@@ -309,7 +309,7 @@ void by_hand_Click() {
 void auto_Click() {
   if (facts::state.prover_phase != 0) return;
   if (observing()) {
-    if (tool_chosen()) tool_state.current_operation = move_point_on_cover_operation;
+    if (tool_chosen()) figure::tool_state.current_operation = move_point_on_cover_operation;
     return;
   }
   platform::set_caption("yes", resources::string_text(straight_track_caption));
@@ -318,8 +318,8 @@ void auto_Click() {
 }
 
 void choose_motion_track(bool straight) {
-  if (!tool_chosen() || tool_state.operation_submode != submode_automatic) return;
-  tool_state.operation_submode = straight ? submode_line_track : submode_circle_track;
+  if (!tool_chosen() || figure::tool_state.operation_submode != submode_automatic) return;
+  figure::tool_state.operation_submode = straight ? submode_line_track : submode_circle_track;
 }
 
 bool dynamic_figure_mouse_down(int button, int x, int y) {

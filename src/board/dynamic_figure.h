@@ -69,7 +69,7 @@ constexpr int submode_automatic = 2;  // the kind of track not chosen yet
 constexpr int submode_line_track = 3;
 constexpr int submode_circle_track = 4;
 
-// Motion states of the tool (board::tool_state.motion_state).
+// Motion states of the tool (figure::tool_state.motion_state).
 constexpr int motion_no_track = 0;
 constexpr int motion_line_track_drawn = 9;
 constexpr int motion_circle_track_drawn = 10;

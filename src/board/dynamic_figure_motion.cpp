@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/data/settings.h"
 #include "app/main_timer.h"
 #include "board/board_state.h"
-#include "board/data/tool_state.h"
 #include "board/dynamic_figure.h"
 #include "construct/move_figure.h"
 #include "construct/move_state.h"
+#include "figure/data/settings.h"
+#include "figure/data/tool_state.h"
 #include "figure/geometry.h"
 #include "figure/measures.h"
 #include "figure/paint.h"
@@ -33,7 +33,7 @@ constexpr float full_turn = 6.283185308f;
 constexpr float full_turn_bound = 6.2831854820251465f;
 
 bool on_line_track() {
-  const int state = tool_state.motion_state;
+  const int state = figure::tool_state.motion_state;
   return state == motion_on_line_track || state == motion_paused_on_line;
 }
 
@@ -54,7 +54,7 @@ bool ahead_going_forward(figure::place from, int x, int y) {
 
 void redraw_track() {
   auto& canvas = figure::board();
-  const platform::colour colour = figure::palette(app::settings.auxiliary_colour);
+  const platform::colour colour = figure::palette(figure::settings.auxiliary_colour);
   platform::set_draw_mode(canvas, platform::draw_mode::copy_pen);
   const auto& d = dynamic_figure;
   if (on_line_track()) {
@@ -144,7 +144,7 @@ void push_point(int x, int y) {
   // The run that was paused has not reached its next tick yet: it ends
   // there, and this push starts nothing.
   if (d.motion_running) return;
-  const bool straight = tool_state.motion_state == motion_paused_on_line;
+  const bool straight = figure::tool_state.motion_state == motion_paused_on_line;
   int direction = motion_backward;
   if (straight) {
     const auto& t = d.line_track;
@@ -155,7 +155,7 @@ void push_point(int x, int y) {
     if (double(from_x - c.centre_x) * (y - c.centre_y) - double(from_y - c.centre_y) * (x - c.centre_x) > 0)
       direction = motion_forward;
   }
-  tool_state.motion_state = straight ? motion_on_line_track : motion_on_circle_track;
+  figure::tool_state.motion_state = straight ? motion_on_line_track : motion_on_circle_track;
   platform::set_timer_interval(app::main_timer, push_interval);
   platform::set_status(1, resources::string_text(moving_hint));
   d.animation_stop = 0;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "board/board_state.h"
-#include "board/data/tool_state.h"
 #include "board/measurements.h"
 #include "board/renaming.h"
 #include "board/value_box.h"
@@ -14,6 +13,7 @@
 #include "facts/data/prover_state.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
 #include "figure/lines.h"
@@ -49,18 +49,18 @@ enum measure_submode { length = 1, distance = 2, area = 3, angle = 4 };
 enum set_submode { ruler = 1, standard_segment = 2, standard_distance = 3, standard_polygon = 4 };
 constexpr int awaiting_release = -1;  // a polygon standard closed, the release opens the box
 
-int& step() { return tool_state.operation_step; }
+int& step() { return figure::tool_state.operation_step; }
 int& pick(int i) { return figure::tool_picks.picked_points[i]; }
-bool setting() { return tool_state.current_operation == "set"; }
+bool setting() { return figure::tool_state.current_operation == "set"; }
 
-void draw_ruler_at_scale() { figure::draw_ruler(figure::round_even(measures.pixels_per_unit), 0); }
+void draw_ruler_at_scale() { figure::draw_ruler(figure::round_even(figure::measures.pixels_per_unit), 0); }
 
 void choose_tool(const char* operation, int submode, int hint) {
   end_renaming();
-  tool_state.current_operation = operation;
-  figure::set_board_mode(tool_state.previous_operation);
-  tool_state.operation_submode = submode;
-  tool_state.previous_operation = operation;
+  figure::tool_state.current_operation = operation;
+  figure::set_board_mode(figure::tool_state.previous_operation);
+  figure::tool_state.operation_submode = submode;
+  figure::tool_state.previous_operation = operation;
   draw_ruler_at_scale();
   platform::set_status(1, resources::string_text(hint));
   platform::set_focus("Draw_form");
@@ -97,7 +97,7 @@ int side_line(int a, int b) {
 bool pick_polygon_vertex(int point) {
   auto& polygon = measure_tool.picked_polygon;
   if (step() == 0) {
-    polygon = measured_polygon_rec{};
+    polygon = figure::measured_polygon_rec{};
     polygon.vertices[0] = point;
     polygon.vertex_count = 1;
     highlight(point);
@@ -123,7 +123,7 @@ bool pick_polygon_vertex(int point) {
 
 void measure_submode_press(int point) {
   int number = 0;
-  switch (tool_state.operation_submode) {
+  switch (figure::tool_state.operation_submode) {
     case length:
       if (step() == 1 && point == pick(0)) {
         figure::unselect_point(point);
@@ -161,7 +161,7 @@ void measure_submode_press(int point) {
 // full table refused leaves the tool at its start.
 void set_submode_press(int point) {
   int& index = measure_tool.standard_measure_index;
-  switch (tool_state.operation_submode) {
+  switch (figure::tool_state.operation_submode) {
     case ruler:
       highlight(point);
       return;
@@ -211,7 +211,8 @@ void follow_given_lengths() {
     if (!figure::valid_circle(circle)) continue;
     auto& c = figure::circle_at(circle);
     const int old_radius = c.radius;
-    const int new_radius = figure::round_even(double(c.points_on.entries[2]) * measures.pixels_per_unit / 100.0);
+    const int new_radius =
+        figure::round_even(double(c.points_on.entries[2]) * figure::measures.pixels_per_unit / 100.0);
     c.radius = new_radius;
     c.colour_kind = figure::changed_mark;
     const int end = c.points_on.entries[0];
@@ -267,14 +268,14 @@ void measure_press(int x, int y) {
 void measure_release() {
   if (!setting() || facts::prover_running()) return;
   const int index = measure_tool.standard_measure_index;
-  const int sub = tool_state.operation_submode;
+  const int sub = figure::tool_state.operation_submode;
   if (sub == standard_segment && step() == 2) {
-    const auto& segment = measures.measured_segments[index];
+    const auto& segment = figure::measures.measured_segments[index];
     open_value_box(resources::string_text(111) + letters(segment.points.data(), 2) + resources::string_text(158),
                    resources::string_text(159));
     step() = 0;
   } else if (sub == standard_distance && step() == 3) {
-    const auto& d = measures.measured_distances[index];
+    const auto& d = figure::measures.measured_distances[index];
     open_value_box(resources::string_text(160) + letters(d.points.data(), 1) + resources::string_text(788) +
                        letters(d.points.data() + 1, 2) + resources::string_text(161),
                    resources::string_text(159));
@@ -289,15 +290,15 @@ bool set_unit_of_length(float true_value) {
   const int index = measure_tool.standard_measure_index;
   if (!(true_value > 0) || index < 1 || index > measurements_capacity) return false;
   double standard = 0;  // the standard in pixels, or square pixels
-  switch (tool_state.operation_submode) {
+  switch (figure::tool_state.operation_submode) {
     case standard_segment: {
-      auto& segment = measures.measured_segments[index];
+      auto& segment = figure::measures.measured_segments[index];
       figure::measure_segment_length(segment);
       standard = segment.length;
       break;
     }
     case standard_distance: {
-      const auto& d = measures.measured_distances[index];
+      const auto& d = figure::measures.measured_distances[index];
       int distance = 0;
       figure::signed_distance_point_line(figure::place_of(d.points[0]), figure::place_of(d.points[1]),
                                          figure::place_of(d.points[2]), distance);
@@ -305,17 +306,17 @@ bool set_unit_of_length(float true_value) {
       break;
     }
     case standard_polygon:
-      standard = figure::polygon_area(measures.measured_polygons[index]);
+      standard = figure::polygon_area(figure::measures.measured_polygons[index]);
       break;
     default:
       return false;
   }
   double scale = standard / true_value;
-  if (tool_state.operation_submode == standard_polygon) scale = std::sqrt(scale);
+  if (figure::tool_state.operation_submode == standard_polygon) scale = std::sqrt(scale);
   // A standard of no size gives no scale.
   if (!std::isfinite(scale) || !(scale > 0)) return false;
   platform::clear_canvas(platform::picture(measuring_page));
-  measures.pixels_per_unit = float(scale);
+  figure::measures.pixels_per_unit = float(scale);
   draw_ruler_at_scale();
   figure::list_segment_measures();
   figure::list_measures();
@@ -325,8 +326,8 @@ bool set_unit_of_length(float true_value) {
 void scale_bar_changed(int value) {
   // The figure's points must not move under a run.
   if (facts::prover_running()) return;
-  if (value <= scale_bar_low || value >= scale_bar_high || float(value) == measures.pixels_per_unit) return;
-  measures.pixels_per_unit = float(value);
+  if (value <= scale_bar_low || value >= scale_bar_high || float(value) == figure::measures.pixels_per_unit) return;
+  figure::measures.pixels_per_unit = float(value);
   show_on_measuring_page();
   figure::save_figure_layers();
   follow_given_lengths();

@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "board/data/measure_tables.h"
+#include "figure/data/measure_tables.h"
 
 namespace board {
 
 struct measure_tool_rec {
-  measured_polygon_rec picked_polygon;  // the polygon being picked
+  figure::measured_polygon_rec picked_polygon;  // the polygon being picked
   // The record, in the table of the "set" tool's sub-mode, of the standard
   // just picked; the typed true value is set against it.
   int standard_measure_index = 0;

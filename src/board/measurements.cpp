@@ -32,15 +32,15 @@ std::string letters(const int* points, int count) {
 // The next row of the panel takes `text` and is printed.
 int add_row(const std::string& text) {
   const int row = ++texts_count();
-  measures.measure_texts[row] = text;
+  figure::measures.measure_texts[row] = text;
   figure::print_measure_line(row, shown);
   return row;
 }
 
-float scale() { return measures.pixels_per_unit; }
+float scale() { return figure::measures.pixels_per_unit; }
 
 // The same cycle of vertices, read either way round.
-bool same_cycle(const measured_polygon_rec& p, const measured_polygon_rec& q) {
+bool same_cycle(const figure::measured_polygon_rec& p, const figure::measured_polygon_rec& q) {
   const int n = p.vertex_count;
   if (n != q.vertex_count || n == 0) return false;
   for (int j = 0; j < n; ++j) {
@@ -64,14 +64,14 @@ bool measure_segment(int a, int b, int& number) {
   if (a > b) std::swap(a, b);
   int& count = figure::table_counts.measured_segments_count;
   for (int i = 1; i <= count; ++i) {
-    if (measures.measured_segments[i].points == std::array<int, 2>{a, b}) {
+    if (figure::measures.measured_segments[i].points == std::array<int, 2>{a, b}) {
       number = i;
       return false;
     }
   }
   if (count >= measurements_capacity || panel_full()) return false;
-  auto& segment = measures.measured_segments[++count];
-  segment = measured_segment_rec{};
+  auto& segment = figure::measures.measured_segments[++count];
+  segment = figure::measured_segment_rec{};
   segment.points = {a, b};
   figure::measure_segment_length(segment);
   segment.text_row = add_row(resources::string_text(937) + letters(segment.points.data(), 2) +
@@ -90,15 +90,15 @@ bool measure_point_segment_distance(int p, int a, int b, int& number) {
   const int line = figure::search_line_with_two_points(a, b, pa, pb, 0);
   int& count = figure::table_counts.measured_distances_count;
   for (int i = 1; i <= count; ++i) {
-    const auto& d = measures.measured_distances[i];
+    const auto& d = figure::measures.measured_distances[i];
     if (d.points[0] == p && d.line == line) {
       number = i;
       return false;
     }
   }
   if (count >= measurements_capacity || panel_full()) return false;
-  auto& record = measures.measured_distances[++count];
-  record = measured_distance_rec{};
+  auto& record = figure::measures.measured_distances[++count];
+  record = figure::measured_distance_rec{};
   record.points = {p, a, b};
   record.line = line;
   record.distance = distance;
@@ -109,17 +109,17 @@ bool measure_point_segment_distance(int p, int a, int b, int& number) {
   return true;
 }
 
-bool measure_polygon_area(const measured_polygon_rec& polygon, int& number) {
+bool measure_polygon_area(const figure::measured_polygon_rec& polygon, int& number) {
   number = 0;
   int& count = figure::table_counts.measured_polygons_count;
   for (int i = 1; i <= count; ++i) {
-    if (same_cycle(polygon, measures.measured_polygons[i])) {
+    if (same_cycle(polygon, figure::measures.measured_polygons[i])) {
       number = i;
       return false;
     }
   }
   if (count >= measurements_capacity || panel_full()) return false;
-  auto& record = measures.measured_polygons[++count];
+  auto& record = figure::measures.measured_polygons[++count];
   record = polygon;
   record.area = figure::polygon_area(record);
   const int n = record.vertex_count;
@@ -137,15 +137,15 @@ bool measure_angle(int a, int vertex, int c, int& number) {
   if (key == 0) return false;
   int& count = figure::table_counts.measured_angles_count;
   for (int i = 1; i <= count; ++i) {
-    if (measures.measured_angles[i].value == key) {
+    if (figure::measures.measured_angles[i].value == key) {
       number = i;
       figure::print_measure_line(texts_count(), shown);
       return false;
     }
   }
   if (count >= measurements_capacity || panel_full()) return false;
-  auto& angle = measures.measured_angles[++count];
-  angle = measured_angle_rec{};
+  auto& angle = figure::measures.measured_angles[++count];
+  angle = figure::measured_angle_rec{};
   angle.points = {a, vertex, c};
   angle.value = key;
   figure::angle_measure_text(angle);

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "board/board_state.h"
-#include "board/data/tool_state.h"
 #include "board/placement.h"
 #include "construct/construction_steps.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/geometry.h"
@@ -35,10 +35,10 @@ constexpr int perpendicular_row_kind = 3;
 constexpr int parallel_meets_circle_kind = 10;
 constexpr int perpendicular_meets_circle_kind = 16;
 
-int& step() { return tool_state.operation_step; }
+int& step() { return figure::tool_state.operation_step; }
 int& pick(int k) { return figure::tool_picks.picked_points[k]; }
 int& picked_line(int k) { return figure::tool_picks.picked_lines[k]; }
-bool bisector_tool() { return tool_state.current_operation == "verti_midpoint"; }
+bool bisector_tool() { return figure::tool_state.current_operation == "verti_midpoint"; }
 void hint(int number) { platform::set_status(1, number == 0 ? "" : resources::string_text(number)); }
 int row() { return figure::table_counts.problem_rows_count; }
 

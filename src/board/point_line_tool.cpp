@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "board/board_state.h"
-#include "board/data/measure_tables.h"
-#include "board/data/tool_state.h"
 #include "board/placement.h"
 #include "board/value_box.h"
 #include "construct/construction_steps.h"
+#include "figure/data/measure_tables.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/hit_test.h"
@@ -31,7 +31,7 @@ constexpr int second_segment_drag_pixels = 5;
 
 enum submode { point_and_line = 1, midpoint = 2, ratio_point = 3, given_length = 4, equal_segment = 5, bisector = 6 };
 
-int& step() { return tool_state.operation_step; }
+int& step() { return figure::tool_state.operation_step; }
 int& pick(int k) { return figure::tool_picks.picked_points[k]; }
 int& picked_line(int k) { return figure::tool_picks.picked_lines[k]; }
 int& helper_circle() { return figure::tool_picks.picked_circles[0]; }
@@ -76,7 +76,7 @@ void rest() {
   step() = 0;
   figure::clear_selection();
   hint(117);
-  tool_state.operation_submode = 0;
+  figure::tool_state.operation_submode = 0;
 }
 
 // A circle of our own for the segment: a circle of the figure of about the
@@ -101,7 +101,7 @@ void press_midpoint_or_ratio(int x, int y) {
   picked_line(0) = draw_segment(pick(0), pick(2), 0);
   figure::unselect_point(pick(0));
   figure::unselect_point(pick(2));
-  if (tool_state.operation_submode == midpoint) {
+  if (figure::tool_state.operation_submode == midpoint) {
     statement::add_midpoint_sentence(pick(0), pick(2), 0, 5);
   } else {
     pick(1) = pick(2);
@@ -112,7 +112,7 @@ void release_midpoint_or_ratio(int x, int y) {
   const int at_step = step();
   const int p = place_pick(at_step, x, y, false);
   report_pick(p);
-  const bool ratio = tool_state.operation_submode == ratio_point;
+  const bool ratio = figure::tool_state.operation_submode == ratio_point;
   if (at_step == 0) {
     step() = 2;
     return;
@@ -385,7 +385,7 @@ void release_bisector(int x, int y) {
 }
 
 void dispatch_press(int x, int y) {
-  switch (tool_state.operation_submode) {
+  switch (figure::tool_state.operation_submode) {
     case point_and_line:
       report_pick(place_pick(step(), x, y, true));
       break;
@@ -429,7 +429,7 @@ void point_line_move(int x, int y) {
     move_band(band_from, x, y);
     return;
   }
-  const int sub = tool_state.operation_submode;
+  const int sub = figure::tool_state.operation_submode;
   const int at_step = step();
   // Where a drag may start, the point it starts from and the step it takes.
   int from = 0, next_step = 0, pixels = drag_pixels;
@@ -452,7 +452,7 @@ void point_line_release(int x, int y) {
     press_refused = false;
     return;
   }
-  switch (tool_state.operation_submode) {
+  switch (figure::tool_state.operation_submode) {
     case point_and_line: {
       const int at_step = step();
       report_pick(place_pick(at_step, x, y, false));
@@ -490,7 +490,7 @@ bool band_shown() { return band_from != 0; }
 
 void draw_given_length_circle() {
   const int centre = pick(0);
-  const int radius = int(std::lround(double(board_state.typed_value) * board::measures.pixels_per_unit));
+  const int radius = int(std::lround(double(board_state.typed_value) * figure::measures.pixels_per_unit));
   const int circle = append_helper_circle(figure::place_of(centre), centre, radius, 0);
   helper_circle() = circle;
   if (circle == 0) return;

@@ -1,8 +1,8 @@
 #include "board/polygon_tool.h"
 
-#include "board/data/tool_state.h"
 #include "board/placement.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/geometry.h"
 #include "figure/points.h"
 #include "figure/polygons.h"
@@ -24,7 +24,7 @@ struct polygon_kind_rec {
 constexpr polygon_kind_rec polygon_kinds[] = {{3, -16}, {4, -12}, {5, -9}, {6, -8}};
 constexpr int polygon_slot = 10;
 
-int& step() { return tool_state.operation_step; }
+int& step() { return figure::tool_state.operation_step; }
 int& pick(int k) { return figure::tool_picks.picked_points[k]; }
 
 void state_polygon(const polygon_kind_rec& shape, int polygon, bool right_side) {
@@ -46,7 +46,7 @@ void state_polygon(const polygon_kind_rec& shape, int polygon, bool right_side) 
 }
 
 void press_side(int x, int y) {
-  const polygon_kind_rec& shape = polygon_kinds[tool_state.operation_submode - 1];
+  const polygon_kind_rec& shape = polygon_kinds[figure::tool_state.operation_submode - 1];
   figure::unselect_point(pick(0));
   figure::unselect_point(pick(1));
   const int d = figure::signed_triangle_area(figure::place_of(pick(0)), figure::place_of(pick(1)), {x, y});
@@ -63,7 +63,7 @@ void press_side(int x, int y) {
 }  // namespace
 
 void polygon_press(int x, int y) {
-  const int submode = tool_state.operation_submode;
+  const int submode = figure::tool_state.operation_submode;
   if (submode < 1 || submode > 4) return;
   if (step() == 2) return press_side(x, y);
   const int p = place_pick(step(), x, y, true);

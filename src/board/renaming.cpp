@@ -3,9 +3,9 @@
 #include <string>
 
 #include "board/board_state.h"
-#include "board/data/tool_state.h"
 #include "board/dynamic_figure.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/hit_test.h"
@@ -31,7 +31,7 @@ enum submode { rename_all = 1, rename_one = 2, remove_point = 3 };
 constexpr int popup_offset = 5;
 
 std::string text(int number) { return resources::string_text(number); }
-bool renaming() { return tool_state.current_operation == "re_name"; }
+bool renaming() { return figure::tool_state.current_operation == "re_name"; }
 int& naming_point() { return board_state.naming_point; }
 bool blinking = false;
 
@@ -116,7 +116,7 @@ void complete_naming(bool drawn_too) {
   board_state.renaming_all_points = false;
   naming_point() = -1;
   dynamic_figure.animation_stop = -1;
-  if (renaming()) tool_state.operation_submode = 0;
+  if (renaming()) figure::tool_state.operation_submode = 0;
 }
 
 void delete_picked_point() {
@@ -138,8 +138,8 @@ void delete_picked_point() {
 }  // namespace
 
 void rename_all_clicked() {
-  tool_state.current_operation = "re_name";
-  tool_state.operation_submode = rename_all;
+  figure::tool_state.current_operation = "re_name";
+  figure::tool_state.operation_submode = rename_all;
   platform::set_status(1, text(723));
   for (int p = 1; p <= figure::table_counts.points_count; ++p) repaint_without_letter(p);
   erase_sentences();
@@ -149,8 +149,8 @@ void rename_all_clicked() {
 }
 
 void rename_one_clicked() {
-  tool_state.current_operation = "re_name";
-  tool_state.operation_submode = rename_one;
+  figure::tool_state.current_operation = "re_name";
+  figure::tool_state.operation_submode = rename_one;
   platform::set_status(1, text(724));
   for (int p = 1; p <= figure::table_counts.points_count; ++p)
     if (figure::point_at(p).drawn == 0) figure::point_at(p).name.clear();
@@ -158,31 +158,31 @@ void rename_one_clicked() {
 }
 
 void remove_point_clicked() {
-  figure::set_board_mode(tool_state.previous_operation);
-  tool_state.current_operation = "re_name";
-  tool_state.operation_submode = remove_point;
+  figure::set_board_mode(figure::tool_state.previous_operation);
+  figure::tool_state.current_operation = "re_name";
+  figure::tool_state.operation_submode = remove_point;
   platform::set_status(1, text(727));
   platform::set_caption("yes", text(725));
   platform::set_caption("no", text(726));
-  tool_state.previous_operation = tool_state.current_operation;
+  figure::tool_state.previous_operation = figure::tool_state.current_operation;
   platform::set_focus("Draw_form");
 }
 
 void judge_yes_clicked() {
   choose_motion_track(true);
-  if (renaming() && tool_state.operation_submode == remove_point) delete_picked_point();
+  if (renaming() && figure::tool_state.operation_submode == remove_point) delete_picked_point();
 }
 
 void judge_no_clicked() {
   choose_motion_track(false);
-  if (renaming() && tool_state.operation_submode == remove_point)
+  if (renaming() && figure::tool_state.operation_submode == remove_point)
     figure::unselect_point(figure::tool_picks.picked_points[0]);
 }
 
 void renaming_press(int x, int y) {
   const int point = figure::point_under_mouse(x, y);
   if (point == 0) return;
-  switch (tool_state.operation_submode) {
+  switch (figure::tool_state.operation_submode) {
     case rename_all:
       if (!figure::point_at(point).name.empty() || naming_point() < 0) return;
       stop_blinking();
@@ -212,10 +212,10 @@ void renaming_key(int key) {
   }
   const int point = naming_point();
   auto& layer = figure::point_at(point);
-  if (tool_state.operation_submode == rename_one) {
+  if (figure::tool_state.operation_submode == rename_one) {
     repaint_without_letter(point);
-    tool_state.current_operation.clear();
-    tool_state.operation_submode = 0;
+    figure::tool_state.current_operation.clear();
+    figure::tool_state.operation_submode = 0;
   }
   layer.name = letter;
   stop_blinking();

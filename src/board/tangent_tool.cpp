@@ -6,11 +6,11 @@
 
 #include "board/board_state.h"
 #include "board/circle_pick.h"
-#include "board/data/tool_state.h"
 #include "board/placement.h"
 #include "construct/construction_steps.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/geometry.h"
@@ -34,7 +34,7 @@ namespace {
 
 constexpr int line_tolerance = 5;
 
-int& step() { return tool_state.operation_step; }
+int& step() { return figure::tool_state.operation_step; }
 int& pick(int k) { return figure::tool_picks.picked_points[k]; }
 int& picked_line(int k) { return figure::tool_picks.picked_lines[k]; }
 int& picked_circle(int k) { return figure::tool_picks.picked_circles[k]; }
@@ -237,7 +237,7 @@ void tangent_from_outside(int x, int y) {
 }  // namespace
 
 void tangent_press(int x, int y) {
-  if (step() < 2 || tool_state.circle_by_three_points == 1) return pick_circle(x, y);
+  if (step() < 2 || figure::tool_state.circle_by_three_points == 1) return pick_circle(x, y);
   if (step() == 2) return tangent_point_press(x, y);
   if (step() != 3) return;
   if (on_circle(pick(0), given())) return end_tangent_at_point(x, y);

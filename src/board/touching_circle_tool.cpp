@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/data/settings.h"
 #include "board/board_state.h"
 #include "board/circle_pick.h"
-#include "board/data/tool_state.h"
 #include "board/placement.h"
 #include "construct/construction_steps.h"
 #include "figure/circles.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/geometry.h"
@@ -34,7 +34,7 @@ namespace {
 constexpr int line_tolerance = 5;
 constexpr int hit_tolerance = 9;
 
-int& step() { return tool_state.operation_step; }
+int& step() { return figure::tool_state.operation_step; }
 int& pick(int k) { return figure::tool_picks.picked_points[k]; }
 int& picked_line(int k) { return figure::tool_picks.picked_lines[k]; }
 int& picked_circle(int k) { return figure::tool_picks.picked_circles[k]; }
@@ -136,7 +136,7 @@ void write_touching(int circle, int touch, int mode) {
 
 int condition_circle(int centre, int through, int radius) {
   const int circle = prover::find_or_add_circle(centre, figure::place_of(centre), through, 0, 0, radius, 1,
-                                                app::settings.condition_colour);
+                                                figure::settings.condition_colour);
   if (circle != 0 && figure::circle_at(circle).drawn == 1)
     figure::paint_circle(figure::board(), figure::circle_at(circle));
   return circle;
@@ -197,7 +197,7 @@ void start_reshaping(int k, int r) {
   }
   preview(1).drawn = 0;
   preview(0).centre = 0;
-  tool_state.tangent_circle_choice = k + 1;
+  figure::tool_state.tangent_circle_choice = k + 1;
   step() = 5;
 }
 
@@ -235,8 +235,8 @@ void touching_choose(int x, int y) {
 
 bool touching_circle_through(figure::place q, figure::place s, figure::tangent_circles& out) {
   out.d1 = out.d2 = -1;
-  figure::tangent_circle_centres(figure::circle_at(given()), q, s, out, tool_state.tangent_circle_choice);
-  return (tool_state.tangent_circle_choice == 1 ? out.d1 : out.d2) > 0;
+  figure::tangent_circle_centres(figure::circle_at(given()), q, s, out, figure::tool_state.tangent_circle_choice);
+  return (figure::tool_state.tangent_circle_choice == 1 ? out.d1 : out.d2) > 0;
 }
 
 void reshape_candidate(int x, int y) {
@@ -245,7 +245,7 @@ void reshape_candidate(int x, int y) {
   figure::snap_to_figure(x, y, first, second, at);
   figure::tangent_circles out;
   if (!touching_circle_through(figure::place_of(pick(2)), at, out)) return;
-  const bool one = tool_state.tangent_circle_choice == 1;
+  const bool one = figure::tool_state.tangent_circle_choice == 1;
   erase_preview(0);
   preview(0).cx = one ? out.o1.x : out.o2.x;
   preview(0).cy = one ? out.o1.y : out.o2.y;
@@ -267,10 +267,10 @@ void end_reshaping(int x, int y) {
     return;
   }
   report_pick(s);
-  const bool one = tool_state.tangent_circle_choice == 1;
+  const bool one = figure::tool_state.tangent_circle_choice == 1;
   const int u = figure::new_point_at(one ? out.t1 : out.t2, figure::freedom_constructed);
   if (u != 0) {
-    const int circle = prover::find_or_add_circle(0, {0, 0}, s, q, u, 0, 1, app::settings.condition_colour);
+    const int circle = prover::find_or_add_circle(0, {0, 0}, s, q, u, 0, 1, figure::settings.condition_colour);
     if (circle != 0 && figure::circle_at(circle).drawn == 1)
       figure::paint_circle(figure::board(), figure::circle_at(circle));
     figure::unselect_point(q);
@@ -278,7 +278,7 @@ void end_reshaping(int x, int y) {
     statement::give_point_name(u);
     figure::paint_point(figure::board(), figure::point_at(u));
     figure::add_point_to_circle(u, given());
-    if (circle != 0) write_touching(circle, u, 10 + tool_state.tangent_circle_choice);
+    if (circle != 0) write_touching(circle, u, 10 + figure::tool_state.tangent_circle_choice);
   }
   finish_act();
 }
@@ -286,7 +286,7 @@ void end_reshaping(int x, int y) {
 }  // namespace
 
 void touching_press(int x, int y) {
-  if (step() < 2 || tool_state.circle_by_three_points == 1) return pick_circle(x, y);
+  if (step() < 2 || figure::tool_state.circle_by_three_points == 1) return pick_circle(x, y);
   if (step() == 2) return touching_start(x, y);
   if (step() == 3) return touching_choose(x, y);
 }

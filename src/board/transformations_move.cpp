@@ -8,12 +8,12 @@
 #include "app/menu_commands.h"
 #include "board/board_input.h"
 #include "board/board_state.h"
-#include "board/data/tool_state.h"
 #include "board/transformations.h"
 #include "board/transformations_support.h"
 #include "construct/move_figure.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
@@ -45,15 +45,15 @@ constexpr float half_turn_bound = 3.1415927410125732f;
 constexpr int near = 5;  // pixels: a click rather than a drag, a press on an axis end
 
 int figure_kind() { return figure::tool_picks.transform_figure_kind; }
-bool polygon_picked() { return figure_kind() == transform_polygon_kind; }
-bool segment_picked() { return figure_kind() == transform_segment_kind; }
-bool circle_picked() { return figure_kind() == transform_circle_kind; }
+bool polygon_picked() { return figure_kind() == figure::transform_polygon_kind; }
+bool segment_picked() { return figure_kind() == figure::transform_segment_kind; }
+bool circle_picked() { return figure_kind() == figure::transform_circle_kind; }
 
 void status(int text) { platform::set_status(1, resources::string_text(text)); }
 
 figure::place place_of(int point) { return figure::place_of(point); }
 figure::place mirrored_in_axis(figure::place p) {
-  return reflect_point_about_line(p, tool_state.symmetry_axis_start, tool_state.symmetry_axis_end);
+  return reflect_point_about_line(p, figure::tool_state.symmetry_axis_start, figure::tool_state.symmetry_axis_end);
 }
 
 void keep_angle_within_a_turn(float& angle) {
@@ -64,7 +64,9 @@ void turn_by_half(float& angle) { angle = angle < half_turn_bound ? angle - half
 
 // --- what is drawn with the not-xor pen, so that a second drawing removes it
 
-void paint_polygon_copy() { figure::paint_polygon_letters(tool_state.transform_polygon.shape, polygon_copy_colour()); }
+void paint_polygon_copy() {
+  figure::paint_polygon_letters(figure::tool_state.transform_polygon.shape, polygon_copy_colour());
+}
 
 void draw_line(figure::place a, figure::place b, int colour) {
   figure::paint_line_styled(figure::board(), figure::palette(colour), figure::style_plain, a, b, 0);
@@ -74,24 +76,26 @@ void draw_point_cross(figure::place at) {
   draw_line({at.x - 10, at.y - 10}, {at.x + 10, at.y + 10}, axis_colour);
   draw_line({at.x - 10, at.y + 10}, {at.x + 10, at.y - 10}, axis_colour);
 }
-void draw_axis() { draw_line(tool_state.symmetry_axis_start, tool_state.symmetry_axis_end, axis_colour); }
+void draw_axis() {
+  draw_line(figure::tool_state.symmetry_axis_start, figure::tool_state.symmetry_axis_end, axis_colour);
+}
 
 void draw_polygon_correspondence() {
-  const auto& shape = tool_state.transform_polygon.shape;
+  const auto& shape = figure::tool_state.transform_polygon.shape;
   for (int i = 0; i < shape.vertex_count; ++i)
     draw_line(place_of(shape.vertices[i]), {shape.xs[i], shape.ys[i]}, correspondence_colour);
 }
 void draw_segment_correspondence() {
-  const auto& seg = tool_state.transform_segment;
+  const auto& seg = figure::tool_state.transform_segment;
   for (int k = 0; k < seg.point_count; ++k)
     draw_line(place_of(seg.points[k]), {seg.xs[k], seg.ys[k]}, correspondence_colour);
 }
 figure::place circle_centre() {
-  const auto& c = figure::circle_at(tool_state.transform_circle.circle);
+  const auto& c = figure::circle_at(figure::tool_state.transform_circle.circle);
   return c.centre >= 1 ? place_of(c.centre) : figure::place{c.cx, c.cy};
 }
 void draw_circle_correspondence() {
-  const auto& record = tool_state.transform_circle;
+  const auto& record = figure::tool_state.transform_circle;
   const auto& c = figure::circle_at(record.circle);
   draw_line(circle_centre(), record.copy_centre, correspondence_colour);
   for (int k = 0; k < std::min(c.points_on.count, figure::circle_points_capacity); ++k)
@@ -103,7 +107,7 @@ void draw_circle_correspondence() {
 void remove_pick_highlights() {
   int pa = 0, pb = 0;
   if (polygon_picked()) {
-    const auto& shape = tool_state.transform_polygon.shape;
+    const auto& shape = figure::tool_state.transform_polygon.shape;
     const int n = shape.vertex_count;
     for (int i = 1; i < n; ++i) {
       figure::unselect_point(shape.vertices[i]);
@@ -113,14 +117,14 @@ void remove_pick_highlights() {
     if (n > 2) figure::unselect_line(figure::search_line_with_two_points(shape.vertices[0], shape.vertices[n - 1], pa, pb, 0));
     return;
   }
-  const auto& seg = tool_state.transform_segment;
+  const auto& seg = figure::tool_state.transform_segment;
   figure::unselect_point(seg.ends[0]);
   figure::unselect_point(seg.ends[1]);
   figure::unselect_line(figure::search_line_with_two_points(seg.ends[0], seg.ends[1], pa, pb, 0));
 }
 
 void compute_polygon_copy() {
-  auto& record = tool_state.transform_polygon;
+  auto& record = figure::tool_state.transform_polygon;
   auto& shape = record.shape;
   const figure::place centre{shape.centre_x, shape.centre_y};
   shape.moved_centre_x = shape.centre_x + record.motion.dx;
@@ -134,7 +138,7 @@ void compute_polygon_copy() {
 }
 
 void compute_segment_copy() {
-  auto& seg = tool_state.transform_segment;
+  auto& seg = figure::tool_state.transform_segment;
   seg.moved_centre = {seg.centre.x + seg.motion.dx, seg.centre.y + seg.motion.dy};
   const auto at = [&](figure::place base) {
     return copy_position(base, seg.centre, seg.moved_centre, seg.motion.scale, seg.motion.angle);
@@ -149,10 +153,10 @@ void compute_segment_copy() {
 }
 
 void apply_polygon_transform(int ddx, int ddy, float turn, float scale) {
-  auto& motion = tool_state.transform_polygon.motion;
-  if (tool_state.transform_ready) {
+  auto& motion = figure::tool_state.transform_polygon.motion;
+  if (figure::tool_state.transform_ready) {
     remove_pick_highlights();
-    tool_state.transform_ready = false;
+    figure::tool_state.transform_ready = false;
   } else {
     paint_polygon_copy();
   }
@@ -166,10 +170,10 @@ void apply_polygon_transform(int ddx, int ddy, float turn, float scale) {
 }
 
 void apply_segment_transform(int ddx, int ddy, float turn, float scale) {
-  auto& motion = tool_state.transform_segment.motion;
-  if (tool_state.transform_ready) {
+  auto& motion = figure::tool_state.transform_segment.motion;
+  if (figure::tool_state.transform_ready) {
     remove_pick_highlights();
-    tool_state.transform_ready = false;
+    figure::tool_state.transform_ready = false;
   } else {
     redraw_segment_transform(segment_colour);
   }
@@ -183,7 +187,7 @@ void apply_segment_transform(int ddx, int ddy, float turn, float scale) {
 }
 
 void apply_circle_transform(int ddx, int ddy) {
-  auto& record = tool_state.transform_circle;
+  auto& record = figure::tool_state.transform_circle;
   if (!figure::valid_circle(record.circle)) return;
   const auto& c = figure::circle_at(record.circle);
   record.copy_centre.x += ddx;
@@ -207,29 +211,29 @@ void apply(int ddx, int ddy, float turn, float scale) {
 
 figure::place moved_centre() {
   if (polygon_picked()) {
-    const auto& shape = tool_state.transform_polygon.shape;
+    const auto& shape = figure::tool_state.transform_polygon.shape;
     return {shape.moved_centre_x, shape.moved_centre_y};
   }
-  if (segment_picked()) return tool_state.transform_segment.moved_centre;
-  return {tool_state.transform_circle.copy.cx, tool_state.transform_circle.copy.cy};
+  if (segment_picked()) return figure::tool_state.transform_segment.moved_centre;
+  return {figure::tool_state.transform_circle.copy.cx, figure::tool_state.transform_circle.copy.cy};
 }
 
 float& current_scale() {
-  if (polygon_picked()) return tool_state.transform_polygon.motion.scale;
-  if (segment_picked()) return tool_state.transform_segment.motion.scale;
-  return tool_state.transform_circle.motion.scale;
+  if (polygon_picked()) return figure::tool_state.transform_polygon.motion.scale;
+  if (segment_picked()) return figure::tool_state.transform_segment.motion.scale;
+  return figure::tool_state.transform_circle.motion.scale;
 }
 
 // --- symmetries and the flip
 
 void mirror_polygon_about_axis() {
-  auto& shape = tool_state.transform_polygon.shape;
+  auto& shape = figure::tool_state.transform_polygon.shape;
   for (int i = 0; i < shape.vertex_count; ++i) {
     const figure::place p = place_of(shape.vertices[i]);
     figure::point_at(shape.vertices[i], 1).x = 2 * shape.centre_x - p.x;
     figure::point_at(shape.vertices[i], 1).y = p.y;
   }
-  if (tool_state.symmetry_axis_start == tool_state.symmetry_axis_end) return;
+  if (figure::tool_state.symmetry_axis_start == figure::tool_state.symmetry_axis_end) return;
   for (int i = 0; i < shape.vertex_count; ++i) {
     const figure::place p = mirrored_in_axis(place_of(shape.vertices[i]));
     shape.xs[i] = p.x;
@@ -238,7 +242,7 @@ void mirror_polygon_about_axis() {
 }
 
 void mirror_segment_about_axis() {
-  auto& seg = tool_state.transform_segment;
+  auto& seg = figure::tool_state.transform_segment;
   for (int k = 0; k < seg.point_count; ++k) {
     const figure::place p = mirrored_in_axis(place_of(seg.points[k]));
     seg.xs[k] = p.x;
@@ -252,7 +256,7 @@ void mirror_segment_about_axis() {
 }
 
 void mirror_circle_about_axis() {
-  auto& record = tool_state.transform_circle;
+  auto& record = figure::tool_state.transform_circle;
   if (!figure::valid_circle(record.circle)) return;
   const auto& c = figure::circle_at(record.circle);
   record.copy_centre = mirrored_in_axis(circle_centre());
@@ -264,7 +268,7 @@ void mirror_circle_about_axis() {
 }
 
 void polygon_central_symmetry(figure::place centre) {
-  auto& record = tool_state.transform_polygon;
+  auto& record = figure::tool_state.transform_polygon;
   auto& shape = record.shape;
   for (int i = 0; i < shape.vertex_count; ++i) {
     const figure::place p = reflect_point_through_centre(place_of(shape.vertices[i]), centre);
@@ -279,7 +283,7 @@ void polygon_central_symmetry(figure::place centre) {
 }
 
 void segment_central_symmetry(figure::place centre) {
-  auto& seg = tool_state.transform_segment;
+  auto& seg = figure::tool_state.transform_segment;
   for (int k = 0; k < seg.point_count; ++k) {
     const figure::place p = reflect_point_through_centre(place_of(seg.points[k]), centre);
     seg.xs[k] = p.x;
@@ -293,11 +297,11 @@ void segment_central_symmetry(figure::place centre) {
     seg.copy_end1 = {seg.xs[0], seg.ys[0]};
     seg.copy_end2 = {seg.xs[seg.point_count - 1], seg.ys[seg.point_count - 1]};
   }
-  tool_state.transform_ready = false;
+  figure::tool_state.transform_ready = false;
 }
 
 void circle_central_symmetry(figure::place centre) {
-  auto& record = tool_state.transform_circle;
+  auto& record = figure::tool_state.transform_circle;
   if (!figure::valid_circle(record.circle)) return;
   const auto& c = figure::circle_at(record.circle);
   record.copy_centre = reflect_point_through_centre(circle_centre(), centre);
@@ -309,7 +313,7 @@ void circle_central_symmetry(figure::place centre) {
 }
 
 void flip_polygon_about_axis() {
-  auto& record = tool_state.transform_polygon;
+  auto& record = figure::tool_state.transform_polygon;
   auto& shape = record.shape;
   for (int i = 0; i < shape.vertex_count; ++i) {
     const figure::place p = place_of(shape.vertices[i]);
@@ -324,16 +328,16 @@ void flip_polygon_about_axis() {
   shape.moved_centre_y = centre.y;
   record.motion.dx = centre.x - shape.centre_x;
   record.motion.dy = centre.y - shape.centre_y;
-  tool_state.transform_colour_toggle = -tool_state.transform_colour_toggle;
+  figure::tool_state.transform_colour_toggle = -figure::tool_state.transform_colour_toggle;
   if (shape.vertex_count >= 2)
     record.motion.angle = recover_rotation_angle({shape.xs[1], shape.ys[1]}, {shape.xs[0], shape.ys[0]},
                                                  polygon_base(1), polygon_base(0), record.motion.angle);
-  tool_state.transform_ready = false;
+  figure::tool_state.transform_ready = false;
 }
 
 void flip_segment_about_axis() {
-  auto& seg = tool_state.transform_segment;
-  const bool mirrored = tool_state.transform_colour_toggle == 1;  // after this flip
+  auto& seg = figure::tool_state.transform_segment;
+  const bool mirrored = figure::tool_state.transform_colour_toggle == 1;  // after this flip
   for (int k = 0; k < seg.point_count; ++k) {
     const figure::place p = place_of(seg.points[k]);
     figure::point_at(seg.points[k], 1).x = 2 * seg.centre.x - p.x;
@@ -349,14 +353,14 @@ void flip_segment_about_axis() {
   seg.moved_centre = mirrored_in_axis(seg.moved_centre);
   seg.motion.dx = seg.moved_centre.x - seg.centre.x;
   seg.motion.dy = seg.moved_centre.y - seg.centre.y;
-  tool_state.transform_colour_toggle = -tool_state.transform_colour_toggle;
+  figure::tool_state.transform_colour_toggle = -figure::tool_state.transform_colour_toggle;
   if (seg.point_count >= 2) {
     const int layer = mirrored ? 1 : 0;
     seg.motion.angle =
         recover_rotation_angle({seg.xs[0], seg.ys[0]}, {seg.xs[1], seg.ys[1]}, figure::place_of(seg.points[0], layer),
                                figure::place_of(seg.points[1], layer), seg.motion.angle);
   }
-  tool_state.transform_ready = false;
+  figure::tool_state.transform_ready = false;
 }
 
 // The polygon or circle drawn mirrored with its axis, crosses and
@@ -378,12 +382,12 @@ void show_axial_symmetry() {
     return;
   }
   draw_axis();
-  draw_point_cross(tool_state.symmetry_axis_start);
-  draw_point_cross(tool_state.symmetry_axis_end);
+  draw_point_cross(figure::tool_state.symmetry_axis_start);
+  draw_point_cross(figure::tool_state.symmetry_axis_end);
 }
 
 void show_central_symmetry() {
-  const figure::place centre = tool_state.symmetry_centre;
+  const figure::place centre = figure::tool_state.symmetry_centre;
   if (polygon_picked()) {
     polygon_central_symmetry(centre);
     redraw_polygon_transform(true);
@@ -408,7 +412,7 @@ bool within(figure::place a, int x, int y) { return std::abs(a.x - x) < near && 
 // --- the mouse
 
 void press_moving(int x, int y) {
-  tool_state.operation_step = 3;
+  figure::tool_state.operation_step = 3;
   board_state.press_x = x;
   board_state.press_y = y;
   board_state.mouse_x = x;
@@ -419,7 +423,7 @@ void press_moving(int x, int y) {
 
 void drag_moving(int x, int y) {
   auto& press = board_state;
-  switch (tool_state.operation_submode) {
+  switch (figure::tool_state.operation_submode) {
     case submode_translate:
       if (circle_picked()) {
         apply_circle_transform(x - press.mouse_x, y - press.mouse_y);
@@ -455,13 +459,13 @@ void drag_moving(int x, int y) {
 void release_moving() {
   if (polygon_picked()) redraw_polygon_transform(true);
   if (circle_picked()) redraw_circle_transform(true);
-  tool_state.operation_step = 2;
+  figure::tool_state.operation_step = 2;
 }
 
 void axial_press(int x, int y) {
-  auto& step = tool_state.operation_step;
-  auto& start = tool_state.symmetry_axis_start;
-  auto& end = tool_state.symmetry_axis_end;
+  auto& step = figure::tool_state.operation_step;
+  auto& start = figure::tool_state.symmetry_axis_start;
+  auto& end = figure::tool_state.symmetry_axis_end;
   if (step == 0) {
     start = end = {x, y};
     step = 1;
@@ -492,8 +496,8 @@ void axial_press(int x, int y) {
 }
 
 void axial_drag(int x, int y) {
-  auto& step = tool_state.operation_step;
-  auto& end = tool_state.symmetry_axis_end;
+  auto& step = figure::tool_state.operation_step;
+  auto& end = figure::tool_state.symmetry_axis_end;
   if (step == 1) {
     draw_axis();
     end = {x, y};
@@ -521,7 +525,7 @@ void axial_drag(int x, int y) {
     redraw_circle_transform(true);
     draw_circle_correspondence();
     draw_axis();
-    draw_point_cross(tool_state.symmetry_axis_start);
+    draw_point_cross(figure::tool_state.symmetry_axis_start);
     draw_point_cross(end);
     return;
   }
@@ -530,14 +534,14 @@ void axial_drag(int x, int y) {
 }
 
 void axial_release(int x, int y) {
-  auto& step = tool_state.operation_step;
-  auto& start = tool_state.symmetry_axis_start;
+  auto& step = figure::tool_state.operation_step;
+  auto& start = figure::tool_state.symmetry_axis_start;
   if (step == 1) {
     if (within(start, x, y)) {
-      tool_state.symmetry_axis_end = {0, 0};
+      figure::tool_state.symmetry_axis_end = {0, 0};
       return;
     }
-    draw_point_cross(tool_state.symmetry_axis_end);
+    draw_point_cross(figure::tool_state.symmetry_axis_end);
     step = 2;
     show_axial_symmetry();
     return;
@@ -555,14 +559,14 @@ void axial_release(int x, int y) {
   if (!segment_picked()) {
     draw_axis();
     draw_point_cross(start);
-    draw_point_cross(tool_state.symmetry_axis_end);
+    draw_point_cross(figure::tool_state.symmetry_axis_end);
   }
   step = 2;
 }
 
 void central_press(int x, int y) {
-  auto& step = tool_state.operation_step;
-  auto& centre = tool_state.symmetry_centre;
+  auto& step = figure::tool_state.operation_step;
+  auto& centre = figure::tool_state.symmetry_centre;
   if (step == 0) {
     centre = {x, y};
     step = 2;
@@ -583,8 +587,8 @@ void central_press(int x, int y) {
 }
 
 void central_drag(int x, int y) {
-  if (tool_state.operation_step != 3) return;
-  auto& centre = tool_state.symmetry_centre;
+  if (figure::tool_state.operation_step != 3) return;
+  auto& centre = figure::tool_state.symmetry_centre;
   draw_point_cross(centre);
   centre = {x, y};
   draw_point_cross(centre);
@@ -609,8 +613,8 @@ void central_drag(int x, int y) {
 }
 
 void central_release() {
-  if (tool_state.operation_step != 3) return;
-  const figure::place centre = tool_state.symmetry_centre;
+  if (figure::tool_state.operation_step != 3) return;
+  const figure::place centre = figure::tool_state.symmetry_centre;
   if (polygon_picked()) {
     polygon_central_symmetry(centre);
     redraw_polygon_transform(true);
@@ -622,14 +626,14 @@ void central_release() {
     draw_circle_correspondence();
     draw_point_cross(centre);
   }
-  tool_state.operation_step = 2;
+  figure::tool_state.operation_step = 2;
 }
 
 void flip_release(int x, int y) {
-  auto& start = tool_state.symmetry_axis_start;
-  auto& end = tool_state.symmetry_axis_end;
+  auto& start = figure::tool_state.symmetry_axis_start;
+  auto& end = figure::tool_state.symmetry_axis_end;
   end = {x, y};
-  tool_state.operation_step = 0;
+  figure::tool_state.operation_step = 0;
   // Released where it was pressed: no axis to flip about.
   if (within(start, x, y)) return;
   const double mx = (start.x + end.x) / 2.0, my = (start.y + end.y) / 2.0;
@@ -650,13 +654,13 @@ void flip_release(int x, int y) {
   }
 }
 
-bool tool_chosen() { return tool_state.current_operation == change_picture_operation; }
+bool tool_chosen() { return figure::tool_state.current_operation == change_picture_operation; }
 
 void choose(int submode, int hint) {
-  tool_state.current_operation = change_picture_operation;
-  figure::set_board_mode(tool_state.previous_operation);
-  tool_state.operation_submode = submode;
-  tool_state.previous_operation = change_picture_operation;
+  figure::tool_state.current_operation = change_picture_operation;
+  figure::set_board_mode(figure::tool_state.previous_operation);
+  figure::tool_state.operation_submode = submode;
+  figure::tool_state.previous_operation = change_picture_operation;
   status(hint);
   platform::set_focus("Draw_form");
 }
@@ -664,12 +668,12 @@ void choose(int submode, int hint) {
 }  // namespace
 
 void move_part_Click() {
-  tool_state.current_operation = change_picture_operation;
-  figure::set_board_mode(tool_state.previous_operation);
+  figure::tool_state.current_operation = change_picture_operation;
+  figure::set_board_mode(figure::tool_state.previous_operation);
   platform::clear_canvas(figure::board());
   construct::redraw_whole_figure(figure::board());
-  tool_state.operation_submode = submode_translate;
-  tool_state.previous_operation = change_picture_operation;
+  figure::tool_state.operation_submode = submode_translate;
+  figure::tool_state.previous_operation = change_picture_operation;
   if (segment_picked()) {
     redraw_segment_transform(segment_colour);
     status(move_segment_hint);
@@ -687,32 +691,32 @@ void fd_sx_p_Click() { choose(submode_scale, turn_hint); }
 void turn_over_Click() { choose(submode_flip, flip_hint); }
 
 void zhouduicheng_Click() {
-  if (tool_state.operation_submode == submode_axial_symmetry) return;
-  tool_state.operation_submode = submode_axial_symmetry;
-  tool_state.operation_step = 0;
+  if (figure::tool_state.operation_submode == submode_axial_symmetry) return;
+  figure::tool_state.operation_submode = submode_axial_symmetry;
+  figure::tool_state.operation_step = 0;
 }
 
 void zhongxinduichen_Click() {
-  if (tool_state.operation_submode == submode_central_symmetry) return;
-  tool_state.operation_submode = submode_central_symmetry;
-  tool_state.operation_step = 0;
+  if (figure::tool_state.operation_submode == submode_central_symmetry) return;
+  figure::tool_state.operation_submode = submode_central_symmetry;
+  figure::tool_state.operation_step = 0;
 }
 
 bool transformation_mouse_down(int button, int x, int y) {
   if (!tool_chosen() || button != left_button) return false;
   if (pick_press(x, y)) return true;
-  switch (tool_state.operation_submode) {
+  switch (figure::tool_state.operation_submode) {
     case submode_translate:
     case submode_rotate:
     case submode_scale: press_moving(x, y); break;
     case submode_axial_symmetry: axial_press(x, y); break;
     case submode_central_symmetry: central_press(x, y); break;
     case submode_flip:
-      if (tool_state.operation_step == 0) {
-        tool_state.symmetry_axis_start = tool_state.symmetry_axis_end = {x, y};
-        tool_state.operation_step = 1;
+      if (figure::tool_state.operation_step == 0) {
+        figure::tool_state.symmetry_axis_start = figure::tool_state.symmetry_axis_end = {x, y};
+        figure::tool_state.operation_step = 1;
       } else {
-        tool_state.symmetry_axis_end = {x, y};
+        figure::tool_state.symmetry_axis_end = {x, y};
       }
       break;
   }
@@ -721,9 +725,9 @@ bool transformation_mouse_down(int button, int x, int y) {
 
 bool transformation_mouse_move(int button, int x, int y) {
   if (!tool_chosen() || button != left_button) return false;
-  const int submode = tool_state.operation_submode;
+  const int submode = figure::tool_state.operation_submode;
   if ((submode == submode_translate || submode == submode_rotate || submode == submode_scale) &&
-      tool_state.operation_step == 3)
+      figure::tool_state.operation_step == 3)
     drag_moving(x, y);
   else if (submode == submode_axial_symmetry) axial_drag(x, y);
   else if (submode == submode_central_symmetry) central_drag(x, y);
@@ -732,13 +736,14 @@ bool transformation_mouse_move(int button, int x, int y) {
 
 bool transformation_mouse_up(int button, int x, int y) {
   if (!tool_chosen() || button != left_button) return false;
-  const int submode = tool_state.operation_submode;
+  const int submode = figure::tool_state.operation_submode;
   if ((submode == submode_translate || submode == submode_rotate || submode == submode_scale) &&
-      tool_state.operation_step == 3)
+      figure::tool_state.operation_step == 3)
     release_moving();
   else if (submode == submode_axial_symmetry) axial_release(x, y);
   else if (submode == submode_central_symmetry) central_release();
-  else if (submode == submode_flip && tool_state.operation_step == 1) flip_release(x, y);
+  else if (submode == submode_flip && figure::tool_state.operation_step == 1)
+    flip_release(x, y);
   return true;
 }
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/data/settings.h"
 #include "app/menu_commands.h"
 #include "board/board_state.h"
-#include "board/data/tool_state.h"
 #include "board/transformations.h"
 #include "board/transformations_support.h"
 #include "construct/move_figure.h"
 #include "figure/circles.h"
+#include "figure/data/settings.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/deletion.h"
 #include "figure/hit_test.h"
 #include "figure/lines.h"
@@ -53,7 +53,7 @@ void save_figure_for_transform() {
 void restore_figure_after_transform() {
   // Without a set-up, layer 1 holds no saved figure: the lines and circles
   // stay as they are.
-  const int lines_at_setup = tool_state.transform_lines_at_setup;
+  const int lines_at_setup = figure::tool_state.transform_lines_at_setup;
   if (lines_at_setup < 0) return;
   // A line made while picking has no saved layer: it leaves the figure.
   // Taking it out forgets the set-up (see follow_deletion), so the count
@@ -67,23 +67,29 @@ void restore_figure_after_transform() {
   for (int l = 1; l <= figure::table_counts.lines_count; ++l) figure::line_at(l) = figure::line_at(l, 1);
   for (int c = 1; c <= figure::table_counts.circles_count; ++c) figure::circle_at(c) = figure::circle_at(c, 1);
   figure::table_counts.relation_lines_count = 0;
-  tool_state.transform_lines_at_setup = -1;
+  figure::tool_state.transform_lines_at_setup = -1;
 }
 
 void set_up(int submode, int hint) {
-  tool_state.current_operation = change_picture_operation;
-  figure::set_board_mode(tool_state.previous_operation);
-  tool_state.transform_lines_at_setup = figure::table_counts.lines_count;
+  figure::tool_state.current_operation = change_picture_operation;
+  figure::set_board_mode(figure::tool_state.previous_operation);
+  figure::tool_state.transform_lines_at_setup = figure::table_counts.lines_count;
   save_figure_for_transform();
-  tool_state.operation_submode = submode;
-  tool_state.previous_operation = change_picture_operation;
+  figure::tool_state.operation_submode = submode;
+  figure::tool_state.previous_operation = change_picture_operation;
   switch (submode) {
-    case submode_pick_polygon: tool_state.transform_polygon = {}; break;
-    case submode_pick_segment: tool_state.transform_segment = {}; break;
-    case submode_pick_circle: tool_state.transform_circle = {}; break;
+    case submode_pick_polygon:
+      figure::tool_state.transform_polygon = {};
+      break;
+    case submode_pick_segment:
+      figure::tool_state.transform_segment = {};
+      break;
+    case submode_pick_circle:
+      figure::tool_state.transform_circle = {};
+      break;
   }
   platform::copy_picture(platform::picture(cover_picture_name), figure::board(), platform::raster_op::source_copy);
-  tool_state.transform_preview_shown = true;
+  figure::tool_state.transform_preview_shown = true;
   status(hint);
   platform::set_focus("Draw_form");
 }
@@ -95,13 +101,13 @@ void draw_auxiliary_side(int a, int b) {
 
 // A vertex of the polygon being picked; true when the press closed it.
 bool pick_polygon_vertex(int point) {
-  auto& shape = tool_state.transform_polygon.shape;
+  auto& shape = figure::tool_state.transform_polygon.shape;
   const int n = shape.vertex_count;
   if (n > 0 && point == shape.vertices[0]) {
     draw_auxiliary_side(shape.vertices[0], shape.vertices[n - 1]);
-    tool_state.picked_figure_kind = transform_polygon_kind;
-    tool_state.transform_ready = true;
-    picked(transform_polygon_kind);
+    figure::tool_state.picked_figure_kind = figure::transform_polygon_kind;
+    figure::tool_state.transform_ready = true;
+    picked(figure::transform_polygon_kind);
     status(choose_way_hint);
     return true;
   }
@@ -125,17 +131,17 @@ bool pick_polygon_vertex(int point) {
 }
 
 void polygon_press(int point) {
-  auto& step = tool_state.operation_step;
-  const auto& shape = tool_state.transform_polygon.shape;
+  auto& step = figure::tool_state.operation_step;
+  const auto& shape = figure::tool_state.transform_polygon.shape;
   if (point == 0) return;
   if (step == 0) {
-    if (tool_state.picked_figure_kind != 0) return;
+    if (figure::tool_state.picked_figure_kind != 0) return;
     if (shape.vertex_count > 0) {
       step = 2;
       return;
     }
     // A new copy starts unmirrored, whatever an earlier figure was left as.
-    tool_state.transform_colour_toggle = 1;
+    figure::tool_state.transform_colour_toggle = 1;
     pick_polygon_vertex(point);
     step = 1;
     return;
@@ -147,7 +153,7 @@ void polygon_press(int point) {
   if (step == 2 && shape.vertex_count == 2) {
     // Two vertices make no figure.
     if (point == shape.vertices[0]) {
-      tool_state.picked_figure_kind = transform_polygon_kind;
+      figure::tool_state.picked_figure_kind = figure::transform_polygon_kind;
       return;
     }
     pick_polygon_vertex(point);
@@ -156,14 +162,14 @@ void polygon_press(int point) {
 }
 
 void pick_segment(int a, int b) {
-  auto& seg = tool_state.transform_segment;
+  auto& seg = figure::tool_state.transform_segment;
   int i = 0, j = 0;
   const int line = figure::line_of_two_points(a, b, i, j);
   if (!figure::valid_line(line)) return;
   if (i > j) std::swap(i, j);
   const auto& points = figure::line_at(line).points_on;
   seg.ends = {points.at(i), points.at(j)};
-  seg.point_count = std::min(j - i + 1, transform_segment_points_capacity);
+  seg.point_count = std::min(j - i + 1, figure::transform_segment_points_capacity);
   for (int k = 0; k < seg.point_count; ++k) {
     seg.points[k] = points.at(i + k);
     const figure::place at = figure::place_of(seg.points[k]);
@@ -178,17 +184,17 @@ void pick_segment(int a, int b) {
   seg.motion.scale = 1;
   seg.motion.angle = 0;
   draw_auxiliary_side(seg.ends[0], seg.ends[1]);
-  picked(transform_segment_kind);
-  tool_state.picked_figure_kind = transform_segment_kind;
-  tool_state.transform_ready = true;
+  picked(figure::transform_segment_kind);
+  figure::tool_state.picked_figure_kind = figure::transform_segment_kind;
+  figure::tool_state.transform_ready = true;
 }
 
 void segment_press(int point) {
-  auto& step = tool_state.operation_step;
+  auto& step = figure::tool_state.operation_step;
   if (point == 0) return;
   if (step == 0) {
-    if (tool_state.picked_figure_kind != 0) return;
-    tool_state.transform_colour_toggle = 1;
+    if (figure::tool_state.picked_figure_kind != 0) return;
+    figure::tool_state.transform_colour_toggle = 1;
     figure::select_point(figure::board(), point, 0);
     figure::tool_picks.picked_points[0] = point;
     step = 1;
@@ -210,7 +216,7 @@ bool pick_circle(int point) {
       circle.cy = figure::point_at(circle.centre).y;
     }
     figure::toggle_circle_selection(c);
-    auto& record = tool_state.transform_circle;
+    auto& record = figure::tool_state.transform_circle;
     record.circle = c;
     record.copy_centre = {circle.cx, circle.cy};
     record.copy_radius = circle.radius;
@@ -219,14 +225,14 @@ bool pick_circle(int point) {
       record.xs[k] = at.x;
       record.ys[k] = at.y;
     }
-    picked(transform_circle_kind);
+    picked(figure::transform_circle_kind);
     return true;
   }
   return false;
 }
 
 void hatched_outline_width(platform::canvas& canvas) {
-  platform::set_pen_width(canvas, std::max<int>(2, app::settings.pen_width));
+  platform::set_pen_width(canvas, std::max<int>(2, figure::settings.pen_width));
 }
 
 }  // namespace
@@ -245,7 +251,7 @@ void draw_hatched_polygon(const figure::place* places, int count, int colour, pl
     sy += places[i].y;
   }
   platform::flood_fill(canvas, figure::round_even(sx / count), figure::round_even(sy / count), value);
-  platform::set_pen_width(canvas, app::settings.pen_width);
+  platform::set_pen_width(canvas, figure::settings.pen_width);
 }
 
 void draw_hatched_circle(figure::place centre, int radius, int colour, platform::fill_style style) {
@@ -256,21 +262,21 @@ void draw_hatched_circle(figure::place centre, int radius, int colour, platform:
   platform::set_fill_style(canvas, style);
   platform::draw_circle(canvas, centre.x, centre.y, radius, value);
   platform::flood_fill(canvas, centre.x, centre.y, value);
-  platform::set_pen_width(canvas, app::settings.pen_width);
+  platform::set_pen_width(canvas, figure::settings.pen_width);
 }
 
 figure::place polygon_base(int i) {
-  const int point = tool_state.transform_polygon.shape.vertices[i];
-  return figure::place_of(point, tool_state.transform_colour_toggle == 1 ? 0 : 1);
+  const int point = figure::tool_state.transform_polygon.shape.vertices[i];
+  return figure::place_of(point, figure::tool_state.transform_colour_toggle == 1 ? 0 : 1);
 }
 
-int polygon_copy_colour() { return tool_state.transform_colour_toggle == 1 ? 12 : 10; }
+int polygon_copy_colour() { return figure::tool_state.transform_colour_toggle == 1 ? 12 : 10; }
 
 // The board shows the figure as it was at set-up with the picked polygon
 // hatched and its copy over it.
 void redraw_polygon_transform(bool filled) {
   auto& canvas = figure::board();
-  const auto& shape = tool_state.transform_polygon.shape;
+  const auto& shape = figure::tool_state.transform_polygon.shape;
   const int n = std::min(shape.vertex_count, figure::polygon_vertex_capacity);
   platform::clear_canvas(canvas);
   platform::set_draw_mode(canvas, platform::draw_mode::copy_pen);
@@ -290,7 +296,7 @@ void redraw_polygon_transform(bool filled) {
 
 void redraw_circle_transform(bool filled) {
   auto& canvas = figure::board();
-  const auto& record = tool_state.transform_circle;
+  const auto& record = figure::tool_state.transform_circle;
   if (!figure::valid_circle(record.circle)) return;
   const auto& circle = figure::circle_at(record.circle);
   platform::clear_canvas(canvas);
@@ -310,7 +316,7 @@ void redraw_circle_transform(bool filled) {
 // Drawn with the not-xor pen and inverting letters: a second call takes it
 // off. Nothing while the copy lies on the segment itself.
 void redraw_segment_transform(int colour) {
-  const auto& seg = tool_state.transform_segment;
+  const auto& seg = figure::tool_state.transform_segment;
   if (seg.copy_end1 == figure::place_of(seg.ends[0]) && seg.copy_end2 == figure::place_of(seg.ends[1])) return;
   auto& canvas = figure::board();
   for (int k = 0; k < seg.point_count; ++k) figure::paint_point_highlighted(canvas, seg.points[k], seg.xs[k], seg.ys[k]);
@@ -322,15 +328,15 @@ void set_change_line_Click() { set_up(submode_pick_segment, set_line_hint); }
 void set_circle_for_change_Click() { set_up(submode_pick_circle, set_circle_hint); }
 
 void set_change_type_Click() {
-  if (tool_state.transform_menu_drawn) return;
-  if (app::settings.pen_width == 1) {
-    app::settings.pen_width = 2;
+  if (figure::tool_state.transform_menu_drawn) return;
+  if (figure::settings.pen_width == 1) {
+    figure::settings.pen_width = 2;
     platform::set_pen_width(figure::board(), 2);
   }
   const int kind = figure::tool_picks.transform_figure_kind;
-  if (kind == transform_polygon_kind) redraw_polygon_transform(false);
-  if (kind == transform_circle_kind) redraw_circle_transform(false);
-  tool_state.transform_menu_drawn = true;
+  if (kind == figure::transform_polygon_kind) redraw_polygon_transform(false);
+  if (kind == figure::transform_circle_kind) redraw_circle_transform(false);
+  figure::tool_state.transform_menu_drawn = true;
 }
 
 void delete_picture_change_Click() {
@@ -340,17 +346,17 @@ void delete_picture_change_Click() {
   figure::tool_picks.transform_figure_kind = 0;
   platform::set_enabled("set_picture_for_change", true);
   platform::set_enabled("set_change_type", false);
-  tool_state.picked_figure_kind = 0;
-  tool_state.transform_menu_drawn = false;
+  figure::tool_state.picked_figure_kind = 0;
+  figure::tool_state.transform_menu_drawn = false;
 }
 
 bool pick_press(int x, int y) {
   const int point = figure::point_under_mouse(x, y);
-  switch (tool_state.operation_submode) {
+  switch (figure::tool_state.operation_submode) {
     case submode_pick_polygon: polygon_press(point); return true;
     case submode_pick_segment: segment_press(point); return true;
     case submode_pick_circle:
-      if (pick_circle(point)) tool_state.picked_figure_kind = transform_circle_kind;
+      if (pick_circle(point)) figure::tool_state.picked_figure_kind = figure::transform_circle_kind;
       return true;
     default: return false;
   }

@@ -8,11 +8,11 @@
 #include "app/data/shell_state.h"
 #include "app/menu_commands.h"
 #include "board/board_state.h"
-#include "board/data/tool_state.h"
 #include "board/measure_tool.h"
 #include "board/point_line_tool.h"
 #include "construct/free_points.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/fractions.h"
 #include "figure/points.h"
 #include "figure/selection.h"
@@ -132,7 +132,7 @@ void make_ratio_point(const std::string& entry) {
     figure::point_at(point).description = resources::string_text(148) + figure::point_name(sentence.slots[1]) +
                                           figure::point_name(sentence.slots[2]) + resources::string_text(748);
   statement::complete_board_row(row, true);
-  tool_state.operation_step = 0;
+  figure::tool_state.operation_step = 0;
   figure::clear_selection();
   platform::set_focus("Draw_form");
   empty_boxes();
@@ -148,7 +148,7 @@ void take_depth(const std::string& entry) {
   app::shell.depth_setting = int(std::nearbyint(depth));
   // The depth took the box from a tool that waited for its number: the
   // board is free again.
-  tool_state.awaiting_typed_value = false;
+  figure::tool_state.awaiting_typed_value = false;
   show_box(false);
 }
 
@@ -159,7 +159,7 @@ void open_value_box(const std::string& prompt, const std::string& hint) {
   platform::set_caption(entry_box, "");
   show_box(true);
   platform::set_focus(entry_box);
-  tool_state.awaiting_typed_value = true;
+  figure::tool_state.awaiting_typed_value = true;
   platform::set_status(1, hint);
 }
 
@@ -191,10 +191,10 @@ void value_box_key(int key) {
   }
   platform::set_status(1, "");
   if (key != enter_key) return;
-  tool_state.awaiting_typed_value = false;
+  figure::tool_state.awaiting_typed_value = false;
   read_typed_value(entry);
-  const bool point_line = tool_state.current_operation == "draw_point_and_line";
-  const int sub = tool_state.operation_submode;
+  const bool point_line = figure::tool_state.current_operation == "draw_point_and_line";
+  const int sub = figure::tool_state.operation_submode;
   if (point_line && sub == 3) {
     make_ratio_point(entry);
     return;
@@ -206,7 +206,7 @@ void value_box_key(int key) {
     }
     draw_given_length_circle();
   }
-  const bool standard = tool_state.current_operation == "set" && sub >= 2 && sub <= 4;
+  const bool standard = figure::tool_state.current_operation == "set" && sub >= 2 && sub <= 4;
   if (standard && !set_unit_of_length(board_state.typed_value)) {
     refuse(not_positive_message);
     return;

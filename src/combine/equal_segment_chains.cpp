@@ -7,8 +7,8 @@
 #include "combine/combination_protocol.h"
 #include "combine/segment_operands.h"
 #include "combine/segment_partners.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
@@ -104,7 +104,7 @@ int equal_segments_transitivity(int equality, int index, int column) {
 
 int combine_equal_segments_on_lines(int equality, int budget) {
   if (starts_nothing(status_of(kind_equal_segments, equality))) return result_nothing;
-  const bool perimeter_asked = construct::goal_registry.triangle_perimeter_asked == 1;
+  const bool perimeter_asked = facts::goal_registry.triangle_perimeter_asked == 1;
   int result = result_nothing;
   for (int i = 0; i < 2; ++i) {
     const segment_rec u = fact_segment(kind_equal_segments, equality, i);

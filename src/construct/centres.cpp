@@ -1,10 +1,10 @@
 #include "construct/centres.h"
 
-#include "app/data/settings.h"
 #include "construct/construction_steps.h"
 #include "figure/circles.h"
 #include "figure/circumcircle.h"
 #include "figure/constructions.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/line_classes.h"
 #include "figure/line_order.h"

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "construct/centres.h"
-#include "construct/data/counts.h"
 #include "construct/draw_sentence.h"
 #include "construct/free_points.h"
 #include "construct/input_wait.h"
@@ -14,3 +13,4 @@
 #include "construct/recompute.h"
 #include "construct/relation_conditions.h"
 #include "construct/typed_value_reader.h"
+#include "statement/data/construction_rows.h"

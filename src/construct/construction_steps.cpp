@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "board/data/tool_state.h"
 #include "construct/input_wait.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/deletion.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
@@ -50,7 +50,7 @@ void bind_to_circle(int point, int circle) {
 }
 
 int new_helper_point_at_exact(figure::exact_place at) {
-  auto& count = board::tool_state.helper_points_count;
+  auto& count = figure::tool_state.helper_points_count;
   ++count;
   const int helper = 100 - count;
   figure::clear_point_record(helper);

@@ -3,7 +3,6 @@
 #include "construct/bisectors.h"
 #include "construct/centres.h"
 #include "construct/construction_steps.h"
-#include "construct/data/counts.h"
 #include "construct/free_points.h"
 #include "construct/goals.h"
 #include "construct/input_wait.h"

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "app/data/settings.h"
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "construct/typed_value_reader.h"
 #include "figure/angles.h"
+#include "figure/data/settings.h"
 #include "prover/line_vectors.h"
 #include "statement/sentences.h"
 
@@ -56,7 +56,7 @@ int mark_code(char32_t c) {
 // chosen: its line vector, and in `sign` -1 when the vector runs against
 // it. False for anything else, and for two points on no line.
 bool read_vector(int row, int first, int last, std::array<int, 2>& factor, int& sign) {
-  if (app::settings.proof_method != app::proof_method_vector) return false;
+  if (figure::settings.proof_method != figure::proof_method_vector) return false;
   if (last != first + 3 || letter(row, first) != U'?' || letter(row, last) != U'}') return false;
   const int p = point_at_field(row, first + 1), q = point_at_field(row, first + 2);
   if (p == 0 || q == 0 || p == q) return false;

@@ -3,16 +3,14 @@
 #include <array>
 #include <vector>
 
-#include "app/data/settings.h"
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "auxiliary/unknowns.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "construct/expression_reader.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/equation_judgement.h"
 #include "facts/index/line_judgements.h"
@@ -23,6 +21,7 @@
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
+#include "figure/data/settings.h"
 #include "figure/lines.h"
 #include "rules/trig_values_store.h"
 #include "statement/characters.h"
@@ -381,16 +380,16 @@ void store_given_relation(relation_rec r, const given_rec& given) {
 // is the relation's constant moved right (38).
 void file_equation_goal(int g, relation_rec r, int code) {
   facts::equation_operands equation;
-  goal_registry.conclusion_kinds[g] = facts::kind_equations;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_equations;
   if (!equation_of(r, equation)) return;
-  goal_registry.conclusion_equations[g] = code == relation_to_prove_code ? equation.constant : "";
+  facts::goal_registry.conclusion_equations[g] = code == relation_to_prove_code ? equation.constant : "";
   equation.constant.clear();
   equation.conclusion_number = g + 1;
   facts::equation_judgement_rec form;
   form.mode = facts::position_test_only;
   facts::reason_head_rec unused;
   facts::judge_equation(equation.term_numbers, equation.coefficients, equation.constant, form, unused);
-  goal_registry.conclusion_equation_forms[g][goal_normal_layer] = form.key;
+  facts::goal_registry.conclusion_equation_forms[g][facts::goal_normal_layer] = form.key;
   facts::reason_rec reason = given_reason();
   reason.tail.step_number = 0;
   facts::add_equation(equation, reason, facts::budget_store_only);
@@ -414,8 +413,8 @@ void file_segment_sum_goal(int g, const relation_rec& r, const std::vector<int>&
   facts::reason_head_rec premises;
   facts::judge_segment_sum(s1[0], s1[1], s2[0], s2[1], p1.positions[0], p1.positions[1], p2.positions[0],
                            p2.positions[1], p1.line, p2.line, r.c[which[0]], r.c[which[1]], value, out, premises);
-  goal_registry.conclusion_segment_sums[g][goal_normal_layer] = out.key;
-  goal_registry.conclusion_kinds[g] = facts::kind_segment_sums;
+  facts::goal_registry.conclusion_segment_sums[g][facts::goal_normal_layer] = out.key;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_segment_sums;
 }
 
 void file_angle_goal(int g, const relation_rec& r, const std::vector<int>& which, const std::string& value) {
@@ -432,8 +431,8 @@ bool file_single_goal(int g, const relation_rec& r, const census_rec& census) {
   const term_rec& t = r.t[0];
   // A vector typed alone asks its value, whichever way it was typed.
   if ((r.c[0] == "1" || r.c[0] == "-1") && vector_term(t)) {
-    goal_registry.conclusion_kinds[g] = facts::kind_vector_values;
-    goal_registry.conclusion_vector_values[g] = t.factor1[0];
+    facts::goal_registry.conclusion_kinds[g] = facts::kind_vector_values;
+    facts::goal_registry.conclusion_vector_values[g] = t.factor1[0];
     return true;
   }
   if (r.c[0] == "1" && angle_term(t)) {
@@ -530,7 +529,7 @@ void file_goal(int g, relation_rec r, int code) {
 std::string expression_refusal(int row) {
   const int code = statement::statement_data.sentences[row].kind;
   if (code != given_relation_code && code != relation_to_prove_code && code != asked_value_code) return "";
-  if (app::settings.proof_method != app::proof_method_vector)
+  if (figure::settings.proof_method != figure::proof_method_vector)
     for (int i = 0; i < statement::sentence_slot_count; ++i)
       if (statement::sentence_letter(row, i) == U'?') return vector_method_text;
   std::vector<relation_rec> relations;

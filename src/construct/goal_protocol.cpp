@@ -1,7 +1,6 @@
 #include "construct/goal_protocol.h"
 
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/goal_registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/flags.h"
@@ -22,7 +21,7 @@ constexpr std::uint8_t freedom_lowering = 3;
 int next_goal_index() { return figure::table_counts.conclusions_count; }
 
 bool refuse_goal_beyond_capacity() {
-  if (figure::table_counts.conclusions_count < goal_capacity) return false;
+  if (figure::table_counts.conclusions_count < facts::goal_capacity) return false;
   platform::message_box(goals_full_text);
   return true;
 }

@@ -1,10 +1,10 @@
 #include "construct/goals.h"
 
-#include "construct/data/goal_registry.h"
 #include "construct/expression_sentences.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
 #include "construct/quadratic_roots.h"
+#include "facts/data/goal_registry.h"
 #include "statement/characters.h"
 #include "statement/hit_tests.h"
 #include "statement/point_names.h"
@@ -114,8 +114,8 @@ void enter_conclusion(int row) {
   // A conclusion about a point the figure lacks keeps its place among the
   // goals but has no fact kind, so no fact ever reaches it.
   if (conclusion_names_missing_point(row, kind)) {
-    goal_registry.conclusion_kinds[next_goal_index()] = 0;
-    goal_registry.conclusion_status[0][next_goal_index()] = 0;
+    facts::goal_registry.conclusion_kinds[next_goal_index()] = 0;
+    facts::goal_registry.conclusion_status[0][next_goal_index()] = 0;
   } else {
     handler(row);
   }

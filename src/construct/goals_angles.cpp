@@ -7,9 +7,9 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/typed_expression.h"
-#include "construct/data/goal_registry.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
+#include "facts/data/goal_registry.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
@@ -49,18 +49,18 @@ facts::angle_relation_layer_rec stated_relation(std::array<int, 3> angles, std::
 // Layer 1 holds the relation as stated; layer 0 the normal form the
 // judgement builds of it. Gives the judgement's answer and first record.
 int file_angle_relation(int g, const facts::angle_relation_layer_rec& stated, int mode, int& record) {
-  auto& entry = goal_registry.conclusion_angle_relations[g];
-  entry[goal_stated_layer] = stated;
+  auto& entry = facts::goal_registry.conclusion_angle_relations[g];
+  entry[facts::goal_stated_layer] = stated;
   std::string value = stated.value;
   std::array<int, 3> records{};
   std::array<int, 8> positions{};
   positions[0] = mode;
   facts::reason_rec reason = given_reason();
-  entry[goal_normal_layer] = {};
-  const int holds = facts::judge_angle_relation(stated.angle1, stated.angle2, stated.angle3, stated.coefficients[0],
-                                                stated.coefficients[1], stated.coefficients[2], value, value,
-                                                records, positions, entry[goal_normal_layer], reason,
-                                                facts::source_plain);
+  entry[facts::goal_normal_layer] = {};
+  const int holds =
+      facts::judge_angle_relation(stated.angle1, stated.angle2, stated.angle3, stated.coefficients[0],
+                                  stated.coefficients[1], stated.coefficients[2], value, value, records, positions,
+                                  entry[facts::goal_normal_layer], reason, facts::source_plain);
   record = records[0];
   return holds;
 }
@@ -69,10 +69,10 @@ int file_angle_relation(int g, const facts::angle_relation_layer_rec& stated, in
 
 void enter_angle_relation_goal(int g, const std::array<int, 3>& angles, const std::array<std::string, 3>& coefficients,
                                const std::string& value) {
-  goal_registry.conclusion_kinds[g] = facts::kind_angle_relations;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_angle_relations;
   int record = 0;
   if (file_angle_relation(g, stated_relation(angles, coefficients, value), facts::position_test_only, record) != 0)
-    goal_registry.conclusion_status[0][g] = record;
+    facts::goal_registry.conclusion_status[0][g] = record;
 }
 
 void enter_equal_angles_conclusion(int row) {
@@ -81,8 +81,8 @@ void enter_equal_angles_conclusion(int row) {
   lower_named_points(sentence, {0, 1, 2, 4, 5, 6});
   draw_angle_arms(sentence, 0);
   draw_angle_arms(sentence, 3);
-  goal_registry.conclusion_kinds[g] = facts::kind_angle_relations;
-  auto& normal = goal_registry.conclusion_angle_relations[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_angle_relations;
+  auto& normal = facts::goal_registry.conclusion_angle_relations[g][facts::goal_normal_layer];
   // A degenerate angle leaves the goal an empty relation rather than what
   // an earlier, dropped goal left at this index.
   normal = {};
@@ -93,7 +93,7 @@ void enter_equal_angles_conclusion(int row) {
   normal = stated_relation({std::min(a1, a2), std::max(a1, a2), 0}, {"1", "-1", "0"}, "0");
   int record1 = 0, record2 = 0;
   if (facts::judge_equal_angles(a1, a2, record1, record2) == 0) return;
-  if (record1 > 0) goal_registry.conclusion_status[0][g] = record1;
+  if (record1 > 0) facts::goal_registry.conclusion_status[0][g] = record1;
 }
 
 void enter_angle_value_conclusion(int row) {
@@ -108,7 +108,7 @@ void enter_angle_value_conclusion(int row) {
 void enter_angle_equals_sum_conclusion(int row) {
   const auto& sentence = sentence_of(row);
   const int g = next_goal_index();
-  goal_registry.conclusion_kinds[g] = facts::kind_angle_relations;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_angle_relations;
   const int a1 = std::abs(angle_of_slots(sentence, 0));
   const int a2 = std::abs(angle_of_slots(sentence, 3));
   const int a3 = std::abs(angle_of_slots(sentence, 6));
@@ -123,7 +123,7 @@ void enter_angle_sum_value_conclusion(int row) {
   const int a1 = std::abs(angle_of_slots(sentence, 0));
   const int a2 = std::abs(angle_of_slots(sentence, 3));
   const std::string value = typed_letters_text(sentence, 6);
-  goal_registry.conclusion_kinds[g] = facts::kind_angle_relations;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_angle_relations;
   draw_angle_arms(sentence, 0);
   draw_angle_arms(sentence, 3);
   int record = 0;
@@ -139,13 +139,13 @@ void enter_angle_ratio_conclusion(int row) {
   const int a2 = std::abs(angle_of_slots(sentence, 3));
   draw_angle_arms(sentence, 0);
   draw_angle_arms(sentence, 3);
-  goal_registry.conclusion_kinds[g] = facts::kind_angle_relations;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_angle_relations;
   int approximate = 0;
   const auto stated =
       stated_relation({a1, a2, 0}, {"1", arith::multiply_value("-1", ratio, arith::simplified, approximate), "0"}, "0");
   int record = 0;
   file_angle_relation(g, stated, 0, record);
-  const auto& coefficients = goal_registry.conclusion_angle_relations[g][goal_normal_layer].coefficients;
+  const auto& coefficients = facts::goal_registry.conclusion_angle_relations[g][facts::goal_normal_layer].coefficients;
   const bool plain = std::all_of(coefficients.begin(), coefficients.end(),
                                  [](const std::string& k) { return facts::coefficient_code(k) != 0; });
   if (!plain) facts::angle_relation_data.small_angle_coefficients = 0;

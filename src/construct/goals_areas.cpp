@@ -5,17 +5,16 @@
 #include <array>
 #include <string>
 
-#include "app/data/settings.h"
 #include "arith/numeric.h"
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
-#include "construct/data/goal_registry.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/bisection.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
@@ -24,6 +23,7 @@
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
 #include "prover/circle_through_points.h"
@@ -80,8 +80,8 @@ bool answers(const std::string& stated, const std::string& stored) {
 // asked), reached at once when the area is stored. A stored area of
 // another value leaves the goal open, for the goal check to find it wrong.
 void file_area_goal(int g, const facts::area_component_rec& component, const std::string& value) {
-  goal_registry.conclusion_kinds[g] = facts::kind_areas;
-  auto& normal = goal_registry.conclusion_areas[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_areas;
+  auto& normal = facts::goal_registry.conclusion_areas[g][facts::goal_normal_layer];
   normal = {};
   normal.component_kind = component.kind;
   normal.component = component.number;
@@ -89,7 +89,7 @@ void file_area_goal(int g, const facts::area_component_rec& component, const std
   int position = 0;
   const int record = facts::find_area_record(component, position);
   if (record > 0 && answers(value, facts::areas_table::live(record).value))
-    goal_registry.conclusion_status[0][g] = record;
+    facts::goal_registry.conclusion_status[0][g] = record;
 }
 
 // The area rules are selected before the triangle is found or added: a
@@ -107,23 +107,23 @@ void select_triangle_area_rules() {
 int named_circle(int row) {
   const auto& s = sentence_of(row);
   return prover::find_or_add_circle(s.slots[0], figure::place_of(s.slots[0]), s.slots[1], 0, 0, 0, 1,
-                                    app::settings.condition_colour);
+                                    figure::settings.condition_colour);
 }
 
 }  // namespace
 
 void enter_find_circle_area_conclusion(int row) {
   const int g = next_goal_index();
-  goal_registry.conclusion_kinds[g] = facts::kind_circle_areas;
-  auto& normal = goal_registry.conclusion_circle_areas[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_circle_areas;
+  auto& normal = facts::goal_registry.conclusion_circle_areas[g][facts::goal_normal_layer];
   normal = {};
   normal.circle = named_circle(row);
 }
 
 void enter_find_circle_perimeter_conclusion(int row) {
   const int g = next_goal_index();
-  goal_registry.conclusion_kinds[g] = facts::kind_circle_circumferences;
-  auto& normal = goal_registry.conclusion_circle_circumferences[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_circle_circumferences;
+  auto& normal = facts::goal_registry.conclusion_circle_circumferences[g][facts::goal_normal_layer];
   normal = {};
   normal.circle = named_circle(row);
 }
@@ -135,8 +135,8 @@ void enter_find_sector_area_conclusion(int row) {
   const auto& s = sentence_of(row);
   const int a = s.slots[0], b = s.slots[1], c = s.slots[2];
   const int g = next_goal_index();
-  goal_registry.conclusion_kinds[g] = facts::kind_sector_areas;
-  auto& normal = goal_registry.conclusion_sector_areas[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_sector_areas;
+  auto& normal = facts::goal_registry.conclusion_sector_areas[g][facts::goal_normal_layer];
   normal = {};
   const auto sector = [&normal](int p, int centre, int q) { normal.points = {std::min(p, q), centre, std::max(p, q)}; };
   for (int k = 1; k <= figure::table_counts.circles_count; ++k) {
@@ -176,11 +176,11 @@ void enter_quadrilateral_area_equals_conclusion(int row) {
 
 void enter_find_triangle_perimeter_conclusion(int row) {
   const int g = next_goal_index();
-  goal_registry.conclusion_kinds[g] = facts::kind_triangle_perimeters;
-  auto& normal = goal_registry.conclusion_triangle_perimeters[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_triangle_perimeters;
+  auto& normal = facts::goal_registry.conclusion_triangle_perimeters[g][facts::goal_normal_layer];
   normal = {};
   normal.triangle = triangle_of(sentence_of(row), 0);
-  goal_registry.triangle_perimeter_asked = 1;
+  facts::goal_registry.triangle_perimeter_asked = 1;
 }
 
 // Two triangles stated of equal area, or the ratio of their areas asked.
@@ -196,7 +196,7 @@ void enter_triangle_area_ratio_conclusion(int row) {
   std::string ratio = equal_areas ? "1" : "";
   facts::area_relation_judgement_rec judged;
   facts::judge_area_relation(first, second, ratio, judged);
-  auto& normal = goal_registry.conclusion_area_relations[g][goal_normal_layer];
+  auto& normal = facts::goal_registry.conclusion_area_relations[g][facts::goal_normal_layer];
   normal = {};
   normal.components = judged.components;
   // The stated ratio, not the one two areas known already give: a wrong
@@ -208,7 +208,7 @@ void enter_triangle_area_ratio_conclusion(int row) {
     if (c.kind != facts::kind_triangle || c.number <= 0) continue;
     if (facts::triangles_table::live(c.number).vertices[2] > 3) facts::area_components.push_back(c);
   }
-  goal_registry.conclusion_kinds[g] = facts::kind_area_relations;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_area_relations;
   select_rule(resources::rule_common_side);
   select_rule(resources::rule_common_height);
 }
@@ -239,11 +239,11 @@ void enter_quadrilateral_perimeter_conclusion(int row) {
   reason.tail.conclusion_number = g + 1;
   facts::append_fact(facts::equations_table::kind, reason, facts::status_new, after,
                      [&key](int record) { facts::equations_table::live(record) = key; });
-  goal_registry.conclusion_kinds[g] = facts::kind_equations;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_equations;
   // A stated perimeter is the answer the sides must give: any other value
   // leaves the goal open.
   constexpr int stated_perimeter = 64;
-  goal_registry.conclusion_equations[g] =
+  facts::goal_registry.conclusion_equations[g] =
       s.kind == stated_perimeter ? arith::decimal_value_text(typed_letters_text(s, 4)) : std::string();
   facts::state.equation_add_option = perimeter_equation_option;
 }

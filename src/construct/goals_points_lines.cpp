@@ -2,9 +2,9 @@
 // line, equal, parallel and perpendicular segments, a midpoint, a point on
 // a perpendicular bisector, three lines through one point, a tangent.
 #include "auxiliary/auxiliary_elements.h"
-#include "construct/data/goal_registry.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
@@ -61,14 +61,14 @@ equal_segments_judgement judge_equal(int a, int b, int c, int d, int mode) {
 
 // The midpoint goal of the halves AM and MB that key `k` holds.
 void file_midpoint_goal(int g, const facts::equal_segments_layer_rec& k) {
-  goal_registry.conclusion_kinds[g] = facts::kind_midpoints;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_midpoints;
   facts::midpoint_judgement_rec out;
   out.mode = facts::midpoint_normal_form_only;
   int m = k.points[1];
   facts::reason_head_rec premises;
   facts::judge_midpoint(k.points[0], m, k.points[3], k.positions[0], k.positions[1], k.positions[3], k.lines[0], out,
                         premises);
-  goal_registry.conclusion_midpoints[g][goal_normal_layer] = out.key;
+  facts::goal_registry.conclusion_midpoints[g][facts::goal_normal_layer] = out.key;
 }
 
 // Stores AB = CD, which needs no proof, at the positions its judgement gave.
@@ -89,32 +89,32 @@ int store_plain_equal_segments(const equal_segments_judgement& j) {
 }  // namespace
 
 void enter_equal_segments_goal(int g, int a, int b, int c, int d) {
-  goal_registry.conclusion_kinds[g] = facts::kind_equal_segments;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_equal_segments;
   const equal_segments_judgement j = judge_equal(a, b, c, d, 0);
-  auto& entry = goal_registry.conclusion_equal_segments[g];
+  auto& entry = facts::goal_registry.conclusion_equal_segments[g];
   // Written in every case, so that the goal never reads what an earlier,
   // dropped goal left here.
-  entry[goal_normal_layer] = j.key;
-  entry[goal_stated_layer] = {};
-  entry[goal_stated_layer].points = {a, b, c, d};
+  entry[facts::goal_normal_layer] = j.key;
+  entry[facts::goal_stated_layer] = {};
+  entry[facts::goal_stated_layer].points = {a, b, c, d};
   if (j.holds == 0) {
     if (j.kind == facts::kind_midpoints) file_midpoint_goal(g, j.key);
     return;
   }
   if (j.kind == facts::kind_equal_segments && j.record > 0) {
-    goal_registry.conclusion_status[0][g] = j.record;
+    facts::goal_registry.conclusion_status[0][g] = j.record;
     const auto& stored = facts::equal_segments_table::live(j.record);
-    entry[goal_stated_layer].points = stored.points;
-    entry[goal_stated_layer].positions = stored.positions;
-    entry[goal_stated_layer].lines = stored.lines;
+    entry[facts::goal_stated_layer].points = stored.points;
+    entry[facts::goal_stated_layer].positions = stored.positions;
+    entry[facts::goal_stated_layer].lines = stored.lines;
     return;
   }
   if (figure::same_pair(a, b, c, d) != 0 || j.kind == facts::kind_segment_lengths) {
-    goal_registry.conclusion_status[0][g] = store_plain_equal_segments(j);
+    facts::goal_registry.conclusion_status[0][g] = store_plain_equal_segments(j);
     return;
   }
   if (j.kind == facts::kind_midpoints) {
-    goal_registry.conclusion_status[0][g] = j.record;
+    facts::goal_registry.conclusion_status[0][g] = j.record;
     file_midpoint_goal(g, j.key);
   }
 }
@@ -122,14 +122,14 @@ void enter_equal_segments_goal(int g, int a, int b, int c, int d) {
 namespace {
 
 void enter_parallel_goal(int g, int line1, int line2) {
-  goal_registry.conclusion_kinds[g] = facts::kind_parallel_lines;
-  auto& normal = goal_registry.conclusion_parallel_lines[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_parallel_lines;
+  auto& normal = facts::goal_registry.conclusion_parallel_lines[g][facts::goal_normal_layer];
   normal = {};
   int record = 0, position = 0, position1 = 0;
   const int holds = facts::judge_parallel(line1, line2, record, position, position1, normal.lines[0], normal.lines[1]);
   if (holds == 0) return;
   if (record > 0) {
-    goal_registry.conclusion_status[0][g] = record;
+    facts::goal_registry.conclusion_status[0][g] = record;
     return;
   }
   if (line1 != line2) return;
@@ -139,19 +139,19 @@ void enter_parallel_goal(int g, int line1, int line2) {
   after[1] = position1;
   normal.lines = {line1, line1};
   const auto lines = normal.lines;
-  goal_registry.conclusion_status[0][g] =
+  facts::goal_registry.conclusion_status[0][g] =
       facts::append_fact(facts::parallel_lines_table::kind, given_reason(), status_same_line_parallel, after,
                          [&lines](int r) { facts::parallel_lines_table::live(r).lines = lines; });
 }
 
 void enter_perpendicular_goal(int g, int line1, int line2) {
-  goal_registry.conclusion_kinds[g] = facts::kind_perpendicular_lines;
-  auto& normal = goal_registry.conclusion_perpendicular_lines[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_perpendicular_lines;
+  auto& normal = facts::goal_registry.conclusion_perpendicular_lines[g][facts::goal_normal_layer];
   normal = {};
   int record = 0, position = 0, position1 = 0;
   if (facts::judge_perpendicular(line1, line2, record, position, position1, normal.lines[0], normal.lines[1]) != 0 &&
       record > 0)
-    goal_registry.conclusion_status[0][g] = record;
+    facts::goal_registry.conclusion_status[0][g] = record;
 }
 
 bool on_line(int point, int line) {
@@ -218,8 +218,8 @@ void enter_concurrent_lines_conclusion(int row) {
   int p = common_point_of_lines(lines);
   if (p == 0) p = figure::append_point();
   if (p > 0 && !named_by_a_row(p, row)) make_meeting_point(p, s, lines);
-  goal_registry.conclusion_kinds[g] = facts::kind_collinear_points;
-  auto& normal = goal_registry.conclusion_collinear_points[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_collinear_points;
+  auto& normal = facts::goal_registry.conclusion_collinear_points[g][facts::goal_normal_layer];
   normal = {};
   const auto& third = figure::line_at(lines[2]).defining_points;
   normal.fact_points = {third[0], p, third[1]};
@@ -234,15 +234,15 @@ void enter_concyclic_conclusion(int row) {
     s.slots[12] = prover::find_or_add_circle_through(s.slots[0], s.slots[1], s.slots[2], 1, figure::circle_conclusion);
     if (figure::valid_circle(s.slots[12])) figure::paint_circle(figure::board(), figure::circle_at(s.slots[12]));
   }
-  goal_registry.conclusion_kinds[g] = facts::kind_concyclic_points;
-  auto& normal = goal_registry.conclusion_concyclic_points[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_concyclic_points;
+  auto& normal = facts::goal_registry.conclusion_concyclic_points[g][facts::goal_normal_layer];
   normal = {};
   int record = 0, position = facts::position_test_only;
   std::array<int, 5> positions{};
   std::array<int, 4> ordered{};
   if (facts::judge_concyclic_points(s.slots[0], s.slots[1], s.slots[2], s.slots[3], record, position, positions,
                                     ordered, normal, 0) != 0)
-    goal_registry.conclusion_status[0][g] = record;
+    facts::goal_registry.conclusion_status[0][g] = record;
 }
 
 void enter_tangent_line_conclusion(int row) {
@@ -251,13 +251,13 @@ void enter_tangent_line_conclusion(int row) {
   int pos_a = 0, pos_b = 0;
   const int line = figure::line_of_two_points(s.slots[0], s.slots[1], pos_a, pos_b);
   const int circle = figure::find_and_show_circle(s.slots[2], s.slots[3], 0);
-  auto& normal = goal_registry.conclusion_tangents[g][goal_normal_layer];
+  auto& normal = facts::goal_registry.conclusion_tangents[g][facts::goal_normal_layer];
   normal = {};
   normal.line = line;
   draw_relation_segment(s.slots[0], s.slots[1]);
   normal.touch_points = {s.slots[4], s.slots[2]};
   normal.circles = {circle, 0};
-  goal_registry.conclusion_kinds[g] = facts::kind_tangents;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_tangents;
 }
 
 void enter_collinear_conclusion(int row) {
@@ -266,8 +266,8 @@ void enter_collinear_conclusion(int row) {
   lower_named_points(s, {0, 1, 2});
   const int line = draw_relation_segment(s.slots[0], s.slots[1]);
   if (line > 0) figure::mark_relation_on_lines(s.slots[1], s.slots[2], line);
-  goal_registry.conclusion_kinds[g] = facts::kind_collinear_points;
-  auto& normal = goal_registry.conclusion_collinear_points[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_collinear_points;
+  auto& normal = facts::goal_registry.conclusion_collinear_points[g][facts::goal_normal_layer];
   normal = {};
   normal.fact_points = {s.slots[0], s.slots[1], s.slots[2]};
 }
@@ -292,15 +292,15 @@ void enter_midpoint_conclusion(int row) {
   const int m = s.slots[0], a = s.slots[1], b = s.slots[2];
   lower_named_points(s, {0, 1, 2});
   draw_relation_segment(a, b);
-  auto& entry = goal_registry.conclusion_equal_segments[g];
-  entry[goal_stated_layer] = {};
-  entry[goal_stated_layer].points = {m, a, b, s.slots[3]};
+  auto& entry = facts::goal_registry.conclusion_equal_segments[g];
+  entry[facts::goal_stated_layer] = {};
+  entry[facts::goal_stated_layer].points = {m, a, b, s.slots[3]};
   const equal_segments_judgement j = judge_equal(a, m, m, b, facts::position_normal_form_only);
-  entry[goal_normal_layer] = j.key;
-  goal_registry.conclusion_kinds[g] = j.kind;
-  if (j.holds != 0) goal_registry.conclusion_status[0][g] = j.record;
+  entry[facts::goal_normal_layer] = j.key;
+  facts::goal_registry.conclusion_kinds[g] = j.kind;
+  if (j.holds != 0) facts::goal_registry.conclusion_status[0][g] = j.record;
   if (j.kind != facts::kind_midpoints) return;
-  auto& midpoint = goal_registry.conclusion_midpoints[g][goal_normal_layer];
+  auto& midpoint = facts::goal_registry.conclusion_midpoints[g][facts::goal_normal_layer];
   midpoint = {};
   midpoint.ends = {j.key.points[0], j.key.points[1], j.key.points[3]};
 }
@@ -310,10 +310,10 @@ void enter_on_perpendicular_bisector_conclusion(int row) {
   const int g = next_goal_index();
   const int p = s.slots[0], a = s.slots[1], b = s.slots[2];
   const equal_segments_judgement j = judge_equal(p, a, p, b, facts::position_normal_form_only);
-  auto& entry = goal_registry.conclusion_equal_segments[g];
-  entry[goal_stated_layer] = j.key;
-  entry[goal_normal_layer] = j.key;
-  goal_registry.conclusion_kinds[g] = facts::kind_equal_segments;
+  auto& entry = facts::goal_registry.conclusion_equal_segments[g];
+  entry[facts::goal_stated_layer] = j.key;
+  entry[facts::goal_normal_layer] = j.key;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_equal_segments;
 }
 
 }  // namespace construct

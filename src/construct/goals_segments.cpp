@@ -1,10 +1,10 @@
 // Goals on segment lengths and ratios.
 #include "arith/numeric.h"
 #include "arith/typed_expression.h"
-#include "construct/data/goal_registry.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
 #include "construct/ratio_goals.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
@@ -28,19 +28,19 @@ const statement::sentence_rec& sentence_of(int row) { return statement::statemen
 // midpoint, or known lengths). An asked value comes back in the stated
 // layer when the tables give it.
 facts::ratio_judgement_rec judge_ratio_goal(int g, bool& holds) {
-  auto& entry = goal_registry.conclusion_segment_ratios[g];
-  const auto& p = entry[goal_stated_layer].points;
+  auto& entry = facts::goal_registry.conclusion_segment_ratios[g];
+  const auto& p = entry[facts::goal_stated_layer].points;
   facts::ratio_judgement_rec normal_form;
   normal_form.mode = facts::position_normal_form_only;
   facts::reason_head_rec premises;
-  std::string value = entry[goal_stated_layer].value;
+  std::string value = entry[facts::goal_stated_layer].value;
   facts::judge_segment_ratio(p[0], p[1], p[2], p[3], 0, 0, 0, 0, 0, 0, value, normal_form, premises, true);
-  entry[goal_normal_layer] = normal_form.key;
+  entry[facts::goal_normal_layer] = normal_form.key;
   // The key alone tells nothing of the stored facts: a look-up classifies
   // the goal, its key kept apart from the goal's normal form.
   facts::ratio_judgement_rec out;
-  holds = facts::judge_segment_ratio(p[0], p[1], p[2], p[3], 0, 0, 0, 0, 0, 0, entry[goal_stated_layer].value, out,
-                                     premises, true);
+  holds = facts::judge_segment_ratio(p[0], p[1], p[2], p[3], 0, 0, 0, 0, 0, 0, entry[facts::goal_stated_layer].value,
+                                     out, premises, true);
   return out;
 }
 
@@ -52,7 +52,7 @@ int ratio_goal_kind(int judged_kind) {
 }
 
 void state_ratio_goal(int g, const std::array<int, 4>& points, const std::string& value) {
-  auto& stated = goal_registry.conclusion_segment_ratios[g][goal_stated_layer];
+  auto& stated = facts::goal_registry.conclusion_segment_ratios[g][facts::goal_stated_layer];
   stated = {};
   stated.points = points;
   stated.value = value;
@@ -68,30 +68,33 @@ void enter_segment_ratio_goal(int g, const std::array<int, 4>& points, const std
   state_ratio_goal(g, points, value);
   bool holds = false;
   const facts::ratio_judgement_rec out = judge_ratio_goal(g, holds);
-  goal_registry.conclusion_kinds[g] = ratio_goal_kind(out.kind);
-  if (holds && out.kind == goal_registry.conclusion_kinds[g]) goal_registry.conclusion_status[0][g] = out.fact_number;
-  if (holds || goal_registry.conclusion_segment_ratios[g][goal_normal_layer].value == "1") refile_ratio_goal(g);
+  facts::goal_registry.conclusion_kinds[g] = ratio_goal_kind(out.kind);
+  if (holds && out.kind == facts::goal_registry.conclusion_kinds[g])
+    facts::goal_registry.conclusion_status[0][g] = out.fact_number;
+  if (holds || facts::goal_registry.conclusion_segment_ratios[g][facts::goal_normal_layer].value == "1")
+    refile_ratio_goal(g);
 }
 
 void enter_proportion_goal(int g, const std::array<int, 8>& points) {
-  auto& entry = goal_registry.conclusion_proportional_segments[g];
-  entry[goal_stated_layer] = {};
-  for (int i = 0; i < 8; ++i) entry[goal_stated_layer].ends[i] = points[i];
+  auto& entry = facts::goal_registry.conclusion_proportional_segments[g];
+  entry[facts::goal_stated_layer] = {};
+  for (int i = 0; i < 8; ++i) entry[facts::goal_stated_layer].ends[i] = points[i];
   for (int i = 0; i < 4; ++i) {
     int pos_p = 0, pos_q = 0;
-    entry[goal_stated_layer].lines[i] = figure::line_of_two_points(points[2 * i], points[2 * i + 1], pos_p, pos_q);
+    entry[facts::goal_stated_layer].lines[i] =
+        figure::line_of_two_points(points[2 * i], points[2 * i + 1], pos_p, pos_q);
   }
-  goal_registry.conclusion_kinds[g] = facts::kind_proportional_segments;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_proportional_segments;
   facts::proportion_judgement_rec out;
   out.mode = facts::position_normal_form_only;
   facts::reason_head_rec premises;
   facts::judge_proportional_segments(points, {}, {}, out, premises);
-  entry[goal_normal_layer] = out.key;
+  entry[facts::goal_normal_layer] = out.key;
 }
 
 void enter_segment_length_goal(int g, int a, int b, const std::string& value) {
-  goal_registry.conclusion_kinds[g] = facts::kind_segment_lengths;
-  auto& normal = goal_registry.conclusion_segment_lengths[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_segment_lengths;
+  auto& normal = facts::goal_registry.conclusion_segment_lengths[g][facts::goal_normal_layer];
   normal = {};
   int record = 0;
   int position = facts::position_normal_form_only;
@@ -101,7 +104,7 @@ void enter_segment_length_goal(int g, int a, int b, const std::string& value) {
   normal.value = typed;
   normal.current_value = typed;
   // The segment as typed, for sentences that name it so.
-  auto& stated = goal_registry.conclusion_segment_lengths[g][goal_stated_layer];
+  auto& stated = facts::goal_registry.conclusion_segment_lengths[g][facts::goal_stated_layer];
   stated = {};
   stated.points = {a, b};
 }
@@ -144,13 +147,13 @@ void enter_find_segment_ratio_conclusion(int row) {
   bool holds = false;
   const facts::ratio_judgement_rec out = judge_ratio_goal(g, holds);
   if (!holds) {
-    goal_registry.conclusion_kinds[g] = facts::kind_segment_ratios;
+    facts::goal_registry.conclusion_kinds[g] = facts::kind_segment_ratios;
     return;
   }
   int record = out.fact_number;
   int kind = out.kind;
-  const auto& stated = goal_registry.conclusion_segment_ratios[g][goal_stated_layer];
-  const auto& normal = goal_registry.conclusion_segment_ratios[g][goal_normal_layer];
+  const auto& stated = facts::goal_registry.conclusion_segment_ratios[g][facts::goal_stated_layer];
+  const auto& normal = facts::goal_registry.conclusion_segment_ratios[g][facts::goal_normal_layer];
   facts::reason_rec reason = given_reason();
   // The goal then names the ratio as stated; a ratio of 1 is never filed.
   const auto file_as_stated = [&] {
@@ -167,8 +170,8 @@ void enter_find_segment_ratio_conclusion(int row) {
     reason.head.rule = resources::rule_substitution;
     file_as_stated();
   }
-  goal_registry.conclusion_kinds[g] = kind;
-  goal_registry.conclusion_status[0][g] = record;
+  facts::goal_registry.conclusion_kinds[g] = kind;
+  facts::goal_registry.conclusion_status[0][g] = record;
 }
 
 // AB + BC + CA = V, the perimeter as typed: filed in the relation's normal
@@ -182,9 +185,9 @@ void enter_triangle_perimeter_equals_conclusion(int row) {
   facts::segment_relation_judgement_rec out;
   out.mode = facts::position_test_only;
   facts::normalize_segment_relation({a, b, b, c, c, a}, {}, {}, {"1", "1", "1"}, value, out, reason.head);
-  goal_registry.conclusion_segment_relations[g][goal_normal_layer] = out.key;
-  goal_registry.conclusion_kinds[g] = facts::kind_segment_relations;
-  goal_registry.triangle_perimeter_asked = 1;
+  facts::goal_registry.conclusion_segment_relations[g][facts::goal_normal_layer] = out.key;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_segment_relations;
+  facts::goal_registry.triangle_perimeter_asked = 1;
 }
 
 }  // namespace construct

@@ -1,9 +1,9 @@
 // Goals on triangles and quadrilaterals: their goals name figure records
 // (triangles, quadrilaterals), found or added here, so that the goal check
 // compares them with the class facts.
-#include "construct/data/goal_registry.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
+#include "facts/data/goal_registry.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/quadrilaterals.h"
@@ -32,7 +32,7 @@ facts::regular_polygon_layer_rec polygon_operand(const statement::sentence_rec& 
 // The regular-polygon key of the row's first `count` points into goal g;
 // the regular-polygon record when it is stored, else 0.
 int file_regular_polygon(int g, const statement::sentence_rec& s, int count) {
-  auto& normal = goal_registry.conclusion_regular_polygons[g][goal_normal_layer];
+  auto& normal = facts::goal_registry.conclusion_regular_polygons[g][facts::goal_normal_layer];
   normal = {};
   int record = 0;
   const int holds = facts::judge_regular_polygon(polygon_operand(s, count), record, normal);
@@ -60,8 +60,8 @@ void enter_similar_or_congruent_conclusion(int row) {
   draw_polygon_sides(s, 3, 3);
   int record = 0, position = facts::position_test_only, position1 = 0;
   if (s.kind == 33) {
-    goal_registry.conclusion_kinds[g] = facts::kind_similar_triangles;
-    auto& normal = goal_registry.conclusion_similar_triangles[g][goal_normal_layer];
+    facts::goal_registry.conclusion_kinds[g] = facts::kind_similar_triangles;
+    auto& normal = facts::goal_registry.conclusion_similar_triangles[g][facts::goal_normal_layer];
     normal = {};
     facts::reason_head_rec premises;
     int kind = 0;
@@ -69,8 +69,8 @@ void enter_similar_or_congruent_conclusion(int row) {
                                    position, position1, normal, premises, kind, false);
     return;
   }
-  goal_registry.conclusion_kinds[g] = facts::kind_congruent_triangles;
-  auto& normal = goal_registry.conclusion_congruent_triangles[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_congruent_triangles;
+  auto& normal = facts::goal_registry.conclusion_congruent_triangles[g][facts::goal_normal_layer];
   normal = {};
   facts::judge_congruent_by_points(s.slots[0], s.slots[1], s.slots[2], s.slots[3], s.slots[4], s.slots[5], record,
                                    position, position1, normal, facts::reason_head_rec{}, false);
@@ -80,7 +80,7 @@ void enter_equilateral_triangle_conclusion(int row) {
   const auto& s = sentence_of(row);
   const int g = next_goal_index();
   draw_polygon_sides(s, 0, 3);
-  goal_registry.conclusion_kinds[g] = facts::kind_regular_polygons;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_regular_polygons;
   file_regular_polygon(g, s, 3);
 }
 
@@ -89,9 +89,10 @@ void enter_isosceles_triangle_conclusion(int row) {
   const int g = next_goal_index();
   draw_polygon_sides(s, 0, 3);
   const bool right = s.kind == 42;
-  goal_registry.conclusion_kinds[g] = right ? facts::kind_isosceles_right_triangles : facts::kind_isosceles_triangles;
-  auto& normal = (right ? goal_registry.conclusion_isosceles_right_triangles
-                        : goal_registry.conclusion_isosceles_triangles)[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] =
+      right ? facts::kind_isosceles_right_triangles : facts::kind_isosceles_triangles;
+  auto& normal = (right ? facts::goal_registry.conclusion_isosceles_right_triangles
+                        : facts::goal_registry.conclusion_isosceles_triangles)[g][facts::goal_normal_layer];
   normal = {};
   normal.triangle = facts::find_or_add_triangle(s.slots[0], s.slots[1], s.slots[2], normal.vertex_order);
 }
@@ -100,8 +101,8 @@ void enter_rectangle_conclusion(int row) {
   const auto& s = sentence_of(row);
   const int g = next_goal_index();
   draw_polygon_sides(s, 0, 4);
-  goal_registry.conclusion_kinds[g] = facts::kind_rectangles;
-  auto& normal = goal_registry.conclusion_rectangles[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_rectangles;
+  auto& normal = facts::goal_registry.conclusion_rectangles[g][facts::goal_normal_layer];
   normal = {};
   normal.quadrilateral = quadrilateral_of(s);
 }
@@ -109,21 +110,21 @@ void enter_rectangle_conclusion(int row) {
 void enter_square_conclusion(int row) {
   const auto& s = sentence_of(row);
   const int g = next_goal_index();
-  goal_registry.conclusion_kinds[g] = facts::kind_regular_polygons;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_regular_polygons;
   draw_polygon_sides(s, 0, 4);
   const int q = quadrilateral_of(s);
   const int polygon = file_regular_polygon(g, s, 4);
   if (polygon > 0) {
-    goal_registry.conclusion_status[0][g] = polygon;
+    facts::goal_registry.conclusion_status[0][g] = polygon;
     return;
   }
-  goal_registry.conclusion_kinds[g] = facts::kind_squares;
-  auto& normal = goal_registry.conclusion_squares[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_squares;
+  auto& normal = facts::goal_registry.conclusion_squares[g][facts::goal_normal_layer];
   normal = {};
   normal.quadrilateral = q;
   int position = 0;
   if (q > 0 && facts::quadrilateral_is_square(q, position) != 0)
-    goal_registry.conclusion_status[0][g] = square_fact_of(q);
+    facts::goal_registry.conclusion_status[0][g] = square_fact_of(q);
 }
 
 void enter_parallelogram_conclusion(int row) {
@@ -132,16 +133,16 @@ void enter_parallelogram_conclusion(int row) {
   std::array<int, 4> p{s.slots[0], s.slots[1], s.slots[2], s.slots[3]};
   if (p[1] > p[3]) std::swap(p[1], p[3]);
   for (int k = 0; k < 4; ++k) draw_relation_segment(p[k], p[(k + 1) % 4]);
-  goal_registry.conclusion_kinds[g] = facts::kind_parallelograms;
-  goal_registry.conclusion_parallelograms[g][goal_normal_layer].vertices = p;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_parallelograms;
+  facts::goal_registry.conclusion_parallelograms[g][facts::goal_normal_layer].vertices = p;
 }
 
 void enter_rhombus_conclusion(int row) {
   const auto& s = sentence_of(row);
   const int g = next_goal_index();
   draw_polygon_sides(s, 0, 4);
-  goal_registry.conclusion_kinds[g] = facts::kind_rhombi;
-  auto& normal = goal_registry.conclusion_rhombi[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_rhombi;
+  auto& normal = facts::goal_registry.conclusion_rhombi[g][facts::goal_normal_layer];
   normal = {};
   int record = 0, class_code = 0;
   facts::judge_rhombus(s.slots[0], s.slots[1], s.slots[2], s.slots[3], record, normal.quadrilateral, 0, class_code);
@@ -153,8 +154,8 @@ void enter_isosceles_trapezoid_conclusion(int row) {
   const auto& s = sentence_of(row);
   const int g = next_goal_index();
   draw_polygon_sides(s, 0, 4);
-  goal_registry.conclusion_kinds[g] = facts::class_isosceles_trapezoid;
-  auto& normal = goal_registry.conclusion_trapezoids[g][goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[g] = facts::class_isosceles_trapezoid;
+  auto& normal = facts::goal_registry.conclusion_trapezoids[g][facts::goal_normal_layer];
   normal = {};
   const int q = quadrilateral_of(s);
   normal.quadrilateral = q;

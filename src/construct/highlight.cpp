@@ -4,13 +4,13 @@
 #include <cmath>
 #include <vector>
 
-#include "app/data/settings.h"
-#include "board/data/tool_state.h"
 #include "board/polygon_fill.h"
 #include "figure/arcs.h"
 #include "figure/circles.h"
 #include "figure/constructions.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "platform/canvas.h"
@@ -28,10 +28,8 @@ constexpr int angle_mark_length = 20;
 
 platform::canvas& board_picture() { return figure::board(); }
 
-void widen_pen() {
-  platform::set_pen_width(board_picture(), std::max<int>(app::settings.pen_width, 2));
-}
-void restore_pen() { platform::set_pen_width(board_picture(), app::settings.pen_width); }
+void widen_pen() { platform::set_pen_width(board_picture(), std::max<int>(figure::settings.pen_width, 2)); }
+void restore_pen() { platform::set_pen_width(board_picture(), figure::settings.pen_width); }
 
 void highlight_segment(figure::place from, figure::place to, platform::colour colour) {
   widen_pen();
@@ -261,7 +259,7 @@ class fact_text_walk {
 void highlight_fact_on_board(int fact_kind, int, const std::string& text) {
   platform::canvas& target = board_picture();
   platform::canvas& saved = platform::picture("Draw_form.Picture1");
-  auto& shown = board::tool_state.transform_preview_shown;
+  auto& shown = figure::tool_state.transform_preview_shown;
   if (!shown) {
     platform::copy_block(saved, 0, 0, platform::canvas_width(saved), platform::canvas_height(saved), target, 0, 0,
                          platform::raster_op::source_copy);
@@ -282,7 +280,7 @@ void highlight_fact_on_board(int fact_kind, int, const std::string& text) {
   }
   platform::copy_picture(target, saved, platform::raster_op::source_and);
   platform::set_draw_mode(target, platform::draw_mode::not_xor_pen);
-  platform::set_pen_width(target, app::settings.pen_width);
+  platform::set_pen_width(target, figure::settings.pen_width);
   platform::set_fill_style(target, platform::fill_style::transparent);
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/data/settings.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
@@ -74,7 +74,8 @@ class guide_shown {
     platform::canvas& board = figure::board();
     const platform::draw_mode mode = platform::current_draw_mode(board);
     platform::set_draw_mode(board, platform::draw_mode::not_xor_pen);
-    figure::paint_line_styled(board, figure::palette(app::settings.auxiliary_colour), figure::style_dotted, from, to, 0);
+    figure::paint_line_styled(board, figure::palette(figure::settings.auxiliary_colour), figure::style_dotted, from, to,
+                              0);
     platform::set_draw_mode(board, mode);
   }
   figure::place from, to;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/data/settings.h"
 #include "construct/construction_steps.h"
 #include "construct/input_wait.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/hit_test.h"
 #include "figure/intersections.h"
@@ -49,7 +49,7 @@ void paint_dotted_circle(int c) {
   auto& board = figure::board();
   const auto& layer = figure::circle_at(c);
   platform::set_pen_style(board, platform::pen_style::dotted);
-  platform::draw_circle(board, layer.cx, layer.cy, layer.radius, figure::palette(app::settings.auxiliary_colour));
+  platform::draw_circle(board, layer.cx, layer.cy, layer.radius, figure::palette(figure::settings.auxiliary_colour));
   platform::set_pen_style(board, platform::pen_style::solid);
 }
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "app/board_attributes.h"
-#include "app/data/settings.h"
-#include "app/data/stored_settings.h"
 #include "construct/move_figure.h"
+#include "figure/data/settings.h"
 #include "figure/paint.h"
 #include "figure/pen_preview.h"
+#include "statement/data/stored_settings.h"
 
 namespace construct {
 
@@ -17,15 +17,15 @@ void apply_pen_settings() {
   // what takes it off the board.
   redraw_whole_figure(board);
   const app::board_attributes_edit& edit = app::board_attributes;
-  app::settings.pen_width = std::uint8_t(edit.edit_pen_width);
-  app::settings.condition_colour = std::uint8_t(edit.edit_condition_colour);
-  app::settings.conclusion_colour = std::uint8_t(edit.edit_conclusion_colour);
-  app::settings.auxiliary_colour = std::uint8_t(edit.edit_auxiliary_colour);
-  app::stored_settings.pen_width = app::settings.pen_width;
-  app::stored_settings.condition_colour = app::settings.condition_colour;
-  app::stored_settings.conclusion_colour = app::settings.conclusion_colour;
-  app::stored_settings.auxiliary_colour = app::settings.auxiliary_colour;
-  platform::set_pen_width(board, app::settings.pen_width);
+  figure::settings.pen_width = std::uint8_t(edit.edit_pen_width);
+  figure::settings.condition_colour = std::uint8_t(edit.edit_condition_colour);
+  figure::settings.conclusion_colour = std::uint8_t(edit.edit_conclusion_colour);
+  figure::settings.auxiliary_colour = std::uint8_t(edit.edit_auxiliary_colour);
+  statement::stored_settings.pen_width = figure::settings.pen_width;
+  statement::stored_settings.condition_colour = figure::settings.condition_colour;
+  statement::stored_settings.conclusion_colour = figure::settings.conclusion_colour;
+  statement::stored_settings.auxiliary_colour = figure::settings.auxiliary_colour;
+  platform::set_pen_width(board, figure::settings.pen_width);
   figure::refresh_pen_previews();
   app::reset_width_form_labels();
   redraw_whole_figure(board);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/data/settings.h"
+#include "figure/data/settings.h"
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "platform/canvas.h"
@@ -12,8 +12,7 @@ namespace construct {
 namespace {
 
 void draw_band_segment(figure::place from, figure::place to) {
-  platform::draw_line(figure::board(), from.x, from.y, to.x, to.y,
-                      figure::palette(app::settings.auxiliary_colour));
+  platform::draw_line(figure::board(), from.x, from.y, to.x, to.y, figure::palette(figure::settings.auxiliary_colour));
 }
 
 void draw_band(int a, int b, figure::place c, figure::place d, bool d_to_c) {

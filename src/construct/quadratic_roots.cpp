@@ -9,11 +9,11 @@
 #include "arith/numeric.h"
 #include "arith/typed_expression.h"
 #include "arith/unknown_equations.h"
-#include "construct/data/goal_registry.h"
 #include "construct/expression_reader.h"
 #include "construct/goal_protocol.h"
 #include "construct/typed_value_reader.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
@@ -143,13 +143,13 @@ void enter_quadratic_roots_condition(int row) {
 void enter_equation_from_roots_conclusion(int row) {
   const int g = next_goal_index();
   const auto parts = typed_parts<2>(row, statement::closed_value_letter);
-  auto& goal = goal_registry.conclusion_quadratic_roots[g][goal_normal_layer];
+  auto& goal = facts::goal_registry.conclusion_quadratic_roots[g][facts::goal_normal_layer];
   goal = {};
   for (int i = 0; i < 2; ++i) {
     goal.segments[i] = root_segment(row, parts[i]);
     if (goal.segments[i][0] == 0) goal.values[i] = arith::parse_typed_expression(part_text(row, parts[i]));
   }
-  goal_registry.conclusion_kinds[g] = facts::kind_quadratic_equations;
+  facts::goal_registry.conclusion_kinds[g] = facts::kind_quadratic_equations;
 }
 
 }  // namespace construct

@@ -4,13 +4,13 @@
 // the row was announced and kept in the row from then on.
 #include <cmath>
 
-#include "construct/data/counts.h"
 #include "construct/move_state.h"
 #include "construct/recompute_support.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/intersections.h"
 #include "figure/predicates.h"
+#include "statement/data/construction_rows.h"
 #include "statement/sentences.h"
 
 namespace construct::recompute_detail {
@@ -29,11 +29,11 @@ bool dragged(int point) { return point_marked(point) || point == move_state.movi
 // The equal-segments row announced last, taken: the announcement is
 // cleared. 0 when nothing is announced.
 int take_announced_row() {
-  if (construct_data.equal_segment_sentence_pending == 0) return 0;
+  if (statement::construct_data.equal_segment_sentence_pending == 0) return 0;
   const int count = figure::table_counts.equal_segment_sentences_count;
-  if (count < 1 || count > equal_segment_sentences_capacity) return 0;
-  construct_data.equal_segment_sentence_pending = 0;
-  return construct_data.equal_segment_sentences[count - 1];
+  if (count < 1 || count > statement::equal_segment_sentences_capacity) return 0;
+  statement::construct_data.equal_segment_sentence_pending = 0;
+  return statement::construct_data.equal_segment_sentences[count - 1];
 }
 
 const statement::sentence_rec* equal_segments_row(int row) {
@@ -144,7 +144,7 @@ void free_point_tie(statement::sentence_rec& row) {  // kind 0
   if (moved <= 0) return;
   int tie = 0;
   for (int i = 0; i < free_points_capacity; ++i) {
-    if (construct_data.equal_segment_sentence_pending != 0 && point_in_figure(moved) &&
+    if (statement::construct_data.equal_segment_sentence_pending != 0 && point_in_figure(moved) &&
         figure::point_at(moved).freedom == figure::freedom_on_curve && s[i] == moved) {
       tie = take_announced_row();
       s[first_tie_slot + i] = tie;
@@ -152,7 +152,7 @@ void free_point_tie(statement::sentence_rec& row) {  // kind 0
       move_state.mouse_y = figure::point_at(moved).y;
       break;
     }
-    if (construct_data.equal_segment_sentence_pending == 0 && s[first_tie_slot + i] > 0) {
+    if (statement::construct_data.equal_segment_sentence_pending == 0 && s[first_tie_slot + i] > 0) {
       tie = s[first_tie_slot + i];
       break;
     }

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "app/data/settings.h"
 #include "construct/construction_steps.h"
 #include "construct/input_wait.h"
 #include "figure/circles.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
@@ -70,7 +70,7 @@ void tangent_at_point(statement::sentence_rec& sentence) {
 // The two touch points offered, each an unnamed mark with a guide from P.
 void paint_offer(figure::place p, int t1, int t2) {
   auto& board = figure::board();
-  const auto colour = figure::palette(app::settings.auxiliary_colour);
+  const auto colour = figure::palette(figure::settings.auxiliary_colour);
   for (int t : {t1, t2}) {
     const figure::place pt = figure::place_of(t);
     figure::paint_point_bitmap(board, pt.x, pt.y, "");

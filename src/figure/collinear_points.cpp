@@ -43,7 +43,7 @@ int merge_lines_through(int record, int) {
   return facts::result_stored;
 }
 
-bool uses_older_points(int record, const auxiliary::aid_snapshot_rec& level) {
+bool uses_older_points(int record, const facts::aid_snapshot_rec& level) {
   const auto& points = collinear_points_table::live(record).fact_points;
   return std::all_of(points.begin(), points.end(), [&level](int p) { return p <= level.points_count; });
 }

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "auxiliary/aid_state.h"
-#include "auxiliary/auxiliary_elements.h"
+#include "facts/data/aid_state.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/premises.h"
@@ -69,7 +69,7 @@ int store_equal_sides(const std::array<int, 4>& ends, int premise_kind, int prem
   return facts::add_equal_segments({ends[0], ends[1], ends[2], ends[3]}, local, budget).result;
 }
 
-bool uses_older_points(int record, const auxiliary::aid_snapshot_rec& level) {
+bool uses_older_points(int record, const facts::aid_snapshot_rec& level) {
   const auto& points = concyclic_points_table::live(record).points;
   return std::all_of(points.begin(), points.end(), [&level](int p) { return p <= level.points_count; });
 }
@@ -89,14 +89,14 @@ constinit facts::store_rec concyclic_store = [] {
 // with the construction's points and lines, so that the search does not
 // try to reach that circle again.
 void note_circle_of_construction(const facts::concyclic_points_layer_rec& fact) {
-  const auto& aid = auxiliary::aid_state;
+  const auto& aid = facts::aid_state;
   if (facts::state.prover_phase != facts::construction_phase || aid.aid_level < 1) return;
   const auto& level = aid.aid_snapshots[aid.aid_level];
   const bool new_point = std::any_of(fact.points.begin(), fact.points.end(),
                                      [&level](int p) { return p > level.points_count; });
   const int elements = table_counts.auxiliary_elements_count;
   if (!new_point || fact.circle <= level.saved_counts.circles_count || elements < 1) return;
-  const auto& element = auxiliary::auxiliary_element_data.auxiliary_elements[elements].layers[live_layer];
+  const auto& element = facts::auxiliary_element_data.auxiliary_elements[elements].layers[live_layer];
   int entry = 0;
   for (int p : element.element_points)
     if (p > 0) facts::register_point_pair(fact.circle, p, entry);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/data/settings.h"
 #include "facts/index/angle_groups.h"
 #include "facts/index/angle_index.h"
 #include "figure/data/registry.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/flags.h"
 #include "figure/line_index.h"
@@ -240,8 +240,7 @@ void remove_point_from_line(int point, int line, int show, int remove_from_lines
       const bool first_end = point == rec.end1;
       const int from = first_end ? list.at(2) : rec.end1;
       const int to = first_end ? rec.end2 : list.at(list.count - 1);
-      paint_line_styled(board(), palette(app::settings.condition_colour), style_plain, place_of(from),
-                        place_of(to), 0);
+      paint_line_styled(board(), palette(settings.condition_colour), style_plain, place_of(from), place_of(to), 0);
     }
   }
   rec.points_on.remove_at(position);

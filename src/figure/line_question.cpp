@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "board/data/tool_state.h"
 #include "facts/data/prover_state.h"
+#include "figure/data/tool_state.h"
 #include "figure/flags.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
@@ -148,7 +148,7 @@ struct asking_scope {
 
 void ask_about_point_on_new_line(int a, int b, int line) {
   if (asking || facts::state.prover_phase != 0) return;
-  if (board::tool_state.current_operation != "draw_point_and_line") return;
+  if (tool_state.current_operation != "draw_point_and_line") return;
   if (!valid_line(line) || !valid_point(a) || !valid_point(b)) return;
   if (point_at(a).freedom == freedom_constructed && point_at(b).freedom == freedom_constructed) return;
   const asking_scope scope;

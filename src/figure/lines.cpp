@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/data/settings.h"
 #include "facts/data/bisection.h"
 #include "facts/tables2/line_key_index.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
@@ -121,7 +121,7 @@ int line_of_two_points(int a, int b, int& pos_a, int& pos_b) {
 
 int vector_mark(const line_layer_rec& line) {
   if (line.arrow != 0) return line.arrow;
-  return app::settings.proof_method == app::proof_method_vector ? 1 : 0;
+  return settings.proof_method == proof_method_vector ? 1 : 0;
 }
 
 int vector_mark(int line) { return valid_line(line) ? vector_mark(line_at(line)) : 0; }
@@ -215,7 +215,7 @@ int add_line_record(int a, int b, int& pos_a, int& pos_b, int mode, int show, in
   if (mode == 1) {
     if (point_at(a).lines_through.full() || point_at(b).lines_through.full()) return 0;
     const int line = append_line_record();
-    rec.colour = app::settings.condition_colour;
+    rec.colour = settings.condition_colour;
     rec.own_index = line;
     line_at(line) = rec;
     register_line_on_point(line, a);

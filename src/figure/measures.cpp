@@ -36,7 +36,7 @@ std::string letters_of(const int* points, int count) {
   return text;
 }
 
-std::string segment_text(const board::measured_segment_rec& segment, const std::string& number) {
+std::string segment_text(const measured_segment_rec& segment, const std::string& number) {
   return resources::string_text(937) + letters_of(segment.points.data(), 2) + resources::string_text(112) +
          number;
 }
@@ -44,25 +44,25 @@ std::string segment_text(const board::measured_segment_rec& segment, const std::
 // A new scale from the standard; a standard of length 0 or a given length
 // of 0 would divide by zero, and such a scale is not taken.
 void take_scale(float scale) {
-  if (std::isfinite(scale) && scale > 0.0f) board::measures.pixels_per_unit = scale;
+  if (std::isfinite(scale) && scale > 0.0f) measures.pixels_per_unit = scale;
 }
 
-void draw_ruler_at_present_scale() { draw_ruler(round_even(board::measures.pixels_per_unit), 0); }
+void draw_ruler_at_present_scale() { draw_ruler(round_even(measures.pixels_per_unit), 0); }
 
-bool row_in_panel(int row) { return row >= 0 && row < board::measure_text_rows; }
+bool row_in_panel(int row) { return row >= 0 && row < measure_text_rows; }
 
 void set_row(int row, const std::string& text) {
-  if (row_in_panel(row)) board::measures.measure_texts[row] = text;
+  if (row_in_panel(row)) measures.measure_texts[row] = text;
 }
 
 }  // namespace
 
-void measure_segment_length(board::measured_segment_rec& segment) {
+void measure_segment_length(measured_segment_rec& segment) {
   std::int64_t square = 0;
   segment.length = distance_and_square(measured_place(segment.points[0]), measured_place(segment.points[1]), square);
 }
 
-int polygon_area(const board::measured_polygon_rec& polygon) {
+int polygon_area(const measured_polygon_rec& polygon) {
   const int n = std::min(polygon.vertex_count, polygon_vertex_capacity);
   if (n < 3) return 0;
   const place first = measured_place(polygon.vertices[0]);
@@ -80,13 +80,13 @@ std::string degrees_minutes_text(double degrees) {
          rules::single_text(float(minutes % 60)) + "'";
 }
 
-int angle_measure_text(board::measured_angle_rec& angle) {
+int angle_measure_text(measured_angle_rec& angle) {
   if (angle.value == 0) {
     std::string kind;
     angle.value = std::abs(angle_number(angle.points[0], angle.points[1], angle.points[2], kind, 0));
   }
-  if (angle.index > 0 && angle.index < board::measure_entries) {
-    angle.text = board::measures.measured_angles[angle.index].text;
+  if (angle.index > 0 && angle.index < measure_entries) {
+    angle.text = measures.measured_angles[angle.index].text;
     return 0;
   }
   const place p = measured_place(angle.points[0]), v = measured_place(angle.points[1]), q = measured_place(angle.points[2]);
@@ -112,7 +112,7 @@ void print_measure_line(int row, int show) {
   platform::set_position(panel, 20, row * 20 + 70);
   platform::set_fore_colour(panel, platform::palette_colour(show == -1 ? 9 : 15));
   platform::set_font_size(panel, 10);
-  platform::print_text(panel, board::measures.measure_texts[row]);
+  platform::print_text(panel, measures.measure_texts[row]);
   platform::set_fore_colour(panel, platform::palette_colour(9));
   platform::set_font_size(board(), 8.25);
 }
@@ -156,7 +156,7 @@ void draw_ruler(int scale, int /*flag*/) {
 }
 
 void list_measures() {
-  auto& m = board::measures;
+  auto& m = measures;
   for (int row = 0; row <= table_counts.measure_texts_count; ++row) print_measure_line(row, 0);
 
   auto& standard_segment = m.measured_segments[0];
@@ -178,10 +178,10 @@ void list_measures() {
   }
 
   const float scale = m.pixels_per_unit;
-  const int segments = std::min(table_counts.measured_segments_count, board::measure_entries - 1);
-  const int distances = std::min(table_counts.measured_distances_count, board::measure_entries - 1);
-  const int angles = std::min(table_counts.measured_angles_count, board::measure_entries - 1);
-  const int polygons = std::min(table_counts.measured_polygons_count, board::measure_entries - 1);
+  const int segments = std::min(table_counts.measured_segments_count, measure_entries - 1);
+  const int distances = std::min(table_counts.measured_distances_count, measure_entries - 1);
+  const int angles = std::min(table_counts.measured_angles_count, measure_entries - 1);
+  const int polygons = std::min(table_counts.measured_polygons_count, measure_entries - 1);
   for (int i = 1; i <= segments; ++i) {
     auto& segment = m.measured_segments[i];
     measure_segment_length(segment);
@@ -220,8 +220,8 @@ void list_measures() {
 }
 
 void list_segment_measures() {
-  auto& m = board::measures;
-  const int segments = std::min(table_counts.measured_segments_count, board::measure_entries - 1);
+  auto& m = measures;
+  const int segments = std::min(table_counts.measured_segments_count, measure_entries - 1);
   for (int i = 1; i <= segments; ++i) {
     auto& segment = m.measured_segments[i];
     print_measure_line(segment.text_row, 0);

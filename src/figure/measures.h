@@ -5,22 +5,22 @@
 
 #include <string>
 
-#include "board/data/measure_tables.h"
+#include "figure/data/measure_tables.h"
 #include "figure/geometry.h"
 
 namespace figure {
 
 // Sets the record's length to the distance of its two points.
-void measure_segment_length(board::measured_segment_rec& segment);
+void measure_segment_length(measured_segment_rec& segment);
 
 // Area of a polygon in square pixels (fan of triangles from the first
 // vertex, each rounded on its own); 0 for fewer than 3 vertices.
-int polygon_area(const board::measured_polygon_rec& polygon);
+int polygon_area(const measured_polygon_rec& polygon);
 
 // The angle's text, " D° M'" in whole degrees and minutes (cut, not
 // rounded). -1 when a text was made, 0 when it was copied from an earlier
 // angle of the same size or the angle has a side of length 0.
-int angle_measure_text(board::measured_angle_rec& angle);
+int angle_measure_text(measured_angle_rec& angle);
 
 // " D° M'" for a number of degrees, rounded to the minute.
 std::string degrees_minutes_text(double degrees);

@@ -3,7 +3,7 @@
 // named segments, in the conclusion colour.
 #include <cstdlib>
 
-#include "app/data/settings.h"
+#include "figure/data/settings.h"
 #include "figure/flags.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
@@ -50,7 +50,7 @@ void paint_figure_line(platform::canvas& target, line_layer_rec& line, int layer
     from = both_drawn ? line.end1 : list.at(2);
     to = both_drawn ? line.end2 : list.at(list.count - 1);
   }
-  const auto colour = palette(app::settings.condition_colour);
+  const auto colour = palette(settings.condition_colour);
   paint_line_styled(target, colour, style_plain, entry_place(from, layer), entry_place(to, layer),
                     vector_mark(line));
   paint_line_arrows(target, line, layer, colour);
@@ -63,8 +63,8 @@ void paint_relation_line(platform::canvas& target, line_layer_rec& line, int lay
   const place e2 = entry_place(line.end2, layer);
   if (at_far_marker(e1) && at_far_marker(e2)) return;
 
-  const auto condition = palette(app::settings.condition_colour);
-  const auto conclusion = palette(app::settings.conclusion_colour);
+  const auto condition = palette(settings.condition_colour);
+  const auto conclusion = palette(settings.conclusion_colour);
 
   // A shown figure line under the relation line is taken off the board.
   int pos1 = 0;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/data/settings.h"
+#include "figure/data/settings.h"
 #include "figure/data/table_counts.h"
 #include "figure/paint.h"
 #include "figure/point_pairs.h"
@@ -18,9 +18,12 @@ bool at_far_marker(place p) { return std::abs(p.x) == no_solution && std::abs(p.
 
 platform::colour colour_of_kind(std::uint8_t colour_kind) {
   switch (colour_kind) {
-    case circle_condition: return palette(app::settings.condition_colour);
-    case circle_conclusion: return palette(app::settings.conclusion_colour);
-    case circle_auxiliary: return palette(app::settings.auxiliary_colour);
+    case circle_condition:
+      return palette(settings.condition_colour);
+    case circle_conclusion:
+      return palette(settings.conclusion_colour);
+    case circle_auxiliary:
+      return palette(settings.auxiliary_colour);
     default: return palette(0);
   }
 }
@@ -40,8 +43,7 @@ void paint_circle(platform::canvas& target, circle_layer_rec& layer) {
 void paint_circle_in_pen_colour3(int circle) {
   if (!valid_circle(circle)) return;
   const auto& layer = circle_at(circle);
-  platform::draw_circle(board(), layer.cx, layer.cy, layer.radius,
-                        palette(app::settings.auxiliary_colour));
+  platform::draw_circle(board(), layer.cx, layer.cy, layer.radius, palette(settings.auxiliary_colour));
 }
 
 void paint_line_styled(platform::canvas& target, platform::colour colour, int style, place from,
@@ -61,7 +63,7 @@ void paint_line_styled(platform::canvas& target, platform::colour colour, int st
 }
 
 void paint_arrowhead(platform::canvas& target, place from, place to, platform::colour colour) {
-  if (app::settings.proof_method != app::proof_method_vector) return;
+  if (settings.proof_method != proof_method_vector) return;
   const float dx = static_cast<float>(from.x - to.x);
   const float dy = static_cast<float>(from.y - to.y);
   const float length = std::sqrt(dx * dx + dy * dy);
@@ -84,7 +86,7 @@ void paint_dashed_segment(platform::canvas& target, int point1, int point2, int 
   const double dy = static_cast<double>(p2.y) - p1.y;
   const int length = round_even(std::sqrt(dx * dx + dy * dy));
   if (length == 0) return;
-  const int w = app::settings.pen_width;
+  const int w = settings.pen_width;
   const int dashes = round_even(static_cast<double>(length) / (5 * w));
   const int dash_x = round_even(3.0 * w * dx / length);
   const int dash_y = round_even(3.0 * w * dy / length);
@@ -114,8 +116,7 @@ void paint_measure_mark(int k) {
   if (k < 0 || k >= guide_segment_count) return;
   auto& mark = figure_data.guide_segments[k];
   if (mark.state == mark_none) return;
-  platform::draw_line(board(), mark.x1, mark.y1, mark.x2, mark.y2,
-                      palette(app::settings.auxiliary_colour));
+  platform::draw_line(board(), mark.x1, mark.y1, mark.x2, mark.y2, palette(settings.auxiliary_colour));
   if (mark.state == mark_to_paint)
     mark.state = mark_on_board;
   else if (mark.state == mark_on_board)

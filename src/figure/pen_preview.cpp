@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/board_attributes.h"
-#include "app/data/settings.h"
+#include "figure/data/settings.h"
 #include "figure/paint.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
@@ -43,8 +43,8 @@ void preview_point_letters() {
   // edited; the large ones stand 6 pixels above and to the left of their
   // vertex here, one more than on the board.
   const bool large = edit.edit_pen_width > 2;
-  const auto board_width = app::settings.pen_width;
-  app::settings.pen_width = static_cast<std::uint8_t>(large ? 3 : 1);
+  const auto board_width = settings.pen_width;
+  settings.pen_width = static_cast<std::uint8_t>(large ? 3 : 1);
   const struct {
     const char* name;
     int x, y;
@@ -53,7 +53,7 @@ void preview_point_letters() {
     const int shift = large ? 1 : 0;
     paint_point_bitmap(picture, letter.x - shift, letter.y - shift, letter.name);
   }
-  app::settings.pen_width = board_width;
+  settings.pen_width = board_width;
 }
 
 void preview_width_indicator() {

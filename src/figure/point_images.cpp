@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/data/settings.h"
+#include "figure/data/settings.h"
 #include "figure/paint.h"
 
 namespace figure {
@@ -88,7 +88,7 @@ const image_list& highlighted_list(bool large) {
   return large ? large_list : small_list;
 }
 
-bool large_images() { return app::settings.pen_width > 2; }
+bool large_images() { return settings.pen_width > 2; }
 
 // Copies image `number` of `list` so that its origin lands on (x, y). An
 // image that does not exist paints nothing, and neither does a place of 1000

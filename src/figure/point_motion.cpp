@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/main_timer.h"
-#include "board/data/tool_state.h"
 #include "board/dynamic_figure.h"
+#include "figure/data/tool_state.h"
 #include "figure/paint.h"
 #include "figure/selection.h"
 #include "platform/messages.h"

@@ -6,11 +6,11 @@
 #include <numbers>
 #include <utility>
 
-#include "board/data/tool_state.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
@@ -177,7 +177,7 @@ void draw_regular_polygon_interactive(int a, int b, int n, polygon_rec& polygon,
   }
 }
 
-void paint_polygon_letters(const board::transform_shape_rec& shape, int colour) {
+void paint_polygon_letters(const transform_shape_rec& shape, int colour) {
   const int n = std::min(shape.vertex_count, polygon_vertex_capacity);
   if (n <= 0) return;
   for (int i = 0; i < n; ++i) paint_point_highlighted(board(), shape.vertices[i], shape.xs[i], shape.ys[i]);

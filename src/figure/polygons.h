@@ -6,11 +6,9 @@
 #include "figure/polygon_tables.h"
 #include "statement/data/sentence_rec.h"
 
-namespace board {
-struct transform_shape_rec;
-}
-
 namespace figure {
+
+struct transform_shape_rec;
 
 // Appends a blank polygon record, grown by 10 like the figure's figure_data.
 int append_polygon_record();
@@ -35,6 +33,6 @@ void draw_regular_polygon_interactive(int a, int b, int n, polygon_rec& polygon,
 
 // The highlighted letters of a picked polygon's vertices at their places in
 // the shape, and its outline in colour number `colour`.
-void paint_polygon_letters(const board::transform_shape_rec& shape, int colour);
+void paint_polygon_letters(const transform_shape_rec& shape, int colour);
 
 }  // namespace figure

@@ -1,10 +1,10 @@
 #include "figure/selection.h"
 
-#include "app/data/settings.h"
-#include "board/data/measure_tables.h"
-#include "board/data/tool_state.h"
 #include "board/dynamic_figure.h"
+#include "figure/data/measure_tables.h"
 #include "figure/data/registry.h"
+#include "figure/data/settings.h"
+#include "figure/data/tool_state.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/lines.h"
@@ -55,7 +55,7 @@ void paint_circle_outline(const circle_layer_rec& circle, int colour_number) {
 
 void paint_dotted_circle(const circle_layer_rec& circle) {
   platform::set_pen_style(board(), platform::pen_style::dotted);
-  paint_circle_outline(circle, app::settings.auxiliary_colour);
+  paint_circle_outline(circle, settings.auxiliary_colour);
   platform::set_pen_style(board(), platform::pen_style::solid);
 }
 
@@ -91,7 +91,7 @@ void unselect_point(int point) {
 void toggle_line_selection(int line) {
   if (!valid_line(line)) return;
   const auto& l = line_at(line);
-  if (line_display_state(l) == line_kind_on) paint_segment(l, app::settings.condition_colour);
+  if (line_display_state(l) == line_kind_on) paint_segment(l, settings.condition_colour);
   paint_segment(l, selection_colour);
   add_highlighted_line(line);
 }
@@ -103,7 +103,7 @@ void unselect_line(int line) {
     if (valid_line(line)) {
       const auto& l = line_at(line);
       paint_segment(l, selection_colour);
-      if (line_display_state(l) == line_kind_on) paint_segment(l, app::settings.condition_colour);
+      if (line_display_state(l) == line_kind_on) paint_segment(l, settings.condition_colour);
     }
     slot = 0;
   }
@@ -112,7 +112,7 @@ void unselect_line(int line) {
 void toggle_circle_selection(int circle) {
   if (!valid_circle(circle)) return;
   const auto& c = circle_at(circle);
-  if (c.colour_kind != recomputed_circle) paint_circle_outline(c, app::settings.condition_colour);
+  if (c.colour_kind != recomputed_circle) paint_circle_outline(c, settings.condition_colour);
   paint_circle_outline(c, selection_colour);
   add_highlighted_circle(circle);
 }
@@ -124,7 +124,7 @@ void unselect_circle(int circle) {
     if (valid_circle(circle)) {
       const auto& c = circle_at(circle);
       paint_circle_outline(c, selection_colour);
-      if (c.colour_kind != recomputed_circle) paint_circle_outline(c, app::settings.condition_colour);
+      if (c.colour_kind != recomputed_circle) paint_circle_outline(c, settings.condition_colour);
     }
     slot = 0;
   }
@@ -146,8 +146,8 @@ void unmark_circle_dotted(int circle) {
 }
 
 void clear_selection() {
-  board::tool_state.operation_step = 0;
-  board::tool_state.motion_state = 0;
+  tool_state.operation_step = 0;
+  tool_state.motion_state = 0;
   auto& sets = figure_data.selection;
   empty(sets.highlighted_points);
   empty(sets.highlighted_lines);
@@ -164,7 +164,7 @@ void clear_selection() {
 }
 
 void set_board_mode(const std::string& mode_name) {
-  auto& tool = board::tool_state;
+  auto& tool = tool_state;
   auto& sets = figure_data.selection;
   if (tool.awaiting_typed_value) {
     platform::set_visible("MDIForm1.Text1", false);
@@ -172,7 +172,7 @@ void set_board_mode(const std::string& mode_name) {
     tool.awaiting_typed_value = false;
   }
   platform::set_visible("Draw_form.Picture1", false);
-  draw_ruler(round_even(board::measures.pixels_per_unit), 0);
+  draw_ruler(round_even(measures.pixels_per_unit), 0);
   platform::set_visible("Draw_form.HScroll1", false);
   for (int k = 0; k < 8; ++k) {
     paint_measure_mark(k);
@@ -210,10 +210,10 @@ void set_board_mode(const std::string& mode_name) {
   tool.helper_points_count = 0;
 
   if (tool.picked_figure_kind != 0 && tool.transform_ready) {
-    if (tool_picks.transform_figure_kind == board::transform_segment_kind) {
+    if (tool_picks.transform_figure_kind == transform_segment_kind) {
       select_point(board(), tool.transform_segment.ends[0], 0);
       select_point(board(), tool.transform_segment.ends[1], 0);
-    } else if (tool_picks.transform_figure_kind == board::transform_polygon_kind) {
+    } else if (tool_picks.transform_figure_kind == transform_polygon_kind) {
       const auto& shape = tool.transform_polygon.shape;
       const int n = std::min(shape.vertex_count, 16);
       int pa = 0, pb = 0;

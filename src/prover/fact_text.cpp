@@ -9,13 +9,13 @@
 #include "arith/display_text.h"
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
-#include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/elements_shown.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kind_rows.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/prover_state.h"
@@ -138,11 +138,11 @@ std::string concyclic_sentence(int number) {
 
 bool valid_auxiliary_element(int number) {
   return number >= 1 && number <= figure::table_counts.auxiliary_elements_count &&
-         number < int(auxiliary::auxiliary_element_data.auxiliary_element_texts.size());
+         number < int(facts::auxiliary_element_data.auxiliary_element_texts.size());
 }
 
 std::string auxiliary_text(int number) {
-  return valid_auxiliary_element(number) ? auxiliary::auxiliary_element_data.auxiliary_element_texts[number].text
+  return valid_auxiliary_element(number) ? facts::auxiliary_element_data.auxiliary_element_texts[number].text
                                          : std::string();
 }
 
@@ -464,7 +464,7 @@ std::string parallelogram_sentence(int number) {
 // The angle relation a goal states: as typed where that holds a value, else
 // in its normal form.
 const facts::angle_relation_layer_rec& stated_angle_relation(int goal) {
-  const auto& relation = construct::goal_registry.conclusion_angle_relations[goal];
+  const auto& relation = facts::goal_registry.conclusion_angle_relations[goal];
   const bool second_layer = relation[1].angle1 > 0 && !relation[1].value.empty();
   return relation[second_layer ? 1 : 0];
 }
@@ -472,7 +472,7 @@ const facts::angle_relation_layer_rec& stated_angle_relation(int goal) {
 // A goal's sentence is made from the goal's own operands, as the problem
 // states it; 0 when the kind keeps none.
 std::string conclusion_sentence(int kind, int conclusion) {
-  const auto& goals = construct::goal_registry;
+  const auto& goals = facts::goal_registry;
   const int goal = conclusion - 1;
   switch (kind) {
     case facts::kind_proportional_segments:
@@ -491,7 +491,7 @@ std::string conclusion_sentence(int kind, int conclusion) {
 bool has_conclusion_sentence(int kind, int conclusion) {
   const bool operands_kept = kind == facts::kind_proportional_segments || kind == facts::kind_equal_segments ||
                              kind == facts::kind_angle_relations;
-  if (!operands_kept || conclusion < 1 || conclusion > construct::goal_capacity) return false;
+  if (!operands_kept || conclusion < 1 || conclusion > facts::goal_capacity) return false;
   return kind != facts::kind_angle_relations ||
          arith::value_contains_text(stated_angle_relation(conclusion - 1).value, "y", 1) == 0;
 }
@@ -578,9 +578,9 @@ std::string equation_sentence(int number, const facts::reason_head_rec& head) {
       s = scale + "*(" + s + ")";
     }
   }
-  if (conclusion < 1 || conclusion > construct::goal_capacity) return s;
-  if (construct::goal_registry.conclusion_status[0][conclusion - 1] == number)
-    s += "=!" + construct::goal_registry.conclusion_equations[conclusion - 1] + "~";
+  if (conclusion < 1 || conclusion > facts::goal_capacity) return s;
+  if (facts::goal_registry.conclusion_status[0][conclusion - 1] == number)
+    s += "=!" + facts::goal_registry.conclusion_equations[conclusion - 1] + "~";
   if (!has_premises) return "  " + s;
   if (follows_equation && facts::equations[last.record].tail.conclusion_number == conclusion) return "=" + s;
   return s;

@@ -8,13 +8,12 @@
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
 #include "arith/substitution.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/bisection.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kind_rows.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/equation_answers.h"
@@ -505,7 +504,7 @@ int test_angle_relation(int goal, int kind, int) {
     const int used = int(std::count_if(records.begin(), records.end(), [](int r) { return r > 0; }));
     if (used == 1 && records[0] > 0) return record_proof(goal, records[0], &facts::angle_relation_at(records[0]).head);
     by_figure = used == 0;
-    const auto& stated = goal_registry.conclusion_angle_relations[goal][construct::goal_stated_layer];
+    const auto& stated = goal_registry.conclusion_angle_relations[goal][facts::goal_stated_layer];
     if (g.angle1 == 0 && stated.angle1 > 0) {
       normal = stated;
       if (asked) normal.value = value;
@@ -677,7 +676,7 @@ int test_parallelogram(int goal, int kind, int) {
 using goal_tests::proving_fact;
 
 int test_conclusion(int goal, int kind, int record) {
-  const facts::fact_kind_row* row = facts::fact_kind_row_of(construct::goal_registry.conclusion_kinds[goal]);
+  const facts::fact_kind_row* row = facts::fact_kind_row_of(facts::goal_registry.conclusion_kinds[goal]);
   return row != nullptr && row->goal != nullptr ? row->goal(goal, kind, record) : 0;
 }
 
@@ -687,7 +686,7 @@ int check_conclusions(int kind, int record) {
   auto& solving = statement::solving;
   if (solving.solve_state == statement::solve_proof_shown || solving.solve_state == statement::solve_resumed_found)
     return 0;
-  const int count = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
+  const int count = std::min(figure::table_counts.conclusions_count, facts::goal_capacity);
   if (count == 0) return 0;
   if (solving.choice_problem != 0) {
     for (int goal = 0; goal < count; ++goal) {

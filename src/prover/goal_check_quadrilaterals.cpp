@@ -23,7 +23,7 @@ namespace {
 
 // The trapezoid fact with the goal's bases, of class 20 or 108; 0 when
 // none. A quadrilateral known as a parallelogram or more is no trapezoid.
-int trapezoid_of_goal(const construct::trapezoid_goal_rec& g, int& quadrilateral) {
+int trapezoid_of_goal(const facts::trapezoid_goal_rec& g, int& quadrilateral) {
   const auto& p = g.points;
   int record = 0, class_code = facts::class_trapezoid;
   std::array<int, 4> vertices{};

@@ -7,16 +7,16 @@
 #include <array>
 #include <string>
 
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_tables.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/reason_records.h"
 #include "facts/index/reasons.h"
 #include "facts/tables1/store_skeleton.h"
 
 namespace prover::goal_tests {
 
-using construct::goal_normal_layer;
-using construct::goal_registry;
+using facts::goal_normal_layer;
+using facts::goal_registry;
 
 constexpr int conclusion_mark_proved = 3;
 

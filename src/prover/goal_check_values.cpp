@@ -192,7 +192,7 @@ int test_circle_value(int goal, int kind, int record, Names names_goal, Judge ju
 
 template <typename Table>
 int test_circle_quantity(int goal, int kind, int record,
-                         const construct::goal_list<facts::circle_quantity_layer_rec>& goals, bool (*judge)(int, int&)) {
+                         const facts::goal_list<facts::circle_quantity_layer_rec>& goals, bool (*judge)(int, int&)) {
   const int circle = goals[goal][goal_normal_layer].circle;
   if (circle <= 0) return 0;
   return test_circle_value<Table>(

@@ -5,11 +5,10 @@
 #include "combine/angle_relation_combination.h"
 #include "combine/equation_elimination.h"
 #include "combine/term_substitution.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kind_rows.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/reasons.h"
 #include "facts/tables1/store_skeleton.h"
@@ -65,9 +64,9 @@ bool nothing_to_compute() {
       c.areas_count != 0 || c.triangle_perimeters_count != 0 || c.circle_circumferences_count != 0 ||
       c.segment_relations_count != 0 || c.segment_sums_count != 0 || computed_term_stored())
     return false;
-  const int goals = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
+  const int goals = std::min(figure::table_counts.conclusions_count, facts::goal_capacity);
   for (int i = 0; i < goals; ++i)
-    if (value_goal(construct::goal_registry.conclusion_kinds[i])) return true;
+    if (value_goal(facts::goal_registry.conclusion_kinds[i])) return true;
   return false;
 }
 

@@ -4,9 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/data/settings.h"
 #include "arith/typed_expression.h"
-#include "construct/data/counts.h"
 #include "construct/draw_sentence.h"
 #include "construct/expression_sentences.h"
 #include "construct/quadratic_roots.h"
@@ -34,6 +32,7 @@
 #include "figure/angles.h"
 #include "figure/arcs.h"
 #include "figure/circles.h"
+#include "figure/data/settings.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
@@ -724,7 +723,7 @@ bool apply_construction(intake& in, int code) {
       equal_segments(in, s(1), s(0), s(3), s(0));
       // The circumcircle is part of the figure the prover sees.
       if (figure::valid_point(s(0)))
-        find_or_add_circle(s(0), figure::place_of(s(0)), s(1), s(2), s(3), 0, 1, app::settings.condition_colour);
+        find_or_add_circle(s(0), figure::place_of(s(0)), s(1), s(2), s(3), 0, 1, figure::settings.condition_colour);
       return true;
     case 20: {
       const int h = s(0), a = s(1), b = s(2), c = s(3);

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "arith/plain_operations.h"
-#include "auxiliary/auxiliary_elements.h"
-#include "construct/data/counts.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
@@ -143,7 +142,7 @@ void trace_equation(int number, const facts::reason_head_rec& head, int& conclus
 
 // The row of an auxiliary element's text alone numbers the text.
 void set_text_step_number(int number, int step) {
-  auto& texts = auxiliary::auxiliary_element_data.auxiliary_element_texts;
+  auto& texts = facts::auxiliary_element_data.auxiliary_element_texts;
   if (number < 1 || number > figure::table_counts.auxiliary_elements_count || number >= int(texts.size())) return;
   texts[number].step_number = step;
 }

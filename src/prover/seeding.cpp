@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "app/data/settings.h"
 #include "auxiliary/unknowns.h"
 #include "combine/common_chord.h"
 #include "facts/data/prover_state.h"
@@ -14,6 +13,7 @@
 #include "facts/tables2/line_refs.h"
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
+#include "figure/data/settings.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
@@ -203,7 +203,7 @@ int seed_facts_from_figure() {
   const int saved = facts::state.seeding_done;
   facts::state.seeding_done = 0;
   int result = 0;
-  if (app::settings.proof_method == app::proof_method_vector) {
+  if (figure::settings.proof_method == figure::proof_method_vector) {
     result = seed_vectors();
     if (result >= stop_result) return result;
   }

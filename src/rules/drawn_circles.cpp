@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/data/settings.h"
 #include "figure/circles.h"
+#include "figure/data/settings.h"
 #include "figure/deletion.h"
 #include "figure/new_circle.h"
 #include "figure/points.h"
@@ -13,9 +13,9 @@
 namespace rules {
 
 std::uint8_t circle_colour_kind(int colour) {
-  if (colour == app::settings.condition_colour) return figure::circle_condition;
-  if (colour == app::settings.conclusion_colour) return figure::circle_conclusion;
-  if (colour == app::settings.auxiliary_colour) return figure::circle_auxiliary;
+  if (colour == figure::settings.condition_colour) return figure::circle_condition;
+  if (colour == figure::settings.conclusion_colour) return figure::circle_conclusion;
+  if (colour == figure::settings.auxiliary_colour) return figure::circle_auxiliary;
   return 0;
 }
 

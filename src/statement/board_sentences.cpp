@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "construct/data/counts.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
 #include "statement/characters.h"
+#include "statement/data/construction_rows.h"
 #include "statement/sentences.h"
 
 namespace statement {
@@ -16,16 +16,16 @@ namespace {
 // The list keeps the latest rows: when it is full the oldest gives way, so
 // the row taken (the last one) is always the one just written.
 void announce(int row) {
-  auto& list = construct::construct_data.equal_segment_sentences;
+  auto& list = construct_data.equal_segment_sentences;
   auto& count = figure::table_counts.equal_segment_sentences_count;
-  count = std::clamp(count, 0, construct::equal_segment_sentences_capacity);
-  if (count == construct::equal_segment_sentences_capacity) {
+  count = std::clamp(count, 0, equal_segment_sentences_capacity);
+  if (count == equal_segment_sentences_capacity) {
     std::move(list.begin() + 1, list.end(), list.begin());
     --count;
   }
   list[count] = row;
   ++count;
-  construct::construct_data.equal_segment_sentence_pending = -1;
+  construct_data.equal_segment_sentence_pending = -1;
 }
 
 }  // namespace
@@ -54,9 +54,9 @@ void set_equal_segments_sentence(int a, int b, int c, int d, int row) {
 }
 
 void follow_removed_row_in_announcements(int row) {
-  auto& list = construct::construct_data.equal_segment_sentences;
+  auto& list = construct_data.equal_segment_sentences;
   auto& count = figure::table_counts.equal_segment_sentences_count;
-  count = std::clamp(count, 0, construct::equal_segment_sentences_capacity);
+  count = std::clamp(count, 0, equal_segment_sentences_capacity);
   int kept = 0;
   bool last_withdrawn = false;
   for (int i = 0; i < count; ++i) {
@@ -69,7 +69,7 @@ void follow_removed_row_in_announcements(int row) {
   std::fill(list.begin() + kept, list.end(), 0);
   count = kept;
   // The row that was waiting to be taken is gone: nothing is waiting now.
-  if (last_withdrawn) construct::construct_data.equal_segment_sentence_pending = 0;
+  if (last_withdrawn) construct_data.equal_segment_sentence_pending = 0;
 }
 
 }  // namespace statement

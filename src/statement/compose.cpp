@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "construct/data/counts.h"
 #include "statement/characters.h"
 #include "statement/composers.h"
 #include "statement/packed_problem.h"

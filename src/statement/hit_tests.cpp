@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/data/settings.h"
-#include "app/data/stored_settings.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "platform/ui.h"
 #include "statement/characters.h"
+#include "statement/data/stored_settings.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
 #include "statement/sentences.h"
@@ -47,7 +47,7 @@ int last_point_slot(int kind) {
 int hit_problem_slot(int y, int& row) {
   entry.clicked_slot = -1;
   row = -1;
-  if (app::stored_settings.keep_statement_fixed != 0 && platform::is_visible(palette_name)) return 0;
+  if (stored_settings.keep_statement_fixed != 0 && platform::is_visible(palette_name)) return 0;
   // The row whose band holds y, as the rows are drawn: the two agree
   // whatever the scroll offsets, the row kinds and the fixed statement.
   for (int candidate = 0; candidate < figure::table_counts.problem_rows_count; ++candidate) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "construct/data/counts.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
 #include "figure/circles.h"

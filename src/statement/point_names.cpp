@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "construct/data/counts.h"
 #include "figure/data/tables.h"
 #include "platform/canvas.h"
 #include "prover/point_letters.h"

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "app/data/settings.h"
-#include "app/data/stored_settings.h"
 #include "arith/display_text.h"
-#include "construct/data/counts.h"
 #include "facts/data/prover_state.h"
+#include "figure/data/settings.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 #include "statement/characters.h"
+#include "statement/data/stored_settings.h"
 #include "statement/entry_state.h"
 #include "statement/formula.h"
 #include "statement/rows.h"
@@ -34,7 +33,7 @@ constexpr int degree_sign_string = 856;
 const std::array<int, 4> highlight_cycle = {13, 10, 11, 2};
 
 bool prover_runs() { return facts::state.prover_phase != 0; }
-bool statement_fixed() { return app::stored_settings.keep_statement_fixed != 0; }
+bool statement_fixed() { return stored_settings.keep_statement_fixed != 0; }
 
 // The colour that a draw mode gives a part whose normal colour is `normal`.
 platform::colour mode_colour(int mode, platform::colour normal) {
@@ -199,7 +198,7 @@ void draw_marked_line(platform::canvas& target, int mode, int row, const std::st
   const int code = shown.sentence_kind;
   platform::colour base = palette_colour(light_blue);
   if (colour_letters != 1 && (shown.conclusion != 0 || shown.row_kind == row_to_prove || shown.row_kind == row_to_find))
-    base = palette_colour(app::settings.conclusion_colour);
+    base = palette_colour(figure::settings.conclusion_colour);
 
   const split_text pieces = split_marked(characters_of(text));
   platform::set_font_size(target, row_font_size);
@@ -215,7 +214,7 @@ void draw_marked_line(platform::canvas& target, int mode, int row, const std::st
   bool caret_placed = false;
   std::size_t cycle = 0;
   bool after_letter = false;
-  const bool vectors = app::settings.proof_method == app::proof_method_vector;
+  const bool vectors = figure::settings.proof_method == figure::proof_method_vector;
   const std::u32string part =
       pieces.formula.empty() ? characters_of(part_shown_before(text_of(pieces.part), text_of(pieces.rest))) : pieces.part;
   for (std::size_t p = 0; p < part.size(); ++p) {

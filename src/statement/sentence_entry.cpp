@@ -1,11 +1,9 @@
 #include "statement/sentence_entry.h"
 
-#include "app/data/settings.h"
-#include "app/data/stored_settings.h"
-#include "construct/data/counts.h"
 #include "construct/draw_sentence.h"
 #include "construct/expression_sentences.h"
 #include "facts/data/prover_state.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
@@ -15,6 +13,7 @@
 #include "resources/string_table.h"
 #include "statement/characters.h"
 #include "statement/compose.h"
+#include "statement/data/stored_settings.h"
 #include "statement/entry_state.h"
 #include "statement/hit_tests.h"
 #include "statement/point_names.h"
@@ -54,7 +53,7 @@ void set_sentence_menus_enabled(bool enabled) {
 void stop_caret_timer() { platform::set_timer_enabled(caret_timer_name, false); }
 void hide_clash_label() { platform::set_visible(clash_label_name, false); }
 
-int header_scroll() { return app::stored_settings.keep_statement_fixed != 0 ? 0 : entry.problem_scroll_y; }
+int header_scroll() { return stored_settings.keep_statement_fixed != 0 ? 0 : entry.problem_scroll_y; }
 
 void print_header(platform::canvas& target, int string, int colour, int x, int y) {
   platform::set_font_size(target, row_font_size);

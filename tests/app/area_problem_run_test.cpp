@@ -5,7 +5,7 @@
 
 #include "app/headless.h"
 #include "app/toolbar.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "platform/platform_state.h"
 #include "statement/solving.h"
@@ -29,7 +29,7 @@ TEST_F(AreaProblemRun, TheRunButtonDerivesAreasWhenAnAreaIsAsked) {
                                  {{"A", 571, 51}, {"B", 65, 73}, {"C", 230, 553}}));
   app::toolbar_button_click("run");
   EXPECT_EQ(facts::state.derive_areas, -1);
-  EXPECT_GT(construct::goal_registry.conclusion_status[0][0], 0);
+  EXPECT_GT(facts::goal_registry.conclusion_status[0][0], 0);
   EXPECT_EQ(statement::solving.solve_state, statement::solve_proof_shown);
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
@@ -39,7 +39,7 @@ TEST_F(AreaProblemRun, WithoutAnAreaTheRunButtonLeavesAreasUnderived) {
                                  {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
   app::toolbar_button_click("run");
   EXPECT_EQ(facts::state.derive_areas, 0);
-  EXPECT_GT(construct::goal_registry.conclusion_status[0][0], 0);
+  EXPECT_GT(facts::goal_registry.conclusion_status[0][0], 0);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // chooses the tool, and mouse events on the board widget draw.
 // The sentence records name a field "slots", which Qt's headers take as a
 // keyword: they come first.
-#include "board/data/tool_state.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"

@@ -92,7 +92,7 @@ TEST_F(DocumentWindows, ThePasswordEntryEchoesAsAPasswordAndFeedsTheWindow) {
 
 TEST_F(DocumentWindows, TheTheoremChoiceWindowShowsItsLists) {
   app::theorem_choice = {};
-  app::stored_settings.learning_progress = 0;
+  statement::stored_settings.learning_progress = 0;
   app::menu_item_clicked("chose_law");
   auto* form = child<QWidget>("ch_ruler");
   ASSERT_TRUE(form->isVisible());

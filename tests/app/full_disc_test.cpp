@@ -84,7 +84,7 @@ TEST_F(FullDiscTest, TheSettingsFileKeepsItsOldRecordAndTheFailureIsReported) {
   const std::filesystem::path file = disc_folder / "regist.dat";
   const std::vector<std::uint8_t> old = bytes_of(file);
   ASSERT_FALSE(old.empty());
-  app::settings.pen_width = 3;
+  figure::settings.pen_width = 3;
   const auto before = names();
   bool written = true;
   {

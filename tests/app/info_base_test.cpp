@@ -9,14 +9,12 @@
 #include <vector>
 
 #include "../facts/rule_selection.h"
-#include "app/data/settings.h"
 #include "app/fact_texts.h"
 #include "app/info_base.h"
 #include "app/menu_commands.h"
 #include "app/reason_tree.h"
 #include "app/reset.h"
 #include "app/theorems.h"
-#include "board/data/tool_state.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
@@ -34,7 +32,9 @@
 #include "facts/tables2/terms.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/point_pairs.h"
@@ -67,7 +67,7 @@ class InfoBase : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     figure::reset_for_new_problem();
-    board::tool_state = {};
+    figure::tool_state = {};
     disable_inform_menus();
     platform::set_visible(inform_tree_name, false);
   }
@@ -290,7 +290,7 @@ TEST_F(InfoBase, ProofRowsAreFoundByTheirHeightAloneAndTheBarScrollsInPixels) {
     info_state.info_display_rows.push_back(row);
   }
   info_picture_clicked(10, 70);
-  EXPECT_TRUE(board::tool_state.transform_preview_shown);
+  EXPECT_TRUE(figure::tool_state.transform_preview_shown);
   EXPECT_NE(platform::pixel(board, 60, 80), 0xFFFFFFu);
   EXPECT_EQ(platform::pixel(board, 60, 20), 0xFFFFFFu);
 
@@ -379,7 +379,7 @@ TEST_F(InfoBase, AProofRowIsNumberedInRedAndKeepsItsPartsApart) {
 // Under the vector method a vector is drawn whole, its arrow over its two
 // letters as in the problem window; a row without one has no arrow.
 TEST_F(InfoBase, AVectorInAProofRowIsDrawnWithItsArrow) {
-  app::settings.proof_method = proof_method_vector;
+  figure::settings.proof_method = figure::proof_method_vector;
   platform::canvas& picture = platform::picture("inform.Picture1");
   platform::resize_canvas(picture, 300, 200);
   platform::clear_canvas(picture);
@@ -400,7 +400,7 @@ TEST_F(InfoBase, AVectorInAProofRowIsDrawnWithItsArrow) {
   EXPECT_EQ(info_state.info_display_rows[0].text, "?DC}=u!~(3)");
   EXPECT_GE(longest_run(info_row_height + 3), 12) << "the arrow over DC";
   EXPECT_LT(longest_run(2 * info_row_height + 3), 12);
-  app::settings.proof_method = proof_method_traditional;
+  figure::settings.proof_method = figure::proof_method_traditional;
 }
 
 TEST(InfoBaseTexts, SegmentRelationsDoubleSumsAndEquationsAreWordedAsInTheProof) {

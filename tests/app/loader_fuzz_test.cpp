@@ -140,8 +140,8 @@ TEST_F(LoaderFuzzTest, DamagedFilesAreLoadedOrRefusedWithAMessage) {
   for (int round = 0; round < 1000; ++round) {
     put(settings_path(), mutated(settings));
     app::read_regist_file();
-    EXPECT_LE(app::settings.pen_width, 5) << "settings, round " << round;
-    EXPECT_LE(app::settings.condition_colour, 15) << "settings, round " << round;
+    EXPECT_LE(figure::settings.pen_width, 5) << "settings, round " << round;
+    EXPECT_LE(figure::settings.condition_colour, 15) << "settings, round " << round;
   }
 }
 

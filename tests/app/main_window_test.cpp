@@ -1,9 +1,8 @@
 // The sentence records name a field "slots", which Qt's headers take as a
 // keyword: they come first.
-#include "board/data/tool_state.h"
-#include "construct/data/counts.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
+#include "figure/data/tool_state.h"
 #include "shell_fixture.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
@@ -116,7 +115,7 @@ TEST_F(MainWindow, ToolButtonsPopTheirMenuUnderTheButtonUnlessAProofRuns) {
   facts::state.prover_phase = 5;
   window->toolbar_button("point")->click();
   EXPECT_TRUE(platform::popups_shown().empty());
-  EXPECT_EQ(board::tool_state.current_operation, "");
+  EXPECT_EQ(figure::tool_state.current_operation, "");
 
   facts::state.prover_phase = 0;
   window->toolbar_button("point")->click();
@@ -126,7 +125,7 @@ TEST_F(MainWindow, ToolButtonsPopTheirMenuUnderTheButtonUnlessAProofRuns) {
   EXPECT_EQ(shown.anchor, "point");
   EXPECT_EQ(shown.x, 0);
   EXPECT_EQ(shown.y, 23);
-  EXPECT_EQ(board::tool_state.current_operation, "draw_point_and_line");
+  EXPECT_EQ(figure::tool_state.current_operation, "draw_point_and_line");
 }
 
 TEST_F(MainWindow, PostponeTwiceReportsTheFactsAndTurnsItsImageBack) {
@@ -326,10 +325,10 @@ TEST_F(MainWindow, SentenceFromTheConditionsMenuIsTypedAndDrawn) {
 }
 
 TEST_F(MainWindow, OpeningTheHelpMenuEndsTheToolInUse) {
-  board::tool_state.current_operation = "draw_circle";
+  figure::tool_state.current_operation = "draw_circle";
   platform::set_visible("inform", true);
   open_menu("Help");
-  EXPECT_EQ(board::tool_state.current_operation, "");
+  EXPECT_EQ(figure::tool_state.current_operation, "");
   EXPECT_FALSE(platform::is_visible("inform"));
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/menu_commands.h"
-#include "board/data/measure_tables.h"
+#include "figure/data/measure_tables.h"
 #include "figure/data/registry.h"
 #include "platform/canvas.h"
 #include "platform/platform_state.h"
@@ -24,7 +24,7 @@ int red_ticks() {
 TEST(MeasuringMenus, ATitleShowsTheMeasuringPageUnlessItIsShown) {
   platform::reset_platform();
   figure::reset_for_new_problem();
-  board::measures.pixels_per_unit = 20;
+  figure::measures.pixels_per_unit = 20;
   for (const char* title : {"measure", "set_for_measure"}) {
     SCOPED_TRACE(title);
     platform::set_value("Wenti_form.SSTab1", 0);

@@ -28,8 +28,8 @@ class PasswordWindowTest : public ShellTest {
   // The program closes and starts again with the same user's settings.
   void restart() {
     ASSERT_TRUE(app::unload_main_window());
-    app::stored_settings = {};
-    app::settings = {};
+    statement::stored_settings = {};
+    figure::settings = {};
     app::shell = {};
     app::guardian_lock = {};
     for (int box = 1; box <= app::settings_check_count; ++box)
@@ -61,7 +61,7 @@ TEST_F(PasswordWindowTest, APasswordIsSetKeptAcrossAStartAndRevokedOnlyWithItsCh
   EXPECT_TRUE(platform::is_visible("password"));
   app::password_command2();  // "退出" at start-up keeps the lock
   EXPECT_TRUE(platform::is_checked("set_form.Check4"));
-  EXPECT_EQ(app::stored_settings.guardian_password_on, -1);
+  EXPECT_EQ(statement::stored_settings.guardian_password_on, -1);
 
   type("abcdx");
   app::password_command1();
@@ -81,7 +81,7 @@ TEST_F(PasswordWindowTest, ExitUndoesTheClickThatOpenedTheWindow) {
   app::password_command2();
   EXPECT_FALSE(platform::is_checked("set_form.Check4"));
   EXPECT_FALSE(platform::is_visible("password"));
-  EXPECT_EQ(app::stored_settings.guardian_password_on, 0);
+  EXPECT_EQ(statement::stored_settings.guardian_password_on, 0);
 }
 
 }  // namespace

@@ -384,11 +384,11 @@ TEST_F(Printing, ThePrintDialogPrintsTheProblemToAPdfFileOrIsCancelled) {
 
 TEST_F(Printing, TheWindowStaysShutWhileTheProofIsLockedOrTheProverRuns) {
   proof_rows_only(3);
-  app::guardian_lock.guardian_password = app::guardian_password_in_force;
+  app::guardian_lock.guardian_password = statement::guardian_password_in_force;
   app::reset_guardian_entry();
   app::menu_item_clicked("mprint");
   EXPECT_FALSE(platform::is_visible("Print_Form"));
-  app::guardian_lock.guardian_password = app::no_guardian_password;
+  app::guardian_lock.guardian_password = statement::no_guardian_password;
   facts::state.prover_phase = 1;
   app::menu_item_clicked("mprint");
   EXPECT_FALSE(platform::is_visible("Print_Form"));

@@ -13,11 +13,11 @@
 
 #include "app/app.h"
 #include "board/board_input.h"
-#include "construct/data/counts.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "platform/platform.h"
+#include "statement/data/construction_rows.h"
 #include "statement/statement.h"
 // Last: Qt's keyword macros would clash with the sentence record's fields.
 #include "app/windows/wenti_form.h"
@@ -31,7 +31,7 @@ class ProblemWindowTest : public ::testing::Test {
     statement::load_sentence_templates();
     figure::reset_for_new_problem();
     facts::state = facts::prover_state_rec{};
-    app::settings = app::settings_rec{};
+    figure::settings = figure::settings_rec{};
     app::guardian_lock = app::guardian_lock_rec{};
     app::reset_problem_window();
     app::build_theorem_tables();

@@ -1,11 +1,11 @@
 // The problem window once a proof stands below the statement: its "(n)"
 // boxes name their theorems, the guardian lock hides the proof until the
 // password is typed, and the rows scroll.
-#include "app/data/stored_settings.h"
 #include "app/problem_tree.h"
 #include "figure/paint.h"
 #include "problem_window_fixture.h"
 #include "resources/theorem_list.h"
+#include "statement/data/stored_settings.h"
 
 #include <QScrollBar>
 
@@ -56,9 +56,9 @@ TEST_F(ProofWindowTest, RuleBoxClickNamesTheTheorem) {
 }
 
 TEST_F(ProofWindowTest, GuardianLockShowsTheProofOnlyForThePassword) {
-  stored_settings.guardian_password_on = 1;
+  statement::stored_settings.guardian_password_on = 1;
   store_guardian_password("abcde");
-  guardian_lock.guardian_password = guardian_password_in_force;
+  guardian_lock.guardian_password = statement::guardian_password_in_force;
   facts::state.prover_phase = 11;  // a run has ended
   const int proof_band = 1 * 20 + 60;
 
@@ -88,7 +88,7 @@ TEST_F(ProofWindowTest, GuardianLockShowsTheProofOnlyForThePassword) {
 }
 
 TEST_F(ProofWindowTest, NoGuardianPasswordLeavesKeysAndClicksAlone) {
-  stored_settings.guardian_password_on = 1;
+  statement::stored_settings.guardian_password_on = 1;
   facts::state.prover_phase = 11;
   send(key_down('A'));
   EXPECT_EQ(problem_window.last_key_code, 'A');

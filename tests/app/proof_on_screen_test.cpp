@@ -12,9 +12,9 @@
 #include "app/filed_facts.h"
 #include "app/prover_run_ui.h"
 #include "app/solve_driver.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/angles.h"
 #include "figure/collinear_points.h"
@@ -340,8 +340,8 @@ TEST_F(ProofOnScreenTest, AConditionTheProofDidNotUseIsFound) {
   given_fact(1);
   const int f = derived_fact({{given, used}}, 2);
   const int g = derived_fact({{derived, f}}, 3);
-  construct::goal_registry.conclusion_kinds[0] = derived;
-  construct::goal_registry.conclusion_status[0][0] = g;
+  facts::goal_registry.conclusion_kinds[0] = derived;
+  facts::goal_registry.conclusion_status[0][0] = g;
   solving.solve_state = 2;
   app::show_solved_proof();
   EXPECT_EQ(facts::state.diagnosis, facts::diagnosis_redundant_condition);
@@ -358,8 +358,8 @@ TEST_F(ProofOnScreenTest, AResumedRunShowsItsShorterProofOnce) {
   const int q = derived_fact({{given, x}}, 2);
   const int p = derived_fact({{derived, q}}, 3);
   const int long_goal = derived_fact({{derived, p}}, 4);
-  construct::goal_registry.conclusion_kinds[0] = derived;
-  construct::goal_registry.conclusion_status[0][0] = long_goal;
+  facts::goal_registry.conclusion_kinds[0] = derived;
+  facts::goal_registry.conclusion_status[0][0] = long_goal;
   solving.solve_state = 2;
   app::show_solved_proof();
   ASSERT_EQ(figure::table_counts.problem_rows_count, 1 + 3 + 1);
@@ -367,7 +367,7 @@ TEST_F(ProofOnScreenTest, AResumedRunShowsItsShorterProofOnce) {
 
   // The resumed run found the goal from q directly.
   const int short_goal = derived_fact({{derived, q}}, 3);
-  construct::goal_registry.conclusion_status[0][0] = short_goal;
+  facts::goal_registry.conclusion_status[0][0] = short_goal;
   solving.solve_state = solve_resumed_found;
   EXPECT_EQ(app::trace_and_show_proof(), -1);
   app::show_solved_proof();
@@ -430,9 +430,9 @@ TEST_F(ProofOnScreenTest, ASolvedProblemShowsItsProof) {
   r.value = "0";
   r.head = reason({{given, sides}}, resources::rule_isosceles_base_angles);
   r.head.depth = 2;
-  construct::goal_registry.conclusion_angle_relations[0][0] = r;
-  construct::goal_registry.conclusion_kinds[0] = facts::kind_angle_relations;
-  construct::goal_registry.conclusion_status[0][0] = 1;
+  facts::goal_registry.conclusion_angle_relations[0][0] = r;
+  facts::goal_registry.conclusion_kinds[0] = facts::kind_angle_relations;
+  facts::goal_registry.conclusion_status[0][0] = 1;
   solving.solve_state = 2;
   facts::state.prover_phase = 9;
 
@@ -498,9 +498,9 @@ TEST_F(ProofOnScreenTest, TheEndOfARunSwitchesTheWindow) {
   EXPECT_FALSE(platform::is_visible("stop"));
   EXPECT_TRUE(platform::is_visible("run"));
   platform::set_status(1, "before");
-  app::stored_settings.guardian_password_on = 1;
+  statement::stored_settings.guardian_password_on = 1;
   app::store_guardian_password("abcde");
-  app::guardian_lock.guardian_password = app::guardian_password_in_force;
+  app::guardian_lock.guardian_password = statement::guardian_password_in_force;
   app::prover_end_report();
   EXPECT_FALSE(platform::is_visible("run"));
   EXPECT_EQ(platform::status_text(1), "before") << "the lock keeps the count hidden";

@@ -9,9 +9,8 @@
 #include "app/problem_window.h"
 #include "app/reason_tree.h"
 #include "app/theorems.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "figure/data/registry.h"
 #include "filed_facts.h"
 #include "platform/platform_state.h"
@@ -54,9 +53,9 @@ class ReasonTree : public ::testing::Test {
   void TearDown() override { platform::reset_platform(); }
 
   static void conclusion(int c, int kind, int status, const std::string& expression = "") {
-    construct::goal_registry.conclusion_kinds[c] = kind;
-    construct::goal_registry.conclusion_status[0][c] = status;
-    construct::goal_registry.conclusion_equations[c] = expression;
+    facts::goal_registry.conclusion_kinds[c] = kind;
+    facts::goal_registry.conclusion_status[0][c] = status;
+    facts::goal_registry.conclusion_equations[c] = expression;
   }
 };
 
@@ -149,7 +148,7 @@ TEST_F(ParallelTree, AClickOnAConclusionPlacesItsTreeUnderTheList) {
   EXPECT_EQ(platform::item(problem_tree_name).top, 60);
   EXPECT_TRUE(platform::is_visible(problem_tree_name));
 
-  construct::goal_registry.conclusion_status[0][0] = 0;
+  facts::goal_registry.conclusion_status[0][0] = 0;
   platform::clear_tree(problem_tree_name);
   conclusions_mouse_down(1, 10, 30);
   EXPECT_TRUE(platform::tree_nodes(problem_tree_name).empty());

@@ -12,8 +12,8 @@
 #include "app/problem_tree.h"
 #include "app/reason_tree.h"
 #include "app/windows/inform_window.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "filed_facts.h"
 #include "resources/theorem_selection.h"
 
@@ -36,8 +36,8 @@ TEST_F(ProblemWindowTest, AConclusionsTreeShowsInTheWidgetAndItsNodesAnswerClick
   app::testing::file_parallel(2, 3, app::testing::reason({}, resources::rule_none));
   app::testing::file_parallel(
       1, 3, app::testing::reason({{parallel, 1}, {parallel, 2}}, resources::rule_transitive_parallels));
-  construct::goal_registry.conclusion_kinds[0] = parallel;
-  construct::goal_registry.conclusion_status[0][0] = 3;
+  facts::goal_registry.conclusion_kinds[0] = parallel;
+  facts::goal_registry.conclusion_status[0][0] = 3;
   figure::table_counts.conclusions_count = 1;
   window->SSTab1()->setCurrentIndex(1);
   platform::deliver_input(app::conclusions_picture_name, click(1, 10, 30));

@@ -1,7 +1,6 @@
-#include "board/data/tool_state.h"
-#include "construct/data/counts.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/paint.h"
 #include "resources/theorem_selection.h"
 #include "shell_fixture.h"
@@ -19,7 +18,7 @@ class Reset : public ShellTest {
 };
 
 TEST_F(Reset, WithoutStoredPenWidthTheDefaultsAreWritten) {
-  app::stored_settings.pen_width = 0;
+  statement::stored_settings.pen_width = 0;
   std::filesystem::remove(settings_path());
   app::initial_all();
   const auto file = settings_bytes();
@@ -32,7 +31,7 @@ TEST_F(Reset, WithoutStoredPenWidthTheDefaultsAreWritten) {
 }
 
 TEST_F(Reset, StoredPenWidthWritesNothingAndTheWindowsShowANewProblem) {
-  app::stored_settings.pen_width = 2;
+  statement::stored_settings.pen_width = 2;
   std::filesystem::remove(settings_path());
   platform::set_image("un_do", 33);
   platform::set_timer_enabled("MDIForm1.Timer1", false);
@@ -48,14 +47,14 @@ TEST_F(Reset, StoredPenWidthWritesNothingAndTheWindowsShowANewProblem) {
 }
 
 TEST_F(Reset, EmptiesTheProblemAndTurnsApproximateComputationOff) {
-  app::rule_flag(resources::rule_approximate_computation) = 1;
+  statement::rule_flag(resources::rule_approximate_computation) = 1;
   resources::rule(resources::rule_isosceles_base_angles).used = 1;
   figure::append_point();
   figure::table_counts.problem_rows_count = 3;
   statement::entry.input_mode = 1001;
   facts::state.prover_phase = 11;
   facts::state.pause_request = 4006;
-  board::tool_state.current_operation = "draw_circle";
+  figure::tool_state.current_operation = "draw_circle";
   platform::set_enabled("Inputcond", false);
   platform::set_enabled("eline", true);
   app::initial_all();
@@ -66,7 +65,7 @@ TEST_F(Reset, EmptiesTheProblemAndTurnsApproximateComputationOff) {
   EXPECT_EQ(statement::entry.input_mode, 0);
   EXPECT_EQ(facts::state.prover_phase, 0);
   EXPECT_EQ(facts::state.pause_request, 0);
-  EXPECT_EQ(board::tool_state.current_operation, "");
+  EXPECT_EQ(figure::tool_state.current_operation, "");
   EXPECT_TRUE(platform::is_enabled("Inputcond"));
   EXPECT_FALSE(platform::is_enabled("eline"));
   EXPECT_EQ(figure::figure_data.lines.size(), 11u);
@@ -80,15 +79,15 @@ TEST_F(Reset, ProjectorModeSwapsImagesAndKeepsTheWidePenWhenOff) {
   EXPECT_EQ(platform::image_of("run"), 29);
   EXPECT_EQ(platform::image_of("markpen"), 30);
   EXPECT_EQ(platform::image_of("un_do"), 33);
-  EXPECT_EQ(app::settings.pen_width, 3);
+  EXPECT_EQ(figure::settings.pen_width, 3);
   EXPECT_TRUE(platform::font_bold(platform::picture("Wenti_form.Picture1")));
   app::set_projector_mode(0);
   EXPECT_EQ(platform::image_of("point"), 5);
   EXPECT_EQ(platform::image_of("run"), 17);
   EXPECT_EQ(platform::image_of("markpen"), 31);
   EXPECT_EQ(platform::image_of("un_do"), 34);
-  EXPECT_EQ(app::settings.pen_width, 3);
-  EXPECT_EQ(app::stored_settings.projector_mode, 0);
+  EXPECT_EQ(figure::settings.pen_width, 3);
+  EXPECT_EQ(statement::stored_settings.projector_mode, 0);
 }
 
 TEST_F(Reset, StartUpOnAnEmptyCommandLineLeavesTheFirstTimerOff) {

@@ -106,17 +106,17 @@ TEST_F(SettingsFile, FailedWriteLeavesTheFileAndReportsAtExit) {
   ASSERT_EQ(platform::questions_asked().size(), 1u);
   EXPECT_EQ(platform::questions_asked()[0].text, app::settings_not_saved_message);
   // The settings in memory stay as changed.
-  EXPECT_EQ(app::stored_settings.keep_statement_fixed, 0);
+  EXPECT_EQ(statement::stored_settings.keep_statement_fixed, 0);
 }
 
 TEST_F(SettingsFile, ShortOrMissingFileGivesDefaults) {
   write_settings(bytes(100, 0xFF));
   start();
-  EXPECT_EQ(app::stored_settings.learning_progress, 0);
-  EXPECT_EQ(app::stored_settings.show_toolbar, -1);
-  EXPECT_EQ(app::stored_settings.show_tip_window, -1);
+  EXPECT_EQ(statement::stored_settings.learning_progress, 0);
+  EXPECT_EQ(statement::stored_settings.show_toolbar, -1);
+  EXPECT_EQ(statement::stored_settings.show_tip_window, -1);
   EXPECT_EQ(resources::rule(resources::rule_isosceles_base_angles).selected, 1);
-  EXPECT_EQ(app::settings.pen_width, 1);
+  EXPECT_EQ(figure::settings.pen_width, 1);
   EXPECT_EQ(settings_bytes().size(), 471u);
 }
 
@@ -128,10 +128,10 @@ TEST_F(SettingsFile, DamagedValuesAreReadAsSoundOnes) {
   put16(record, rule_byte(resources::rule_isosceles_base_angles), 7);  // any non-zero flag selects
   write_settings(record);
   start();
-  EXPECT_EQ(app::settings.pen_width, 1);
-  EXPECT_EQ(app::settings.condition_colour, 3);
-  EXPECT_EQ(app::settings.conclusion_colour, 12);
-  EXPECT_EQ(app::settings.auxiliary_colour, 7);
+  EXPECT_EQ(figure::settings.pen_width, 1);
+  EXPECT_EQ(figure::settings.condition_colour, 3);
+  EXPECT_EQ(figure::settings.conclusion_colour, 12);
+  EXPECT_EQ(figure::settings.auxiliary_colour, 7);
   EXPECT_EQ(resources::rule(resources::rule_isosceles_base_angles).selected, 1);
 }
 

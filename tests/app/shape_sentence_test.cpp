@@ -2,7 +2,6 @@
 // typed into the problem window and drawn by presses on the board.
 // The sentence records name a field "slots", which Qt's headers take as a
 // keyword: they come first.
-#include "construct/data/counts.h"
 #include "figure/data/tables.h"
 #include "figure/polygon_tables.h"
 #include "shell_fixture.h"

@@ -23,8 +23,8 @@ class ShellTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     platform::use_program_folder(folder.string());
-    app::stored_settings = {};
-    app::settings = {};
+    statement::stored_settings = {};
+    figure::settings = {};
     app::shell = {};
     app::guardian_lock = {};
     // Nobody types or clicks unless a test queues it: a command that waits

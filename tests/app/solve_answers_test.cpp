@@ -8,7 +8,7 @@
 
 #include "app/headless.h"
 #include "app/solve_commands.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "platform/platform_state.h"
@@ -105,7 +105,7 @@ TEST_F(SolveAnswers, RunAgainAfterAProofTheProverGoesOnToAShorterProof) {
   EXPECT_LT(second_proof.size(), first_proof.size());
   EXPECT_EQ(second_proof.back(), "(证毕)");
   EXPECT_EQ(std::count(second_proof.begin(), second_proof.end(), "(证毕)"), 1);
-  for (int goal = 0; goal < 2; ++goal) EXPECT_GT(construct::goal_registry.conclusion_status[0][goal], 0);
+  for (int goal = 0; goal < 2; ++goal) EXPECT_GT(facts::goal_registry.conclusion_status[0][goal], 0);
   EXPECT_FALSE(facts::prover_running());
   EXPECT_FALSE(platform::is_visible("stop"));
   EXPECT_TRUE(test_support::stored_facts_hold());

@@ -4,8 +4,8 @@
 // The sentence records name a field "slots", which Qt's headers take as a
 // keyword: they come first.
 #include "app/headless.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "shell_fixture.h"
@@ -68,7 +68,7 @@ TEST_F(SolveCommandsWindow, StepDisplayShowsTheForwardProofOnlyWithoutConstructi
   EXPECT_EQ(figure::table_counts.points_count, points) << "no construction";
   EXPECT_EQ(figure::table_counts.problem_rows_count, rows) << "no proof row";
   EXPECT_EQ(red(rows * statement::row_height + 40, rows * statement::row_height + 100), 0) << "no diagnosis";
-  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+  EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], 0);
   EXPECT_FALSE(facts::prover_running());
   EXPECT_TRUE(platform::is_enabled("edit")) << "the run has ended";
   EXPECT_FALSE(platform::is_visible("stop"));
@@ -141,7 +141,7 @@ TEST_F(SolveCommandsWindow, SolveAgainAfterAnOpenRunSolvesTheStatedProblemAfresh
     EXPECT_EQ(facts::state.prover_phase, facts::phase_finished) << "run " << again + 1;
     EXPECT_EQ(figure::table_counts.reported_facts_count, facts_after_first) << "run " << again + 1;
     EXPECT_EQ(figure::table_counts.conclusions_count, 1);
-    EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+    EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], 0);
     EXPECT_EQ(figure::table_counts.points_count, 4);
     EXPECT_EQ(freedoms(), stated) << "the points drag as before";
   }

@@ -10,8 +10,8 @@
 #include "app/reason_tree.h"
 #include "app/settings_form.h"
 #include "app/toolbar.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "figure/paint.h"
@@ -53,7 +53,7 @@ class SolvedProblem : public ShellTest {
                                    {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
     item("solve")->trigger();
     ASSERT_EQ(statement::solving.solve_state, statement::solve_proof_shown);
-    proved = construct::goal_registry.conclusion_status[0][0];
+    proved = facts::goal_registry.conclusion_status[0][0];
     ASSERT_GT(proved, 0);
   }
   void TearDown() override {

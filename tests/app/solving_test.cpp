@@ -1,4 +1,3 @@
-#include "construct/data/counts.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/tables.h"
 #include "figure/paint.h"

@@ -4,8 +4,8 @@
 #include "app/stored_settings.h"
 #include "app/windows/main_window.h"
 #include "app/windows/splash.h"
-#include "board/data/tool_state.h"
 #include "facts/data/prover_state.h"
+#include "figure/data/tool_state.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST_F(StartUp, MinimisingClosesTheExampleWindowAndThePreview) {
 
 TEST_F(StartUp, UnknownProofMethodLeavesBothBoxes) {
   start();
-  app::stored_settings.proof_method = 2;
+  statement::stored_settings.proof_method = 2;
   app::show_settings();
   EXPECT_TRUE(app::settings_check(app::settings_traditional));
   EXPECT_FALSE(app::settings_check(app::settings_vector));
@@ -79,10 +79,9 @@ TEST_F(StartUp, MenuTitlesRefuseOrEndTheToolAsTheyOpen) {
                               {"examp", 11, true}, {"Help", 5, true}, {"conclusion", 5, true}};
   for (const title_case& c : cases) {
     facts::state.prover_phase = c.phase;
-    board::tool_state.current_operation = "draw_circle";
+    figure::tool_state.current_operation = "draw_circle";
     app::menu_opened(c.menu);
-    EXPECT_EQ(board::tool_state.current_operation.empty(), c.operation_cleared)
-        << c.menu << " in phase " << c.phase;
+    EXPECT_EQ(figure::tool_state.current_operation.empty(), c.operation_cleared) << c.menu << " in phase " << c.phase;
   }
 }
 
@@ -95,9 +94,9 @@ TEST_F(StartUp, DrawMenuTakesATransformationPreviewOffTheBoard) {
   app::menu_opened("Draw");
   EXPECT_EQ(platform::pixel(board, 30, 30), 0x00FF00u);  // no preview: the board stays
 
-  board::tool_state.transform_preview_shown = true;
+  figure::tool_state.transform_preview_shown = true;
   app::menu_opened("Draw");
-  EXPECT_FALSE(board::tool_state.transform_preview_shown);
+  EXPECT_FALSE(figure::tool_state.transform_preview_shown);
   EXPECT_EQ(platform::pixel(board, 30, 10), 0x0000FFu);
   EXPECT_EQ(platform::pixel(board, 30, 30), 0xFFFFFFu);
 }
@@ -106,10 +105,10 @@ TEST_F(StartUp, AnimationButtonKeepsTheDragToolWhenPressedAgain) {
   start();
   figure::table_counts.moving_points_count = 1;
   app::toolbar_button_click("anima");
-  EXPECT_EQ(board::tool_state.current_operation, "move_point_");
-  board::tool_state.current_operation = "move_point";
+  EXPECT_EQ(figure::tool_state.current_operation, "move_point_");
+  figure::tool_state.current_operation = "move_point";
   app::toolbar_button_click("anima");
-  EXPECT_EQ(board::tool_state.current_operation, "move_point");
+  EXPECT_EQ(figure::tool_state.current_operation, "move_point");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // The sentence records name a field "slots", which Qt's headers take as a
 // keyword: they come first.
 #include "app/headless.h"
-#include "auxiliary/aid_state.h"
+#include "facts/data/aid_state.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
@@ -56,8 +56,8 @@ TEST_F(StoppingTheSearch, StopPressedInsideATrialLeavesTheProblemAsItWasBeforeSo
   int level_when_pressed = 0, points_when_pressed = 0;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (auxiliary::aid_state.aid_level == 0) return;
-    level_when_pressed = auxiliary::aid_state.aid_level;
+    if (facts::aid_state.aid_level == 0) return;
+    level_when_pressed = facts::aid_state.aid_level;
     points_when_pressed = figure::table_counts.points_count;
     poll.stop();
     window->toolbar_button("stop")->click();
@@ -66,9 +66,9 @@ TEST_F(StoppingTheSearch, StopPressedInsideATrialLeavesTheProblemAsItWasBeforeSo
   window->toolbar_button("run")->click();
   ASSERT_GT(level_when_pressed, 0);
   EXPECT_GT(points_when_pressed, counts_before.points_count);
-  EXPECT_LT(auxiliary::aid_state.pushed_levels, 100) << "the search ended at the press";
+  EXPECT_LT(facts::aid_state.pushed_levels, 100) << "the search ended at the press";
 
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
   EXPECT_EQ(figure::table_counts.points_count, counts_before.points_count);
   EXPECT_EQ(figure::table_counts.circles_count, counts_before.circles_count);
   EXPECT_EQ(figure::table_counts.auxiliary_elements_count, 0);

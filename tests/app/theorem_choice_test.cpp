@@ -26,7 +26,7 @@ class TheoremChoiceTest : public ShellTest {
 };
 
 TEST_F(TheoremChoiceTest, AProgressSelectsTheTheoremsTaughtSoFarAndReachesTheSettingsFile) {
-  app::stored_settings.learning_progress = 0;
+  statement::stored_settings.learning_progress = 0;
   app::menu_item_clicked("chose_law");
   EXPECT_TRUE(platform::is_visible("ch_ruler"));
   ASSERT_EQ(window().list2.size(), 162u);
@@ -55,7 +55,7 @@ TEST_F(TheoremChoiceTest, AProgressSelectsTheTheoremsTaughtSoFarAndReachesTheSet
 }
 
 TEST_F(TheoremChoiceTest, TheoremsMoveBetweenTheListsInRuleOrder) {
-  app::stored_settings.learning_progress = 0;
+  statement::stored_settings.learning_progress = 0;
   app::menu_item_clicked("chose_law");
   app::choice_command1();  // "选择规则": the theorem mode
   app::choice_command1();  // "全部删除"

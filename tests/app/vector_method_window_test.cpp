@@ -6,7 +6,7 @@
 #include "app/headless.h"
 #include "app/problem_window.h"
 #include "app/settings_form.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/goal_registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/paint.h"
 #include "platform/canvas.h"
@@ -63,13 +63,13 @@ std::pair<int, int> run_at(const platform::canvas& c, int y, platform::colour co
 
 TEST_F(VectorMethodWindow, AProofRowWithAVectorDrawsTheArrowOverItsLetters) {
   vector_box()->click();
-  ASSERT_EQ(app::settings.proof_method, app::proof_method_vector);
+  ASSERT_EQ(figure::settings.proof_method, figure::proof_method_vector);
   // Parallelogram ABCD; to prove: vector AB = vector DC.
   ASSERT_TRUE(app::state_problem({{-11, U"ABCD"}, {38, U"?AB}=?DC}\r"}},
                                  {{"A", 100, 300}, {"B", 300, 300}, {"C", 380, 150}}));
   item("solve")->trigger();
   ASSERT_EQ(statement::solving.solve_state, statement::solve_proof_shown);
-  ASSERT_GT(construct::goal_registry.conclusion_status[0][0], 0);
+  ASSERT_GT(facts::goal_registry.conclusion_status[0][0], 0);
 
   int row = -1;
   for (int r = figure::table_counts.statement_rows_count; r < figure::table_counts.problem_rows_count; ++r)
@@ -116,7 +116,7 @@ TEST_F(VectorMethodWindow, ChoosingTheMethodPutsArrowheadsOnTheLinesAndTakesThem
   for (std::size_t i = 0; i < traditional.size(); ++i) changed += traditional[i] != with_arrows[i];
   EXPECT_GT(changed, 40) << "an arrowhead at the points of each of the four sides";
   window->settings_form()->findChild<QCheckBox*>("set_form.Check7")->click();
-  EXPECT_EQ(app::settings.proof_method, app::proof_method_traditional);
+  EXPECT_EQ(figure::settings.proof_method, figure::proof_method_traditional);
   EXPECT_TRUE(snapshot() == traditional);
 }
 
@@ -129,8 +129,8 @@ namespace {
 
 // The method chosen for one test, the traditional one back after it.
 struct method_for_test {
-  explicit method_for_test(std::uint8_t method) { app::settings.proof_method = method; }
-  ~method_for_test() { app::settings.proof_method = app::proof_method_traditional; }
+  explicit method_for_test(std::uint8_t method) { figure::settings.proof_method = method; }
+  ~method_for_test() { figure::settings.proof_method = figure::proof_method_traditional; }
 };
 
 class VectorTyping : public ProblemWindowTest {
@@ -156,14 +156,14 @@ TEST_F(VectorTyping, WithoutTheVectorMethodEnterRefusesAVectorAndSaysWhy) {
 }
 
 TEST_F(VectorTyping, WithTheVectorMethodEnterTakesAVectorConclusion) {
-  const method_for_test vectors(app::proof_method_vector);
+  const method_for_test vectors(figure::proof_method_vector);
   queue_keys("?AB}=?DC}\r");
   choose(38);
   EXPECT_NE(mode(), statement::mode_clash_shown);
   EXPECT_FALSE(platform::is_visible(statement::clash_label_name));
   EXPECT_EQ(text(), "?AB}=?DC}.");
   EXPECT_EQ(figure::table_counts.conclusions_count, 1);
-  EXPECT_EQ(construct::goal_registry.conclusion_kinds[0], facts::kind_equations);
+  EXPECT_EQ(facts::goal_registry.conclusion_kinds[0], facts::kind_equations);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ class WidthForm : public ShellTest {
 TEST_F(WidthForm, AGreyConditionColourRepaintsTheSegmentOnTheBoard) {
   draw_segment_ab();
   const platform::colour before = platform::pixel(figure::board(), 200, 100);
-  ASSERT_EQ(before, platform::palette_colour(app::settings.condition_colour));
+  ASSERT_EQ(before, platform::palette_colour(figure::settings.condition_colour));
   app::menu_item_clicked("set_p");
   auto* form = child<QWidget>("widthform");
   ASSERT_TRUE(form->isVisible());
@@ -97,9 +97,9 @@ TEST_F(WidthForm, AGreyConditionColourRepaintsTheSegmentOnTheBoard) {
   EXPECT_EQ(platform::pixel(figure::board(), 200, 110), white);
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(label_colour(2), white);
-  EXPECT_EQ(app::settings.condition_colour, 8);
+  EXPECT_EQ(figure::settings.condition_colour, 8);
   // The record takes the pens for its next write; the file is not written now.
-  EXPECT_EQ(app::stored_settings.condition_colour, 8);
+  EXPECT_EQ(statement::stored_settings.condition_colour, 8);
   EXPECT_EQ(settings_bytes(), file_before);
 }
 
@@ -138,7 +138,7 @@ TEST_F(WidthForm, WiderPenAppliesToTheBoardAndCancelDropsTheChoice) {
   press_palette(10, 18);
   EXPECT_NE(platform::pixel(platform::picture("widthform.Picture4"), 50, 21), white);
   child<QPushButton>("widthform.Command1")->click();
-  EXPECT_EQ(app::settings.pen_width, 3);
+  EXPECT_EQ(figure::settings.pen_width, 3);
   EXPECT_EQ(platform::pen_width(figure::board()), 3);
   EXPECT_NE(platform::pixel(figure::board(), 200, 101), white);
 
@@ -150,8 +150,8 @@ TEST_F(WidthForm, WiderPenAppliesToTheBoardAndCancelDropsTheChoice) {
   press_palette(70, 8);
   child<QPushButton>("widthform.Command2")->click();
   EXPECT_FALSE(child<QWidget>("widthform")->isVisible());
-  EXPECT_EQ(app::settings.pen_width, 3);
-  EXPECT_EQ(app::settings.conclusion_colour, 12);
+  EXPECT_EQ(figure::settings.pen_width, 3);
+  EXPECT_EQ(figure::settings.conclusion_colour, 12);
   EXPECT_EQ(platform::pixel(platform::picture("widthform.Picture6"), 50, 20), platform::palette_colour(12));
   app::menu_item_clicked("set_p");
   EXPECT_EQ(app::board_attributes.edit_pen_width, 3);

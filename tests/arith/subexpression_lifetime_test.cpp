@@ -5,7 +5,6 @@
 
 #include "arith/arith.h"
 #include "arith/flags.h"
-#include "construct/data/counts.h"
 #include "facts/index/angle_groups.h"
 #include "figure/data/registry.h"
 #include "figure/figure.h"

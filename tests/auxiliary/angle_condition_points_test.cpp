@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "auxiliary/angle_condition_points.h"
-#include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/conclusion_constructions.h"
 #include "auxiliary/trial_log.h"
 #include "auxiliary/bare_figure.h"
 #include "auxiliary/trial_stop.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables2/angle_relation_text.h"
@@ -46,10 +46,10 @@ class AngleConditionPoints : public test_support::BareFigureTest {
   // The one conclusion, an angle relation with these coefficients and value;
   // its angles are the caller's to set.
   static facts::angle_relation_layer_rec& angle_goal(const std::array<std::string, 3>& k, const char* value) {
-    auto& goals = construct::goal_registry;
+    auto& goals = facts::goal_registry;
     goals.conclusion_kinds[0] = facts::kind_angle_relations;
     figure::table_counts.conclusions_count = 1;
-    auto& relation = goals.conclusion_angle_relations[0][construct::goal_normal_layer];
+    auto& relation = goals.conclusion_angle_relations[0][facts::goal_normal_layer];
     relation.coefficients = k;
     relation.value = value;
     return relation;
@@ -90,7 +90,7 @@ TEST_F(AngleConditionPoints, TheBisectorPointIsTakenOnlyOnTheRaysOfTheAngleAndIt
   const int x = figure::table_counts.points_count;
   EXPECT_EQ(figure::point_at(x).x, 250);
   EXPECT_EQ(figure::point_at(x).y, 150);
-  const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
+  const auto& text = facts::auxiliary_element_data.auxiliary_element_texts[1];
   EXPECT_EQ(text.text, "在直线DE上取一点" + figure::point_at(x).name + "使得∠DA" + figure::point_at(x).name + "=" +
                            facts::angle_name(half));
   EXPECT_EQ(text.kind, facts::kind_angle_relations);
@@ -106,9 +106,9 @@ TEST_F(AngleConditionPoints, AnAngleTwiceAnotherHandsTheLargerAngleFirst) {
   drawn(a, b);
   drawn(a, c);
   const int right = angle(b, a, c), half = angle(g, f, h);
-  auto& goals = construct::goal_registry;
+  auto& goals = facts::goal_registry;
   goals.conclusion_kinds[0] = facts::kind_angle_relations;
-  auto& relation = goals.conclusion_angle_relations[0][construct::goal_normal_layer];
+  auto& relation = goals.conclusion_angle_relations[0][facts::goal_normal_layer];
   relation.angle1 = half;
   relation.angle2 = right;
   relation.coefficients = {"2", "-1", "0"};
@@ -169,7 +169,7 @@ TEST_F(AngleConditionPoints, AmongManyCirclesEachTwoStraightSumsArePairedOnce) {
   straight(p, r, q);
   straight(r, q, s);
   straight(q, s, p);
-  auto& goals = construct::goal_registry;
+  auto& goals = facts::goal_registry;
   goals.conclusion_kinds[0] = facts::kind_concyclic_points;
   figure::table_counts.conclusions_count = 1;
   figure::table_counts.circles_count = 5;

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "auxiliary/aid_state.h"
-#include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/circle_trials.h"
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/line_circle_constructions.h"
 #include "auxiliary/tangent_constructions.h"
 #include "auxiliary/trial_log.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/aid_state.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
@@ -72,11 +72,11 @@ class CircleConstructions : public test_support::HeadlessRunTest {
     const place p = figure::place_of(point);
     return std::abs(std::hypot(double(p.x - c.cx), double(p.y - c.cy)) - c.radius);
   }
-  static const auxiliary::auxiliary_element_text_rec& element_text(int n) {
-    return auxiliary::auxiliary_element_data.auxiliary_element_texts[n];
+  static const facts::auxiliary_element_text_rec& element_text(int n) {
+    return facts::auxiliary_element_data.auxiliary_element_texts[n];
   }
-  static const auxiliary::auxiliary_element_layer_rec& element(int n) {
-    return auxiliary::auxiliary_element_data.auxiliary_elements[n].layers[0];
+  static const facts::auxiliary_element_layer_rec& element(int n) {
+    return facts::auxiliary_element_data.auxiliary_elements[n].layers[0];
   }
   std::vector<std::string> statuses;
 };
@@ -95,7 +95,7 @@ TEST_F(CircleConstructions, ALineThroughAPointOfTheCircleIsMetAgainBeyondItAndTh
   EXPECT_EQ(auxiliary::aux_line_meets_circle(a, b, line_of("A", "B"), k), 0);
   EXPECT_EQ(auxiliary::aux_line_meets_circle(a, d, line_of("A", "D"), k), 0);
   EXPECT_EQ(figure::table_counts.points_count, points);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
 
   const int ac = line_of("A", "C");
   stop_at_first_fact();
@@ -247,7 +247,7 @@ TEST_F(CircleConstructions, TheFarEndOfADiameterLiesOnTheCircleAndTheLineAndIsNo
   EXPECT_LE(auxiliary::aux_diameter_end(k, b), 1);
   EXPECT_EQ(figure::table_counts.points_count, points);
   EXPECT_EQ(figure::table_counts.auxiliary_elements_count, elements);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
   EXPECT_FALSE(announced("延长BO"));
 
   stop_at_first_fact();
@@ -280,7 +280,7 @@ TEST_F(CircleConstructions, FromAPointOutsideTheTangentIsDrawnAndKeptOnce) {
   const int result = auxiliary::aux_tangent_circle_construction(p, x, p, y, 0);
   EXPECT_LE(result, 1);
   // Kept although the conclusion is open.
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 1);
+  EXPECT_EQ(facts::aid_state.aid_level, 1);
   ASSERT_EQ(figure::table_counts.points_count, points + 1);
   const int t = points + 1;
   EXPECT_EQ(figure::point_name(t), "A");
@@ -330,7 +330,7 @@ TEST_F(CircleConstructions, BetweenTheEndsTheChordAcrossTheRadiusLineIsDrawnWith
   const auto lines = facts::perpendicular_lines_table::live(record).lines;
   const int op = figure::line_through(o, p);
   EXPECT_TRUE((lines[0] == op && lines[1] == chord) || (lines[0] == chord && lines[1] == op));
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 1);
+  EXPECT_EQ(facts::aid_state.aid_level, 1);
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
@@ -355,7 +355,7 @@ TEST_F(CircleConstructions, NoChordOrTangentWhereTheFigureHasNone) {
   EXPECT_EQ(figure::table_counts.points_count, points);
   EXPECT_EQ(figure::table_counts.tangents_count, tangents);
   EXPECT_EQ(figure::table_counts.perpendicular_lines_count, perpendiculars);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
 }
 
 TEST_F(CircleConstructions, WithTwentyFivePointsTheChordAndTangentWantLettersTheyCannotHave) {
@@ -377,7 +377,7 @@ TEST_F(CircleConstructions, WithTwentyFivePointsTheChordAndTangentWantLettersThe
   EXPECT_EQ(auxiliary::aux_tangent_circle_construction(r, x, r, y, 0), 6);
   EXPECT_EQ(auxiliary::aux_tangent_circle_construction(x, p, p, y, 0), 6);
   EXPECT_EQ(figure::table_counts.points_count, 25);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
 }
 
 TEST_F(CircleConstructions, TheDiameterThroughTheTouchPointOfATangentConclusion) {
@@ -423,7 +423,7 @@ TEST_F(CircleConstructions, APairOfAnglesOnACircleTriesItsFourSidesInOrder) {
   const std::vector<std::vector<int>> expected{
       {a, first.first_point}, {a, first.second_point}, {b, second.first_point}, {b, second.second_point}};
   EXPECT_EQ(sides, expected);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
 
   // With every letter taken nothing is tried.
   auxiliary::trial_log.clear();

@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "auxiliary/conclusion_fact_steps.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -79,8 +79,8 @@ class SplitSidePerimeter : public ::testing::Test {
     line({g, h});
     int code = 0;
     triangle = facts::find_or_add_triangle(a, b, c, code);
-    construct::goal_registry.conclusion_kinds[0] = facts::kind_triangle_perimeters;
-    construct::goal_registry.conclusion_triangle_perimeters[0][0].triangle = triangle;
+    facts::goal_registry.conclusion_kinds[0] = facts::kind_triangle_perimeters;
+    facts::goal_registry.conclusion_triangle_perimeters[0][0].triangle = triangle;
     figure::table_counts.conclusions_count = 1;
   }
   static void line(std::initializer_list<int> points) {

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "auxiliary/aid_state.h"
-#include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/congruent_copy.h"
 #include "auxiliary/trial_log.h"
 #include "auxiliary/trial_stop.h"
+#include "facts/data/aid_state.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/line_judgements.h"
@@ -65,7 +65,7 @@ TEST_F(CongruentCopy, TheCopyTurnsTheWayTheSecondTriangleTurns) {
     ASSERT_EQ(n, 6);
     EXPECT_EQ(figure::point_at(n).x, t.copy_x);
     EXPECT_EQ(figure::point_at(n).y, 250);
-    const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
+    const auto& text = facts::auxiliary_element_data.auxiliary_element_texts[1];
     EXPECT_EQ(text.text, "作△AVU≌△SVT");
     EXPECT_EQ(text.kind, facts::kind_congruent_triangles);
     int record = 0, position = facts::position_test_only, position1 = 0;
@@ -86,7 +86,7 @@ TEST_F(CongruentCopy, AnAngleWithoutANumericSizeGivesNoCopy) {
     const auto second = view(u0, v, u2, "");
     test_support::stop_at_report(1);
     EXPECT_EQ(auxiliary::aux_congruent_triangle(first, second), 0);
-    EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+    EXPECT_EQ(facts::aid_state.aid_level, 0);
     EXPECT_EQ(figure::table_counts.points_count, 5);
     EXPECT_EQ(figure::table_counts.auxiliary_elements_count, 0);
     TearDown();
@@ -111,10 +111,10 @@ TEST_F(CongruentCopy, TheParallelThroughAPointIsDrawnWithThePointInItsMiddle) {
   EXPECT_EQ(line.points_on.at(2), a);
   int record = 0;
   EXPECT_NE(facts::lines_known_parallel(xy, bc, record), 0);
-  const auto& element = auxiliary::auxiliary_element_data.auxiliary_elements[1].layers[0];
+  const auto& element = facts::auxiliary_element_data.auxiliary_elements[1].layers[0];
   EXPECT_EQ(element.element_points, (std::array{x, y}));
   EXPECT_EQ(element.element_lines, (std::array{xy, 0}));
-  const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
+  const auto& text = facts::auxiliary_element_data.auxiliary_element_texts[1];
   EXPECT_EQ(text.text, "过A点作平行于BC的直线DE");
   EXPECT_EQ(text.kind, facts::kind_parallel_lines);
   EXPECT_EQ(text.fact_number, record);

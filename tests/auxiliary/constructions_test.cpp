@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "auxiliary/aid_state.h"
-#include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/intersections.h"
 #include "auxiliary/midpoints.h"
 #include "auxiliary/perpendiculars.h"
 #include "auxiliary/snapshot_stack.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/aid_state.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/registry.h"
@@ -31,8 +31,8 @@ using test_support::placed;
 
 class AuxiliaryConstructions : public test_support::BareFigureTest {
  protected:
-  static const auxiliary::auxiliary_element_text_rec& text_of(int element) {
-    return auxiliary::auxiliary_element_data.auxiliary_element_texts[element];
+  static const facts::auxiliary_element_text_rec& text_of(int element) {
+    return facts::auxiliary_element_data.auxiliary_element_texts[element];
   }
 };
 
@@ -49,7 +49,7 @@ TEST_F(AuxiliaryConstructions, TwoLinesMeetInANewPointOncePerPair) {
   EXPECT_EQ(figure::point_at(e).name, "E");
   EXPECT_EQ(figure::point_at(e).x, 150);
   EXPECT_EQ(figure::point_at(e).y, 100);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 1);
+  EXPECT_EQ(facts::aid_state.aid_level, 1);
   ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
   // A line is named by its defining points in their order along it: the
   // steep line CD runs from bottom to top.
@@ -64,7 +64,7 @@ TEST_F(AuxiliaryConstructions, TwoLinesMeetInANewPointOncePerPair) {
   EXPECT_EQ(figure::table_counts.points_count, 5);
   EXPECT_EQ(figure::table_counts.lines_count, lines);
   EXPECT_EQ(figure::table_counts.auxiliary_elements_count, 1);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 1);
+  EXPECT_EQ(facts::aid_state.aid_level, 1);
 
   // The same pairs again, either order: nothing is pushed or built.
   auxiliary::trial_log.clear();
@@ -84,7 +84,7 @@ TEST_F(AuxiliaryConstructions, NoLetterLeftGivesSixAndBuildsNothing) {
   EXPECT_EQ(auxiliary::aux_intersect_two_lines(figure::line_through(a, b), figure::line_through(c, d), false),
             auxiliary::result_no_point_letter);
   EXPECT_EQ(figure::table_counts.points_count, 26);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
 }
 
 TEST_F(AuxiliaryConstructions, LinesParallelInTruthMeetNowhereNearTheBoard) {
@@ -95,7 +95,7 @@ TEST_F(AuxiliaryConstructions, LinesParallelInTruthMeetNowhereNearTheBoard) {
   (void)a;
   EXPECT_EQ(auxiliary::aux_intersect_two_lines(figure::line_through(m, n), figure::line_through(b, c), true), 0);
   EXPECT_EQ(figure::table_counts.points_count, 5);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
 }
 
 TEST_F(AuxiliaryConstructions, APointThatWouldStandOnTopOfAnotherIsNotBuilt) {
@@ -104,7 +104,7 @@ TEST_F(AuxiliaryConstructions, APointThatWouldStandOnTopOfAnotherIsNotBuilt) {
   placed("P", 154, 104);  // 5.7 pixels from where AB and CD meet
   EXPECT_EQ(auxiliary::aux_intersect_two_lines(figure::line_through(a, b), figure::line_through(c, d), true), 0);
   EXPECT_EQ(figure::table_counts.points_count, 5);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
 }
 
 // The foot of the perpendicular from A to BC, at (250, 300), joined to A.
@@ -130,7 +130,7 @@ TEST_F(AuxiliaryConstructions, AFootJustBesideALineThroughItsJoinedPointIsNotBui
     if (!k.built) {
       EXPECT_EQ(result, 0);
       EXPECT_EQ(figure::table_counts.points_count, 4);
-      EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+      EXPECT_EQ(facts::aid_state.aid_level, 0);
       continue;
     }
     EXPECT_EQ(result, facts::result_stopped);
@@ -138,7 +138,7 @@ TEST_F(AuxiliaryConstructions, AFootJustBesideALineThroughItsJoinedPointIsNotBui
     EXPECT_EQ(figure::point_at(5).name, "D");
     EXPECT_EQ(figure::point_at(5).x, 250);
     EXPECT_EQ(figure::point_at(5).y, 300);
-    EXPECT_EQ(auxiliary::aid_state.aid_level, 1);
+    EXPECT_EQ(facts::aid_state.aid_level, 1);
   }
 }
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "auxiliary/aid_state.h"
-#include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/equation_points.h"
 #include "auxiliary/snapshot_stack.h"
 #include "auxiliary/trial_log.h"
 #include "auxiliary/bare_figure.h"
 #include "auxiliary/trial_stop.h"
+#include "facts/data/aid_state.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
@@ -55,8 +55,8 @@ class EquationPoints : public test_support::BareFigureTest {
     std::string text;
     return std::abs(figure::angle_number(p, v, q, text, 0));
   }
-  static const auxiliary::auxiliary_element_text_rec& text_of(int element) {
-    return auxiliary::auxiliary_element_data.auxiliary_element_texts[element];
+  static const facts::auxiliary_element_text_rec& text_of(int element) {
+    return facts::auxiliary_element_data.auxiliary_element_texts[element];
   }
 };
 
@@ -102,7 +102,7 @@ TEST_F(EquationPoints, AfterTheCutOffPointTheTrianglePairsOnTheThreeSegmentsAreT
     EXPECT_EQ(tried, (std::vector<std::vector<int>>{{c, d, c, b, b}, {b, c, d, c, b, a}}));
     EXPECT_EQ(auxiliary::trial_log.back().routine, "aux_points_for_equation");
     EXPECT_EQ(figure::table_counts.auxiliary_elements_count, 0);
-    EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+    EXPECT_EQ(facts::aid_state.aid_level, 0);
   }
 }
 
@@ -118,10 +118,10 @@ TEST_F(EquationPoints, EqualAnglesBetweenTheFactorsOfTwoProductsGiveASimilarTria
   const int q = equation({term(a, b, c, d), term(a, e, c, f), term(g, h, g, h), 0}, {"1", "-1", "-1", "0"});
 
   // One free level is not enough: the trial needs two.
-  for (int level = 0; level < auxiliary::max_aid_level - 1; ++level) auxiliary::push_aid_level();
+  for (int level = 0; level < facts::max_aid_level - 1; ++level) auxiliary::push_aid_level();
   EXPECT_EQ(auxiliary::aux_points_for_equation(q), 0);
   EXPECT_EQ(figure::table_counts.points_count, 8);
-  while (auxiliary::aid_state.aid_level > 0) auxiliary::pop_aid_level();
+  while (facts::aid_state.aid_level > 0) auxiliary::pop_aid_level();
 
   test_support::stop_at_report(1);
   ASSERT_EQ(auxiliary::aux_points_for_equation(q), 5);

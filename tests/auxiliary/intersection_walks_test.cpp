@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "auxiliary/aid_state.h"
-#include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/collinear_conclusion_ratio.h"
 #include "auxiliary/intersections.h"
 #include "auxiliary/trial_log.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/aid_state.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/store_protocol.h"
@@ -73,7 +73,7 @@ TEST_F(IntersectionWalks, TheJoinsOfTwoLinesAreMetWithTheThirdInLineOrderButNotT
   EXPECT_EQ(trials_of("aux_intersect_two_lines"), expected);
   // Each join shares a point with AC or runs beside it: nothing is built.
   EXPECT_EQ(figure::table_counts.points_count, 4);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
 }
 
 TEST_F(IntersectionWalks, ForTwoParallelLinesEachJoinTakesItsTurnWithTheJoinsOfTheOtherTwo) {
@@ -94,17 +94,17 @@ TEST_F(IntersectionWalks, ForTwoParallelLinesEachJoinTakesItsTurnWithTheJoinsOfT
   EXPECT_NE(texts[0].find("交于E"), std::string::npos) << texts[0];
   EXPECT_EQ(figure::table_counts.points_count, 4);
   EXPECT_EQ(figure::table_counts.auxiliary_elements_count, 0);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
 }
 
 class CollinearConclusionRatio : public test_support::BareFigureTest {
  protected:
   // A, B and M said to lie on one line, M the newest point.
   static void conclude_collinear(int a, int b, int m) {
-    auto& goals = construct::goal_registry;
+    auto& goals = facts::goal_registry;
     figure::table_counts.conclusions_count = 1;
     goals.conclusion_kinds[0] = facts::kind_collinear_points;
-    goals.conclusion_collinear_points[0][construct::goal_normal_layer].fact_points = {a, b, m};
+    goals.conclusion_collinear_points[0][facts::goal_normal_layer].fact_points = {a, b, m};
     goals.conclusion_status[0][0] = 0;
   }
   // Puts the points into the line in their order along it.
@@ -147,14 +147,14 @@ TEST_F(CollinearConclusionRatio, TheMeetingPointOnTheLineOfOlderPointsIsKeptAndI
   const int ab = figure::line_through(a, b);
   EXPECT_EQ(trials_of("aux_intersect_two_lines"), (std::vector<std::vector<int>>{{ab, line, 1}}));
   // Kept, not reached: the level stays with the point and its sentence.
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 1);
+  EXPECT_EQ(facts::aid_state.aid_level, 1);
   const int x = figure::table_counts.points_count;
   ASSERT_EQ(x, 11);
   EXPECT_EQ(figure::point_at(x).name, "C");
   EXPECT_EQ(figure::place_of(x), (figure::place{350, 300}));
   const int n = figure::table_counts.auxiliary_elements_count;
   ASSERT_EQ(n, 1);
-  EXPECT_EQ(auxiliary::auxiliary_element_data.auxiliary_element_texts[n].text, "设直线AB与直线RS交于C");
+  EXPECT_EQ(facts::auxiliary_element_data.auxiliary_element_texts[n].text, "设直线AB与直线RS交于C");
 
   // PM/MQ − PC/CQ is the expression the conclusion is led towards.
   const int e = tied_expression();
@@ -183,7 +183,7 @@ TEST_F(CollinearConclusionRatio, TheMeetingPointOnTheLineOfOlderPointsIsKeptAndI
   facts::add_premise(facts::kind_equations, e, 0, 0, from_expression.head);
   facts::add_equation({{0, 0, 0, 0}, {"1/2", "0", "0", "0"}, ""}, from_expression, facts::budget_store_only);
   EXPECT_EQ(facts::equations_table::live(e).constant, "1/2");
-  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+  EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], 0);
 }
 
 class IntersectionWalksSolved : public test_support::HeadlessRunTest {
@@ -203,7 +203,7 @@ TEST_F(IntersectionWalksSolved, AParallelConclusionLeftOpenHasTheJoinsOfItsLines
   app::solve_stated_problem();
   const int m = point_named("M"), n = point_named("N"), b = point_named("B"), c = point_named("C");
   const int mn = figure::line_through(m, n), bc = figure::line_through(b, c);
-  const auto lines = construct::goal_registry.conclusion_parallel_lines[0][construct::goal_normal_layer].lines;
+  const auto lines = facts::goal_registry.conclusion_parallel_lines[0][facts::goal_normal_layer].lines;
   EXPECT_EQ(trials_of("aux_meet_joins_of_two_lines"), (std::vector<std::vector<int>>{{lines[0], lines[1]}}));
   EXPECT_EQ((std::array{std::min(mn, bc), std::max(mn, bc)}), lines);
   // The first join, MB, is the line AB; the meetings start with it.
@@ -234,7 +234,7 @@ TEST_F(IntersectionWalksSolved, WhereTheNewestPointIsOffTheLineTheMeetingPointIs
   const int x = point_named("C");
   ASSERT_GT(x, 0);
   EXPECT_EQ(figure::place_of(x), (figure::place{350, 300}));
-  EXPECT_EQ(auxiliary::auxiliary_element_data.auxiliary_element_texts[1].text, "设直线AB与直线PQ交于C");
+  EXPECT_EQ(facts::auxiliary_element_data.auxiliary_element_texts[1].text, "设直线AB与直线PQ交于C");
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "auxiliary/aid_state.h"
-#include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/midpoints.h"
 #include "auxiliary/perpendiculars.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/aid_state.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
 #include "figure/angles.h"
@@ -63,8 +63,8 @@ class OpenConclusionTrials : public test_support::HeadlessRunTest {
     return std::abs(figure::angle_number(point_named(a), point_named(vertex), point_named(b), text, 0));
   }
   static int line_of(const char* a, const char* b) { return figure::line_through(point_named(a), point_named(b)); }
-  static const auxiliary::auxiliary_element_text_rec& element_text(int n) {
-    return auxiliary::auxiliary_element_data.auxiliary_element_texts[n];
+  static const facts::auxiliary_element_text_rec& element_text(int n) {
+    return facts::auxiliary_element_data.auxiliary_element_texts[n];
   }
   static std::string log_text() {
     std::string all;
@@ -98,7 +98,7 @@ TEST_F(OpenConclusionTrials, AnAngleAtTheCentreHasTheMidpointOfItsChordOnItsRays
   // angle GOB.
   for (const chord_case& c : {chord_case{"A", "B", "A", "B", {340, 280}}, chord_case{"G", "B", "G", "B", {340, 380}}}) {
     SCOPED_TRACE(c.ray1);
-    const int points = figure::table_counts.points_count, level = auxiliary::aid_state.aid_level;
+    const int points = figure::table_counts.points_count, level = facts::aid_state.aid_level;
     auxiliary::trial_log.clear();
     EXPECT_LT(auxiliary::aux_midpoint_of_angle_chord(angle(c.ray1, "O", c.ray2)), 2);
     const auto chords = trials_of("aux_midpoint_of_chord");
@@ -110,7 +110,7 @@ TEST_F(OpenConclusionTrials, AnAngleAtTheCentreHasTheMidpointOfItsChordOnItsRays
     ASSERT_EQ(figure::table_counts.points_count, points + 1);
     const int m = points + 1;
     EXPECT_EQ(figure::place_of(m), c.midpoint);
-    EXPECT_EQ(auxiliary::aid_state.aid_level, level + 1);
+    EXPECT_EQ(facts::aid_state.aid_level, level + 1);
     const int n = figure::table_counts.auxiliary_elements_count;
     const std::string chord = figure::point_name(chords[0][0]) + figure::point_name(chords[0][1]);
     EXPECT_EQ(element_text(n).text, "取线段" + chord + "的中点" + figure::point_name(m));
@@ -131,7 +131,7 @@ TEST_F(OpenConclusionTrials, NoChordWithoutADrawnCentreAtTheVertexOrWithoutACirc
   EXPECT_EQ(auxiliary::aux_midpoint_of_angle_chord(angle("A", "O", "B")), 0);
   EXPECT_TRUE(trials_of("aux_midpoint_of_chord").empty()) << log_text();
   EXPECT_EQ(figure::table_counts.points_count, points);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
 }
 
 TEST_F(OpenConclusionTrials, SolveKeepsTheMidpointOfTheChordOfTheCentralAngleOfAnOpenAngleConclusion) {
@@ -217,7 +217,7 @@ TEST_F(OpenConclusionTrials, AFootOnceTriedIsNotTriedAgainAndWithoutRightAnglesN
   // The whole search runs; its trial of the foot was taken back.
   ASSERT_TRUE(app::state_problem({{0, U"ABCD"}, {3, U"ABBC"}, {25, U"ABCD"}}, right_angle_at_b));
   EXPECT_LT(app::solve_stated_problem().result, 2);
-  const int points = figure::table_counts.points_count, level = auxiliary::aid_state.aid_level;
+  const int points = figure::table_counts.points_count, level = facts::aid_state.aid_level;
   auxiliary::trial_log.clear();
   EXPECT_EQ(auxiliary::aux_perpendiculars_for_equal_segments(0), 0);
   const int d = point_named("D"), bc = line_of("B", "C");

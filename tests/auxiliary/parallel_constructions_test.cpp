@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "auxiliary/aid_state.h"
-#include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/intersections.h"
 #include "auxiliary/parallel_constructions.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/aid_state.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/prover_state.h"
@@ -60,11 +60,11 @@ TEST_F(ParallelMeetTest, TheParallelThroughBToACMeetsTheMidlineAtANewPoint) {
   EXPECT_EQ(figure::point_at(f).x, 50);
   EXPECT_EQ(figure::point_at(f).y, 230);
   ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
-  const auto& element = auxiliary::auxiliary_element_data.auxiliary_elements[1].layers[0];
+  const auto& element = facts::auxiliary_element_data.auxiliary_elements[1].layers[0];
   const int fb = line("F", "B");
   EXPECT_EQ(element.element_points[0], f);
   EXPECT_EQ(element.element_lines, (std::array<int, 2>{de, fb}));
-  const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
+  const auto& text = facts::auxiliary_element_data.auxiliary_element_texts[1];
   // AC is named by its ends in their order along the line.
   EXPECT_EQ(text.text, "过B平行CA的直线交DE于F");
   EXPECT_EQ(text.kind, facts::kind_parallel_lines);
@@ -92,7 +92,7 @@ TEST_F(ParallelMeetTest, APointOnTheOtherLineOrAKnownParallelBuildsNothing) {
   // D lies on DE; DE ∥ BC is given.
   EXPECT_EQ(auxiliary::aux_parallel_meet(d, ac, de), 0);
   EXPECT_EQ(auxiliary::aux_parallel_meet(a, bc, de), 0);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
   EXPECT_EQ(figure::table_counts.points_count, points);
   EXPECT_EQ(figure::table_counts.auxiliary_elements_count, 0);
 }

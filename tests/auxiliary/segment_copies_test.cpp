@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "auxiliary/aid_state.h"
-#include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/segment_copies.h"
 #include "auxiliary/segment_copy_walks.h"
 #include "auxiliary/snapshot_stack.h"
 #include "auxiliary/trial_log.h"
 #include "auxiliary/trial_stop.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/aid_state.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/equilateral_triangle.h"
 #include "facts/tables1/segment_stores.h"
@@ -60,7 +60,7 @@ class SegmentCopies : public test_support::BareFigureTest {
     return tried;
   }
   static void goal(int kind) {
-    construct::goal_registry.conclusion_kinds[0] = kind;
+    facts::goal_registry.conclusion_kinds[0] = kind;
     figure::table_counts.conclusions_count = 1;
   }
 };
@@ -78,7 +78,7 @@ TEST_F(SegmentCopies, ASegmentLaidOffBeyondTheLastPointIsPutAfterItOnce) {
   EXPECT_EQ(figure::point_at(x).y, 200);
   const auto& list = figure::line_at(cd).points_on;
   EXPECT_EQ(list.position_of(x), list.position_of(d) + 1);
-  const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
+  const auto& text = facts::auxiliary_element_data.auxiliary_element_texts[1];
   EXPECT_EQ(text.text, "在直线CD上取一点F使得EF=AB");
   EXPECT_EQ(text.kind, facts::kind_equal_segments);
   EXPECT_TRUE(known_equal(e, x, a, b));
@@ -90,7 +90,7 @@ TEST_F(SegmentCopies, ASegmentLaidOffBeyondTheLastPointIsPutAfterItOnce) {
   test_support::stop_at_report(1);
   EXPECT_EQ(auxiliary::aux_point_on_line_equal_segment(a, b, c, d, e), 0);
   EXPECT_EQ(figure::table_counts.points_count, 5);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
 }
 
 // A copy that lands within 9 pixels of a point is not built: with the
@@ -109,7 +109,7 @@ TEST_F(SegmentCopies, ACopyLandingOnAPointBuildsNothing) {
     test_support::stop_at_report(1);
     EXPECT_EQ(auxiliary::aux_point_on_line_equal_segment(a, b, c, d, e), 0);
     EXPECT_EQ(figure::table_counts.points_count, points);
-    EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+    EXPECT_EQ(facts::aid_state.aid_level, 0);
     TearDown();
   }
 }
@@ -118,7 +118,7 @@ TEST_F(SegmentCopies, AnEqualSidesConclusionGetsTheMirrorImageOfEachPointOfItsBa
   const int s = placed("S", 200, 50), x = placed("X", 100, 250), y = placed("Y", 300, 250);
   const int m = placed("M", 150, 250);
   line_with(x, y, {m});
-  construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer].points = {s, x, s, y};
+  facts::goal_registry.conclusion_equal_segments[0][facts::goal_normal_layer].points = {s, x, s, y};
   goal(facts::kind_equal_segments);
   test_support::stop_at_report(1);
   EXPECT_EQ(auxiliary::aux_symmetric_points_for_equal_segments(0), 5);
@@ -136,7 +136,7 @@ TEST_F(SegmentCopies, AKnownMidpointOfTheBaseGetsNoMirrorImage) {
   facts::reason_rec given;
   given.head.depth = 1;
   facts::add_midpoint({x, m, y}, given, facts::budget_store_only);
-  construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer].points = {s, x, s, y};
+  facts::goal_registry.conclusion_equal_segments[0][facts::goal_normal_layer].points = {s, x, s, y};
   goal(facts::kind_equal_segments);
   EXPECT_EQ(auxiliary::aux_symmetric_points_for_equal_segments(0), 0);
   EXPECT_TRUE(copies_tried().empty());
@@ -145,14 +145,14 @@ TEST_F(SegmentCopies, AKnownMidpointOfTheBaseGetsNoMirrorImage) {
 TEST_F(SegmentCopies, ASumOfTwoSegmentsIsLaidOffOnTheLineOfEachPartFromItsFirstPoint) {
   const int a = placed("A", 50, 100), b = placed("B", 150, 100), c = placed("C", 50, 250);
   const int d = placed("D", 200, 250), e = placed("E", 300, 50), f = placed("F", 300, 300);
-  auto& relation = construct::goal_registry.conclusion_segment_relations[0][construct::goal_normal_layer];
+  auto& relation = facts::goal_registry.conclusion_segment_relations[0][facts::goal_normal_layer];
   relation.points = {a, b, c, d, e, f};
   relation.coefficients = {"1", "1", "-1"};
   relation.value = "0";
   goal(facts::kind_segment_relations);
   EXPECT_LT(auxiliary::aux_points_for_segment_sum(0), 2);
   EXPECT_EQ(copies_tried(), (std::vector<std::vector<int>>{{e, f, a, b, a}, {e, f, c, d, c}}));
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
 }
 
 TEST_F(SegmentCopies, TwoEqualAnglesWithOneEqualSideGetTheOtherSideLaidOffEachWay) {
@@ -221,7 +221,7 @@ TEST_F(SegmentCopies, TrianglePairsOnTheSegmentsOfASumCopyTheirFirstSides) {
   EXPECT_LT(auxiliary::aux_points_from_triangle_pairs({a, b}, {c, d}, {e, f}), 2);
   EXPECT_EQ(copies_tried(), (std::vector<std::vector<int>>{
                                 {c, d, b, a, a}, {a, b, d, c, c}, {f, e, d, c, d}, {a, b, e, f, e}}));
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
 }
 
 }  // namespace

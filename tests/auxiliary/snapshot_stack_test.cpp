@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "auxiliary/aid_state.h"
 #include "auxiliary/snapshot_stack.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/aid_state.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/angle_relation_tables.h"
@@ -58,10 +58,10 @@ TEST_F(SnapshotStack, NinthPushIsRefusedAndChangesNothing) {
   for (int level = 1; level <= 8; ++level) ASSERT_EQ(auxiliary::push_aid_level(), 0);
   const auto counts = figure::table_counts;
   EXPECT_EQ(auxiliary::push_aid_level(), 1);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 8);
+  EXPECT_EQ(facts::aid_state.aid_level, 8);
   EXPECT_EQ(figure::table_counts.points_count, counts.points_count);
   for (int level = 8; level >= 1; --level) auxiliary::pop_aid_level();
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
 }
 
 TEST_F(SnapshotStack, PopTakesBackPointsLinesCirclesFactsAndStartsTheRoundsFromThePush) {
@@ -73,7 +73,7 @@ TEST_F(SnapshotStack, PopTakesBackPointsLinesCirclesFactsAndStartsTheRoundsFromT
   const auto facts_before = equal_segments();
 
   ASSERT_EQ(auxiliary::push_aid_level(), 0);
-  EXPECT_EQ(auxiliary::aid_state.aid_snapshots[1].points_count, 3);
+  EXPECT_EQ(facts::aid_state.aid_snapshots[1].points_count, 3);
   const int d = placed("D", 200, 50);
   const int ad = figure::line_through(a, d);
   const int circle = figure::find_or_add_circle_by_centre(d, a, 0);
@@ -83,7 +83,7 @@ TEST_F(SnapshotStack, PopTakesBackPointsLinesCirclesFactsAndStartsTheRoundsFromT
   ASSERT_GT(figure::table_counts.equal_segments_count, counts.equal_segments_count);
 
   auxiliary::pop_aid_level();
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
   EXPECT_EQ(figure::table_counts.points_count, counts.points_count);
   EXPECT_EQ(figure::table_counts.lines_count, counts.lines_count);
   EXPECT_EQ(figure::table_counts.circles_count, counts.circles_count);
@@ -105,19 +105,19 @@ TEST_F(SnapshotStack, PopTakesBackPointsLinesCirclesFactsAndStartsTheRoundsFromT
 // What a trial rewrites in place, not only appends: the goals follow its
 // line merges, and relations leave and change the angle relation lists.
 TEST_F(SnapshotStack, PopGivesTheGoalsAndTheAngleRelationListsBack) {
-  construct::goal_registry.conclusion_perpendicular_lines[0][construct::goal_normal_layer].lines = {1, 3};
+  facts::goal_registry.conclusion_perpendicular_lines[0][facts::goal_normal_layer].lines = {1, 3};
   facts::add_to_angle_relation_list(facts::angle_relation_list::equal, 4);
   facts::add_to_angle_relation_list(facts::angle_relation_list::equal, 7);
-  const auto goals = construct::goal_registry;
+  const auto goals = facts::goal_registry;
   const auto lists = facts::angle_relation_data.lists;
 
   ASSERT_EQ(auxiliary::push_aid_level(), 0);
-  construct::goal_registry.conclusion_perpendicular_lines[0][construct::goal_normal_layer].lines = {1, 14};
+  facts::goal_registry.conclusion_perpendicular_lines[0][facts::goal_normal_layer].lines = {1, 14};
   facts::remove_from_angle_relation_list(facts::angle_relation_list::equal, 4);
   facts::add_to_angle_relation_list(facts::angle_relation_list::sums, 4);
   auxiliary::pop_aid_level();
 
-  EXPECT_EQ(construct::goal_registry, goals);
+  EXPECT_EQ(facts::goal_registry, goals);
   EXPECT_EQ(facts::angle_relation_list_entries(facts::angle_relation_list::equal)[0], 4);
   EXPECT_EQ(figure::table_counts.equal_angle_relations_count, 2);
   EXPECT_EQ(facts::angle_relation_data.lists, lists);
@@ -131,13 +131,13 @@ TEST_F(SnapshotStack, UsefulLevelStaysAndMarksTheLevelsBelow) {
   facts::state.prover_phase = facts::construction_phase;
   // A fact about points older than the second level marks it useful.
   store_equal_sides(c, a, b);
-  ASSERT_EQ(auxiliary::aid_state.aid_snapshots[2].useful, -1);
+  ASSERT_EQ(facts::aid_state.aid_snapshots[2].useful, -1);
   const auto counts = figure::table_counts;
 
   auxiliary::pop_aid_level();
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 2);
-  EXPECT_EQ(auxiliary::aid_state.aid_snapshots[2].useful, 0);
-  EXPECT_EQ(auxiliary::aid_state.aid_snapshots[1].useful, -1);
+  EXPECT_EQ(facts::aid_state.aid_level, 2);
+  EXPECT_EQ(facts::aid_state.aid_snapshots[2].useful, 0);
+  EXPECT_EQ(facts::aid_state.aid_snapshots[1].useful, -1);
   EXPECT_EQ(figure::table_counts.points_count, counts.points_count);
   EXPECT_EQ(figure::table_counts.equal_segments_count, counts.equal_segments_count);
   EXPECT_EQ(figure::point_at(5).name, "E");

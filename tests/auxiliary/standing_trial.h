@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "auxiliary/aid_state.h"
-#include "auxiliary/auxiliary_elements.h"
+#include "facts/data/aid_state.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
@@ -23,7 +23,7 @@ struct standing_trial {
   // Points 1 .. count and elements 1 .. count; entry 0 unused.
   std::vector<std::string> point_names{""};
   std::vector<figure::place> point_places{{}};
-  std::vector<auxiliary::auxiliary_element_text_rec> texts{{}};
+  std::vector<facts::auxiliary_element_text_rec> texts{{}};
   std::vector<int> element_points{0};  // the point each element made
 
   int points_count() const { return int(point_names.size()) - 1; }
@@ -37,12 +37,12 @@ struct standing_trial {
 
 inline standing_trial read_standing_trial() {
   standing_trial seen;
-  seen.aid_level = auxiliary::aid_state.aid_level;
+  seen.aid_level = facts::aid_state.aid_level;
   for (int p = 1; p <= figure::table_counts.points_count; ++p) {
     seen.point_names.push_back(figure::point_at(p).name);
     seen.point_places.push_back(figure::place_of(p));
   }
-  const auto& elements = auxiliary::auxiliary_element_data;
+  const auto& elements = facts::auxiliary_element_data;
   for (int n = 1; n <= figure::table_counts.auxiliary_elements_count; ++n) {
     seen.texts.push_back(elements.auxiliary_element_texts[n]);
     seen.element_points.push_back(elements.auxiliary_elements[n].layers[figure::live_layer].element_points[0]);

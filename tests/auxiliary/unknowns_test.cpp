@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/conclusion_constructions.h"
 #include "auxiliary/trial_log.h"
 #include "auxiliary/unknowns.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/reasons.h"
 #include "figure/data/table_counts.h"
@@ -25,7 +25,7 @@ TEST(Unknowns, ARatioTakesTheLetterUnderASentenceOfItsOwn) {
             d = placed("D", 300, 300);
   auxiliary::add_unknown_for_ratio(a, b, c, d, "k");
   ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
-  const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
+  const auto& text = facts::auxiliary_element_data.auxiliary_element_texts[1];
   EXPECT_EQ(text.text, "设 AB/CD=k");
   EXPECT_EQ(text.kind, facts::kind_segment_ratios);
   EXPECT_EQ(text.element_number, 0);
@@ -44,7 +44,7 @@ TEST_F(StatedUnknowns, AGivenRatioOfSquaresFilesItsRatioAsTheUnknownK) {
   ASSERT_TRUE(app::state_problem({{-19, U"ABCD"}, {-49, U"AB^2/CD^2=AD/BC\r"}, {35, U"AB"}},
                                  {{"A", 100, 100}, {"B", 300, 100}, {"C", 300, 300}, {"D", 100, 300}}));
   ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
-  EXPECT_EQ(auxiliary::auxiliary_element_data.auxiliary_element_texts[1].text, "设 AB/CD=k");
+  EXPECT_EQ(facts::auxiliary_element_data.auxiliary_element_texts[1].text, "设 AB/CD=k");
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ class OpenConclusions : public test_support::HeadlessRunTest {
   }
   static int unknowns() {
     int n = 0;
-    const auto& texts = auxiliary::auxiliary_element_data.auxiliary_element_texts;
+    const auto& texts = facts::auxiliary_element_data.auxiliary_element_texts;
     for (int e = 1; e <= figure::table_counts.auxiliary_elements_count; ++e)
       n += texts[e].text.rfind("设直线", 0) == 0;
     return n;
@@ -74,7 +74,7 @@ TEST_F(OpenConclusions, OnlyTheFirstAskedQuantityOfASearchTakesTheUnknown) {
   const app::solve_outcome solved = app::solve_stated_problem();
   ASSERT_EQ(solved.conclusion_status[0], 0);
   EXPECT_EQ(unknowns(), 1);
-  const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
+  const auto& text = facts::auxiliary_element_data.auxiliary_element_texts[1];
   EXPECT_EQ(text.text, "设直线AB= x");
   EXPECT_EQ(text.kind, facts::kind_segment_lengths);
   // Both lengths had their chord midpoints tried.
@@ -86,7 +86,7 @@ TEST_F(OpenConclusions, OnlyTheFirstAskedQuantityOfASearchTakesTheUnknown) {
             (facts::premise_rec{facts::kind_auxiliary_element_texts, 1}));
 
   // An area asked once the search has its unknown: nothing at all.
-  construct::goal_registry.conclusion_kinds[2] = facts::kind_areas;
+  facts::goal_registry.conclusion_kinds[2] = facts::kind_areas;
   const std::size_t trials = auxiliary::trial_log.size();
   bool unknown = true;
   EXPECT_EQ(auxiliary::constructions_for_conclusion(2, unknown), 0);
@@ -110,7 +110,7 @@ TEST_F(AskedAreaSearch, AnAreaLeftOpenGetsItsUnknownAndTheSearchTakesItsConstruc
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.conclusion_status[0], 0);
   ASSERT_GE(figure::table_counts.auxiliary_elements_count, 1);
-  const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
+  const auto& text = facts::auxiliary_element_data.auxiliary_element_texts[1];
   EXPECT_EQ(text.kind, facts::kind_areas);
   EXPECT_EQ(text.text.rfind("设直线", 0), 0u) << text.text;
   EXPECT_FALSE(auxiliary::trial_log.empty());

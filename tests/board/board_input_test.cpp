@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "board/board_input.h"
-#include "board/data/tool_state.h"
 #include "construct/construct_fixture.h"
+#include "figure/data/tool_state.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
 #include "statement/entry_state.h"
@@ -42,7 +42,7 @@ TEST_F(BoardInputTest, MouseButtonsAnswerOnlyAWaitForAClick) {
     input_wait = {};
     statement::entry.input_mode = c.mode_before;
     input_wait.last_click_x = input_wait.last_click_y = 5;
-    tool_state.awaiting_typed_value = c.awaiting_typed_value;
+    figure::tool_state.awaiting_typed_value = c.awaiting_typed_value;
 
     c.act();
 
@@ -60,7 +60,7 @@ TEST_F(BoardInputTest, AKeyEndsTheWaitOutsideTheRenamingTool) {
 
   input_wait = {};
   statement::entry.input_mode = construct::mode_awaiting_click;
-  tool_state.current_operation = "re_name";
+  figure::tool_state.current_operation = "re_name";
   board_key_press('k');
   EXPECT_EQ(statement::entry.input_mode, construct::mode_awaiting_click);
   EXPECT_EQ(input_wait.typed_key_code, 0);
@@ -77,7 +77,7 @@ TEST_F(BoardInputTest, MovingOverALineWhileWaitingShowsTheGuideBeyondItsEnd) {
 
   EXPECT_FALSE(platform::is_visible("Draw_form.Label2"));
   EXPECT_EQ(figure::figure_data.guide_segments[0].state, figure::mark_on_board);
-  EXPECT_EQ(at(125, 50), figure::palette(app::settings.auxiliary_colour));
+  EXPECT_EQ(at(125, 50), figure::palette(figure::settings.auxiliary_colour));
   EXPECT_TRUE(platform::timer_enabled("Draw_form.Timer1"));
 }
 

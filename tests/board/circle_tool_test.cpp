@@ -2,10 +2,10 @@
 // points or on a diameter, and the tangency a finished circle is asked about.
 #include <gtest/gtest.h>
 
-#include "board/data/tool_state.h"
 #include "board_tool_fixture.h"
 #include "facts/data/prover_state.h"
 #include "figure/circles.h"
+#include "figure/data/tool_state.h"
 #include "platform/ui.h"
 
 namespace board {
@@ -42,7 +42,7 @@ TEST_F(CircleTool, ThreeClicksMakeTheCircleAndItsCentre) {
   EXPECT_EQ(at(100, 140), cyan());
   // The outline shown while the third point was awaited is gone.
   EXPECT_EQ(at(80, 108), white);
-  EXPECT_EQ(tool_state.operation_step, 0);
+  EXPECT_EQ(figure::tool_state.operation_step, 0);
 }
 
 // The circle through the same three points drawn again is the circle that
@@ -122,7 +122,7 @@ TEST_F(CircleTool, AbandonedThreePointCirclesLeaveNothing) {
     EXPECT_EQ(rows(), 0) << c.what;
     EXPECT_EQ(at(100, 140), white) << c.what;
     EXPECT_EQ(at(80, 108), white) << c.what;
-    EXPECT_EQ(tool_state.operation_step, 0) << c.what;
+    EXPECT_EQ(figure::tool_state.operation_step, 0) << c.what;
   }
 }
 
@@ -130,7 +130,7 @@ TEST_F(CircleTool, ASecondPressOnTheFirstPointStillAwaitsTheSecond) {
   choose("d_circle");
   hover_click(100, 60);
   hover_click(100, 60);
-  EXPECT_EQ(tool_state.operation_step, 2);
+  EXPECT_EQ(figure::tool_state.operation_step, 2);
   hover_click(60, 100);
   hover_click(140, 100);
   ASSERT_EQ(rows(), 1);
@@ -152,7 +152,7 @@ TEST_F(CircleTool, ADragTakesItsRadiusFromTheReleasePoint) {
   board_mouse_up(left_button, 200, 200);
   EXPECT_EQ(circles(), 1);
   EXPECT_EQ(at(200, 230), white);
-  EXPECT_EQ(tool_state.operation_step, 0);
+  EXPECT_EQ(figure::tool_state.operation_step, 0);
 }
 
 class CircleTangency : public CircleTool {

@@ -34,7 +34,7 @@ TEST_F(CoverPicture, TheRightButtonOffersTheToolsMenuInsideTheFigureToo) {
   press.x = a.x;
   press.y = a.y;
   platform::deliver_input("Draw_form.Picture1", press);
-  EXPECT_EQ(tool_state.operation_step, 1);
+  EXPECT_EQ(figure::tool_state.operation_step, 1);
 }
 
 TEST_F(CoverPicture, LosingTheFocusTakesTheGuidesOff) {

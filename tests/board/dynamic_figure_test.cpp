@@ -8,11 +8,11 @@
 #include "app/main_timer.h"
 #include "app/menu_commands.h"
 #include "board/board_menus.h"
-#include "board/data/tool_state.h"
 #include "board/dynamic_figure.h"
 #include "construct/construct_fixture.h"
 #include "construct/move_figure.h"
 #include "construct/move_state.h"
+#include "figure/data/tool_state.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/selection.h"
@@ -92,7 +92,7 @@ class DynamicFigureTest : public construct::testing::ConstructTest {
 TEST_F(DynamicFigureTest, DraggingAFreePointByHandCarriesTheFigureAndRepaintsItExactly) {
   app::menu_item_clicked("by_hand");
   EXPECT_EQ(platform::status_text(1), "请用鼠标拖动一自由点");
-  EXPECT_EQ(tool_state.current_operation, "move_point");
+  EXPECT_EQ(figure::tool_state.current_operation, "move_point");
 
   press(100, 100);
   move_held(110, 120);
@@ -192,13 +192,13 @@ TEST_F(AutomaticMotionTest, APushedPointStepsAlongItsTrackAndPressesSetThePaceAn
   move_held(200, 300);
   move_held(300, 300);
   release(300, 300);
-  EXPECT_EQ(tool_state.motion_state, 9);
+  EXPECT_EQ(figure::tool_state.motion_state, 9);
   EXPECT_EQ(platform::status_text(1), "请将动点移到运动轨迹上");
 
   press(150, 250);
   move_held(150, 302);
   release(150, 302);
-  EXPECT_EQ(tool_state.motion_state, 17);
+  EXPECT_EQ(figure::tool_state.motion_state, 17);
   EXPECT_EQ(platform::status_text(1), "请推动动点");
   EXPECT_EQ(place_of(p), (place{150, 302}));  // not snapped onto the track
 
@@ -219,19 +219,19 @@ TEST_F(AutomaticMotionTest, APushedPointStepsAlongItsTrackAndPressesSetThePaceAn
   then([&] {
     intervals.push_back(interval());
     app::menu_item_clicked("by_hand");  // refused while the run drives the point
-    EXPECT_EQ(tool_state.operation_submode, submode_line_track);
+    EXPECT_EQ(figure::tool_state.operation_submode, submode_line_track);
     press(50, 300);  // behind: slower
   });
   then([&] { intervals.push_back(interval()); press(152, 300); });  // on P: pause
   then([&] {
-    EXPECT_EQ(tool_state.motion_state, 25);
+    EXPECT_EQ(figure::tool_state.motion_state, 25);
     EXPECT_EQ(platform::status_text(1), "暂停动态变化,推动运动点继续，按其它功能键退出");
     platform::fire_timer(app::main_timer);  // the step under way ends the run
   });
   then_tick();  // nothing runs any more: the timer is off
 
   press(150, 302);  // on P: paused
-  EXPECT_EQ(tool_state.motion_state, 25);
+  EXPECT_EQ(figure::tool_state.motion_state, 25);
   release(170, 302);  // pushed forward: the run goes on inside this release
 
   EXPECT_EQ(while_running, "点击运动顶点暂停，点击前方加速，点击后方减速");
@@ -239,7 +239,7 @@ TEST_F(AutomaticMotionTest, APushedPointStepsAlongItsTrackAndPressesSetThePaceAn
   EXPECT_EQ(intervals, (std::vector<int>{450, 500}));
   EXPECT_EQ(place_of(p), (place{153, 300}));
   EXPECT_FALSE(platform::timer_enabled(app::main_timer));
-  EXPECT_EQ(tool_state.motion_state, 25);
+  EXPECT_EQ(figure::tool_state.motion_state, 25);
   EXPECT_EQ(dynamic_figure.animation_stop, 0);
   EXPECT_FALSE(dynamic_figure.motion_running);
 }
@@ -248,7 +248,7 @@ TEST_F(AutomaticMotionTest, ShortPushesAndPushesDuringARunStartNothing) {
   p_on_straight_track();
   press(150, 302);
   release(158, 310);  // at most 8 pixels each way
-  EXPECT_EQ(tool_state.motion_state, 25);
+  EXPECT_EQ(figure::tool_state.motion_state, 25);
   EXPECT_EQ(place_of(p), (place{150, 302}));
 
   // Paused and pushed again before the run reached its next tick: the run
@@ -266,11 +266,11 @@ TEST_F(AutomaticMotionTest, ShortPushesAndPushesDuringARunStartNothing) {
   EXPECT_EQ(runs_seen, 1);
   EXPECT_EQ(place_of(p), (place{152, 300}));
   EXPECT_FALSE(platform::timer_enabled(app::main_timer));
-  EXPECT_EQ(tool_state.motion_state, 25);
+  EXPECT_EQ(figure::tool_state.motion_state, 25);
 
   // By hand is refused only while a run drives the point.
   app::menu_item_clicked("by_hand");
-  EXPECT_EQ(tool_state.operation_submode, submode_by_hand);
+  EXPECT_EQ(figure::tool_state.operation_submode, submode_by_hand);
 }
 
 TEST_F(AutomaticMotionTest, ARunEndsWhenANewProblemIsAskedForOrTheToolChanges) {
@@ -286,14 +286,14 @@ TEST_F(AutomaticMotionTest, ARunEndsWhenANewProblemIsAskedForOrTheToolChanges) {
 
   // Choosing the tool again switches the board's mode: the run ends after
   // the step under way.
-  tool_state.motion_state = 25;
+  figure::tool_state.motion_state = 25;
   then_tick();
   then([] { app::menu_item_clicked("auto"); });
   then_tick();
   then_tick();
   release(200, 300);
   EXPECT_EQ(place_of(p), (place{153, 300}));
-  EXPECT_EQ(tool_state.motion_state, 0);
+  EXPECT_EQ(figure::tool_state.motion_state, 0);
   EXPECT_FALSE(platform::timer_enabled(app::main_timer));
 }
 
@@ -303,12 +303,12 @@ TEST_F(AutomaticMotionTest, ACircularTrackDrivesThePointRoundItsCentre) {
   press(200, 200);
   move_held(250, 200);
   release(260, 200);
-  EXPECT_EQ(tool_state.motion_state, 10);
+  EXPECT_EQ(figure::tool_state.motion_state, 10);
   EXPECT_EQ(dynamic_figure.circle_track.radius, 60);
   press(150, 250);
   move_held(259, 203);
   release(259, 203);
-  EXPECT_EQ(tool_state.motion_state, 18);
+  EXPECT_EQ(figure::tool_state.motion_state, 18);
   press(259, 203);
   then_tick();
   then_tick();
@@ -343,7 +343,7 @@ TEST_F(DynamicFigureTest, ObservedPointsArePickedOnTheCoverAndLeaveTracesWhenDra
   EXPECT_EQ(figure::table_counts.moving_points_count, 8);
 
   app::menu_item_clicked("by_hand");
-  EXPECT_EQ(tool_state.current_operation, "move_point_");
+  EXPECT_EQ(figure::tool_state.current_operation, "move_point_");
   cover(platform::input_kind::mouse_down, 100, 100);
   cover(platform::input_kind::mouse_move, 120, 140);
   cover(platform::input_kind::mouse_up, 120, 140);
@@ -353,7 +353,7 @@ TEST_F(DynamicFigureTest, ObservedPointsArePickedOnTheCoverAndLeaveTracesWhenDra
   EXPECT_EQ(platform::pixel(platform::picture(cover_picture), 205, 110), figure::palette(12));
 
   // Another tool: nothing is observed any more and the cover is gone.
-  figure::set_board_mode(tool_state.previous_operation);
+  figure::set_board_mode(figure::tool_state.previous_operation);
   EXPECT_EQ(figure::table_counts.moving_points_count, 0);
   EXPECT_FALSE(platform::is_visible(cover_picture));
 }

@@ -27,7 +27,7 @@ class Measuring : public testing::BoardToolTest {
     BoardToolTest::SetUp();
     // The scale belongs to the board and outlives a problem: every test
     // starts from the board's own.
-    measures.pixels_per_unit = 20;
+    figure::measures.pixels_per_unit = 20;
     point("A", 100, 100);
     point("B", 200, 100);
     point("P", 100, 130);
@@ -35,7 +35,7 @@ class Measuring : public testing::BoardToolTest {
     platform::clear_canvas(platform::picture(page));
   }
   void TearDown() override {
-    measures.pixels_per_unit = 20;
+    figure::measures.pixels_per_unit = 20;
     BoardToolTest::TearDown();
   }
 
@@ -48,7 +48,7 @@ class Measuring : public testing::BoardToolTest {
   static std::vector<std::string> listed() {
     std::vector<std::string> texts;
     for (int row = 1; row <= figure::table_counts.measure_texts_count; ++row)
-      texts.push_back(measures.measure_texts[row]);
+      texts.push_back(figure::measures.measure_texts[row]);
     return texts;
   }
   static bool ink_in_row(int row, platform::colour colour) {
@@ -66,7 +66,7 @@ class Measuring : public testing::BoardToolTest {
       if (platform::pixel(c, x, 38) == light_red) xs.push_back(x);
     return xs;
   }
-  static float scale() { return measures.pixels_per_unit; }
+  static float scale() { return figure::measures.pixels_per_unit; }
 
   // The four measurements of the figure, in the order segment, distance,
   // angle, triangle.
@@ -119,8 +119,8 @@ TEST_F(Measuring, EachMeasurementIsMadeOncePerFigure) {
   int number = 0;
   EXPECT_TRUE(measure_segment(b, a, number));
   EXPECT_EQ(number, 1);
-  EXPECT_EQ(measures.measured_segments[1].points, (std::array{a, b}));
-  EXPECT_FLOAT_EQ(measures.measured_segments[1].length, 100.0f);
+  EXPECT_EQ(figure::measures.measured_segments[1].points, (std::array{a, b}));
+  EXPECT_FLOAT_EQ(figure::measures.measured_segments[1].length, 100.0f);
   EXPECT_FALSE(measure_segment(a, b, number));
   EXPECT_EQ(number, 1);
 
@@ -128,7 +128,7 @@ TEST_F(Measuring, EachMeasurementIsMadeOncePerFigure) {
   EXPECT_FALSE(measure_point_segment_distance(p, c, d, number));
   EXPECT_EQ(number, 1);
 
-  measured_polygon_rec triangle;
+  figure::measured_polygon_rec triangle;
   triangle.vertices[0] = a;
   triangle.vertices[1] = b;
   triangle.vertices[2] = p;
@@ -150,7 +150,7 @@ TEST_F(Measuring, RepeatedPointsAreIgnoredWithinAMeasurement) {
 TEST_F(Measuring, AnglesWaitForTheProverToBeIdleAndARunMeasuresNothing) {
   facts::state.prover_phase = 1;
   choose("angle");
-  EXPECT_NE(tool_state.current_operation, "measure");
+  EXPECT_NE(figure::tool_state.current_operation, "measure");
   choose("length");
   const int lines = figure::table_counts.lines_count;
   press_on({"A", "B"});
@@ -168,7 +168,7 @@ TEST_F(Measuring, APolygonTakesNoMoreVerticesThanItsRecordHolds) {
   for (int i = 0; i < 20; ++i) left_click(20 + 15 * i, 250 + (i % 2) * 20);
   left_click(20, 250);
   ASSERT_EQ(figure::table_counts.measured_polygons_count, 1);
-  EXPECT_EQ(measures.measured_polygons[1].vertex_count, figure::polygon_vertex_capacity);
+  EXPECT_EQ(figure::measures.measured_polygons[1].vertex_count, figure::polygon_vertex_capacity);
 }
 
 TEST_F(Measuring, AFullTableRecordsNothingAndOpensNoValueBox) {
@@ -184,7 +184,7 @@ TEST_F(Measuring, AFullTableRecordsNothingAndOpensNoValueBox) {
   choose("set_length");
   press_on({"A", "B"});
   EXPECT_EQ(platform::caption_of("MDIForm1.Text1"), "");
-  EXPECT_FALSE(tool_state.awaiting_typed_value);
+  EXPECT_FALSE(figure::tool_state.awaiting_typed_value);
 }
 
 TEST_F(Measuring, AStandardSetsTheScaleAndEveryRowFollows) {

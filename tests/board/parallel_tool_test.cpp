@@ -1,8 +1,8 @@
 // The parallel-and-perpendicular tool and the perpendicular-bisector tool.
 #include <gtest/gtest.h>
 
-#include "board/data/tool_state.h"
 #include "board_tool_fixture.h"
+#include "figure/data/tool_state.h"
 #include "platform/ui.h"
 
 namespace board {
@@ -39,13 +39,13 @@ TEST_F(ParallelTool, AParallelThroughAPointEndsOnItsHelperLine) {
   for (int helper : {98, 99}) EXPECT_FALSE(on_some_line(helper)) << helper;
   EXPECT_EQ(at(200, 200), figure::palette(3));
   EXPECT_EQ(at(150, 250), white);
-  EXPECT_EQ(tool_state.operation_step, 0);
+  EXPECT_EQ(figure::tool_state.operation_step, 0);
 }
 
 TEST_F(ParallelTool, ADragReleasedOnItsStartMakesNothing) {
   choose("paralandverti");
   left_drag(100, 100, 106, 103);
-  EXPECT_EQ(tool_state.operation_step, 1);
+  EXPECT_EQ(figure::tool_state.operation_step, 1);
   EXPECT_EQ(points_count(), 1);
   EXPECT_EQ(figure::table_counts.lines_count, 0);
   EXPECT_EQ(at(104, 102), white);
@@ -80,7 +80,7 @@ TEST_F(ParallelTool, AClickOffTheCandidatesIsRefusedAndAwaitedAgain) {
   left_click(200, 100);
   left_click(150, 200);
   left_click(300, 300);
-  EXPECT_EQ(tool_state.operation_step, 4);
+  EXPECT_EQ(figure::tool_state.operation_step, 4);
   EXPECT_EQ(points_count(), 3);
   EXPECT_EQ(rows(), 0);
 }

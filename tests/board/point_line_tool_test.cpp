@@ -73,7 +73,7 @@ TEST_F(PointLineTool, TheBandFollowsTheMouseAndLeavesNoTrace) {
   EXPECT_EQ(at(150, 150), white);
   EXPECT_EQ(at(150, 100), band);
   board_mouse_up(left_button, 200, 100);
-  EXPECT_EQ(at(150, 100), figure::palette(app::settings.condition_colour));
+  EXPECT_EQ(at(150, 100), figure::palette(figure::settings.condition_colour));
 }
 
 TEST_F(PointLineTool, ACrossingThatFindsAStandingPointStatesNothing) {
@@ -165,7 +165,7 @@ TEST_F(PointLineTool, TheBisectorEndsOnlyOnTheBisector) {
   EXPECT_EQ(slot(0, 7), 354);
   EXPECT_NE(line_through(named("B"), d), 0);
   EXPECT_TRUE(figure::figure_data.selection.guide_points == decltype(figure::figure_data.selection.guide_points){});
-  EXPECT_EQ(tool_state.operation_step, 0);
+  EXPECT_EQ(figure::tool_state.operation_step, 0);
 }
 
 TEST_F(PointLineTool, BothArmsOfTheBisectorMayBeDragged) {
@@ -173,7 +173,7 @@ TEST_F(PointLineTool, BothArmsOfTheBisectorMayBeDragged) {
   left_drag(200, 100, 100, 100);
   left_drag(100, 100, 100, 200);
   EXPECT_EQ(points_count(), 3);
-  EXPECT_EQ(tool_state.operation_step, 4);
+  EXPECT_EQ(figure::tool_state.operation_step, 4);
   left_click(150, 150);
   ASSERT_EQ(rows(), 1);
   EXPECT_EQ(row_of(0).kind, -50);
@@ -188,7 +188,7 @@ TEST_F(PointLineTool, AMidpointByTwoClicks) {
   ASSERT_EQ(rows(), 1);
   EXPECT_EQ(where("C").x, 150);
   EXPECT_EQ(text_of_row(0), "取线段AB的中点C.");
-  EXPECT_EQ(tool_state.operation_step, 0);
+  EXPECT_EQ(figure::tool_state.operation_step, 0);
 }
 
 TEST_F(PointLineTool, AtThirtyRowsAClickOnALineAddsNothing) {
@@ -242,7 +242,7 @@ TEST_F(EqualSegment, TheEndOnTheGreyCircleStatesTheEqualSegments) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(slot(0, i), expected[i]) << i;
   EXPECT_EQ(slot(0, 8), circle);
   EXPECT_NE(line_through(named("C"), named("D")), 0);
-  EXPECT_EQ(tool_state.operation_submode, 0);
+  EXPECT_EQ(figure::tool_state.operation_submode, 0);
   EXPECT_EQ(platform::status_text(1), "画点或直线");
 }
 
@@ -275,7 +275,7 @@ TEST_F(BisectorEnd, WhereTheBisectorCrossesALineItStatesTheCrossing) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(slot(0, i), expected[i]) << i;
   EXPECT_EQ(figure::point_at(d).description,
             "∠ABC的平分线与直线" + figure::point_name(u) + figure::point_name(v) + "的交点");
-  EXPECT_EQ(tool_state.operation_step, 0);
+  EXPECT_EQ(figure::tool_state.operation_step, 0);
 }
 
 }  // namespace

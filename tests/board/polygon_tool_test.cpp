@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/menu_commands.h"
-#include "board/data/tool_state.h"
 #include "board_tool_fixture.h"
 #include "facts/data/line_fact_tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/polygons.h"
 
 namespace board {
@@ -31,7 +31,7 @@ TEST_F(PolygonTool, TheTriangleLiesOnTheSideOfThePress) {
     EXPECT_EQ(slot(0, 10), 1);
     EXPECT_EQ(figure::polygon_table.polygons[1].orientation, c.orientation) << c.press_y;
     EXPECT_EQ(statement::statement_data.undo_marks[1].points_count, 3);
-    EXPECT_EQ(tool_state.operation_step, 0);
+    EXPECT_EQ(figure::tool_state.operation_step, 0);
   }
 }
 
@@ -89,7 +89,7 @@ TEST_F(PolygonTool, TheSecondCornerOnTheFirstIsAwaitedAgain) {
   choose("e_polygon3");
   left_click(100, 100);
   left_click(102, 101);
-  EXPECT_EQ(tool_state.operation_step, 1);
+  EXPECT_EQ(figure::tool_state.operation_step, 1);
   left_click(200, 100);
   left_click(150, 180);
   EXPECT_EQ(rows(), 1);
@@ -103,7 +103,7 @@ TEST_F(PolygonTool, AFullStatementRefusesEveryConstructionsFirstPress) {
     const std::size_t asked = platform::questions_asked().size();
     left_click(100, 100);
     EXPECT_EQ(points_count(), 0) << item;
-    EXPECT_EQ(tool_state.operation_step, 0) << item;
+    EXPECT_EQ(figure::tool_state.operation_step, 0) << item;
     ASSERT_EQ(platform::questions_asked().size(), asked + 1) << item;
     EXPECT_EQ(platform::questions_asked().back().text, app::problem_full_message) << item;
   }

@@ -83,7 +83,7 @@ TEST_F(FigureOfThreePoints, RenamingAllNamesTheBlinkingPointsAndThenTheUndrawnOn
   EXPECT_EQ(names(), "CABD");
   EXPECT_EQ(text_of_row(0), "直线CA上任取一点B.");
   EXPECT_EQ(board_state.naming_point, -1);
-  EXPECT_EQ(tool_state.operation_submode, 0);
+  EXPECT_EQ(figure::tool_state.operation_submode, 0);
 }
 
 TEST_F(FigureOfThreePoints, AnotherToolCompletesAnUnfinishedRenaming) {
@@ -129,7 +129,7 @@ TEST_F(RenamingWithoutPoints, NothingBlinks) {
   platform::fire_timer("Draw_form.Timer1");
   EXPECT_EQ(board_state.naming_point, -1);
   EXPECT_FALSE(board_state.renaming_all_points);
-  EXPECT_EQ(tool_state.operation_submode, 0);
+  EXPECT_EQ(figure::tool_state.operation_submode, 0);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "board/data/tool_state.h"
 #include "board_tool_fixture.h"
 #include "figure/circles.h"
+#include "figure/data/tool_state.h"
 #include "platform/ui.h"
 
 namespace board {
@@ -58,7 +58,7 @@ TEST_F(TangentTool, TheTangentAtAPointOfTheCircleEndsOnAClickOnIt) {
   EXPECT_EQ(at(150, 75), figure::palette(3));
   EXPECT_EQ(at(100, 150), figure::palette(3));
   EXPECT_EQ(platform::status_text(1), "画圆");
-  EXPECT_EQ(tool_state.operation_step, 0);
+  EXPECT_EQ(figure::tool_state.operation_step, 0);
 }
 
 TEST_F(TangentTool, ATangentFromOutsideIsChosenByItsGuide) {
@@ -96,7 +96,7 @@ TEST_F(TangentTool, AClickOffTheGuidesAbandonsTheTangentAndItsMarks) {
   left_click(200, 100);
   left_click(300, 300);
   EXPECT_EQ(rows(), 0);
-  EXPECT_EQ(tool_state.operation_step, 0);
+  EXPECT_EQ(figure::tool_state.operation_step, 0);
   for (int k = 2; k <= 3; ++k) EXPECT_EQ(guide(k).state, figure::mark_none) << k;
   EXPECT_EQ(at(162, 121), white);
   EXPECT_EQ(at(100, 150), figure::palette(3));
@@ -107,7 +107,7 @@ TEST_F(TangentTool, ThePointAtTheGivenCentreOffersNoCommonTangent) {
   choose("tangent_line");
   left_click(100, 100);
   left_click(100, 100);
-  EXPECT_EQ(tool_state.operation_step, 3);
+  EXPECT_EQ(figure::tool_state.operation_step, 3);
   EXPECT_EQ(figure::tool_picks.picked_circles[1], 0);
   for (int k = 2; k <= 7; ++k) EXPECT_EQ(guide(k).state, figure::mark_none) << k;
 }
@@ -255,7 +255,7 @@ TEST_F(TouchingCircle, TheNearCandidateOrACentreOnTheRadiusMakesTheCircle) {
     EXPECT_TRUE(figure::circle_at(1).points_on.contains(slot(last, 4)));
     EXPECT_TRUE(made.points_on.contains(slot(last, 4)));
     EXPECT_EQ(at(200, 240), white);
-    EXPECT_EQ(tool_state.operation_step, 0);
+    EXPECT_EQ(figure::tool_state.operation_step, 0);
   }
 }
 
@@ -263,7 +263,7 @@ TEST_F(TouchingCircle, ACentreAtTheTouchPointOrTheGivenCentreIsRefused) {
   for (const auto& [x, y] : {std::pair{100, 60}, std::pair{100, 100}}) {
     left_click(100, 100);
     left_click(100, 60);
-    ASSERT_EQ(tool_state.operation_step, 3);
+    ASSERT_EQ(figure::tool_state.operation_step, 3);
     left_click(x, y);
     EXPECT_EQ(rows(), 0) << x << "," << y;
     EXPECT_EQ(figure::table_counts.circles_count, 1) << x << "," << y;
@@ -276,7 +276,7 @@ TEST_F(TouchingCircle, ADraggedCandidateTouchesTheGivenCircleAtANewPoint) {
   left_click(200, 100);
   const int b = named("B");
   board_mouse_down(left_button, 200, 240);
-  EXPECT_EQ(tool_state.operation_step, 5);
+  EXPECT_EQ(figure::tool_state.operation_step, 5);
   EXPECT_EQ(points_count(), 3);
   board_mouse_move(left_button, 200, 260);
   board_mouse_up(left_button, 200, 260);
@@ -300,7 +300,7 @@ TEST_F(TouchingCircle, ADragEndingOnItsOwnStartMakesNothing) {
   EXPECT_EQ(rows(), 0);
   EXPECT_EQ(figure::table_counts.circles_count, 1);
   EXPECT_EQ(points_count(), 3);
-  EXPECT_EQ(tool_state.operation_step, 0);
+  EXPECT_EQ(figure::tool_state.operation_step, 0);
 }
 
 }  // namespace

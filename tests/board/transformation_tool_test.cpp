@@ -4,10 +4,10 @@
 
 #include "app/menu_commands.h"
 #include "board/board_input.h"
-#include "board/data/tool_state.h"
 #include "board/transformations.h"
 #include "construct/construct_fixture.h"
 #include "construct/move_figure.h"
+#include "figure/data/tool_state.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "platform/ui.h"
@@ -54,7 +54,7 @@ class TransformationToolTest : public construct::testing::ConstructTest {
     for (place at : {place{100, 100}, {200, 100}, {100, 200}, {100, 100}}) click_at(at.x, at.y);
   }
   static std::vector<place> copies() {
-    const auto& shape = tool_state.transform_polygon.shape;
+    const auto& shape = figure::tool_state.transform_polygon.shape;
     std::vector<place> out;
     for (int i = 0; i < shape.vertex_count; ++i) out.push_back({shape.xs[i], shape.ys[i]});
     return out;
@@ -66,9 +66,9 @@ class TransformationToolTest : public construct::testing::ConstructTest {
 
 TEST_F(TransformationToolTest, APickedTriangleIsMovedTurnedFlippedAndTheUndoLeavesAFreshDrawing) {
   pick_triangle();
-  EXPECT_EQ(tool_state.picked_figure_kind, transform_polygon_kind);
-  EXPECT_EQ(figure::tool_picks.transform_figure_kind, transform_polygon_kind);
-  const auto& shape = tool_state.transform_polygon.shape;
+  EXPECT_EQ(figure::tool_state.picked_figure_kind, figure::transform_polygon_kind);
+  EXPECT_EQ(figure::tool_picks.transform_figure_kind, figure::transform_polygon_kind);
+  const auto& shape = figure::tool_state.transform_polygon.shape;
   EXPECT_EQ((place{shape.centre_x, shape.centre_y}), (place{133, 133}));
   EXPECT_EQ(platform::status_text(1), "图形变换，请选择变换方式");
   EXPECT_TRUE(platform::is_enabled("set_change_type"));
@@ -89,7 +89,7 @@ TEST_F(TransformationToolTest, APickedTriangleIsMovedTurnedFlippedAndTheUndoLeav
 
   app::menu_item_clicked("turn_over");
   drag({200, 200}, {240, 200});  // about the vertical line x = 220
-  EXPECT_EQ(tool_state.transform_colour_toggle, -1);
+  EXPECT_EQ(figure::tool_state.transform_colour_toggle, -1);
   const std::vector<place> flipped{{309, 109}, {209, 111}, {311, 209}};
   EXPECT_EQ(copies(), flipped);
   // A translation by nothing computes the copy again from the mirrored
@@ -103,13 +103,13 @@ TEST_F(TransformationToolTest, APickedTriangleIsMovedTurnedFlippedAndTheUndoLeav
   }
   app::menu_item_clicked("turn_over");
   drag({200, 200}, {240, 200});
-  EXPECT_EQ(tool_state.transform_colour_toggle, 1);
-  EXPECT_NEAR(tool_state.transform_polygon.motion.angle, 0.02f, 0.02f);
+  EXPECT_EQ(figure::tool_state.transform_colour_toggle, 1);
+  EXPECT_NEAR(figure::tool_state.transform_polygon.motion.angle, 0.02f, 0.02f);
 
   app::menu_item_clicked("delete_picture_change");
   EXPECT_TRUE(platform::is_enabled("set_picture_for_change"));
   EXPECT_FALSE(platform::is_enabled("set_change_type"));
-  EXPECT_EQ(tool_state.picked_figure_kind, 0);
+  EXPECT_EQ(figure::tool_state.picked_figure_kind, 0);
   EXPECT_EQ(snapshot(), fresh);
 }
 
@@ -122,20 +122,20 @@ TEST_F(TransformationToolTest, AFlipReleasedWhereItWasPressedChangesNothing) {
   const auto board_after_menu = snapshot();
   drag({200, 200}, {203, 202});
   EXPECT_EQ(copies(), before);
-  EXPECT_EQ(tool_state.transform_colour_toggle, 1);
+  EXPECT_EQ(figure::tool_state.transform_colour_toggle, 1);
   EXPECT_EQ(snapshot(), board_after_menu);
-  EXPECT_EQ(tool_state.operation_step, 0);
+  EXPECT_EQ(figure::tool_state.operation_step, 0);
 }
 
 TEST_F(TransformationToolTest, APickStartsUnmirroredAndTakesAtMostSixteenVertices) {
-  tool_state.transform_colour_toggle = -1;  // left mirrored by an earlier figure
+  figure::tool_state.transform_colour_toggle = -1;  // left mirrored by an earlier figure
   app::menu_item_clicked("set_polygon_for_change");
   std::vector<int> points;
   for (int i = 0; i < 17; ++i) points.push_back(point(std::string(1, char('D' + i)), 20 + 20 * i, 300 + (i % 2) * 40));
   for (int i = 0; i < 17; ++i) click_at(20 + 20 * i, 300 + (i % 2) * 40);
-  EXPECT_EQ(tool_state.transform_colour_toggle, 1);
-  EXPECT_EQ(tool_state.transform_polygon.shape.vertex_count, 16);
-  EXPECT_EQ(tool_state.transform_polygon.shape.vertices[15], points[15]);
+  EXPECT_EQ(figure::tool_state.transform_colour_toggle, 1);
+  EXPECT_EQ(figure::tool_state.transform_polygon.shape.vertex_count, 16);
+  EXPECT_EQ(figure::tool_state.transform_polygon.shape.vertices[15], points[15]);
 }
 
 TEST_F(TransformationToolTest, TheUndoTakesOutALineThatASegmentPickMade) {
@@ -145,12 +145,12 @@ TEST_F(TransformationToolTest, TheUndoTakesOutALineThatASegmentPickMade) {
   EXPECT_EQ(platform::status_text(1), "图形变换,设置变换直线。");
   click_at(300, 300);
   click_at(350, 320);
-  EXPECT_EQ(tool_state.picked_figure_kind, transform_segment_kind);
+  EXPECT_EQ(figure::tool_state.picked_figure_kind, figure::transform_segment_kind);
   EXPECT_EQ(figure::table_counts.lines_count, lines_before + 1);
   app::menu_item_clicked("move_part");
   drag({320, 310}, {340, 340});
-  EXPECT_EQ(tool_state.transform_segment.copy_end1, (place{320, 330}));
-  EXPECT_EQ(tool_state.transform_segment.copy_end2, (place{370, 350}));
+  EXPECT_EQ(figure::tool_state.transform_segment.copy_end1, (place{320, 330}));
+  EXPECT_EQ(figure::tool_state.transform_segment.copy_end2, (place{370, 350}));
 
   app::menu_item_clicked("delete_picture_change");
   EXPECT_EQ(figure::table_counts.lines_count, lines_before);
@@ -165,18 +165,18 @@ TEST_F(TransformationToolTest, TheUndoTakesOutALineThatASegmentPickMade) {
 TEST_F(TransformationToolTest, SymmetriesMirrorThePickedTriangle) {
   pick_triangle();
   app::menu_opened("set_change_type");
-  EXPECT_TRUE(tool_state.transform_menu_drawn);
+  EXPECT_TRUE(figure::tool_state.transform_menu_drawn);
   EXPECT_NE(snapshot(), fresh);  // the picked triangle and its copy are shown
 
   app::menu_item_clicked("zhouduicheng");
   drag({300, 0}, {300, 400});  // the axis x = 300
   EXPECT_EQ(copies(), (std::vector<place>{{500, 100}, {400, 100}, {500, 200}}));
-  EXPECT_EQ(tool_state.operation_step, 2);
+  EXPECT_EQ(figure::tool_state.operation_step, 2);
 
   app::menu_item_clicked("zhongxinduichen");
   click_at(200, 200);
   EXPECT_EQ(copies(), (std::vector<place>{{300, 300}, {200, 300}, {300, 200}}));
-  const auto& motion = tool_state.transform_polygon.motion;
+  const auto& motion = figure::tool_state.transform_polygon.motion;
   EXPECT_EQ(motion.dx, 134);
   EXPECT_EQ(motion.dy, 134);
   EXPECT_NEAR(motion.angle, -3.14159f, 1e-4);
@@ -201,11 +201,11 @@ TEST_F(TransformationToolTest, APickedCircleIsMovedWithItsPoints) {
   app::menu_item_clicked("set_circle_for_change");
   EXPECT_EQ(platform::status_text(1), "图形变换,设置变换圆。");
   click_at(300, 300);
-  EXPECT_EQ(tool_state.picked_figure_kind, transform_circle_kind);
+  EXPECT_EQ(figure::tool_state.picked_figure_kind, figure::transform_circle_kind);
   app::menu_item_clicked("move_part");
   EXPECT_EQ(platform::status_text(1), "图形变换,平移圆。");
   drag({300, 300}, {320, 310});
-  const auto& record = tool_state.transform_circle;
+  const auto& record = figure::tool_state.transform_circle;
   EXPECT_EQ(record.copy_centre, (place{320, 310}));
   EXPECT_EQ(record.copy_radius, 50);
   EXPECT_EQ((place{record.xs[0], record.ys[0]}), (place{370, 310}));
@@ -222,10 +222,10 @@ TEST_F(TransformationToolTest, AFlippedSegmentLandsMirroredAndIsDrawnOverTheBoar
   app::menu_item_clicked("turn_over");
   EXPECT_EQ(platform::status_text(1), "翻转选取图形");
   drag({200, 200}, {240, 200});  // about x = 220
-  const auto& seg = tool_state.transform_segment;
+  const auto& seg = figure::tool_state.transform_segment;
   EXPECT_EQ(seg.copy_end1, (place{140, 300}));
   EXPECT_EQ(seg.copy_end2, (place{90, 320}));
-  EXPECT_EQ(tool_state.transform_colour_toggle, -1);
+  EXPECT_EQ(figure::tool_state.transform_colour_toggle, -1);
   EXPECT_NE(snapshot(), picked);
 }
 

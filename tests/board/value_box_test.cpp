@@ -86,7 +86,7 @@ TEST_F(ValueBox, TheDepthPromptOnlySetsTheDepth) {
   EXPECT_EQ(app::shell.depth_setting, 5);
   EXPECT_EQ(points_count(), 2);
   EXPECT_FALSE(platform::is_visible("MDIForm1.Text2"));
-  EXPECT_FALSE(tool_state.awaiting_typed_value);
+  EXPECT_FALSE(figure::tool_state.awaiting_typed_value);
 
   platform::set_visible("MDIForm1.Text2", true);
   type_value("300");
@@ -126,7 +126,7 @@ TEST_F(GivenLength, TheEndOnTheDottedCircleStatesTheLength) {
   EXPECT_EQ(slot(0, 8), circle);
   EXPECT_EQ(slot(0, 17), 70);
   EXPECT_EQ(figure::point_at(named("B")).description, "直线AB的长=3.5");
-  EXPECT_EQ(tool_state.operation_submode, 0);
+  EXPECT_EQ(figure::tool_state.operation_submode, 0);
   EXPECT_EQ(platform::status_text(1), "画点或直线");
 }
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "combine/equal_segment_chains.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "resources/theorem_list.h"
 #include "segment_facts_fixture.h"
 
@@ -74,10 +74,10 @@ TEST_F(EqualSegmentChainsTest, EqualSegmentsOnTwoLinesGiveEqualSumsAndForAPerime
     }
     return 0;
   };
-  construct::goal_registry.triangle_perimeter_asked = 0;
+  facts::goal_registry.triangle_perimeter_asked = 0;
   combine_equal_segments_on_lines(bc_gh, 0);
   EXPECT_EQ(facts::segment_relations_table::kind.index.count(), 0);
-  construct::goal_registry.triangle_perimeter_asked = 1;
+  facts::goal_registry.triangle_perimeter_asked = 1;
   combine_equal_segments_on_lines(bc_gh, 0);
   const int relation = relation_of({std::minmax(A, C), std::minmax(G, H), std::minmax(D, E)});
   ASSERT_GT(relation, 0);

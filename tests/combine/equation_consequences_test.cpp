@@ -9,9 +9,9 @@
 #include "arith/plain_operations.h"
 
 #include "combine/equation_consequences.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/terms.h"
@@ -69,7 +69,7 @@ TEST_F(EquationConsequencesTest, AnExpressionOfValuedTermsAnswersItsConclusion) 
   const int ab = term(A, B, term_single), cd = term(C, D, term_single);
   add_equation({{ab, 0, 0, 0}, {"1", "0", "0", "0"}, "3"}, {}, budget_store_only);
   add_equation({{cd, 0, 0, 0}, {"1", "0", "0", "0"}, "4"}, {}, budget_store_only);
-  auto& goals = construct::goal_registry;
+  auto& goals = goal_registry;
   goals.conclusion_kinds[0] = facts::kind_equations;
   figure::table_counts.conclusions_count = 1;
 

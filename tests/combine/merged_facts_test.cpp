@@ -8,9 +8,8 @@
 #include <string>
 
 #include "arith/numeric.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
@@ -105,8 +104,8 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
   }
   {
     figure::table_counts.conclusions_count = 1;
-    construct::goal_registry.conclusion_kinds[0] = facts::kind_equal_segments;
-    auto& goal = construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer];
+    facts::goal_registry.conclusion_kinds[0] = facts::kind_equal_segments;
+    auto& goal = facts::goal_registry.conclusion_equal_segments[0][facts::goal_normal_layer];
     int record = 0, position = facts::position_normal_form_only, l1 = 0, l2 = 0;
     std::array<int, 3> positions{};
     facts::reason_head_rec scratch;
@@ -158,7 +157,7 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
   const int ead = std::abs(figure::angle_number(e, a, d, text, 0));
   EXPECT_EQ(figure::angle_at(ead).value, "90");
 
-  const auto& goal = construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer];
+  const auto& goal = facts::goal_registry.conclusion_equal_segments[0][facts::goal_normal_layer];
   EXPECT_EQ(goal.lines, (std::array<int, 2>{m, m}));
   EXPECT_EQ(goal.positions, (std::array<int, 4>{1, 2, 3, 4}));
 

@@ -13,7 +13,7 @@
 #include "combine/segment_relation_pairs.h"
 #include "combine/segment_substitution.h"
 #include "combine/segment_sum_pairs.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/goal_registry.h"
 #include "resources/theorem_list.h"
 #include "segment_relation_fixture.h"
 
@@ -184,8 +184,8 @@ TEST_F(StoredRelationsTest, ProportionalSharedTermsLeaveASum) {
 
 TEST_F(StoredRelationsTest, ARelationThatLeavesOnlyTheUnknownSolvesItAndCombinesNoFurther) {
   const int asked = length(P('A'), P('H'), "x");
-  construct::goal_registry.conclusion_kinds[0] = kind_segment_lengths;
-  construct::goal_registry.conclusion_status[1][0] = asked;
+  facts::goal_registry.conclusion_kinds[0] = kind_segment_lengths;
+  facts::goal_registry.conclusion_status[1][0] = asked;
   const int with_x = relation({P('A'), P('B'), P('C'), P('D'), P('D'), P('F')}, {"1", "1", "1"}, "x-5");
   const int plain = relation({P('A'), P('B'), P('C'), P('D'), P('G'), P('H')}, {"1", "2", "1"}, "6");
   const int fresh = relation({P('A'), P('B'), P('C'), P('D'), P('E'), P('F')}, {"1", "1", "-1"}, "0");

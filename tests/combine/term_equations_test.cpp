@@ -13,9 +13,9 @@
 #include "combine/segment_lengths_in_terms.h"
 #include "combine/term_rewriting.h"
 #include "combine/term_substitution.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/equation_engine_fixture.h"
@@ -83,7 +83,7 @@ class TermEquationsTest : public EquationEngineTest {
     return false;
   }
   static void ask_one_value() {
-    construct::goal_registry.conclusion_kinds[0] = facts::kind_equations;
+    goal_registry.conclusion_kinds[0] = facts::kind_equations;
     figure::table_counts.conclusions_count = 1;
   }
   int P = 0, M = 0, Q = 0, K = 0, L = 0, N = 0;
@@ -137,7 +137,7 @@ TEST_F(TermEquationsTest, AnAskedExpressionWithNoTermLeftTakesItsValueAndAnswers
   valued(ab, "3", given_length(A, B, "3"));
   EXPECT_EQ(combine::substitute_term_into_equations(ab, replace_by_value), 2);
   EXPECT_EQ(equations_table::live(e).constant, "6");
-  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], e);
+  EXPECT_EQ(goal_registry.conclusion_status[0][0], e);
 }
 
 TEST_F(TermEquationsTest, AFormIsMergedWithItsLikeTermAndAFiveTermRewriteStoresNothing) {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "board/board_input.h"
-#include "construct/data/counts.h"
 #include "construct/input_wait.h"
 #include "figure/painted_figure_fixture.h"
 #include "platform/messages.h"
+#include "statement/data/construction_rows.h"
 #include "statement/sentences.h"
 
 namespace construct::testing {

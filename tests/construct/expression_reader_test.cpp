@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/data/settings.h"
 #include "construct/expression_reader.h"
 #include "facts/data/terms_table.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
+#include "figure/data/settings.h"
 #include "prover/line_vectors.h"
 #include "statement/characters.h"
 #include "statement/sentences.h"
@@ -29,7 +29,7 @@ class ExpressionReader : public ::testing::Test {
     c = placed("C", 250, 300);
     d = placed("D", 100, 300);
   }
-  void TearDown() override { app::settings.proof_method = app::proof_method_traditional; }
+  void TearDown() override { figure::settings.proof_method = figure::proof_method_traditional; }
 
   // The row's letters as typed, each capital bound to the point of that
   // name (0 when none has it), as typing binds them.
@@ -154,7 +154,7 @@ TEST_F(ExpressionReader, WhatNamesNoQuantityIsUnreadable) {
 // A vector is its line vector, taken from the vector's first point to its
 // second: typed the other way, its coefficient turns round.
 TEST_F(ExpressionReader, WithTheVectorMethodAVectorIsItsLineVector) {
-  app::settings.proof_method = app::proof_method_vector;
+  figure::settings.proof_method = figure::proof_method_vector;
   int ab_sign = 0, dc_sign = 0;
   const int ab = prover::find_or_add_line_vector(a, b, ab_sign);
   const int dc = prover::find_or_add_line_vector(d, c, dc_sign);

@@ -7,10 +7,10 @@
 #include <functional>
 #include <map>
 
-#include "auxiliary/auxiliary_elements.h"
-#include "construct/data/goal_registry.h"
 #include "construct/draw_sentence.h"
 #include "construct_fixture.h"
+#include "facts/data/auxiliary_element_table.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilaterals.h"
@@ -29,7 +29,7 @@
 namespace construct::testing {
 namespace {
 
-const auto& goals = goal_registry;
+const auto& goals = facts::goal_registry;
 
 class GoalTest : public ConstructTest {
  protected:
@@ -68,7 +68,7 @@ TEST_F(GoalTest, EqualAnglesConclusionIsFiledCountedAndOpensSolving) {
   draw_condition_step(row, 0);
 
   EXPECT_EQ(goals.conclusion_kinds[0], 72);
-  const auto& entry = goals.conclusion_angle_relations[0][goal_normal_layer];
+  const auto& entry = goals.conclusion_angle_relations[0][facts::goal_normal_layer];
   EXPECT_EQ((std::array<int, 3>{entry.angle1, entry.angle2, entry.angle3}), (std::array<int, 3>{1, 2, 0}));
   EXPECT_EQ(entry.coefficients, (std::array<std::string, 3>{"1", "-1", "0"}));
   EXPECT_EQ(entry.value, "0");
@@ -164,7 +164,7 @@ TEST_F(SegmentGoalTest, EqualSegmentsGoals) {
     SetUp();
     conclude(25, U"AMMB");
     EXPECT_EQ(goals.conclusion_kinds[0], 9);
-    const auto& midpoint = goals.conclusion_midpoints[0][goal_normal_layer];
+    const auto& midpoint = goals.conclusion_midpoints[0][facts::goal_normal_layer];
     EXPECT_EQ(midpoint.ends, (std::array<int, 3>{a, m, b}));
     EXPECT_EQ(midpoint.positions, (std::array<int, 3>{1, 2, 3}));
     EXPECT_EQ(midpoint.line, whole);
@@ -175,7 +175,7 @@ TEST_F(SegmentGoalTest, EqualSegmentsGoals) {
     SetUp();
     conclude(25, U"ABCD");
     EXPECT_EQ(goals.conclusion_kinds[0], 14);
-    EXPECT_EQ(goals.conclusion_equal_segments[0][goal_stated_layer].points, (std::array<int, 4>{a, b, c, d}));
+    EXPECT_EQ(goals.conclusion_equal_segments[0][facts::goal_stated_layer].points, (std::array<int, 4>{a, b, c, d}));
     EXPECT_EQ(goals.conclusion_status[0][0], 0);
     EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
   }
@@ -204,12 +204,12 @@ TEST_F(SegmentGoalTest, EqualKnownLengthsAreStoredAsEqualSegments) {
 TEST_F(SegmentGoalTest, RatioOfOneBecomesEqualSegmentsOrMidpoint) {
   conclude(31, U"ABCD1\r");
   EXPECT_EQ(goals.conclusion_kinds[0], 14);
-  EXPECT_EQ(goals.conclusion_equal_segments[0][goal_normal_layer].points,
-            goals.conclusion_segment_ratios[0][goal_normal_layer].points);
+  EXPECT_EQ(goals.conclusion_equal_segments[0][facts::goal_normal_layer].points,
+            goals.conclusion_segment_ratios[0][facts::goal_normal_layer].points);
   conclude(31, U"AMMB1\r");
   EXPECT_EQ(goals.conclusion_kinds[1], 9);
-  EXPECT_EQ(goals.conclusion_midpoints[1][goal_normal_layer].ends, (std::array<int, 3>{a, m, b}));
-  EXPECT_EQ(goals.conclusion_midpoints[1][goal_normal_layer].line, whole);
+  EXPECT_EQ(goals.conclusion_midpoints[1][facts::goal_normal_layer].ends, (std::array<int, 3>{a, m, b}));
+  EXPECT_EQ(goals.conclusion_midpoints[1][facts::goal_normal_layer].line, whole);
 }
 
 TEST_F(SegmentGoalTest, AskedRatioOfKnownLengthsIsStoredAndProvesTheGoal) {
@@ -234,9 +234,9 @@ TEST_F(GoalTest, AngleValueAndRatioGoals) {
   conclude(36, U"ABC");
   conclude(53, U"ABC30\r");
   EXPECT_EQ(goals.conclusion_kinds[0], 72);
-  EXPECT_EQ(goals.conclusion_angle_relations[0][goal_normal_layer].value, "y");
-  EXPECT_EQ(goals.conclusion_angle_relations[1][goal_normal_layer].value, "30");
-  EXPECT_EQ(goals.conclusion_angle_relations[1][goal_stated_layer].angle1, angle(a, b, c));
+  EXPECT_EQ(goals.conclusion_angle_relations[0][facts::goal_normal_layer].value, "y");
+  EXPECT_EQ(goals.conclusion_angle_relations[1][facts::goal_normal_layer].value, "30");
+  EXPECT_EQ(goals.conclusion_angle_relations[1][facts::goal_stated_layer].angle1, angle(a, b, c));
 
   struct ratio_case {
     std::u32string letters;
@@ -248,7 +248,7 @@ TEST_F(GoalTest, AngleValueAndRatioGoals) {
     figure::table_counts.conclusions_count = 0;
     facts::angle_relation_data.small_angle_coefficients = -1;
     conclude(55, letters);
-    for (const int layer : {goal_normal_layer, goal_stated_layer})
+    for (const int layer : {facts::goal_normal_layer, facts::goal_stated_layer})
       EXPECT_EQ(goals.conclusion_angle_relations[0][layer].coefficients,
                 (std::array<std::string, 3>{"1", coefficient, "0"}));
     EXPECT_EQ(facts::angle_relation_data.small_angle_coefficients, small);
@@ -269,14 +269,14 @@ TEST_F(GoalTest, FiguresAreFiledInTheirOwnOrder) {
     for (const char name : c.numbering) point(std::string(1, name), places.at(name).x, places.at(name).y);
     conclude(45, U"ABCD");
     EXPECT_EQ(goals.conclusion_kinds[0], 110);
-    EXPECT_EQ(goals.conclusion_parallelograms[0][goal_normal_layer].vertices, c.filed);
+    EXPECT_EQ(goals.conclusion_parallelograms[0][facts::goal_normal_layer].vertices, c.filed);
   }
   TearDown();
   SetUp();
   const int a = point("A", 20, 20), b = point("B", 60, 20), c = point("C", 100, 20);
   conclude(24, U"CAB");
   EXPECT_EQ(goals.conclusion_kinds[0], 1);
-  EXPECT_EQ(goals.conclusion_collinear_points[0][goal_normal_layer].fact_points, (std::array<int, 3>{c, a, b}));
+  EXPECT_EQ(goals.conclusion_collinear_points[0][facts::goal_normal_layer].fact_points, (std::array<int, 3>{c, a, b}));
 }
 
 TEST_F(GoalTest, IsoscelesTrapezoidIsFiledWithoutMarkingItsQuadrilateral) {
@@ -288,7 +288,7 @@ TEST_F(GoalTest, IsoscelesTrapezoidIsFiledWithoutMarkingItsQuadrilateral) {
   conclude(49, U"ABCD");
 
   EXPECT_EQ(goals.conclusion_kinds[0], 'l');
-  const auto& entry = goals.conclusion_trapezoids[0][goal_normal_layer];
+  const auto& entry = goals.conclusion_trapezoids[0][facts::goal_normal_layer];
   ASSERT_GT(entry.quadrilateral, 0);
   EXPECT_EQ(facts::quadrilateral_at(entry.quadrilateral).class_code, facts::class_none);
   const int first = entry.points[0];
@@ -301,14 +301,14 @@ TEST_F(GoalTest, AFifthGoalIsRefused) {
   figure::point_at(d).y = 140;
   for (int i = 0; i < 4; ++i) conclude(28, U"ABCD");
   ASSERT_EQ(figure::table_counts.conclusions_count, 4);
-  const goal_registry_rec before = goal_registry;
+  const facts::goal_registry_rec before = facts::goal_registry;
   const int relation_lines = figure::table_counts.relation_lines_count;
   const auto asked = platform::questions_asked().size();
 
   conclude(28, U"ABCD");
 
   EXPECT_EQ(figure::table_counts.conclusions_count, 4);
-  EXPECT_TRUE(goal_registry == before);
+  EXPECT_TRUE(facts::goal_registry == before);
   EXPECT_EQ(figure::table_counts.relation_lines_count, relation_lines);
   EXPECT_EQ(platform::questions_asked().size(), asked + 1);
 }
@@ -324,7 +324,7 @@ TEST_F(GoalTest, ADegenerateAngleLeavesNoEarlierGoalBehind) {
   conclude(30, U"ABCDEF");
 
   EXPECT_EQ(goals.conclusion_kinds[0], 72);
-  EXPECT_TRUE(goals.conclusion_angle_relations[0][goal_normal_layer] == facts::angle_relation_layer_rec{});
+  EXPECT_TRUE(goals.conclusion_angle_relations[0][facts::goal_normal_layer] == facts::angle_relation_layer_rec{});
   EXPECT_EQ(figure::table_counts.conclusions_count, 1);
 }
 
@@ -338,7 +338,7 @@ class ConcurrentLinesGoalTest : public GoalTest {
   }
   // The goal: the common point between the two points that define EF.
   static bool goal_on_line_ef(int common) {
-    const auto& p = goals.conclusion_collinear_points[0][goal_normal_layer].fact_points;
+    const auto& p = goals.conclusion_collinear_points[0][facts::goal_normal_layer].fact_points;
     return p[1] == common && std::min(p[0], p[2]) == 5 && std::max(p[0], p[2]) == 6;
   }
 };
@@ -357,11 +357,11 @@ TEST_F(ConcurrentLinesGoalTest, TheCrossingOfTheFirstTwoLinesBecomesANewPoint) {
               0);
   }
   ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
-  const auto& element = auxiliary::auxiliary_element_data.auxiliary_elements[1].layers[0];
+  const auto& element = facts::auxiliary_element_data.auxiliary_elements[1].layers[0];
   EXPECT_EQ(element.element_points[0], 7);
   EXPECT_EQ(element.reason.premise_count, 1);
   EXPECT_EQ(element.reason.premises[0], (facts::premise_rec{69, 1}));
-  EXPECT_EQ(auxiliary::auxiliary_element_data.auxiliary_element_texts[1].text, "作直线AB和CD的交点G.");
+  EXPECT_EQ(facts::auxiliary_element_data.auxiliary_element_texts[1].text, "作直线AB和CD的交点G.");
   EXPECT_EQ(goals.conclusion_kinds[0], 1);
   EXPECT_TRUE(goal_on_line_ef(7));
 }
@@ -380,7 +380,7 @@ TEST_F(ConcurrentLinesGoalTest, APointNamedEarlierAtTheCrossingIsTheCommonPoint)
 
   EXPECT_EQ(points_count(), 7);
   EXPECT_EQ(figure::table_counts.auxiliary_elements_count, 0);
-  EXPECT_EQ(auxiliary::auxiliary_element_data.auxiliary_element_texts.size(), 1u);
+  EXPECT_EQ(facts::auxiliary_element_data.auxiliary_element_texts.size(), 1u);
   EXPECT_TRUE(goal_on_line_ef(g));
 }
 
@@ -404,12 +404,12 @@ TEST_F(FigureGoalTest, EachConclusionFilesItsGoalKindAndEntry) {
     int goal_kind;
     std::function<bool()> entry_filed;
   };
-  const auto stated_angles = [](int g) { return goals.conclusion_angle_relations[g][goal_stated_layer]; };
+  const auto stated_angles = [](int g) { return goals.conclusion_angle_relations[g][facts::goal_stated_layer]; };
   const goal_case cases[] = {
       {"A、B、C、D四点共圆", 23, U"ABCD", 2,
-       [] { return goals.conclusion_concyclic_points[0][goal_normal_layer].points != std::array<int, 4>{}; }},
+       [] { return goals.conclusion_concyclic_points[0][facts::goal_normal_layer].points != std::array<int, 4>{}; }},
       {"点E是线段AB的中点", 26, U"EAB", 14,
-       [] { return goals.conclusion_equal_segments[0][goal_stated_layer].points[0] == 5; }},
+       [] { return goals.conclusion_equal_segments[0][facts::goal_stated_layer].points[0] == 5; }},
       {"点E位于线段AB的垂直平分线上", 29, U"EAB", 14,
        [] {
          const auto& entry = goals.conclusion_equal_segments[0];
@@ -417,38 +417,39 @@ TEST_F(FigureGoalTest, EachConclusionFilesItsGoalKindAndEntry) {
                 figure::table_counts.relation_lines_count == 0;
        }},
       {"AB：CD＝EF：BG", 32, U"ABCDEFBG", 8,
-       [] { return goals.conclusion_proportional_segments[0][goal_stated_layer].ends[7] == 7; }},
+       [] { return goals.conclusion_proportional_segments[0][facts::goal_stated_layer].ends[7] == 7; }},
       {"△ABE∽△DCF", 33, U"ABEDCF", 11,
-       [] { return goals.conclusion_similar_triangles[0][goal_normal_layer].triangles[0] > 0; }},
+       [] { return goals.conclusion_similar_triangles[0][facts::goal_normal_layer].triangles[0] > 0; }},
       {"△ABE≌△DCF", 34, U"ABEDCF", 10,
-       [] { return goals.conclusion_congruent_triangles[0][goal_normal_layer].triangles[0] > 0; }},
+       [] { return goals.conclusion_congruent_triangles[0][facts::goal_normal_layer].triangles[0] > 0; }},
       {"线段AB的长", 35, U"AB", 71,
        [] {
-         const auto& normal = goals.conclusion_segment_lengths[0][goal_normal_layer];
+         const auto& normal = goals.conclusion_segment_lengths[0][facts::goal_normal_layer];
          return normal.points == std::array<int, 2>{1, 2} && normal.value.empty();
        }},
       {"AB=5", 54, U"AB5\r", 71,
        [] {
-         const auto& normal = goals.conclusion_segment_lengths[0][goal_normal_layer];
+         const auto& normal = goals.conclusion_segment_lengths[0][facts::goal_normal_layer];
          return normal.value == "5" && normal.current_value == "5";
        }},
       {"△ABE是等边三角形", 40, U"ABE", 'Y',
-       [] { return goals.conclusion_regular_polygons[0][goal_normal_layer].vertex_count == 3; }},
+       [] { return goals.conclusion_regular_polygons[0][facts::goal_normal_layer].vertex_count == 3; }},
       {"△ABE是等腰三角形", 41, U"ABE", 'f',
-       [] { return goals.conclusion_isosceles_triangles[0][goal_normal_layer].triangle > 0; }},
+       [] { return goals.conclusion_isosceles_triangles[0][facts::goal_normal_layer].triangle > 0; }},
       {"△ABE是等腰直角三角形", 42, U"ABE", 'g',
-       [] { return goals.conclusion_isosceles_right_triangles[0][goal_normal_layer].triangle > 0; }},
+       [] { return goals.conclusion_isosceles_right_triangles[0][facts::goal_normal_layer].triangle > 0; }},
       {"ABCD是长方形", 43, U"ABCD", 'q',
-       [] { return goals.conclusion_rectangles[0][goal_normal_layer].quadrilateral > 0; }},
+       [] { return goals.conclusion_rectangles[0][facts::goal_normal_layer].quadrilateral > 0; }},
       {"ABCD是正方形", 44, U"ABCD", 200,
        [] {
-         return goals.conclusion_squares[0][goal_normal_layer].quadrilateral > 0 && goals.conclusion_status[0][0] == 0;
+         return goals.conclusion_squares[0][facts::goal_normal_layer].quadrilateral > 0 &&
+                goals.conclusion_status[0][0] == 0;
        }},
       {"ABCD是菱形", 46, U"ABCD", 'p',
-       [] { return goals.conclusion_rhombi[0][goal_normal_layer].quadrilateral > 0; }},
+       [] { return goals.conclusion_rhombi[0][facts::goal_normal_layer].quadrilateral > 0; }},
       {"直线AB与⊙EF相切于G", 47, U"ABEFG", 'Q',
        [] {
-         const auto& normal = goals.conclusion_tangents[0][goal_normal_layer];
+         const auto& normal = goals.conclusion_tangents[0][facts::goal_normal_layer];
          return normal.line > 0 && normal.circles[0] > 0 && normal.touch_points == std::array<int, 2>{7, 5};
        }},
       {"∠ABC=∠ABE+∠EBC", 51, U"ABCABEEBC", 72,
@@ -459,7 +460,7 @@ TEST_F(FigureGoalTest, EachConclusionFilesItsGoalKindAndEntry) {
       {"∠ABE+∠EBC=_", 52, U"ABEEBC90\r", 72, [&] { return stated_angles(0).value == "90"; }},
       {"△ABE的周长=12", 62, U"ABE12\r", 70,
        [] {
-         const auto& normal = goals.conclusion_segment_relations[0][goal_normal_layer];
+         const auto& normal = goals.conclusion_segment_relations[0][facts::goal_normal_layer];
          std::array<int, 6> points = normal.points;
          std::sort(points.begin(), points.end());
          return points == std::array<int, 6>{1, 1, 2, 2, 5, 5} &&
@@ -497,7 +498,7 @@ TEST_F(FigureGoalTest, AConcyclicGoalAddsItsCircleOnce) {
 TEST_F(SegmentGoalTest, AMidpointGoalOnTheLineIsFiledAsAMidpoint) {
   conclude(26, U"MAB");
   EXPECT_EQ(goals.conclusion_kinds[0], 9);
-  EXPECT_EQ(goals.conclusion_midpoints[0][goal_normal_layer].ends, (std::array<int, 3>{a, m, b}));
+  EXPECT_EQ(goals.conclusion_midpoints[0][facts::goal_normal_layer].ends, (std::array<int, 3>{a, m, b}));
 }
 
 TEST_F(GoalTest, ASquareAlreadyStoredProvesTheSquareGoal) {
@@ -514,7 +515,7 @@ TEST_F(GoalTest, ASquareAlreadyStoredProvesTheSquareGoal) {
   conclude(44, U"ABCD");
 
   EXPECT_EQ(goals.conclusion_kinds[0], 200);
-  EXPECT_EQ(goals.conclusion_squares[0][goal_normal_layer].quadrilateral, q);
+  EXPECT_EQ(goals.conclusion_squares[0][facts::goal_normal_layer].quadrilateral, q);
   EXPECT_EQ(goals.conclusion_status[0][0], 2);
 }
 }  // namespace

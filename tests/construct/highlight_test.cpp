@@ -1,11 +1,11 @@
 // The elements of a fact drawn in colour over the figure.
 #include <gtest/gtest.h>
 
-#include "board/data/tool_state.h"
 #include "construct/highlight.h"
 #include "construct_fixture.h"
 #include "figure/arcs.h"
 #include "figure/circles.h"
+#include "figure/data/tool_state.h"
 #include "figure/paint.h"
 
 namespace construct::testing {
@@ -27,7 +27,7 @@ TEST_F(HighlightTest, ParallelSegmentsAreBothInTheFirstColour) {
   EXPECT_EQ(at(70, 60), colour_number(13));
   EXPECT_EQ(platform::current_draw_mode(*picture), platform::draw_mode::not_xor_pen);
   EXPECT_EQ(platform::current_fill_style(*picture), platform::fill_style::transparent);
-  EXPECT_TRUE(board::tool_state.transform_preview_shown);
+  EXPECT_TRUE(figure::tool_state.transform_preview_shown);
 }
 
 TEST_F(HighlightTest, TwoAnglesAreMarkedInTurnWithTheirOwnHatches) {

@@ -2,10 +2,10 @@
 // follow their inputs and keep their shape's class.
 #include <gtest/gtest.h>
 
-#include "construct/data/counts.h"
 #include "figure/circles.h"
 #include "figure/polygons.h"
 #include "recompute_fixture.h"
+#include "statement/data/construction_rows.h"
 
 namespace construct::testing {
 namespace {
@@ -198,14 +198,14 @@ TEST_F(RecomputeTest, PerpendicularBisectorPointTakesAnAnnouncedTie) {
   figure::add_point_to_circle(x, circle);
   const int row = row_with(4, {{0, a}, {1, b}, {2, p}, {3, m}, {7, 500}});
   const int tie = row_with(-1, {{0, a}, {1, o}, {2, b}, {3, o}});
-  construct_data.equal_segment_sentences[0] = tie;
+  statement::construct_data.equal_segment_sentences[0] = tie;
   figure::table_counts.equal_segment_sentences_count = 1;
-  construct_data.equal_segment_sentence_pending = -1;
+  statement::construct_data.equal_segment_sentence_pending = -1;
 
   drag(x, 210, 240);
   EXPECT_EQ(place_of(x), (place{200, 250}));
   EXPECT_EQ(slot(row, 10), tie);
-  EXPECT_EQ(construct_data.equal_segment_sentence_pending, 0);
+  EXPECT_EQ(statement::construct_data.equal_segment_sentence_pending, 0);
   // Tied for good: the row no longer moves its point.
   drag(a, 100, 100);
   EXPECT_EQ(place_of(p), (place{200, 100}));
@@ -218,9 +218,9 @@ TEST_F(RecomputeTest, FreePointTiedToAnEqualSegmentsRowKeepsTheCentreEquidistant
   for (int on : {a, b}) figure::circle_at(circle).points_on.append(on);
   const int free_row = row_with(0, {{0, a}, {1, b}, {2, o}});
   const int tie = row_with(-1, {{0, a}, {1, o}, {2, b}, {3, o}, {4, o}, {5, o}, {6, o}, {7, a}, {8, circle}});
-  construct_data.equal_segment_sentences[0] = tie;
+  statement::construct_data.equal_segment_sentences[0] = tie;
   figure::table_counts.equal_segment_sentences_count = 1;
-  construct_data.equal_segment_sentence_pending = -1;
+  statement::construct_data.equal_segment_sentence_pending = -1;
 
   drag(a, 100, 100);
   EXPECT_EQ(slot(free_row, 11), tie);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "auxiliary/aid_state.h"
+#include "facts/data/aid_state.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/premises.h"
@@ -192,7 +192,7 @@ TEST_F(CircleQuantities, ASectorNeedsItsAngleAndARadiusOfItsOwnCircle) {
 // During the auxiliary search a value about points the level found marks
 // the level as one that helped; one about the level's own points does not.
 TEST_F(CircleQuantities, AValueAboutOlderPointsMarksTheAuxiliaryLevelUseful) {
-  auto& aid = auxiliary::aid_state;
+  auto& aid = aid_state;
   facts::state.prover_phase = facts::construction_phase;
   aid.aid_level = 1;
   aid.aid_snapshots[1].points_count = a;  // C came with the level

@@ -9,8 +9,8 @@
 
 #include "arith/plain_operations.h"
 #include "arith/value_string.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/tables2/equation_text.h"
 #include "figure/angles.h"
 #include "platform/ui.h"
@@ -212,7 +212,7 @@ TEST_F(EquationEngineTest, AStepFromAnExpressionIsReportedWithItsFactor) {
     SCOPED_TRACE(c.factor);
     SetUp();
     const int ab_cd = term(A, B, term_product, C, D), ef_gh = term(E, F, term_product, G, H);
-    auto& goals = construct::goal_registry;
+    auto& goals = goal_registry;
     goals.conclusion_kinds[0] = facts::kind_equations;
     figure::table_counts.conclusions_count = 1;
     const int expression =

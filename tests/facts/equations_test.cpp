@@ -9,11 +9,10 @@
 
 #include "app/fact_texts.h"
 #include "arith/plain_operations.h"
-#include "auxiliary/aid_state.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/aid_state.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/equation_judgement.h"
@@ -251,7 +250,7 @@ TEST_F(EquationStoreTest, AnEquationDeeperThanFiftyIsNotStored) {
 TEST_F(EquationStoreTest, AnAnsweredConclusionIsNotAnsweredAgainMoreDeeply) {
   ASSERT_EQ(file({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
   equations_table::live(1).head.depth = 3;
-  auto& goals = construct::goal_registry;
+  auto& goals = goal_registry;
   goals.conclusion_kinds[0] = facts::kind_equations;
   goals.conclusion_status[0][0] = 1;
   equations_table::kind.tail(1).conclusion_number = 1;
@@ -260,7 +259,7 @@ TEST_F(EquationStoreTest, AnAnsweredConclusionIsNotAnsweredAgainMoreDeeply) {
 }
 
 TEST_F(EquationStoreTest, NumbersDerivedFromAnExpressionAnswerItsConclusion) {
-  auto& goals = construct::goal_registry;
+  auto& goals = goal_registry;
   goals.conclusion_kinds[0] = facts::kind_equations;
   figure::table_counts.conclusions_count = 1;
   ASSERT_EQ(add({1, 2, 0, 0}, {"1", "1", "0", "0"}, "", {}, 1), 1);
@@ -280,7 +279,7 @@ TEST_F(EquationStoreTest, NumbersDerivedFromAnExpressionAnswerItsConclusion) {
 // the expression that value, or asks it over fewer terms; the unknown value
 // of the expression is never taken for 0.
 TEST_F(EquationStoreTest, AnEquationOverTheTermsOfAnAskedExpressionGivesItsValue) {
-  auto& goals = construct::goal_registry;
+  auto& goals = goal_registry;
   goals.conclusion_kinds[0] = facts::kind_equations;
   figure::table_counts.conclusions_count = 1;
   ASSERT_EQ(add({1, 2, 0, 0}, {"1", "2", "0", "0"}, "", {}, 1), 1);
@@ -379,14 +378,14 @@ TEST_F(EquationStoreTest, AnEquationOfOlderQuantitiesMarksTheTrialUseful) {
     term_at(1).factor1 = c.quantity(h);
     term_at(1).operator_char = term_single;
     facts::state.prover_phase = 10;
-    auxiliary::aid_state.aid_level = 1;
-    auxiliary::aid_state.aid_snapshots[1] = {};
-    auxiliary::aid_state.aid_snapshots[1].points_count = 7;
+    aid_state.aid_level = 1;
+    aid_state.aid_snapshots[1] = {};
+    aid_state.aid_snapshots[1].points_count = 7;
     // Term 2 holds no quantity, so term 1 alone decides.
     EXPECT_EQ(add({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
-    EXPECT_EQ(auxiliary::aid_state.aid_snapshots[1].useful, c.useful);
+    EXPECT_EQ(aid_state.aid_snapshots[1].useful, c.useful);
     facts::state.prover_phase = 0;
-    auxiliary::aid_state = {};
+    aid_state = {};
   }
 }
 

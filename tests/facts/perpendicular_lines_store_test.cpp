@@ -2,7 +2,7 @@
 // their common point, listed in each line's perpendiculars, and reported.
 #include <gtest/gtest.h>
 
-#include "auxiliary/aid_state.h"
+#include "facts/data/aid_state.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/line_judgements.h"
@@ -86,10 +86,10 @@ TEST_F(PerpendicularLinesStore, APairOfOlderLinesMarksTheTrialUseful) {
     SCOPED_TRACE(c.what);
     SetUp();
     facts::state.prover_phase = 10;
-    auxiliary::aid_state.aid_level = 1;
-    auxiliary::aid_state.aid_snapshots[1].lines_count = c.lines_at_push;
+    aid_state.aid_level = 1;
+    aid_state.aid_snapshots[1].lines_count = c.lines_at_push;
     EXPECT_EQ(store(ab, ac, budget_store_only).result, 1);
-    EXPECT_EQ(auxiliary::aid_state.aid_snapshots[1].useful, c.useful);
+    EXPECT_EQ(aid_state.aid_snapshots[1].useful, c.useful);
     facts::state.prover_phase = 0;
   }
 }

@@ -5,9 +5,8 @@
 
 #include <string>
 
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
@@ -220,8 +219,8 @@ TEST_F(FourLineProportionTest, AProportionAnOpenGoalStatesIsStoredAsAProportion)
   const auto [A, B, C, D, E, F, G, H] = p;
   ratio(A, B, C, D, "2");
   figure::table_counts.conclusions_count = 1;
-  construct::goal_registry.conclusion_kinds[0] = facts::kind_proportional_segments;
-  construct::goal_registry.conclusion_proportional_segments[0][0].ends = {A, B, C, D, E, F, G, H};
+  goal_registry.conclusion_kinds[0] = facts::kind_proportional_segments;
+  goal_registry.conclusion_proportional_segments[0][0].ends = {A, B, C, D, E, F, G, H};
   const outcome o = proportion({A, B, C, D, E, F, G, H});
   EXPECT_EQ(o.result, 1);
   EXPECT_EQ(o.kind, facts::kind_proportional_segments);

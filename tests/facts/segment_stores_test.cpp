@@ -5,9 +5,8 @@
 
 #include <string>
 
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
@@ -116,8 +115,8 @@ TEST_F(SegmentStoreTest, ALengthAskedForWaitsForTheEquationSolver) {
 TEST_F(SegmentStoreTest, ARatioAnOpenGoalStatesIsStoredDespiteAMidpoint) {
   midpoint(A, C, B);
   figure::table_counts.conclusions_count = 1;
-  construct::goal_registry.conclusion_kinds[0] = facts::kind_segment_ratios;
-  construct::goal_registry.conclusion_segment_ratios[0][0].points = {A, C, C, B};
+  goal_registry.conclusion_kinds[0] = facts::kind_segment_ratios;
+  goal_registry.conclusion_segment_ratios[0][0].points = {A, C, C, B};
   const outcome o = ratio(A, C, C, B, "2");
   EXPECT_EQ(o.result, 1);
   EXPECT_EQ(o.kind, facts::kind_segment_ratios);
@@ -175,8 +174,8 @@ TEST_F(SegmentStoreTest, EqualSegmentsAndWhatTheyAmountTo) {
 
 TEST_F(SegmentStoreTest, HalvesAnOpenGoalStatesAreKeptAsEqualSegments) {
   figure::table_counts.conclusions_count = 1;
-  construct::goal_registry.conclusion_kinds[0] = facts::kind_equal_segments;
-  construct::goal_registry.conclusion_equal_segments[0][0].points = {A, C, C, B};
+  goal_registry.conclusion_kinds[0] = facts::kind_equal_segments;
+  goal_registry.conclusion_equal_segments[0][0].points = {A, C, C, B};
   const outcome halves = equal(A, C, C, B);
   EXPECT_EQ(halves.result, 1);
   EXPECT_EQ(halves.kind, facts::kind_equal_segments);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "auxiliary/aid_state.h"
+#include "facts/data/aid_state.h"
 #include "facts/data/bisection.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
@@ -261,11 +261,11 @@ TEST_F(StoreSkeletonTest, PauseHoldsTheReportUntilReleased) {
 
 TEST_F(StoreSkeletonTest, UsefulLevelWhenTheFactUsesOlderPoints) {
   store_rec store = test_support::two_point_store;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  store.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     return two_points(record).point2 <= level.points_count;
   };
   facts::state.prover_phase = 10;
-  auto& aid = auxiliary::aid_state;
+  auto& aid = aid_state;
   aid.aid_level = 1;
   aid.aid_snapshots[1].points_count = 5;
   add_two_points(3, 7, {}, 0, store);

@@ -7,9 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/drawn_term_value.h"
 #include "facts/index/equation_answers.h"
@@ -144,17 +143,17 @@ TEST_F(TermShapes, ARootIsChosenByTheDrawnLengthsOfTheSum) {
 
 TEST_F(TermShapes, AnExpressionConclusionTakesItsFirstAnswer) {
   figure::table_counts.conclusions_count = 1;
-  construct::goal_registry.conclusion_kinds[0] = facts::kind_equations;
+  goal_registry.conclusion_kinds[0] = facts::kind_equations;
   const int ab = term(A, B, '~');
   const int first = equation({ab, 0, 0, 0}, {"1", "0", "0", "0"}, "7", 1);
   EXPECT_EQ(answer_equation_conclusion(first), result_conclusions_reached);
-  EXPECT_EQ(construct::goal_registry.conclusion_equations[0], "7");
-  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], first);
+  EXPECT_EQ(goal_registry.conclusion_equations[0], "7");
+  EXPECT_EQ(goal_registry.conclusion_status[0][0], first);
   // A second equation for the answered conclusion is ignored.
   const int second = equation({ab, 0, 0, 0}, {"1", "0", "0", "0"}, "8", 1);
   EXPECT_EQ(answer_equation_conclusion(second), result_nothing);
-  EXPECT_EQ(construct::goal_registry.conclusion_equations[0], "7");
-  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], first);
+  EXPECT_EQ(goal_registry.conclusion_equations[0], "7");
+  EXPECT_EQ(goal_registry.conclusion_status[0][0], first);
   EXPECT_EQ(all_conclusions_proved(), result_conclusions_reached);
 }
 

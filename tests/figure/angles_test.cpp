@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
-#include "board/data/measure_tables.h"
 #include "facts/index/angle_groups.h"
 #include "facts/index/angle_index.h"
+#include "figure/data/measure_tables.h"
 #include "figure/figure.h"
 #include "figure/flags.h"
 #include "figure/point_pair_lines.h"
@@ -211,7 +211,7 @@ TEST_F(AnglesTest, MeasuredAnglesAreNumberedByTheAngleTheyMeasure) {
   const int c = add_point("C", 100, 20);
   const int d = add_point("D", 0, 100);
   put_on_line(d, b, a);
-  board::measured_angle_rec first, second;
+  measured_angle_rec first, second;
   first.points = {a, b, c};
   second.points = {c, b, d};
   EXPECT_EQ(angle_measure_text(first), -1);
@@ -220,7 +220,7 @@ TEST_F(AnglesTest, MeasuredAnglesAreNumberedByTheAngleTheyMeasure) {
   EXPECT_EQ(second.value, first.value);
   EXPECT_EQ(first.text, " 90° 0'");
   // A value already given is kept.
-  board::measured_angle_rec given;
+  measured_angle_rec given;
   given.points = {a, b, c};
   given.value = 9;
   angle_measure_text(given);

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "auxiliary/aid_state.h"
 #include "auxiliary/auxiliary_elements.h"
+#include "facts/data/aid_state.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/premises.h"
@@ -223,12 +224,12 @@ TEST_F(FigureFactsTest, ConcyclicPointsOnATrialsCircleNoteTheConstruction) {
     circle_points();
     int pd = 0, pa = 0;
     const int da = line_of_two_points(d, a, pd, pa);
-    auto& aid = auxiliary::aid_state;
+    auto& aid = facts::aid_state;
     facts::state.prover_phase = facts::construction_phase;
     aid.aid_level = 1;
     aid.aid_snapshots[1].points_count = made_by_trial ? c : d;
     aid.aid_snapshots[1].saved_counts = table_counts;
-    auxiliary::auxiliary_element_layer_rec parts;
+    facts::auxiliary_element_layer_rec parts;
     parts.element_points = {d, 0};
     parts.element_lines = {da, 0};
     auxiliary::append_element(parts, "");

@@ -31,7 +31,7 @@ TEST_F(PaintedFigureTest, DashedSegmentsHaveTheirDashesExactly) {
     SCOPED_TRACE(::testing::Message() << "width " << c.width << " length " << c.length);
     figure::reset_for_new_problem();
     platform::clear_canvas(*picture);
-    app::settings.pen_width = c.width;
+    settings.pen_width = c.width;
     platform::set_pen_width(*picture, c.width);
     const int a = point("A", 10, 60);
     const int b = point("B", 10 + c.length, 60);

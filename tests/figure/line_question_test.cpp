@@ -5,10 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "board/data/tool_state.h"
-#include "construct/data/counts.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/registry.h"
+#include "figure/data/tool_state.h"
 #include "painted_figure_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/platform_state.h"
@@ -27,7 +26,7 @@ class LineQuestionTest : public PaintedFigureTest {
     figure::reset_for_new_problem();
     statement::load_sentence_templates();
     facts::state = {};
-    board::tool_state.current_operation = "draw_point_and_line";
+    tool_state.current_operation = "draw_point_and_line";
     a = placed("A", 20, 80, freedom_free);
     b = placed("B", 180, 80, freedom_free);
     c = placed("C", 100, 83, freedom_free);
@@ -121,7 +120,7 @@ TEST_F(LineQuestionTest, AskedOnlyAboutAPaintedPointBetweenTheEndsWhileDrawing) 
     std::function<void()> arrange;
   };
   const Case cases[] = {
-      {"another tool", [] { board::tool_state.current_operation = "draw_circle"; }},
+      {"another tool", [] { tool_state.current_operation = "draw_circle"; }},
       {"a proof runs", [] { facts::state.prover_phase = 1; }},
       {"both ends constructed", [this] { point_at(a).freedom = point_at(b).freedom = freedom_constructed; }},
       {"the point is not on the board",
@@ -175,9 +174,9 @@ TEST_F(LineQuestionTest, AnEndOnALineMovesAlongItOntoTheNewLine) {
   const int p = placed("P", 20, 20, freedom_free);
   const int q = placed("Q", 20, 150, freedom_free);
   int pp = 0, pq = 0, position = 0;
-  board::tool_state.current_operation = "";  // made by a construction, not drawn
+  tool_state.current_operation = "";  // made by a construction, not drawn
   const int carrier = line_of_two_points(p, q, pp, pq);
-  board::tool_state.current_operation = "draw_point_and_line";
+  tool_state.current_operation = "draw_point_and_line";
   ASSERT_TRUE(insert_point_on_line(a, carrier, position, 0));
   point_at(a).freedom = freedom_on_curve;
   point_at(a).defining_lines[0] = carrier;

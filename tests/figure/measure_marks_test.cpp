@@ -58,11 +58,11 @@ TEST_F(MeasureMarksTest, TrackingPaintsTheMarkOfTheLineUnderTheMouse) {
   track_measure_marks(click_line, line, 0, {190, 50});
   EXPECT_TRUE(platform::timer_enabled("Draw_form.Timer1"));
   EXPECT_EQ(figure_data.guide_segments[0].state, mark_on_board);
-  EXPECT_EQ(at(170, 50), palette(app::settings.auxiliary_colour));
+  EXPECT_EQ(at(170, 50), palette(settings.auxiliary_colour));
   // The mouse moves on: the old mark is taken off, the new one painted.
   track_measure_marks(click_line, line, 0, {180, 50});
   EXPECT_EQ(at(185, 50), white);
-  EXPECT_EQ(at(170, 50), palette(app::settings.auxiliary_colour));
+  EXPECT_EQ(at(170, 50), palette(settings.auxiliary_colour));
   track_measure_marks(snap_nothing, 0, 0, {0, 0});
   EXPECT_EQ(snapshot(), before);
 }

@@ -17,7 +17,7 @@ class MeasuresTest : public FigureTest {
   void SetUp() override {
     FigureTest::SetUp();
     figure::reset_for_new_problem();
-    board::measures.pixels_per_unit = 20;
+    measures.pixels_per_unit = 20;
     platform::clear_canvas(panel());
   }
   static platform::canvas& panel() { return platform::picture("Wenti_form.Picture3"); }
@@ -36,7 +36,7 @@ class MeasuresTest : public FigureTest {
     return xs;
   }
   static void measure_segment(int a, int b) {
-    auto& m = board::measures;
+    auto& m = measures;
     const int i = ++table_counts.measured_segments_count;
     m.measured_segments[i].points = {a, b};
     m.measured_segments[i].text_row = ++table_counts.measure_texts_count;
@@ -44,14 +44,14 @@ class MeasuresTest : public FigureTest {
 };
 
 TEST_F(MeasuresTest, SegmentLengthAndPolygonArea) {
-  board::measured_segment_rec segment;
+  measured_segment_rec segment;
   segment.points = {add_point("A", 0, 0), add_point("B", 30, 40)};
   measure_segment_length(segment);
   EXPECT_FLOAT_EQ(segment.length, 50.0f);
 
   // A triangle of 400 square pixels, listed either way round.
   const int c = add_point("C", 0, 20);
-  board::measured_polygon_rec triangle;
+  measured_polygon_rec triangle;
   triangle.vertices = {segment.points[0], add_point("D", 40, 0), c};
   triangle.vertex_count = 3;
   EXPECT_EQ(polygon_area(triangle), 400);
@@ -62,7 +62,7 @@ TEST_F(MeasuresTest, SegmentLengthAndPolygonArea) {
 }
 
 TEST_F(MeasuresTest, AQuadrilateralIsAFanOfTriangles) {
-  board::measured_polygon_rec square;
+  measured_polygon_rec square;
   square.vertices = {add_point("A", 0, 0), add_point("B", 10, 0), add_point("C", 10, 10), add_point("D", 0, 10)};
   square.vertex_count = 4;
   EXPECT_EQ(polygon_area(square), 100);
@@ -91,7 +91,7 @@ TEST_F(MeasuresTest, AngleTextsFromThePlaces) {
   };
   const int v = add_point("V", 0, 0);
   for (const auto& c : cases) {
-    board::measured_angle_rec angle;
+    measured_angle_rec angle;
     angle.points = {add_point("", c.p.x, c.p.y), v, add_point("", c.q.x, c.q.y)};
     angle.text = "old";
     EXPECT_EQ(angle_measure_text(angle), c.result) << c.want;
@@ -100,8 +100,8 @@ TEST_F(MeasuresTest, AngleTextsFromThePlaces) {
 }
 
 TEST_F(MeasuresTest, AnAngleOfTheSameSizeCopiesTheEarlierText) {
-  board::measures.measured_angles[1].text = " 30° 0'";
-  board::measured_angle_rec angle;
+  measures.measured_angles[1].text = " 30° 0'";
+  measured_angle_rec angle;
   angle.index = 1;
   EXPECT_EQ(angle_measure_text(angle), 0);
   EXPECT_EQ(angle.text, " 30° 0'");
@@ -112,13 +112,13 @@ TEST_F(MeasuresTest, SegmentLengthsInUnitsAreCutAfterTwoDecimals) {
   measure_segment(a, add_point("B", 30, 40));   // 50 pixels
   measure_segment(a, add_point("C", 51, 22));   // 55.54 pixels: 2.777 units
   list_measures();
-  EXPECT_EQ(board::measures.measure_texts[1], "线段AB的长= 2.5");
-  EXPECT_EQ(board::measures.measure_texts[2], "线段AC的长= 2.77");
+  EXPECT_EQ(measures.measure_texts[1], "线段AB的长= 2.5");
+  EXPECT_EQ(measures.measure_texts[2], "线段AC的长= 2.77");
   EXPECT_TRUE(inked(20, 90, 200, 108));  // row 1 is printed
 }
 
 TEST_F(MeasuresTest, EveryKindOfMeasureHasItsRowInOrder) {
-  auto& m = board::measures;
+  auto& m = measures;
   const int a = add_point("A", 0, 0), b = add_point("B", 40, 0), c = add_point("C", 0, 20);
   const int p = add_point("P", 20, 30);
   measure_segment(a, b);
@@ -140,7 +140,7 @@ TEST_F(MeasuresTest, EveryKindOfMeasureHasItsRowInOrder) {
 }
 
 TEST_F(MeasuresTest, ASegmentMeasuredAfterADistanceIsReprintedInItsOwnRow) {
-  auto& m = board::measures;
+  auto& m = measures;
   const int a = add_point("A", 0, 0), b = add_point("B", 40, 0), p = add_point("P", 20, 30);
   m.measured_distances[1].points = {p, a, b};
   m.measured_distances[1].text_row = 1;
@@ -156,7 +156,7 @@ TEST_F(MeasuresTest, ASegmentMeasuredAfterADistanceIsReprintedInItsOwnRow) {
 }
 
 TEST_F(MeasuresTest, AStandardSegmentSetsTheScaleAndTheRuler) {
-  auto& m = board::measures;
+  auto& m = measures;
   m.measured_segments[0].points = {add_point("A", 0, 0), add_point("B", 100, 0)};
   m.measured_segments[0].given_length = 5;
   m.pixels_per_unit = 37;
@@ -168,7 +168,7 @@ TEST_F(MeasuresTest, AStandardSegmentSetsTheScaleAndTheRuler) {
 }
 
 TEST_F(MeasuresTest, AStandardOfLengthZeroKeepsTheScale) {
-  auto& m = board::measures;
+  auto& m = measures;
   m.measured_segments[0].points = {add_point("A", 0, 0), add_point("B", 100, 0)};
   m.measured_segments[0].given_length = 0;
   list_measures();
@@ -197,7 +197,7 @@ TEST_F(MeasuresTest, RulerTicksFollowTheScale) {
 }
 
 TEST_F(MeasuresTest, PrintingARowAgainInWhiteErasesIt) {
-  board::measures.measure_texts[2] = "线段AB的长= 2.5";
+  measures.measure_texts[2] = "线段AB的长= 2.5";
   print_measure_line(2, -1);
   EXPECT_TRUE(inked(20, 110, 200, 128));
   print_measure_line(2, 0);
@@ -208,7 +208,7 @@ TEST_F(MeasuresTest, SegmentRowsAloneShowTheUncutQuotient) {
   const int a = add_point("A", 0, 0);
   measure_segment(a, add_point("B", 51, 22));
   list_segment_measures();
-  EXPECT_EQ(board::measures.measure_texts[1], "线段AB的长= 2.777139");
+  EXPECT_EQ(measures.measure_texts[1], "线段AB的长= 2.777139");
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/data/settings.h"
-#include "board/data/tool_state.h"
 #include "figure/data/registry.h"
+#include "figure/data/settings.h"
+#include "figure/data/tool_state.h"
 #include "figure/figure.h"
 #include "figure/point_pair_lines.h"
 #include "figure_fixture.h"
@@ -30,8 +30,8 @@ class PaintedFigureTest : public FigureTest {
     platform::reset_platform();
     FigureTest::SetUp();
     figure::reset_for_new_problem();
-    app::settings = app::settings_rec{};
-    board::tool_state = {};
+    settings = settings_rec{};
+    tool_state = {};
     tool_picks = {};
     picture = &board();
     platform::resize_canvas(*picture, 220, 160);

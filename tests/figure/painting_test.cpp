@@ -28,7 +28,7 @@ class PaintTwice : public PaintedFigureTest {
 };
 
 TEST_F(PaintTwice, SegmentsAtEveryWidthAndStyleWithArrowheads) {
-  app::settings.proof_method = app::proof_method_vector;
+  settings.proof_method = proof_method_vector;
   for (int width = 1; width <= 5; ++width) {
     platform::set_pen_width(*picture, width);
     for (int style : {style_plain, style_dotted}) {
@@ -48,7 +48,7 @@ TEST_F(PaintTwice, PointsCirclesDashesAndMarks) {
   const int unnamed = point("", 150, 40, 1);
   for (int width = 1; width <= 5; ++width) {
     const std::string at_width = " at width " + std::to_string(width);
-    app::settings.pen_width = width;
+    settings.pen_width = width;
     platform::set_pen_width(*picture, width);
     for (int p : {a, unnamed}) {
       expect_paint_twice_restores("point" + at_width, [&] { paint_point(board(), point_at(p)); });
@@ -84,7 +84,7 @@ TEST_F(PaintTwice, PointsCirclesDashesAndMarks) {
 }
 
 TEST_F(PaintTwice, LineRecords) {
-  app::settings.proof_method = app::proof_method_vector;
+  settings.proof_method = proof_method_vector;
   const auto [a, b, c, d] = points_in_a_row<4>();
   const int line = shown_line({a, b, c, d});
   line_at(line).arrow = 1;
@@ -125,7 +125,7 @@ TEST_F(PaintedFigureTest, NeverPaintedPointStaysOff) {
 }
 
 TEST_F(PaintedFigureTest, DashedSegmentOfLength100AtWidth2) {
-  app::settings.pen_width = 2;
+  settings.pen_width = 2;
   platform::set_pen_width(*picture, 2);
   const int a = point("A", 10, 60);
   const int b = point("B", 110, 60);
@@ -144,7 +144,7 @@ TEST_F(PaintedFigureTest, ArrowheadsOnlyWithTheVectorMethodOnLongSegments) {
   const auto traditional = snapshot();
   paint_line_styled(board(), palette(3), style_plain, {20, 50}, {120, 50}, 1);
 
-  app::settings.proof_method = app::proof_method_vector;
+  settings.proof_method = proof_method_vector;
   paint_line_styled(board(), palette(3), style_plain, {20, 50}, {120, 50}, 1);
   EXPECT_NE(snapshot(), traditional);
   EXPECT_EQ(at(113, 47), palette(3));  // on a stroke back from the head
@@ -210,7 +210,7 @@ TEST_F(PaintedFigureTest, PointImagesFollowThePenWidth) {
   const image_case cases[] = {{1, 48, 48, 63, 65}, {2, 48, 48, 63, 65}, {3, 45, 45, 76, 76},
                               {5, 45, 45, 76, 76}};
   for (const auto& c : cases) {
-    app::settings.pen_width = c.pen_width;
+    settings.pen_width = c.pen_width;
     platform::clear_canvas(*picture);
     paint_point_bitmap(board(), 50, 50, "C");
     const test_support::ink_box b = painted_box(*picture);
@@ -246,7 +246,7 @@ TEST_F(PaintedFigureTest, UserMarksCarryPointImagesAtTheirEnds) {
 }
 
 TEST_F(PaintedFigureTest, InnerPointsOfAVectorLineCarryArrowheads) {
-  app::settings.proof_method = app::proof_method_vector;
+  settings.proof_method = proof_method_vector;
   const int a = point("A", 20, 80);
   const int b = point("B", 80, 80);
   const int c = point("C", 140, 80);

@@ -84,7 +84,7 @@ TEST_F(PenPreviewTest, TheWidthIndicatorStandsLowerForWiderPens) {
 }  // namespace
 }  // namespace figure
 
-#include "app/data/settings.h"
+#include "figure/data/settings.h"
 #include "figure/paint.h"
 
 namespace figure {
@@ -106,16 +106,16 @@ TEST_F(PenPreviewTest, SampleLettersUseTheImagesOfTheEditedWidth) {
     ASSERT_TRUE(inked) << c.width;
     // The same image painted once more where the preview should have put it
     // takes it off again: the letter region of "D" turns white.
-    const auto board_width = app::settings.pen_width;
-    app::settings.pen_width = static_cast<std::uint8_t>(c.width);
+    const auto board_width = settings.pen_width;
+    settings.pen_width = static_cast<std::uint8_t>(c.width);
     auto& picture = platform::picture("widthform.Picture3");
     const int board_offset = c.width > 2 ? 5 : 2;
     paint_point_bitmap(picture, 100 - c.shift + board_offset, 143 - c.shift + board_offset, "D");
-    app::settings.pen_width = board_width;
+    settings.pen_width = board_width;
     for (int y = 150; y < 160; ++y)
       for (int x = 92; x < 110; ++x) ASSERT_EQ(at("widthform.Picture3", x, y), 0xFFFFFFu) << c.width << ": " << x << "," << y;
   }
-  EXPECT_EQ(app::settings.pen_width, 1);
+  EXPECT_EQ(settings.pen_width, 1);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include "figure/point_motion.h"
 
 #include "app/main_timer.h"
-#include "board/data/tool_state.h"
 #include "board/dynamic_figure.h"
+#include "figure/data/tool_state.h"
 #include "painted_figure_fixture.h"
 #include "platform/messages.h"
 #include "platform/platform_state.h"

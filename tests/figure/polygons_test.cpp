@@ -134,7 +134,7 @@ TEST_F(DrawPolygonTest, TheBoardToolNamesItsVerticesWithFreeLetters) {
 }
 
 TEST_F(DrawPolygonTest, PickedPolygonLettersAndOutline) {
-  board::transform_shape_rec shape;
+  transform_shape_rec shape;
   EXPECT_TRUE(board_is_white());
   paint_polygon_letters(shape, 12);
   EXPECT_TRUE(board_is_white());

@@ -15,13 +15,12 @@
 
 #include "app/guardian_password.h"
 #include "auxiliary/auxiliary_elements.h"
-#include "board/data/measure_tables.h"
-#include "board/data/tool_state.h"
 #include "board/dynamic_figure.h"
-#include "construct/data/counts.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/equations.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/prover_state.h"
@@ -35,7 +34,6 @@
 #include "facts/index/quadratic_equations.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_candidates.h"
-#include "construct/data/goal_registry.h"
 #include "facts/index/tried_constructions.h"
 #include "facts/tables1/arc_stores.h"
 #include "facts/tables1/common_parts.h"
@@ -43,6 +41,8 @@
 #include "facts/tables2/terms.h"
 #include "facts/tables2/trig_value_facts.h"
 #include "figure/arcs.h"
+#include "figure/data/measure_tables.h"
+#include "figure/data/tool_state.h"
 #include "figure/point_pair_lines.h"
 #include "painted_figure_fixture.h"
 #include "prover/line_vectors.h"
@@ -51,6 +51,7 @@
 #include "rules/trisected_angles.h"
 #include "rules/triangle_pair_records.h"
 #include "rules/vector_values.h"
+#include "statement/data/construction_rows.h"
 #include "statement/sentences.h"
 
 namespace figure::testing {
@@ -78,7 +79,7 @@ struct program_image {
   std::vector<facts::fact_rec<facts::quadratic_equation_layer_rec>> quadratic_equations = facts::quadratic_equations;
   std::vector<facts::coincidence_rec> coincidences = facts::coincidences;
   facts::segment_candidate_tables segment_candidates = facts::segment_candidates;
-  std::vector<auxiliary::auxiliary_element_rec> auxiliary_elements = auxiliary::auxiliary_element_data.auxiliary_elements;
+  std::vector<facts::auxiliary_element_rec> auxiliary_elements = facts::auxiliary_element_data.auxiliary_elements;
   facts::common_part_tables common_parts = facts::common_parts;
   facts::circle_quantity_tables circle_quantities = facts::circle_quantities;
   std::vector<facts::fact_rec<facts::trig_value_layer_rec>> trig_values = facts::trig_values;
@@ -89,7 +90,7 @@ struct program_image {
   std::vector<prover::line_vector_rec> line_vectors = prover::line_vectors;
   rules::triangle_pair_record_tables triangle_pair_records = rules::triangle_pair_records;
   int midpoint_candidate_recorded = facts::tried_constructions.midpoint_candidate_recorded;
-  construct::goal_registry_rec goals = construct::goal_registry;
+  facts::goal_registry_rec goals = facts::goal_registry;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
 };
@@ -472,12 +473,12 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   statement::display_row(4).text = "row";
   figure::table_counts.problem_rows_count = 5;
   figure::table_counts.applied_sentences_count = 2;
-  board::tool_state.current_operation = "draw_line";
-  board::tool_state.helper_points_count = 1;
+  tool_state.current_operation = "draw_line";
+  tool_state.helper_points_count = 1;
   board::dynamic_figure.animation_stop = -1;
   table_counts.measured_segments_count = 1;
-  board::measures.measure_texts[1] = "AB = 3";
-  board::measures.pixels_per_unit = 30;
+  measures.measure_texts[1] = "AB = 3";
+  measures.pixels_per_unit = 30;
   tool_picks.picked_points[0] = a;
   polygon_table.polygons[1].vertex_count = 4;
   facts::state.prover_phase = 10;
@@ -492,8 +493,8 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   EXPECT_TRUE(polygon_table == polygon_tables{});
   EXPECT_TRUE(fact_index == fact_index_tables{});
   EXPECT_TRUE(facts::rule_data == facts::rule_tables{});
-  EXPECT_TRUE(construct::construct_data == construct::construct_tables{});
-  EXPECT_TRUE(board::tool_state == board::tool_state_rec{});
+  EXPECT_TRUE(statement::construct_data == statement::construct_tables{});
+  EXPECT_TRUE(tool_state == tool_state_rec{});
   EXPECT_TRUE(board::dynamic_figure == board::dynamic_figure_rec{});
   EXPECT_TRUE(facts::state == facts::prover_state_rec{});
   for (const auto* counts : {&table_counts, &unindexed_counts, &round_start_counts, &previous_round_counts})
@@ -508,9 +509,9 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   fresh_statement.sentence_templates = statement::statement_data.sentence_templates;
   fresh_statement.problem_snapshots = statement::statement_data.problem_snapshots;
   EXPECT_TRUE(statement::statement_data == fresh_statement);
-  board::measure_tables fresh_measures;
+  measure_tables fresh_measures;
   fresh_measures.pixels_per_unit = 30;
-  EXPECT_TRUE(board::measures == fresh_measures);
+  EXPECT_TRUE(measures == fresh_measures);
 }
 
 // The names of the tables whose records hold layers, found in the sources:

@@ -1,7 +1,7 @@
 // Highlighting picked elements and switching the board's tool.
 #include "figure/selection.h"
 
-#include "board/data/tool_state.h"
+#include "figure/data/tool_state.h"
 #include "painted_figure_fixture.h"
 #include "place_printer.h"
 
@@ -60,7 +60,7 @@ TEST_F(SelectionTest, SelectingAndUnselectingALineRestoresTheBoard) {
   EXPECT_EQ(at(100, 40), palette(12));
   unselect_line(shown);
   EXPECT_EQ(snapshot(), before);
-  EXPECT_EQ(at(100, 40), palette(app::settings.condition_colour));
+  EXPECT_EQ(at(100, 40), palette(settings.condition_colour));
 
   // A line that is not on the board stays off it.
   const int off = shown_line({point("C", 10, 80, 0), point("D", 200, 80, 0)});
@@ -104,12 +104,12 @@ TEST_F(SelectionTest, ClearingTakesTheRubberCirclesOff) {
   rubber.cx = 100, rubber.cy = 80, rubber.radius = 20, rubber.drawn = 1, rubber.colour_kind = circle_condition;
   paint_circle(board(), rubber);
   tool_picks.picked_points[0] = 3;
-  board::tool_state.operation_step = 2;
+  tool_state.operation_step = 2;
   clear_selection();
   EXPECT_TRUE(board_is_white());
   EXPECT_EQ(tool_picks.rubber_circles[0].layers[0].radius, 0);
   EXPECT_EQ(tool_picks.picked_points[0], 0);
-  EXPECT_EQ(board::tool_state.operation_step, 0);
+  EXPECT_EQ(tool_state.operation_step, 0);
 }
 
 TEST_F(SelectionTest, SwitchingToolsTakesEverythingOffAndResetsTheMenus) {
@@ -123,30 +123,30 @@ TEST_F(SelectionTest, SwitchingToolsTakesEverythingOffAndResetsTheMenus) {
   toggle_line_selection(line);
   toggle_circle_selection(c);
   mark_circle_dotted(c);
-  board::tool_state.awaiting_typed_value = true;
-  tool_picks.transform_figure_kind = board::transform_segment_kind;
-  board::tool_state.operation_submode = 3;
+  tool_state.awaiting_typed_value = true;
+  tool_picks.transform_figure_kind = transform_segment_kind;
+  tool_state.operation_submode = 3;
   platform::set_visible("Draw_form.Picture1", true);
   set_board_mode("measure");
   EXPECT_EQ(snapshot(), before);
   EXPECT_TRUE(all_empty());
-  EXPECT_FALSE(board::tool_state.awaiting_typed_value);
+  EXPECT_FALSE(tool_state.awaiting_typed_value);
   EXPECT_FALSE(platform::is_visible("MDIForm1.Text1"));
   EXPECT_FALSE(platform::is_visible("Draw_form.Picture1"));
   EXPECT_FALSE(platform::is_visible("Draw_form.HScroll1"));
   EXPECT_TRUE(platform::is_enabled("set_picture_for_change"));
   EXPECT_FALSE(platform::is_enabled("set_change_type"));
   EXPECT_EQ(tool_picks.transform_figure_kind, 0);
-  EXPECT_EQ(board::tool_state.operation_submode, 0);
+  EXPECT_EQ(tool_state.operation_submode, 0);
 }
 
 TEST_F(SelectionTest, APolygonPickedForATransformationStaysMarked) {
   const int v[] = {point("A", 40, 40, 0), point("B", 120, 40, 0), point("C", 120, 120, 0), point("D", 40, 120, 0)};
   for (int i = 0; i < 4; ++i) shown_line({v[i], v[(i + 1) % 4]});
-  auto& tool = board::tool_state;
+  auto& tool = tool_state;
   tool.picked_figure_kind = 1;
   tool.transform_ready = true;
-  tool_picks.transform_figure_kind = board::transform_polygon_kind;
+  tool_picks.transform_figure_kind = transform_polygon_kind;
   tool.transform_polygon.shape.vertex_count = 4;
   for (int i = 0; i < 4; ++i) tool.transform_polygon.shape.vertices[i] = v[i];
   set_board_mode("change_picture");

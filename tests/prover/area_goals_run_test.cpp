@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/quadrilaterals.h"
@@ -28,8 +27,8 @@
 
 namespace {
 
-using construct::goal_normal_layer;
-using construct::goal_registry;
+using facts::goal_normal_layer;
+using facts::goal_registry;
 
 class AreaGoalsRun : public test_support::HeadlessRunTest {
  protected:

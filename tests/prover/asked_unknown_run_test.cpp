@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "auxiliary/auxiliary_elements.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
 #include "support/solve_run.h"
 
@@ -18,7 +18,7 @@ TEST_F(AskedUnknownRun, AnUnreachedLengthIsSetToXOnceAndKeptAfterTheSearch) {
                                  {{"A", 200, 100}, {"B", 100, 300}, {"C", 350, 300}}));
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.conclusion_status[0], 0);
-  const auto& texts = auxiliary::auxiliary_element_data.auxiliary_element_texts;
+  const auto& texts = facts::auxiliary_element_data.auxiliary_element_texts;
   int unknowns = 0;
   for (int e = 1; e <= figure::table_counts.auxiliary_elements_count; ++e)
     unknowns += texts[e].text.rfind("设直线", 0) == 0;

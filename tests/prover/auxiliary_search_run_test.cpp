@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "auxiliary/aid_state.h"
-#include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/aid_state.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/prover_state.h"
@@ -26,8 +26,8 @@ namespace {
 
 class AuxiliarySearchRun : public test_support::HeadlessRunTest {
  protected:
-  static const auxiliary::auxiliary_element_text_rec& text_of(int element) {
-    return auxiliary::auxiliary_element_data.auxiliary_element_texts[element];
+  static const facts::auxiliary_element_text_rec& text_of(int element) {
+    return facts::auxiliary_element_data.auxiliary_element_texts[element];
   }
   // A proof row's statement without its reference list, with its rule.
   static std::string statement_of(const app::proof_row& row) { return row.text.substr(0, row.text.find("!~")); }
@@ -57,7 +57,7 @@ TEST_F(AuxiliarySearchRun, FootOfTheAltitudeProvesTheBaseAnglesEqual) {
   EXPECT_EQ(text_of(1).text, "过A垂直BC的直线交BC于D");
   EXPECT_EQ(text_of(1).kind, facts::kind_perpendicular_lines);
   const auto perpendicular = facts::perpendicular_lines_table::live(text_of(1).fact_number);
-  const auto lines = auxiliary::auxiliary_element_data.auxiliary_elements[1].layers[0].element_lines;
+  const auto lines = facts::auxiliary_element_data.auxiliary_elements[1].layers[0].element_lines;
   EXPECT_EQ(lines[0], figure::line_through(2, 3));
   EXPECT_EQ(lines[1], figure::line_through(d, 1));
   EXPECT_TRUE(std::is_permutation(perpendicular.lines.begin(), perpendicular.lines.end(), lines.begin()));
@@ -83,14 +83,14 @@ TEST_F(AuxiliarySearchRun, AFailedSearchKeepsOnlyLevelsThatFoundSomething) {
   const auto solved = app::solve_stated_problem();
   EXPECT_LT(solved.result, 2);
   EXPECT_EQ(solved.diagnosis, 0);
-  const auto& aid = auxiliary::aid_state;
+  const auto& aid = facts::aid_state;
   EXPECT_LE(aid.aid_level, 8);
   EXPECT_EQ(figure::table_counts.auxiliary_elements_count, aid.aid_level);
   EXPECT_FALSE(auxiliary::trial_log.empty());
   // The figure holds A, B, C and the points of the kept elements only.
   EXPECT_EQ(figure::table_counts.points_count, 3 + aid.aid_level);
   for (int n = 1; n <= figure::table_counts.auxiliary_elements_count; ++n)
-    EXPECT_EQ(auxiliary::auxiliary_element_data.auxiliary_elements[n].layers[0].element_points[0], 3 + n);
+    EXPECT_EQ(facts::auxiliary_element_data.auxiliary_elements[n].layers[0].element_points[0], 3 + n);
 }
 
 // A script that writes the toolbar's pause word at the first fact the
@@ -130,8 +130,8 @@ TEST_F(AuxiliarySearchRun, StopInTheSearchTakesTheTrialBackAndHidesTheRunButtons
   EXPECT_EQ(solved.result, 5);
   for (const char* button : {"postpone", "stop", "run"}) EXPECT_FALSE(platform::is_visible(button)) << button;
   // The stop came inside a trial; the figure holds A, B and C alone again.
-  EXPECT_GE(auxiliary::aid_state.pushed_levels, 1);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_GE(facts::aid_state.pushed_levels, 1);
+  EXPECT_EQ(facts::aid_state.aid_level, 0);
   EXPECT_EQ(figure::table_counts.auxiliary_elements_count, 0);
   EXPECT_EQ(figure::table_counts.points_count, 3);
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
@@ -32,8 +32,8 @@
 
 namespace {
 
-using construct::goal_normal_layer;
-using construct::goal_registry;
+using facts::goal_normal_layer;
+using facts::goal_registry;
 
 class CircleGoalsRun : public test_support::HeadlessRunTest {
  protected:
@@ -264,7 +264,7 @@ TEST_F(CircleGoalsRun, TheCircleGoalListsOutlastALevelAndEndWithTheProblem) {
   ASSERT_TRUE(app::state_problem(
       {triangle_abc, ba_three, {-5, U"ABC60\r"}, circle_b_through_a, {58, U"BA"}, {59, U"CBA"}, {61, U"BA"}}, sixty));
   ASSERT_EQ(figure::table_counts.conclusions_count, 3);
-  const construct::goal_registry_rec filed = goal_registry;
+  const facts::goal_registry_rec filed = goal_registry;
   EXPECT_EQ(filed.conclusion_circle_areas[0][goal_normal_layer].circle, circle_about_b());
   EXPECT_EQ(filed.conclusion_sector_areas[1][goal_normal_layer].points, (std::array<int, 3>{1, 2, 3}));
   EXPECT_EQ(filed.conclusion_circle_circumferences[2][goal_normal_layer].circle, circle_about_b());

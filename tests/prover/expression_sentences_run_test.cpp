@@ -10,11 +10,10 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables2/trig_value_facts.h"
@@ -30,7 +29,7 @@
 
 namespace {
 
-using construct::goal_registry;
+using facts::goal_registry;
 
 class ExpressionSentencesRun : public test_support::HeadlessRunTest {};
 
@@ -206,7 +205,7 @@ TEST_F(ExpressionSentencesRun, GoalsAreFiledOnePerEqualsSign) {
   ASSERT_TRUE(stated({{50, U"AB\r"}}));
   EXPECT_EQ(figure::table_counts.conclusions_count, 1);
   EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_segment_lengths);
-  EXPECT_EQ(goal_registry.conclusion_segment_lengths[0][construct::goal_normal_layer].value, "");
+  EXPECT_EQ(goal_registry.conclusion_segment_lengths[0][facts::goal_normal_layer].value, "");
 
   reset();
   ASSERT_TRUE(stated({{50, U"AB+CD\r"}}));
@@ -220,19 +219,19 @@ TEST_F(ExpressionSentencesRun, GoalsAreFiledOnePerEqualsSign) {
   reset();
   ASSERT_TRUE(stated({{38, U",ABC=,BCD\r"}}));
   EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_angle_relations);
-  EXPECT_EQ(goal_registry.conclusion_angle_relations[0][construct::goal_stated_layer].value, "0");
+  EXPECT_EQ(goal_registry.conclusion_angle_relations[0][facts::goal_stated_layer].value, "0");
   EXPECT_EQ(figure::table_counts.segment_ratios_count + figure::table_counts.equal_segments_count, 0);
 
   // The sum of two angles asked for.
   reset();
   ASSERT_TRUE(stated({{50, U",ABC+,BCD\r"}}));
   EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_angle_relations);
-  EXPECT_EQ(goal_registry.conclusion_angle_relations[0][construct::goal_stated_layer].value, "");
+  EXPECT_EQ(goal_registry.conclusion_angle_relations[0][facts::goal_stated_layer].value, "");
 
   reset();
   ASSERT_TRUE(stated({{38, U"AB+CD=7\r"}}));
   EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_segment_sums);
-  EXPECT_EQ(goal_registry.conclusion_segment_sums[0][construct::goal_normal_layer].value, "7");
+  EXPECT_EQ(goal_registry.conclusion_segment_sums[0][facts::goal_normal_layer].value, "7");
 }
 
 TEST_F(ExpressionSentencesRun, ARowThatCannotBeReadIsRefused) {

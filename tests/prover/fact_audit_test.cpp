@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "app/data/settings.h"
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
@@ -13,6 +12,7 @@
 #include "facts/tables1/store_skeleton.h"
 #include "figure/circles.h"
 #include "figure/data/registry.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
@@ -104,9 +104,9 @@ TEST_F(FactAudit, AfterDeletingAPointEveryFactLeftHoldsUnderTheNewNumbers) {
 // Triangle ABC solved with the vector method: AB is "u" and AC is "v", so
 // BC is v - u, and BC = u + v planted in its place is false.
 TEST_F(FactAudit, AVectorValueIsCheckedAgainstTheBaseVectors) {
-  app::settings.proof_method = app::proof_method_vector;
+  figure::settings.proof_method = figure::proof_method_vector;
   solve_scalene_triangle();
-  app::settings.proof_method = app::proof_method_traditional;
+  figure::settings.proof_method = figure::proof_method_traditional;
   EXPECT_TRUE(test_support::stored_facts_hold());
   std::string value;
   const int bc = rules::known_vector_value(point("B"), point("C"), value);

@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kind_rows.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/data/table_counts.h"
 #include "prover/combination_helpers.h"
@@ -30,7 +30,7 @@ class FactKindRowsTest : public ::testing::Test {
   static void ask_for_the_pair() {
     test_facts.goal_points = {2, 1};
     figure::table_counts.conclusions_count = 1;
-    construct::goal_registry.conclusion_kinds[0] = test_kind;
+    facts::goal_registry.conclusion_kinds[0] = test_kind;
     statement::solving.solve_state = statement::solve_solving;
   }
 
@@ -52,7 +52,7 @@ TEST_F(FactKindRowsTest, ANewKindIsStoredExpandedWordedAndReachesItsGoal) {
   EXPECT_EQ(test_facts.calls[0].what, 0);
   EXPECT_EQ(test_facts.calls[0].record, stored.record);
   EXPECT_EQ(statement::solving.solve_state, statement::solve_goals_reached);
-  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], stored.record);
+  EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], stored.record);
 
   EXPECT_EQ(prover::fact_text(test_kind, stored.record, 0, {}), "P1P2");
 
@@ -69,7 +69,7 @@ TEST_F(FactKindRowsTest, ANewFactOfTheKindReachesTheGoalAsItIsReported) {
   ask_for_the_pair();
   const facts::store_result stored = test_support::add_two_points(2, 1, {}, facts::budget_store_only);
   EXPECT_EQ(stored.result, facts::result_conclusions_reached);
-  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], stored.record);
+  EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], stored.record);
   EXPECT_EQ(statement::solving.solve_state, statement::solve_goals_reached);
 }
 
@@ -78,7 +78,7 @@ TEST_F(FactKindRowsTest, OtherPointsLeaveTheGoalOpen) {
   const int record = test_support::add_two_points(1, 3, {}, facts::budget_store_only).record;
   EXPECT_EQ(prover::check_conclusions(test_kind, record), 0);
   EXPECT_EQ(prover::check_conclusions(0, 0), 0);
-  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+  EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], 0);
 }
 
 // A kind the pass reaches without a count or a store would stop every run.

@@ -10,12 +10,13 @@
 #include <utility>
 
 #include "auxiliary/auxiliary_elements.h"
-#include "construct/data/goal_registry.h"
 #include "facts/angle_figure_fixture.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
@@ -232,7 +233,7 @@ TEST_F(FactTextTest, AGoalRowIsWordedByTheGoalsOwnOperands) {
   r.angle1 = angle(a, b, c);
   r.coefficients = {"1", "0", "0"};
   r.value = "30";
-  auto& goal = construct::goal_registry.conclusion_angle_relations[0];
+  auto& goal = facts::goal_registry.conclusion_angle_relations[0];
   goal[0].angle1 = angle(a, c, b);
   goal[0].coefficients = {"1", "0", "0"};
   goal[0].value = "30";
@@ -364,8 +365,8 @@ TEST_F(FactTextTest, AComputationIsShownAsAChainOfEquations) {
   fact_text(facts::kind_equations, 2, 1, fact_text_target{});
   equation(3, {"5", "0"}, "", cites({length, {facts::kind_equations, 2}}));
   facts::equations[3].layers[0].term_numbers = {0, 0, 0, 0};
-  construct::goal_registry.conclusion_status[0][0] = 3;
-  construct::goal_registry.conclusion_equations[0] = "10";
+  facts::goal_registry.conclusion_status[0][0] = 3;
+  facts::goal_registry.conclusion_equations[0] = "10";
   EXPECT_EQ(fact_text(facts::kind_equations, 3, 1, fact_text_target{}), "=2*(5)=!10~");
 
   equation(3, {"1", "0"}, "", cites({length, {facts::kind_equations, 2}}));
@@ -400,8 +401,8 @@ TEST_F(FactTextTest, ATraceCarriesTheValueUpAComputationsChain) {
   for (const proof_step_rec& step : proof_steps)
     EXPECT_EQ(step.conclusion_number, step.fact_number == 1 ? 1 : 0) << "only the expression is the conclusion's row";
 
-  construct::goal_registry.conclusion_status[0][0] = 3;
-  construct::goal_registry.conclusion_equations[0] = "10";
+  facts::goal_registry.conclusion_status[0][0] = 3;
+  facts::goal_registry.conclusion_equations[0] = "10";
   order_proof_steps();
   ASSERT_EQ(show_proof(true, false, show_now), -1);
   ASSERT_EQ(figure::table_counts.problem_rows_count, 3);
@@ -666,9 +667,9 @@ TEST_F(FactTextTest, ARowRestingOnAConstructionShowsItOnTheBoard) {
   length.line = cd;
   length.value = "2";
   const int n = auxiliary::add_meeting_point_element(g, "作AB的平行线GE");
-  auto& element = auxiliary::auxiliary_element_data.auxiliary_elements[n].layers[0];
+  auto& element = facts::auxiliary_element_data.auxiliary_elements[n].layers[0];
   element.element_lines = {hidden, shown};
-  auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[n];
+  auto& text = facts::auxiliary_element_data.auxiliary_element_texts[n];
   text.kind = facts::kind_segment_lengths;
   text.fact_number = 1;
   auto& parallel = record<facts::parallel_lines_traits>(1, figure::table_counts.parallel_lines_count);
@@ -695,7 +696,7 @@ TEST_F(FactTextTest, ARowRestingOnAConstructionShowsItOnTheBoard) {
   // A point inside a shown line of three points adds no piece of it.
   figure::point_at(h).drawn = 0;
   const int inner = auxiliary::add_meeting_point_element(h, "作FD上的点H");
-  auxiliary::auxiliary_element_data.auxiliary_elements[inner].layers[0].element_lines = {line({f, h, d}), 0};
+  facts::auxiliary_element_data.auxiliary_elements[inner].layers[0].element_lines = {line({f, h, d}), 0};
   fact_text(facts::kind_auxiliary_element_texts, inner, 0, proof_row());
   EXPECT_NE(figure::point_at(h).drawn, 0);
   EXPECT_EQ(figure::table_counts.registered_point_pairs_count, 3);

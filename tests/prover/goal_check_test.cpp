@@ -7,10 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
@@ -61,8 +60,8 @@ class GoalCheckTest : public ::testing::Test {
   }
   void ratio_goal(const std::string& stated) {
     figure::table_counts.conclusions_count = 1;
-    construct::goal_registry.conclusion_kinds[0] = facts::kind_segment_ratios;
-    auto& normal = construct::goal_registry.conclusion_segment_ratios[0][construct::goal_normal_layer];
+    facts::goal_registry.conclusion_kinds[0] = facts::kind_segment_ratios;
+    auto& normal = facts::goal_registry.conclusion_segment_ratios[0][facts::goal_normal_layer];
     normal = {};
     normal.points = {a, b, c, d};
     normal.value = stated;
@@ -90,7 +89,7 @@ TEST_F(GoalCheckTest, ARatioGoalThroughTwoLengths) {
     statement::solving.solve_state = statement::solve_solving;
     EXPECT_EQ(prover::check_conclusions(facts::kind_segment_lengths, cd), t.result) << t.ab << ":" << t.cd;
     EXPECT_EQ(facts::state.diagnosis, t.diagnosis) << t.ab;
-    const int proof = construct::goal_registry.conclusion_status[0][0];
+    const int proof = facts::goal_registry.conclusion_status[0][0];
     EXPECT_EQ(proof != 0, t.proved) << t.ab;
     if (!t.proved) continue;
     // The ratio the goal states, filed as a fact resting on the two lengths.
@@ -109,7 +108,7 @@ TEST_F(GoalCheckTest, AnAskedRatioIsProvedWithTheValueTheLengthsGive) {
   statement::solving.solve_state = statement::solve_solving;
   EXPECT_EQ(prover::check_conclusions(facts::kind_segment_lengths, cd), 2);
   EXPECT_EQ(facts::state.diagnosis, 0);
-  const int proof = construct::goal_registry.conclusion_status[0][0];
+  const int proof = facts::goal_registry.conclusion_status[0][0];
   ASSERT_GT(proof, 0);
   EXPECT_EQ(facts::segment_ratios_table::live(proof).value, "2");
 }
@@ -120,14 +119,14 @@ TEST_F(GoalCheckTest, OutsideARunOnlyRecordedProofsCount) {
   ratio_goal("2");
   statement::solving.solve_state = statement::solve_none;
   EXPECT_EQ(prover::check_conclusions(facts::kind_segment_lengths, cd), 0);
-  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
-  construct::goal_registry.conclusion_status[0][0] = 7;
+  EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], 0);
+  facts::goal_registry.conclusion_status[0][0] = 7;
   EXPECT_EQ(prover::check_conclusions(0, 0), 2);
 }
 
 void one_goal(int kind) {
   figure::table_counts.conclusions_count = 1;
-  construct::goal_registry.conclusion_kinds[0] = kind;
+  facts::goal_registry.conclusion_kinds[0] = kind;
   statement::solving.solve_state = statement::solve_solving;
 }
 
@@ -138,11 +137,11 @@ TEST_F(GoalCheckTest, ACollinearGoalIsTestedOnlyWhenACollinearFactArrives) {
   ASSERT_EQ(collinear.result, 1);
   const int record = collinear.record;
   one_goal(facts::kind_collinear_points);
-  construct::goal_registry.conclusion_collinear_points[0][construct::goal_normal_layer].fact_points = {b, a, e};
+  facts::goal_registry.conclusion_collinear_points[0][facts::goal_normal_layer].fact_points = {b, a, e};
   EXPECT_EQ(prover::check_conclusions(0, 0), 0);
-  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+  EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], 0);
   EXPECT_EQ(prover::check_conclusions(facts::kind_collinear_points, record), 2);
-  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], record);
+  EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], record);
   facts::reason_rec stored;
   facts::fact_reason(facts::kind_collinear_points, record, stored, false, facts::reason_access::read);
   EXPECT_EQ(stored.head.conclusion_mark, 3);
@@ -159,11 +158,11 @@ TEST_F(GoalCheckTest, ALengthGoalWaitsForAValueWithoutTheUnknown) {
     SetUp();
     const int record = length(a, b, t.value);
     one_goal(facts::kind_segment_lengths);
-    construct::goal_registry.conclusion_segment_lengths[0][construct::goal_normal_layer].points = {b, a};
+    facts::goal_registry.conclusion_segment_lengths[0][facts::goal_normal_layer].points = {b, a};
     EXPECT_EQ(prover::check_conclusions(facts::kind_segment_lengths, record), t.result) << t.value;
-    EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], t.proved ? record : 0) << t.value;
+    EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], t.proved ? record : 0) << t.value;
     // The sweep finds the same fact.
-    construct::goal_registry.conclusion_status[0][0] = 0;
+    facts::goal_registry.conclusion_status[0][0] = 0;
     statement::solving.solve_state = statement::solve_solving;
     EXPECT_EQ(prover::check_conclusions(0, 0), t.result) << t.value;
   }
@@ -186,7 +185,7 @@ TEST_F(GoalCheckTest, AnExpressionGoalIsReachedByItsEquationWithAKnownValue) {
     ASSERT_EQ(record, 1);
     one_goal(facts::kind_equations);
     EXPECT_EQ(prover::check_conclusions(facts::kind_equations, record), t.result) << t.constant;
-    EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], t.result == 2 ? record : 0) << t.constant;
+    EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], t.result == 2 ? record : 0) << t.constant;
   }
 }
 
@@ -237,10 +236,10 @@ TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
     }
     ASSERT_GT(record, 0);
     one_goal(facts::kind_midpoints);
-    construct::goal_registry.conclusion_midpoints[0][construct::goal_normal_layer].ends = {a, m, b};
+    facts::goal_registry.conclusion_midpoints[0][facts::goal_normal_layer].ends = {a, m, b};
     EXPECT_EQ(prover::check_conclusions(kind, record), t.result) << static_cast<int>(t.what);
     EXPECT_EQ(facts::state.diagnosis, t.diagnosis);
-    const int proof = construct::goal_registry.conclusion_status[0][0];
+    const int proof = facts::goal_registry.conclusion_status[0][0];
     EXPECT_EQ(proof != 0, t.proved);
     if (!t.proved) continue;
     EXPECT_EQ(facts::midpoints_table::live(proof).ends, (std::array<int, 3>{a, m, b}));
@@ -260,14 +259,14 @@ TEST_F(GoalCheckTest, AnAngleGoalProvedByTwoSizesIsFiledAsItsOwnRelation) {
     ASSERT_EQ(facts::add_angle_value(angle, "40", {}, facts::budget_store_only).result, 1);
   }
   one_goal(facts::kind_angle_relations);
-  auto& goal = construct::goal_registry.conclusion_angle_relations[0][construct::goal_normal_layer];
+  auto& goal = facts::goal_registry.conclusion_angle_relations[0][facts::goal_normal_layer];
   goal.angle1 = std::min(first, second);
   goal.angle2 = std::max(first, second);
   goal.angle3 = 0;
   goal.coefficients = {"1", "-1", "0"};
   goal.value = "0";
   EXPECT_EQ(prover::check_conclusions(0, 0), 2);
-  const int proof = construct::goal_registry.conclusion_status[0][0];
+  const int proof = facts::goal_registry.conclusion_status[0][0];
   ASSERT_EQ(proof, 3);
   const auto& relation = facts::angle_relation_at(proof);
   EXPECT_EQ(relation.head.premise_count, 2);
@@ -280,9 +279,9 @@ TEST_F(GoalCheckTest, EqualSegmentsThroughTwoEqualLengthsGetTheirOwnFact) {
   length(a, b, "5");
   const int cd = length(c, d, "5");
   one_goal(facts::kind_equal_segments);
-  construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer].points = {a, b, c, d};
+  facts::goal_registry.conclusion_equal_segments[0][facts::goal_normal_layer].points = {a, b, c, d};
   EXPECT_EQ(prover::check_conclusions(facts::kind_segment_lengths, cd), 2);
-  const int proof = construct::goal_registry.conclusion_status[0][0];
+  const int proof = facts::goal_registry.conclusion_status[0][0];
   ASSERT_EQ(proof, 1);
   ASSERT_EQ(figure::table_counts.equal_segments_count, 1);
   const auto& fact = facts::equal_segments_table::live(proof);
@@ -301,9 +300,9 @@ TEST_F(GoalCheckTest, ConcyclicAndProportionGoalsAreFoundAtTheSweep) {
   ASSERT_EQ(added.result, 1);
   const int concyclic = added.record;
   one_goal(facts::kind_concyclic_points);
-  construct::goal_registry.conclusion_concyclic_points[0][construct::goal_normal_layer].points = {t, r, q, p};
+  facts::goal_registry.conclusion_concyclic_points[0][facts::goal_normal_layer].points = {t, r, q, p};
   EXPECT_EQ(prover::check_conclusions(0, 0), 2);
-  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], concyclic);
+  EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], concyclic);
 
   figure::reset_for_new_problem();
   a = placed("A", 0, 0);
@@ -322,10 +321,10 @@ TEST_F(GoalCheckTest, ConcyclicAndProportionGoalsAreFoundAtTheSweep) {
   ASSERT_EQ(stored.kind, facts::kind_proportional_segments);
   const int proportion = stored.record;
   one_goal(facts::kind_proportional_segments);
-  auto& proportion_goal = construct::goal_registry.conclusion_proportional_segments[0][construct::goal_normal_layer];
+  auto& proportion_goal = facts::goal_registry.conclusion_proportional_segments[0][facts::goal_normal_layer];
   std::copy(points.begin(), points.end(), proportion_goal.ends.begin());
   EXPECT_EQ(prover::check_conclusions(0, 0), 2);
-  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], proportion);
+  EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], proportion);
 }
 
 TEST_F(GoalCheckTest, TriangleGoalsAreProvedByTheirOwnFactUnderTheirCorrespondence) {
@@ -356,10 +355,10 @@ TEST_F(GoalCheckTest, TriangleGoalsAreProvedByTheirOwnFactUnderTheirCorresponden
     const int d1 = t.same_correspondence ? f : g, d2 = t.same_correspondence ? g : f;
     facts::judge_similar_by_points(a, b, c, e, d1, d2, record, position, position1, goal, unused, found, false);
     one_goal(t.kind);
-    (congruent ? construct::goal_registry.conclusion_congruent_triangles
-               : construct::goal_registry.conclusion_similar_triangles)[0][construct::goal_normal_layer] = goal;
+    (congruent ? facts::goal_registry.conclusion_congruent_triangles
+               : facts::goal_registry.conclusion_similar_triangles)[0][facts::goal_normal_layer] = goal;
     EXPECT_EQ(prover::check_conclusions(0, 0), t.result) << t.kind << " " << t.same_correspondence;
-    EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], t.result == 2 ? stored : 0) << t.kind;
+    EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], t.result == 2 ? stored : 0) << t.kind;
     if (t.result != 2) continue;
     facts::reason_rec proved;
     facts::fact_reason(t.kind, stored, proved, false, facts::reason_access::read);
@@ -377,10 +376,10 @@ TEST_F(GoalCheckTest, ASimilarityKnownAsACongruenceIsFiledAsItsOwnFact) {
   facts::reason_head_rec unused;
   facts::judge_similar_by_points(a, b, c, e, f, g, record, position, position1, goal, unused, found, false);
   one_goal(facts::kind_similar_triangles);
-  construct::goal_registry.conclusion_similar_triangles[0][construct::goal_normal_layer] = goal;
+  facts::goal_registry.conclusion_similar_triangles[0][facts::goal_normal_layer] = goal;
   EXPECT_EQ(prover::check_conclusions(0, 0), 2);
   ASSERT_EQ(figure::table_counts.similar_triangles_count, 1);
-  const int proof = construct::goal_registry.conclusion_status[0][0];
+  const int proof = facts::goal_registry.conclusion_status[0][0];
   ASSERT_EQ(proof, 1);
   const auto& fact = facts::similar_triangles_table::live(proof);
   EXPECT_EQ(fact.triangles, goal.triangles);
@@ -405,9 +404,9 @@ TEST_F(GoalCheckTest, ARightAngleBetweenTheGoalsLinesIsStoredAsTheirPerpendicula
   int pa = 0, pb = 0;
   const int ab = figure::line_of_two_points(a, b, pa, pb), ac = figure::line_of_two_points(a, c, pa, pb);
   one_goal(facts::kind_perpendicular_lines);
-  construct::goal_registry.conclusion_perpendicular_lines[0][construct::goal_normal_layer].lines = {ac, ab};
+  facts::goal_registry.conclusion_perpendicular_lines[0][facts::goal_normal_layer].lines = {ac, ab};
   EXPECT_EQ(prover::check_conclusions(facts::kind_angle_relations, size), 2);
-  const int proof = construct::goal_registry.conclusion_status[0][0];
+  const int proof = facts::goal_registry.conclusion_status[0][0];
   ASSERT_GT(proof, 0);
   EXPECT_EQ(figure::table_counts.perpendicular_lines_count, perpendiculars_before + 1);
   int record = 0;
@@ -442,11 +441,11 @@ TEST_F(GoalCheckTest, APerimeterGoalIsProvedByTheRelationStatingIt) {
     ASSERT_EQ(stored.result, 1);
     const int record = stored.record;
     one_goal(facts::kind_segment_relations);
-    construct::goal_registry.conclusion_segment_relations[0][construct::goal_normal_layer] = goal.key;
+    facts::goal_registry.conclusion_segment_relations[0][facts::goal_normal_layer] = goal.key;
     EXPECT_EQ(prover::check_conclusions(facts::kind_segment_relations, record), t.result) << t.stored;
-    EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], t.result == 2 ? record : 0) << t.stored;
+    EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], t.result == 2 ? record : 0) << t.stored;
     // Relations are looked at only as they arrive.
-    construct::goal_registry.conclusion_status[0][0] = 0;
+    facts::goal_registry.conclusion_status[0][0] = 0;
     EXPECT_EQ(prover::check_conclusions(0, 0), 0);
   }
 }
@@ -462,13 +461,13 @@ TEST_F(GoalCheckTest, AProportionOfTwoEqualRatiosIsFiledAsItsOwnFact) {
   const int second = ratio(e, f, g, h, "2");
   ASSERT_GT(second, 0);
   one_goal(facts::kind_proportional_segments);
-  auto& goal = construct::goal_registry.conclusion_proportional_segments[0][construct::goal_normal_layer];
+  auto& goal = facts::goal_registry.conclusion_proportional_segments[0][facts::goal_normal_layer];
   const std::array<int, 8> points{a, b, c, d, e, f, g, h};
   std::copy(points.begin(), points.end(), goal.ends.begin());
   const int reported = figure::table_counts.reported_facts_count;
   EXPECT_EQ(prover::check_conclusions(facts::kind_segment_ratios, second), 2);
   ASSERT_EQ(figure::table_counts.proportional_segments_count, 1);
-  const int proof = construct::goal_registry.conclusion_status[0][0];
+  const int proof = facts::goal_registry.conclusion_status[0][0];
   ASSERT_EQ(proof, 1);
   const auto& fact = facts::proportional_segments_table::live(proof);
   EXPECT_EQ(fact.head.premise_count, 2);

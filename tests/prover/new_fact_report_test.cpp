@@ -5,9 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/new_fact_report.h"
@@ -95,8 +94,8 @@ TEST_F(NewFactReportTest, AFactCompletingTheGoalsEndsTheRunBeforeAnyInput) {
   const int a = placed_point("A", 0, 0), b = placed_point("B", 100, 0);
   const int c = placed_point("C", 0, 50), d = placed_point("D", 100, 50);
   figure::table_counts.conclusions_count = 1;
-  construct::goal_registry.conclusion_kinds[0] = facts::kind_equal_segments;
-  construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer].points = {a, b, c, d};
+  facts::goal_registry.conclusion_kinds[0] = facts::kind_equal_segments;
+  facts::goal_registry.conclusion_equal_segments[0][facts::goal_normal_layer].points = {a, b, c, d};
   std::array<int, 4> positions{};
   std::array<int, 2> lines{};
   lines[0] = figure::line_of_two_points(a, b, positions[0], positions[1]);
@@ -105,13 +104,13 @@ TEST_F(NewFactReportTest, AFactCompletingTheGoalsEndsTheRunBeforeAnyInput) {
   const facts::store_result stored = facts::add_equal_segments({a, b, c, d, positions, lines}, {}, facts::budget_store_only);
   ASSERT_EQ(stored.result, facts::result_stored);
   const int record = stored.record;
-  ASSERT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+  ASSERT_EQ(facts::goal_registry.conclusion_status[0][0], 0);
 
   statement::solving.solve_state = statement::solve_solving;
   script({[] { facts::state.pause_request = facts::stop_requested; }});
   EXPECT_EQ(report_new_fact("AB=CD", facts::kind_equal_segments, record), facts::result_conclusions_reached);
   EXPECT_EQ(statement::solving.solve_state, statement::solve_goals_reached);
-  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], record);
+  EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], record);
   EXPECT_EQ(platform::scripted_events_left(), 1);
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/trial_log.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/index/angle_terms.h"
@@ -46,8 +46,8 @@ class ParallelsInSearchRun : public test_support::HeadlessRunTest {
   }
   static int point(const char* name) { return figure::find_point_by_letter(name); }
   static int line(const char* p, const char* q) { return figure::line_through(point(p), point(q)); }
-  static const auxiliary::auxiliary_element_text_rec& text_of(int element) {
-    return auxiliary::auxiliary_element_data.auxiliary_element_texts[element];
+  static const facts::auxiliary_element_text_rec& text_of(int element) {
+    return facts::auxiliary_element_data.auxiliary_element_texts[element];
   }
 };
 

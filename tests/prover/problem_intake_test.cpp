@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
@@ -514,7 +513,7 @@ TEST_F(ProblemIntakeTest, AFifthEqualAnglesGoalIsRefused) {
   for (int goal = 0; goal < 5; ++goal) prover::apply_problem_record(row_with_slots(30, {a, b, c, a, c, b}), 0, -1);
   EXPECT_EQ(figure::table_counts.conclusions_count, 4);
   for (int goal = 0; goal < 4; ++goal)
-    EXPECT_EQ(construct::goal_registry.conclusion_kinds[goal], facts::kind_angle_relations) << goal;
+    EXPECT_EQ(facts::goal_registry.conclusion_kinds[goal], facts::kind_angle_relations) << goal;
   // The fourth goal's row marks four goals; the refused fifth writes no mark.
   const auto& marks = statement::statement_data.undo_marks;
   EXPECT_EQ(marks[5].conclusions_count, 4);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
@@ -96,9 +96,9 @@ TEST_F(SegmentCombinationRun, AMidpointEqualSegmentsOrARatioCarryAGivenLengthToT
 TEST_F(SegmentCombinationRun, APerimeterConclusionIsNotedUntilTheNextProblem) {
   const std::vector<app::point_place> triangle = {{"A", 100, 300}, {"B", 300, 300}, {"C", 200, 100}};
   ASSERT_TRUE(app::state_problem({{-1, U"ABAC"}, {60, U"ABC"}}, triangle));
-  EXPECT_EQ(construct::goal_registry.triangle_perimeter_asked, 1);
+  EXPECT_EQ(facts::goal_registry.triangle_perimeter_asked, 1);
   ASSERT_TRUE(app::state_problem({{-1, U"ABAC"}, {35, U"BC"}}, triangle));
-  EXPECT_EQ(construct::goal_registry.triangle_perimeter_asked, 0);
+  EXPECT_EQ(facts::goal_registry.triangle_perimeter_asked, 0);
 }
 
 }  // namespace

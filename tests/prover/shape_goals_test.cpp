@@ -5,9 +5,8 @@
 
 #include <string>
 
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
@@ -47,10 +46,10 @@ class ShapeGoals : public ::testing::Test {
     std::string text;
     return std::abs(figure::angle_number(p, q, r, text, 0));
   }
-  static int proving_fact() { return construct::goal_registry.conclusion_status[0][0]; }
+  static int proving_fact() { return facts::goal_registry.conclusion_status[0][0]; }
   void equilateral_goal() const {
-    construct::goal_registry.conclusion_kinds[0] = facts::kind_regular_polygons;
-    auto& polygon = construct::goal_registry.conclusion_regular_polygons[0][construct::goal_normal_layer];
+    facts::goal_registry.conclusion_kinds[0] = facts::kind_regular_polygons;
+    auto& polygon = facts::goal_registry.conclusion_regular_polygons[0][facts::goal_normal_layer];
     polygon = {};
     polygon.vertex_count = 3;
     polygon.vertices[0] = a;
@@ -84,8 +83,8 @@ TEST_F(ShapeGoals, AParallelogramByItsOwnFactOrAMoreSpecialClass) {
   const int d = placed("D", 100, 200);
   figure::table_counts.conclusions_count = 1;
   statement::solving.solve_state = statement::solve_solving;
-  construct::goal_registry.conclusion_kinds[0] = facts::kind_parallelograms;
-  construct::goal_registry.conclusion_parallelograms[0][construct::goal_normal_layer].vertices = {a, b, c, d};
+  facts::goal_registry.conclusion_kinds[0] = facts::kind_parallelograms;
+  facts::goal_registry.conclusion_parallelograms[0][facts::goal_normal_layer].vertices = {a, b, c, d};
   // Another parallelogram of the figure, so that the class tables are asked.
   const int e = placed("E", 300, 300), f = placed("F", 400, 300), g = placed("G", 450, 400),
             h = placed("H", 350, 400);
@@ -110,8 +109,8 @@ TEST_F(ShapeGoals, ATangentByTheTangentFact) {
   figure::circle_at(circle).points_on.append(t);
   int pp = 0, pq = 0;
   const int line = figure::line_of_two_points(p, q, pp, pq);
-  construct::goal_registry.conclusion_kinds[0] = facts::kind_tangents;
-  auto& goal = construct::goal_registry.conclusion_tangents[0][construct::goal_normal_layer];
+  facts::goal_registry.conclusion_kinds[0] = facts::kind_tangents;
+  auto& goal = facts::goal_registry.conclusion_tangents[0][facts::goal_normal_layer];
   goal = {};
   goal.line = line;
   goal.touch_points = {t, 0};
@@ -130,8 +129,8 @@ TEST_F(ShapeGoals, ASquareGoalIsReachedByTheRegularPolygonOfItsCorners) {
   const int e = placed("E", 300, 100), f = placed("F", 300, 200);
   figure::table_counts.conclusions_count = 1;
   statement::solving.solve_state = statement::solve_solving;
-  construct::goal_registry.conclusion_kinds[0] = facts::kind_squares;
-  construct::goal_registry.conclusion_squares[0][construct::goal_normal_layer].quadrilateral =
+  facts::goal_registry.conclusion_kinds[0] = facts::kind_squares;
+  facts::goal_registry.conclusion_squares[0][facts::goal_normal_layer].quadrilateral =
       facts::find_or_add_quadrilateral(a, b, c, d);
   facts::reason_rec given;
   // The square beside it proves nothing; its own corners, named from
@@ -142,8 +141,8 @@ TEST_F(ShapeGoals, ASquareGoalIsReachedByTheRegularPolygonOfItsCorners) {
   EXPECT_EQ(square.result, 2);
   EXPECT_EQ(proving_fact(), square.record);
   // The goal now reads as that polygon's.
-  EXPECT_EQ(construct::goal_registry.conclusion_kinds[0], facts::kind_regular_polygons);
-  EXPECT_EQ(construct::goal_registry.conclusion_regular_polygons[0][construct::goal_normal_layer].vertex_count, 4);
+  EXPECT_EQ(facts::goal_registry.conclusion_kinds[0], facts::kind_regular_polygons);
+  EXPECT_EQ(facts::goal_registry.conclusion_regular_polygons[0][facts::goal_normal_layer].vertex_count, 4);
 }
 
 }  // namespace

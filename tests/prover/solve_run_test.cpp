@@ -8,10 +8,9 @@
 
 #include "app/headless.h"
 #include "app/solve_commands.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_normal_form.h"
@@ -109,7 +108,7 @@ TEST_F(SolveRunTest, AnIsoscelesTriangleGivesItsBaseAnglesAtTheSweep) {
 TEST_F(SolveRunTest, ThePupilsSolveRunsTheProver) {
   ASSERT_TRUE(app::state_problem({{-1, U"ABAC"}, {30, U"ABCACB"}},
                                  {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
-  ASSERT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+  ASSERT_EQ(facts::goal_registry.conclusion_status[0][0], 0);
   // Without a theorem the base angles stay out of reach.
   const facts::testing::only_rules no_theorems({});
   app::solve_clicked();
@@ -183,7 +182,7 @@ TEST_F(SolveRunTest, ALineOfFourPointsIsSeededAndTheRunEndsWithNothingToProve) {
   EXPECT_EQ(facts::state.round_kind_cursor, 0);
   EXPECT_EQ(facts::state.round_record_cursor, 0);
   EXPECT_EQ(facts::state.seeding_done, 1);
-  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+  EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], 0);
 }
 
 TEST_F(SolveRunTest, AStopDuringSeedingEndsTheRunAtTheFirstFact) {
@@ -204,7 +203,7 @@ TEST_F(SolveRunTest, ALengthAskedWithNoValueGivenEndsBeforeSeeding) {
                                  {{"A", 100, 100}, {"B", 300, 100}, {"C", 100, 300}, {"D", 300, 300}}));
   // The goal the length question registers.
   figure::table_counts.conclusions_count = 1;
-  construct::goal_registry.conclusion_kinds[0] = facts::kind_segment_lengths;
+  facts::goal_registry.conclusion_kinds[0] = facts::kind_segment_lengths;
   resources::rule(resources::rule_approximate_computation).selected = 1;
   platform::queue_reply(platform::box_reply::no);
   EXPECT_EQ(prover::run_prover(0, 3, 0), 2);
@@ -250,7 +249,7 @@ TEST_F(SolveRunTest, ALengthAskedWithAnEquationOverSingleSegmentsRunsOn) {
     ASSERT_TRUE(app::state_problem({{-1, U"ABCD"}, {35, U"AB"}},
                                    {{"A", 100, 100}, {"B", 300, 100}, {"C", 100, 300}, {"D", 300, 300}}));
     figure::table_counts.conclusions_count = 1;
-    construct::goal_registry.conclusion_kinds[0] = facts::kind_segment_lengths;
+    facts::goal_registry.conclusion_kinds[0] = facts::kind_segment_lengths;
     resources::rule(resources::rule_approximate_computation).selected = 0;
     // AB or AB·CD in an equation with a term of no quantity, which keeps
     // the equation stored.

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/headless.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "figure/data/table_counts.h"
 #include "platform/ui.h"
 #include "support/fact_audit.h"
@@ -20,7 +20,7 @@ using QuadrilateralPerimeterRun = test_support::HeadlessRunTest;
 
 // The constant of the equation that answered the first conclusion.
 std::string answer_of_first_goal() {
-  const int e = construct::goal_registry.conclusion_status[0][0];
+  const int e = facts::goal_registry.conclusion_status[0][0];
   if (e <= 0 || e > figure::table_counts.equations_count) return {};
   return facts::equations_table::live(e).constant;
 }
@@ -33,12 +33,12 @@ TEST_F(QuadrilateralPerimeterRun, TheFourSidesGiveThePerimeter) {
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 2);
   EXPECT_EQ(answer_of_first_goal(), "18");
-  EXPECT_EQ(construct::goal_registry.conclusion_equations[0], "18");
+  EXPECT_EQ(facts::goal_registry.conclusion_equations[0], "18");
   EXPECT_EQ(platform::status_text(1), finished(solved.reported_facts_count));
   ASSERT_FALSE(solved.proof_rows.empty());
   EXPECT_EQ(solved.proof_rows.back().text, "(证毕)");
   // The answer rests on the four given sides.
-  const auto& head = facts::equations_table::live(construct::goal_registry.conclusion_status[0][0]).head;
+  const auto& head = facts::equations_table::live(facts::goal_registry.conclusion_status[0][0]).head;
   ASSERT_EQ(head.premise_count, 4);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(head.premises[i].kind, facts::kind_segment_lengths);
 }
@@ -66,11 +66,11 @@ TEST_F(QuadrilateralPerimeterRun, AStatedPerimeterOnTwoOfTheSidesKeepsItsValueIn
                                  {{"A", 200, 300}, {"B", 290, 432}, {"C", 440, 300}, {"D", 357, 118}, {"E", 297, 229}}));
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 2);
-  EXPECT_EQ(construct::goal_registry.conclusion_equations[0], "16");
+  EXPECT_EQ(facts::goal_registry.conclusion_equations[0], "16");
   EXPECT_EQ(platform::status_text(1), finished(solved.reported_facts_count));
   // The answer rests on the stated perimeter (the first equation), not on
   // itself.
-  const int answer = construct::goal_registry.conclusion_status[0][0];
+  const int answer = facts::goal_registry.conclusion_status[0][0];
   ASSERT_GT(answer, 0);
   const auto& head = facts::equations_table::live(answer).head;
   bool stated = false;

@@ -9,11 +9,10 @@
 
 #include "app/headless.h"
 #include "app/theorems.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/reasons.h"
@@ -163,8 +162,8 @@ TEST_F(TextbookProblems, AGoalOnAPointTheFigureLacksIsNeverReached) {
     test_support::apply_rows_as_loaded({conclusion});
   ASSERT_EQ(figure::table_counts.conclusions_count, 2);
   // Nothing was filed or stored for them.
-  EXPECT_EQ(construct::goal_registry.conclusion_kinds[0], 0);
-  EXPECT_EQ(construct::goal_registry.conclusion_kinds[1], 0);
+  EXPECT_EQ(facts::goal_registry.conclusion_kinds[0], 0);
+  EXPECT_EQ(facts::goal_registry.conclusion_kinds[1], 0);
   EXPECT_EQ(figure::table_counts.equal_segments_count, 1);
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_NE(solved.result, 2);

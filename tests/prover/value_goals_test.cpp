@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
@@ -72,10 +71,10 @@ class ValueGoals : public ::testing::Test {
   }
   static void one_goal(int kind) {
     figure::table_counts.conclusions_count = 1;
-    construct::goal_registry.conclusion_kinds[0] = kind;
+    facts::goal_registry.conclusion_kinds[0] = kind;
     statement::solving.solve_state = statement::solve_solving;
   }
-  static int proving_fact() { return construct::goal_registry.conclusion_status[0][0]; }
+  static int proving_fact() { return facts::goal_registry.conclusion_status[0][0]; }
   static facts::reason_rec reason_of(int kind, int record) {
     facts::reason_rec block;
     facts::fact_reason(kind, record, block, false, facts::reason_access::read);
@@ -101,7 +100,7 @@ TEST_F(ValueGoals, AnIsoscelesTriangleByEqualLegsFromItsApex) {
     SetUp();
     const int abc = triangle(b, c, a);
     one_goal(facts::kind_isosceles_triangles);
-    construct::goal_registry.conclusion_isosceles_triangles[0][construct::goal_normal_layer].triangle = abc;
+    facts::goal_registry.conclusion_isosceles_triangles[0][facts::goal_normal_layer].triangle = abc;
     int result = 0;
     if (t.ab == nullptr) {
       int pa = 0, pb = 0, pc = 0;
@@ -119,7 +118,7 @@ TEST_F(ValueGoals, AnIsoscelesTriangleByEqualLegsFromItsApex) {
     if (t.result != 2) continue;
     EXPECT_EQ(proving_fact(), 1);
     // The apex is the first vertex, A: the goal and the fact say so.
-    EXPECT_EQ(construct::goal_registry.conclusion_isosceles_triangles[0][construct::goal_normal_layer].vertex_order, 1);
+    EXPECT_EQ(facts::goal_registry.conclusion_isosceles_triangles[0][facts::goal_normal_layer].vertex_order, 1);
     EXPECT_EQ(facts::isosceles_triangles_table::live(1).apex_case, 1);
     const facts::reason_rec reason = reason_of(facts::kind_isosceles_triangles, 1);
     ASSERT_EQ(reason.head.premise_count, int(t.premises.size()));
@@ -148,7 +147,7 @@ TEST_F(ValueGoals, ASumOfTwoSegmentsIsWorkedOutFromTheirLengths) {
     length(a, b, "3");
     const int cd = length(c, d, t.cd);
     one_goal(facts::kind_segment_sums);
-    construct::goal_registry.conclusion_segment_sums[0][construct::goal_normal_layer] = normal.key;
+    facts::goal_registry.conclusion_segment_sums[0][facts::goal_normal_layer] = normal.key;
     EXPECT_EQ(prover::check_conclusions(facts::kind_segment_lengths, cd), t.result) << t.cd << " " << t.stated;
     EXPECT_EQ(facts::state.diagnosis, t.diagnosis) << t.stated;
     ASSERT_EQ(figure::table_counts.segment_sums_count, t.filed ? 1 : 0) << t.stated;
@@ -169,7 +168,7 @@ TEST_F(ValueGoals, AStoredSumProvesTheGoalAsItArrives) {
   facts::reason_head_rec unused;
   facts::judge_segment_sum(a, b, c, d, 0, 0, 0, 0, 0, 0, "1", "2", "", normal, unused);
   one_goal(facts::kind_segment_sums);
-  construct::goal_registry.conclusion_segment_sums[0][construct::goal_normal_layer] = normal.key;
+  facts::goal_registry.conclusion_segment_sums[0][facts::goal_normal_layer] = normal.key;
   const facts::store_result stored = facts::add_segment_sum({a, b, c, d, "1", "2", "9"}, {}, facts::budget_store_only);
   EXPECT_EQ(stored.result, 2);
   EXPECT_EQ(proving_fact(), stored.record);
@@ -210,7 +209,7 @@ TEST_F(ValueGoals, AnAreaRelationByItsFactOrByTwoKnownAreas) {
       ASSERT_GT(relation, 0);
     }
     one_goal(facts::kind_area_relations);
-    auto& goal = construct::goal_registry.conclusion_area_relations[0][construct::goal_normal_layer];
+    auto& goal = facts::goal_registry.conclusion_area_relations[0][facts::goal_normal_layer];
     goal.components = normal.components;
     goal.value = normal.value;
     const int before = figure::table_counts.area_relations_count;
@@ -261,13 +260,13 @@ TEST_F(ValueGoals, AnAreaIsAnsweredByItsFactOnceItsValueIsKnown) {
     ASSERT_EQ(record, 1);
     if (t.computed != nullptr) facts::areas_table::live(record).value = t.computed;
     one_goal(facts::kind_areas);
-    auto& goal = construct::goal_registry.conclusion_areas[0][construct::goal_normal_layer];
+    auto& goal = facts::goal_registry.conclusion_areas[0][facts::goal_normal_layer];
     goal.component_kind = facts::kind_triangle;
     goal.component = abc;
     goal.value = t.stated;
     // As the area arrives, and in the sweep.
     for (const int kind : {int(facts::kind_areas), 0}) {
-      construct::goal_registry.conclusion_status[0][0] = 0;
+      facts::goal_registry.conclusion_status[0][0] = 0;
       facts::state.diagnosis = 0;
       statement::solving.solve_state = statement::solve_solving;
       EXPECT_EQ(prover::check_conclusions(kind, kind == 0 ? 0 : record), t.result) << t.stored << " " << kind;
@@ -286,7 +285,7 @@ TEST_F(ValueGoals, APerimeterIsStoredFromTheRelationOfTheThreeSides) {
     SetUp();
     const int abc = triangle(a, b, c);
     one_goal(facts::kind_triangle_perimeters);
-    construct::goal_registry.conclusion_triangle_perimeters[0][construct::goal_normal_layer].triangle = abc;
+    facts::goal_registry.conclusion_triangle_perimeters[0][facts::goal_normal_layer].triangle = abc;
     const std::array<int, 6> points{a, b, b, c, c, a};
     std::array<int, 6> positions{};
     std::array<int, 3> lines{};
@@ -307,7 +306,7 @@ TEST_F(ValueGoals, APerimeterIsStoredFromTheRelationOfTheThreeSides) {
     ASSERT_EQ(reason.head.premise_count, 1);
     EXPECT_EQ(reason.head.premises[0], (premise_rec{facts::kind_segment_relations, relation}));
     // The sweep finds the stored perimeter and stores no other.
-    construct::goal_registry.conclusion_status[0][0] = 0;
+    facts::goal_registry.conclusion_status[0][0] = 0;
     statement::solving.solve_state = statement::solve_solving;
     EXPECT_EQ(prover::check_conclusions(0, 0), 2);
     EXPECT_EQ(proving_fact(), 1);
@@ -338,7 +337,7 @@ TEST_F(ValueGoals, APerimeterIsWorkedOutFromTheSidesAtTheSweep) {
     for (const auto& p : t.sums)
       facts::add_segment_sum({v[p[0]], v[p[1]], v[p[2]], v[p[3]], "1", "1", "9"}, {}, facts::budget_store_only);
     one_goal(facts::kind_triangle_perimeters);
-    construct::goal_registry.conclusion_triangle_perimeters[0][construct::goal_normal_layer].triangle = abc;
+    facts::goal_registry.conclusion_triangle_perimeters[0][facts::goal_normal_layer].triangle = abc;
     EXPECT_EQ(prover::check_conclusions(0, 0), t.reached ? 2 : 0) << t.lengths.size() << " " << t.sums.size();
     ASSERT_EQ(figure::table_counts.triangle_perimeters_count, t.reached ? 1 : 0);
     if (!t.reached) continue;
@@ -359,10 +358,10 @@ TEST_F(ValueGoals, APointOnAPerpendicularBisectorByItsFact) {
   ASSERT_GT(record, 0);
   for (const int point : {a, d}) {
     SCOPED_TRACE(point);
-    construct::goal_registry.conclusion_status[0][0] = 0;
+    facts::goal_registry.conclusion_status[0][0] = 0;
     one_goal(facts::kind_perpendicular_bisectors);
     int unused = 0, position = 0, position1 = 0;
-    auto& goal = construct::goal_registry.conclusion_perpendicular_bisectors[0][construct::goal_normal_layer];
+    auto& goal = facts::goal_registry.conclusion_perpendicular_bisectors[0][facts::goal_normal_layer];
     facts::judge_perpendicular_bisector(b, d, c, point, unused, position, position1, goal);
     const bool stored = facts::perpendicular_bisectors_table::live(record).point == point;
     EXPECT_EQ(prover::check_conclusions(0, 0), stored ? 2 : 0);
@@ -373,7 +372,7 @@ TEST_F(ValueGoals, APointOnAPerpendicularBisectorByItsFact) {
 TEST_F(ValueGoals, ATrapezoidGoalIsReachedByItsFactOnWhateverArrives) {
   const int e = placed("E", 150, 200), f = placed("F", 250, 200);
   one_goal(facts::kind_trapezoids);
-  construct::goal_registry.conclusion_trapezoids[0][construct::goal_normal_layer].points = {e, f, c, b};
+  facts::goal_registry.conclusion_trapezoids[0][facts::goal_normal_layer].points = {e, f, c, b};
   EXPECT_EQ(prover::check_conclusions(0, 0), 0);
   const facts::store_result stored = facts::add_trapezoid({e, f, c, b, 20}, {}, facts::budget_store_only);
   EXPECT_EQ(stored.result, 2);

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/data/settings.h"
 #include "app/headless.h"
 #include "auxiliary/auxiliary_elements.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
+#include "figure/data/settings.h"
 #include "figure/data/table_counts.h"
 #include "prover/fact_text.h"
 #include "prover/line_vectors.h"
@@ -23,16 +23,16 @@
 
 namespace {
 
-using construct::goal_registry;
+using facts::goal_registry;
 
 class VectorMethodRun : public test_support::HeadlessRunTest {
  protected:
   void SetUp() override {
     HeadlessRunTest::SetUp();
-    app::settings.proof_method = app::proof_method_vector;
+    figure::settings.proof_method = figure::proof_method_vector;
   }
   void TearDown() override {
-    app::settings.proof_method = app::proof_method_traditional;
+    figure::settings.proof_method = figure::proof_method_traditional;
     HeadlessRunTest::TearDown();
   }
   // The value of the vector XY as stored, turned to run from X to Y; ""
@@ -106,20 +106,20 @@ TEST_F(VectorMethodRun, AVectorTypedAloneAsksItsValueWhicheverWayItRuns) {
 }
 
 TEST_F(VectorMethodRun, ATypedVectorIsTakenWithTheVectorMethodAndRefusedWithoutIt) {
-  app::settings.proof_method = app::proof_method_traditional;
+  figure::settings.proof_method = figure::proof_method_traditional;
   EXPECT_FALSE(app::state_problem({{-20, U"ABC"}, {50, U"?AB}\r"}}, triangle_places));
   EXPECT_EQ(statement::statement_data.clash_message, "向量只能在向量法中使用：请先在“设置”中选择“向量法”。");
   EXPECT_EQ(figure::table_counts.conclusions_count, 0);
 
   reset();
-  app::settings.proof_method = app::proof_method_vector;
+  figure::settings.proof_method = figure::proof_method_vector;
   ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {50, U"?AB}\r"}}, triangle_places));
   EXPECT_EQ(figure::table_counts.conclusions_count, 1);
   EXPECT_EQ(goal_registry.conclusion_kinds[0], facts::kind_vector_values);
 }
 
 TEST_F(VectorMethodRun, TheTraditionalMethodSeedsNoVectors) {
-  app::settings.proof_method = app::proof_method_traditional;
+  figure::settings.proof_method = figure::proof_method_traditional;
   ASSERT_TRUE(app::state_problem({{-11, U"ABCD"}, {25, U"ABDC"}}, parallelogram_places));
   app::solve_stated_problem();
   EXPECT_EQ(figure::table_counts.line_vectors_count, 0);

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/data/settings.h"
 #include "figure/circles.h"
 #include "figure/data/registry.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "prover/circle_through_points.h"
 #include "rules/drawn_circles.h"
@@ -24,7 +24,7 @@ class DrawnCircles : public ::testing::Test {
     figure::point_at(p).y = y;
     return p;
   }
-  static int condition() { return app::settings.condition_colour; }
+  static int condition() { return figure::settings.condition_colour; }
 };
 
 TEST_F(DrawnCircles, TwoPointsMakeTheCircleOnTheirDiameterWithoutARadius) {

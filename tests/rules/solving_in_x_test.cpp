@@ -5,10 +5,9 @@
 
 #include <string>
 
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/quadratic_equations.h"
@@ -151,7 +150,7 @@ TEST(SolvingInX, TheRootIsWrittenIntoALengthTheProblemAsksFor) {
   figure::point_at(b).name = "B";
   const int length = facts::add_segment_length({a, b, "x+1"}, {}, facts::budget_store_only).record;
   ASSERT_GT(length, 0);
-  auto& goals = construct::goal_registry;
+  auto& goals = facts::goal_registry;
   goals.conclusion_kinds[0] = facts::kind_segment_lengths;
   goals.conclusion_status[1][0] = length;
   figure::table_counts.conclusions_count = 1;
@@ -173,10 +172,10 @@ TEST(SolvingInX, TheRootIsWrittenIntoAnAreaTheProblemAsksForWhenItIsTheOnlyRoot)
   facts::state.derive_areas = -1;
   const int area = facts::add_triangle_area({triangle, "x"}, {}, facts::budget_store_only).record;
   ASSERT_GT(area, 0);
-  auto& goals = construct::goal_registry;
+  auto& goals = facts::goal_registry;
   goals.conclusion_kinds[0] = facts::kind_areas;
-  goals.conclusion_areas[0][construct::goal_normal_layer].component_kind = facts::kind_triangle;
-  goals.conclusion_areas[0][construct::goal_normal_layer].component = triangle;
+  goals.conclusion_areas[0][facts::goal_normal_layer].component_kind = facts::kind_triangle;
+  goals.conclusion_areas[0][facts::goal_normal_layer].component = triangle;
   figure::table_counts.conclusions_count = 1;
 
   // Roots 1 and 2: either could be the area, so neither is written.

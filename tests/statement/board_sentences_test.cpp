@@ -9,7 +9,7 @@ namespace {
 
 using statement::statement_data;
 
-const auto& announced = construct::construct_data.equal_segment_sentences;
+const auto& announced = statement::construct_data.equal_segment_sentences;
 
 TEST_F(StatementTest, EqualSegmentsSentenceNamesItsPointsAndIsAnnounced) {
   const int a = add_point("A");
@@ -30,7 +30,7 @@ TEST_F(StatementTest, EqualSegmentsSentenceNamesItsPointsAndIsAnnounced) {
   EXPECT_EQ(figure::point_at(a).freedom, 2);
   EXPECT_EQ(figure::point_at(o).freedom, 0);
   EXPECT_EQ(figure::point_at(b).freedom, figure::freedom_free);
-  EXPECT_EQ(construct::construct_data.equal_segment_sentence_pending, -1);
+  EXPECT_EQ(statement::construct_data.equal_segment_sentence_pending, -1);
   ASSERT_EQ(figure::table_counts.equal_segment_sentences_count, 1);
   EXPECT_EQ(announced[0], 1);
   // It draws nothing and adds no row.
@@ -105,7 +105,7 @@ TEST_F(CircleLosesAPointTest, ItsCentreKeepsItsDistanceFromTheOtherTwo) {
   EXPECT_EQ(statement_data.sentences[1].kind, -1);
   EXPECT_EQ(letters(1, 0, 4), "AOBO");
   EXPECT_EQ(text(1), "AO=BO.");
-  EXPECT_EQ(construct::construct_data.equal_segment_sentence_pending, -1);
+  EXPECT_EQ(statement::construct_data.equal_segment_sentence_pending, -1);
   ASSERT_EQ(figure::table_counts.equal_segment_sentences_count, 1);
   EXPECT_EQ(announced[0], 1);
 
@@ -113,7 +113,7 @@ TEST_F(CircleLosesAPointTest, ItsCentreKeepsItsDistanceFromTheOtherTwo) {
   // announcement that was waiting.
   statement::rename_point_everywhere("O");
   EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
-  EXPECT_EQ(construct::construct_data.equal_segment_sentence_pending, 0);
+  EXPECT_EQ(statement::construct_data.equal_segment_sentence_pending, 0);
   EXPECT_EQ(figure::table_counts.equal_segment_sentences_count, 0);
 }
 
@@ -133,7 +133,7 @@ TEST_F(CircleLosesAPointTest, WithoutACentrePointTheCircleSentenceIsRemoved) {
   EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
   EXPECT_EQ(statement_data.sentences[0].kind, 0);
   EXPECT_EQ(figure::table_counts.equal_segment_sentences_count, 0);
-  EXPECT_EQ(construct::construct_data.equal_segment_sentence_pending, 0);
+  EXPECT_EQ(statement::construct_data.equal_segment_sentence_pending, 0);
 }
 
 TEST_F(CircleLosesAPointTest, LosingAnotherPointRemovesTheCircleSentence) {

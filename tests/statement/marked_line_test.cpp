@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/data/settings.h"
+#include "figure/data/settings.h"
 #include "platform/platform.h"
 #include "resources/theorem_list.h"
 #include "statement_fixture.h"
@@ -22,7 +22,7 @@ class MarkedLineTest : public StatementTest {
   void SetUp() override {
     StatementTest::SetUp();
     platform::reset_platform();
-    app::settings = app::settings_rec{};
+    figure::settings = figure::settings_rec{};
   }
   // Draws a condition row of the code and text on a fresh picture; gives
   // the x after it.
@@ -90,10 +90,10 @@ TEST_F(MarkedLineTest, VectorIsDrawnWithAnArrowOnlyInTheVectorMethod) {
   platform::set_font_size(*plain, row_font_size);
   const int width = platform::text_width(*plain, "AB");
   const int y = 20;  // row 0
-  app::settings.proof_method = app::proof_method_vector;
+  figure::settings.proof_method = figure::proof_method_vector;
   draw_row(2, "?AB}∥?CD}.");
   EXPECT_GE(longest_run(problem_picture(), y + 3), width);
-  app::settings.proof_method = app::proof_method_traditional;
+  figure::settings.proof_method = figure::proof_method_traditional;
   draw_row(2, "?AB}∥?CD}.");
   EXPECT_LT(longest_run(problem_picture(), y + 3), width);
 }

@@ -1,10 +1,9 @@
 // Which row a click in the problem window lands on: the band in which
 // the row is drawn, whatever the row kinds and the scroll offset.
-#include "app/data/settings.h"
-#include "app/data/stored_settings.h"
-#include "construct/data/counts.h"
 #include "facts/data/prover_state.h"
+#include "figure/data/settings.h"
 #include "platform/platform.h"
+#include "statement/data/stored_settings.h"
 #include "statement_fixture.h"
 
 namespace statement_test {
@@ -17,7 +16,7 @@ class HitTest : public StatementTest {
   void SetUp() override {
     StatementTest::SetUp();
     platform::reset_platform();
-    app::settings = app::settings_rec{};
+    figure::settings = figure::settings_rec{};
     facts::state = facts::prover_state_rec{};
   }
   // Rows 0 to n-1, conditions before `first_conclusion` and conclusions
@@ -63,7 +62,7 @@ TEST_F(HitTest, ClickGivesTheRowDrawnThereAndNoneBetweenRows) {
 TEST_F(HitTest, FixedStatementIsHitWhereItStaysWhileTheProofScrolls) {
   rows(6, 4);
   figure::table_counts.conclusions_count = 2;
-  app::stored_settings.keep_statement_fixed = 1;
+  statement::stored_settings.keep_statement_fixed = 1;
   facts::state.prover_phase = 11;
   entry.problem_scroll_y = 40;
   platform::set_visible(palette_name, false);  // as the window starts

@@ -1,6 +1,6 @@
 #include "statement/replay.h"
 
-#include "app/data/stored_settings.h"
+#include "statement/data/stored_settings.h"
 #include "statement/entry_state.h"
 #include "statement_fixture.h"
 
@@ -66,7 +66,7 @@ TEST_F(Replay, PackedProblemComesBackThroughAFullReset) {
   record.sentences[0].letters[1] = U'B';
   record.sentences[0].slots[0] = 1;
   record.sentences[0].slots[1] = 2;
-  app::stored_settings.pen_width = 1;  // a stored width: the reset writes no settings file
+  statement::stored_settings.pen_width = 1;  // a stored width: the reset writes no settings file
   figure::append_point();  // what the problem held before
   figure::append_point();
   figure::append_point();

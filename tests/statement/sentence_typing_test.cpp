@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/data/stored_settings.h"
-#include "construct/data/counts.h"
+#include "statement/data/stored_settings.h"
 #include "typing_fixture.h"
 
 namespace statement_test {
@@ -238,7 +237,7 @@ TEST_F(TypingTest, FirstConclusionAppliesTheConditionsAndIsHeadedByItsKind) {
 TEST_F(TypingTest, GivenHeaderScrollsUnlessTheStatementStaysFixed) {
   for (int fixed : {0, 1}) {
     SetUp();
-    app::stored_settings.keep_statement_fixed = fixed;
+    statement::stored_settings.keep_statement_fixed = fixed;
     entry.problem_scroll_y = 30;
     platform::clear_canvas(problem_picture());
     redraw_sentences(problem_picture(), draw_normal, 0, -1, 0, 0);

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "construct/data/counts.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
+#include "statement/data/construction_rows.h"
 #include "statement/statement.h"
 
 namespace statement_test {

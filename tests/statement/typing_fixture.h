@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/data/settings.h"
 #include "facts/data/prover_state.h"
+#include "figure/data/settings.h"
 #include "platform/platform.h"
 #include "statement/entry_state.h"
 #include "statement_fixture.h"
@@ -19,7 +19,7 @@ class TypingTest : public StatementTest {
     platform::reset_platform();
     StatementTest::SetUp();
     facts::state = facts::prover_state_rec{};
-    app::settings = app::settings_rec{};
+    figure::settings = figure::settings_rec{};
     platform::set_input_receiver(statement::problem_picture_name, [](const platform::input_event& event) {
       statement::key_input_in_problem(statement::character_text(static_cast<char32_t>(event.key)));
     });

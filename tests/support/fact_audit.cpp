@@ -18,12 +18,12 @@
 #include "arith/substitution.h"
 #include "auxiliary/snapshot_stack.h"
 #include "auxiliary/trial_log.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/prover_state.h"
@@ -1539,8 +1539,8 @@ struct invariant_walk {
 
   // A reached conclusion names a record its table holds.
   void goals() {
-    const auto& registry = construct::goal_registry;
-    for (int i = 0; i < figure::table_counts.conclusions_count && i < construct::goal_capacity; ++i) {
+    const auto& registry = facts::goal_registry;
+    for (int i = 0; i < figure::table_counts.conclusions_count && i < facts::goal_capacity; ++i) {
       const int record = registry.conclusion_status[0][i];
       if (record != 0 && !premise_held({registry.conclusion_kinds[i], record}))
         fault("conclusion " + std::to_string(i + 1) + " reached by " + std::to_string(registry.conclusion_kinds[i]) +

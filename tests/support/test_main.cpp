@@ -9,13 +9,13 @@
 #include <string>
 #include <utility>
 
-#include "app/data/settings.h"
-#include "app/data/stored_settings.h"
 #include "figure/data/registry.h"
+#include "figure/data/settings.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/platform_state.h"
 #include "resources/theorem_selection.h"
+#include "statement/data/stored_settings.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ class FreshProgram : public ::testing::EmptyTestEventListener {
     platform::reset_platform();
     platform::use_program_folder(folder_);
     figure::reset_for_new_problem();
-    app::settings = app::settings_rec{};
-    app::stored_settings = app::stored_settings_rec{};
+    figure::settings = figure::settings_rec{};
+    statement::stored_settings = statement::stored_settings_rec{};
     // No theorem is chosen until a test builds the table or states a
     // problem, which starts from the program's default choice.
     resources::theorems = resources::theorem_tables{};

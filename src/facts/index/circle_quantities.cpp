@@ -9,7 +9,7 @@
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
-#include "auxiliary/aid_state.h"
+#include "facts/data/aid_state.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
@@ -65,7 +65,7 @@ std::string times_pi(const std::string& coefficient, bool bracket_fraction) {
 // A fact about the points `points` stored at an auxiliary level helps that
 // level when all of them were there before it was pushed.
 void mark_level_useful(std::initializer_list<int> points) {
-  auto& aid = auxiliary::aid_state;
+  auto& aid = aid_state;
   if (facts::state.prover_phase != facts::construction_phase || aid.aid_level <= 0) return;
   auto& level = aid.aid_snapshots[aid.aid_level];
   if (std::all_of(points.begin(), points.end(), [&level](int p) { return p <= level.points_count; }))

@@ -5,10 +5,9 @@
 
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/tables2/new_fact_report.h"
 #include "statement/solving.h"
 
@@ -35,8 +34,8 @@ int expression_premise(const facts::reason_head_rec& head) {
 }
 
 int all_conclusions_proved() {
-  const auto& goals = construct::goal_registry;
-  const int count = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
+  const auto& goals = goal_registry;
+  const int count = std::min(figure::table_counts.conclusions_count, goal_capacity);
   for (int c = 0; c < count; ++c)
     if (goals.conclusion_status[0][c] == 0) return result_nothing;
   if (count == 0) return result_nothing;
@@ -49,8 +48,8 @@ int answer_equation_conclusion(int record) {
   if (record <= 0 || record > figure::table_counts.equations_count) return result_nothing;
   const auto& n = equations_table::live(record);
   const int conclusion = equations_table::kind.tail(record).conclusion_number;
-  auto& goals = construct::goal_registry;
-  if (n.constant.empty() || conclusion < 1 || conclusion > construct::goal_capacity) return result_nothing;
+  auto& goals = goal_registry;
+  if (n.constant.empty() || conclusion < 1 || conclusion > goal_capacity) return result_nothing;
   if (goals.conclusion_status[0][conclusion - 1] != 0) return result_nothing;
   // Only a conclusion about an expression is answered by its value: an
   // expression tied to a conclusion of another kind only leads towards it,

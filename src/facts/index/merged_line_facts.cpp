@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "construct/data/counts.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
@@ -435,10 +434,10 @@ void resolve_segments(std::array<int, N>& points, std::array<int, N>& positions,
 }
 
 void rewrite_conclusions(const merge_rec& g) {
-  auto& goals = construct::goal_registry;
-  for (int i = 0; i < figure::table_counts.conclusions_count && i < construct::goal_capacity; ++i) {
-    if (construct::open_goal(i, facts::kind_equal_segments)) {
-      auto& goal = goals.conclusion_equal_segments[i][construct::goal_normal_layer];
+  auto& goals = goal_registry;
+  for (int i = 0; i < figure::table_counts.conclusions_count && i < goal_capacity; ++i) {
+    if (open_goal(i, facts::kind_equal_segments)) {
+      auto& goal = goals.conclusion_equal_segments[i][goal_normal_layer];
       if (!any_of(g, {goal.lines[0], goal.lines[1]})) continue;
       const auto& p = goal.points;
       int record = 0, position = position_normal_form_only, length1 = 0, length2 = 0, kind = 0;
@@ -449,32 +448,32 @@ void rewrite_conclusions(const merge_rec& g) {
                            length2, kind, scratch);
       if (key.lines[0] != 0 && key.lines[1] != 0) take_key(goal, key);
     }
-    if (construct::open_goal(i, facts::kind_segment_lengths)) {
-      auto& goal = goals.conclusion_segment_lengths[i][construct::goal_normal_layer];
+    if (open_goal(i, facts::kind_segment_lengths)) {
+      auto& goal = goals.conclusion_segment_lengths[i][goal_normal_layer];
       if (g.any(goal.line))
         resolve_segment(goal.points[0], goal.points[1], goal.line, goal.positions[0], goal.positions[1]);
     }
-    if (construct::open_goal(i, facts::kind_segment_relations)) {
-      auto& goal = goals.conclusion_segment_relations[i][construct::goal_normal_layer];
+    if (open_goal(i, facts::kind_segment_relations)) {
+      auto& goal = goals.conclusion_segment_relations[i][goal_normal_layer];
       resolve_segments(goal.points, goal.positions, goal.lines, g);
     }
-    if (construct::open_goal(i, facts::kind_segment_ratios)) {
-      auto& goal = goals.conclusion_segment_ratios[i][construct::goal_normal_layer];
+    if (open_goal(i, facts::kind_segment_ratios)) {
+      auto& goal = goals.conclusion_segment_ratios[i][goal_normal_layer];
       resolve_segments(goal.points, goal.positions, goal.lines, g);
     }
-    if (construct::open_goal(i, facts::kind_proportional_segments)) {
-      auto& goal = goals.conclusion_proportional_segments[i][construct::goal_normal_layer];
+    if (open_goal(i, facts::kind_proportional_segments)) {
+      auto& goal = goals.conclusion_proportional_segments[i][goal_normal_layer];
       resolve_segments(goal.ends, goal.positions, goal.lines, g);
     }
-    if (construct::open_goal(i, facts::kind_tangents)) {
-      auto& goal = goals.conclusion_tangents[i][construct::goal_normal_layer];
+    if (open_goal(i, facts::kind_tangents)) {
+      auto& goal = goals.conclusion_tangents[i][goal_normal_layer];
       if (g.old(goal.line)) goal.line = g.merged;
     }
     for (int kind : {facts::kind_parallel_lines, facts::kind_perpendicular_lines}) {
-      if (!construct::open_goal(i, kind)) continue;
+      if (!open_goal(i, kind)) continue;
       auto& lines = kind == facts::kind_parallel_lines
-                        ? goals.conclusion_parallel_lines[i][construct::goal_normal_layer].lines
-                        : goals.conclusion_perpendicular_lines[i][construct::goal_normal_layer].lines;
+                        ? goals.conclusion_parallel_lines[i][goal_normal_layer].lines
+                        : goals.conclusion_perpendicular_lines[i][goal_normal_layer].lines;
       if (g.old(lines[0]))
         lines[0] = g.merged;
       else if (g.old(lines[1]))

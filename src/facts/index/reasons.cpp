@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "auxiliary/auxiliary_elements.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
 #include "facts/index/reason_comparison.h"
@@ -32,7 +32,7 @@ bool has_second_value(int kind) { return kind == facts::kind_segment_lengths || 
 void auxiliary_text_reason(int number, facts::reason_rec& block, bool clear_step, reason_access access) {
   if (access != reason_access::read) return;
   block.head.premise_count = 0;
-  auto& texts = auxiliary::auxiliary_element_data.auxiliary_element_texts;
+  auto& texts = auxiliary_element_data.auxiliary_element_texts;
   if (number < 1 || number > figure::table_counts.auxiliary_elements_count || number >= int(texts.size())) return;
   int& step = texts[number].step_number;
   block.tail.step_number = step;

@@ -3,7 +3,7 @@
 
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
-#include "auxiliary/aid_state.h"
+#include "facts/data/aid_state.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/bisection.h"
 #include "facts/data/premises.h"
@@ -87,7 +87,7 @@ int add_trapezoid_record(int quadrilateral, const std::array<int, 4>& vertices, 
   auto& q = quadrilateral_at(quadrilateral);
   q.class_code = class_trapezoid;
   q.class_number = record;
-  auto& aid = auxiliary::aid_state;
+  auto& aid = aid_state;
   if (facts::state.prover_phase == construction_phase && aid.aid_level > 0) {
     auto& level = aid.aid_snapshots[aid.aid_level];
     bool older = true;

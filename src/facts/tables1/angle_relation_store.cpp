@@ -110,7 +110,7 @@ void file_in_categories(int record) {
   spread_size_to_group(r.angle1, record);
 }
 
-bool uses_older_objects(int record, const auxiliary::aid_snapshot_rec& level) {
+bool uses_older_objects(int record, const aid_snapshot_rec& level) {
   const angle_relation_layer_rec& r = angle_relation_at(record);
   for (int angle : {r.angle1, r.angle2, r.angle3}) {
     if (angle <= 0) continue;

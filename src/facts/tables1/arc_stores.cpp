@@ -166,7 +166,7 @@ constinit store_rec equal_arcs_description = [] {
   store.known.rerun = rerun_after_shorter::rules_again;
   store.text = equal_arcs_text;
   // The arcs' ends stand for the arcs, which the level does not count.
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  store.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     const auto& r = equal_arcs_table::live(record);
     for (int arc : {r.first_arc, r.second_arc}) {
       const arc_ends e = ends_of(arc);

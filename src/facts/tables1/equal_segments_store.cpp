@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "auxiliary/aid_state.h"
-#include "construct/data/goal_registry.h"
+#include "facts/data/aid_state.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
@@ -34,7 +34,7 @@ constinit store_rec equal_segments_store_description = [] {
   store.known.replaces_pair_reasons = true;
   store.known.record_at_store_only = true;
   store.text = equal_segments_text;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  store.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     const auto& p = equal_segments_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int point) { return point <= level.points_count; });
   };
@@ -62,9 +62,9 @@ void fill_shared_end(equal_segments_layer_rec& r) {
 namespace {
 
 bool open_equal_segments_goal(const equal_segments_layer_rec& key) {
-  for (int i = 0; i < construct::goal_capacity; ++i)
-    if (construct::open_goal(i, facts::kind_equal_segments) &&
-        construct::goal_registry.conclusion_equal_segments[i][construct::goal_normal_layer].points == key.points)
+  for (int i = 0; i < goal_capacity; ++i)
+    if (open_goal(i, facts::kind_equal_segments) &&
+        goal_registry.conclusion_equal_segments[i][goal_normal_layer].points == key.points)
       return true;
   return false;
 }
@@ -79,7 +79,7 @@ namespace {
 // the copy of the other segment onto the line through that point is filed
 // among the constructions tried, so that it is not made again.
 void note_copy_onto_newest_point(int record) {
-  const auto& aid = auxiliary::aid_state;
+  const auto& aid = aid_state;
   if (facts::state.prover_phase != facts::construction_phase || aid.aid_level <= 0) return;
   const auto fact = equal_segments_table::live(record);
   const auto& p = fact.points;

@@ -21,7 +21,7 @@ namespace facts {
 
 namespace {
 
-bool older_points(std::initializer_list<int> points, const auxiliary::aid_snapshot_rec& level) {
+bool older_points(std::initializer_list<int> points, const aid_snapshot_rec& level) {
   return std::all_of(points.begin(), points.end(), [&level](int p) { return p <= level.points_count; });
 }
 
@@ -58,7 +58,7 @@ constinit store_rec length_store_description = [] {
   store.known.in_construction_phase = true;
   store.first_rule_lowers_budget = true;
   store.text = length_text;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  store.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     const auto& p = segment_lengths_table::live(record).points;
     return older_points({p[0], p[1]}, level);
   };

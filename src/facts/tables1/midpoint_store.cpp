@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "auxiliary/aid_state.h"
-#include "auxiliary/auxiliary_elements.h"
+#include "facts/data/aid_state.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
@@ -31,7 +31,7 @@ constinit store_rec midpoint_store_description = [] {
   store.table = &midpoints_table::kind;
   store.known.rerun = rerun_after_shorter::from_status_test;
   store.text = midpoint_text;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  store.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     const auto& e = midpoints_table::live(record).ends;
     return std::all_of(e.begin(), e.end(), [&level](int p) { return p <= level.points_count; });
   };
@@ -102,16 +102,15 @@ segment_store_result add_midpoint(const midpoint_operands& midpoint, const facts
   const store_result stored = run_store(midpoint_store_description, call, reason, budget);
   // A midpoint that a construction brought is not tried as a construction
   // again: the point of the element under trial stands as the one to make.
-  auto& aid = auxiliary::aid_state;
+  auto& aid = aid_state;
   if (stored.result >= result_stored && stored.kind == facts::kind_midpoints && stored.record >= 1 &&
       facts::state.prover_phase == facts::construction_phase && aid.aid_level > 0) {
     auto ends = midpoints_table::live(stored.record).ends;
     const int saved_points = aid.aid_snapshots[aid.aid_level].points_count;
     if (std::any_of(ends.begin(), ends.end(), [saved_points](int p) { return p > saved_points; })) {
       const int element = figure::table_counts.auxiliary_elements_count;
-      const auto made = element > 0
-                            ? auxiliary::auxiliary_element_data.auxiliary_elements[element].layers[0].element_points
-                            : std::array<int, 2>{};
+      const auto made = element > 0 ? auxiliary_element_data.auxiliary_elements[element].layers[0].element_points
+                                    : std::array<int, 2>{};
       for (int& p : ends)
         if (p != 0 && (p == made[0] || p == made[1])) {
           p = 0;

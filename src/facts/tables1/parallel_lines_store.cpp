@@ -409,7 +409,7 @@ int parallels_from_equal_angles(int record, const reason_rec& reason, int budget
   return result;
 }
 
-bool uses_older_lines(int record, const auxiliary::aid_snapshot_rec& level) {
+bool uses_older_lines(int record, const aid_snapshot_rec& level) {
   const auto& lines = pair(record).lines;
   return lines[0] <= level.lines_count && lines[1] <= level.lines_count;
 }

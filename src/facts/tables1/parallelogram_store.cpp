@@ -65,7 +65,7 @@ constinit store_rec parallelogram_description = [] {
   store.consequences = consequence_style::single_pass;
   store.known.record_at_store_only = true;
   store.text = parallelogram_text;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  store.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     const auto& v = quadrilateral_at(quadrilateral_of(record)).vertices;
     return std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; });
   };

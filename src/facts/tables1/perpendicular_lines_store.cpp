@@ -76,7 +76,7 @@ constinit store_rec perpendicular_store = [] {
   store.consequences = consequence_style::single_pass;
   store.text = perpendicular_text;
   // A pair of lines that stood before the trial shows the trial helped.
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  store.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     const auto& lines = pair(record).lines;
     return lines[0] <= level.lines_count && lines[1] <= level.lines_count;
   };

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
@@ -27,7 +27,7 @@ constinit store_rec proportion_store_description = [] {
   store.known.rerun = rerun_after_shorter::rules_again;
   store.known.record_at_store_only = true;
   store.text = proportion_text;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  store.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     const auto& e = proportional_segments_table::live(record).ends;
     return std::all_of(e.begin(), e.begin() + 8, [&level](int point) { return point <= level.points_count; });
   };
@@ -38,9 +38,9 @@ bool open_proportion_goal(const proportion_layer_rec& key) {
   const auto same_ends = [&key](const proportion_layer_rec& goal) {
     return std::equal(key.ends.begin(), key.ends.begin() + 8, goal.ends.begin());
   };
-  for (int i = 0; i < construct::goal_capacity; ++i)
-    if (construct::open_goal(i, facts::kind_proportional_segments) &&
-        same_ends(construct::goal_registry.conclusion_proportional_segments[i][construct::goal_normal_layer]))
+  for (int i = 0; i < goal_capacity; ++i)
+    if (open_goal(i, facts::kind_proportional_segments) &&
+        same_ends(goal_registry.conclusion_proportional_segments[i][goal_normal_layer]))
       return true;
   return false;
 }

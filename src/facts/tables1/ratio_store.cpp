@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
@@ -29,7 +29,7 @@ constinit store_rec ratio_store_description = [] {
   store.table = &segment_ratios_table::kind;
   store.known.rerun = rerun_after_shorter::rules_again;
   store.text = ratio_text;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  store.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     const auto& p = segment_ratios_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int point) { return point <= level.points_count; });
   };
@@ -37,9 +37,9 @@ constinit store_rec ratio_store_description = [] {
 }();
 
 bool open_ratio_goal(const segment_ratio_layer_rec& key) {
-  for (int i = 0; i < construct::goal_capacity; ++i)
-    if (construct::open_goal(i, facts::kind_segment_ratios) &&
-        construct::goal_registry.conclusion_segment_ratios[i][construct::goal_normal_layer].points == key.points)
+  for (int i = 0; i < goal_capacity; ++i)
+    if (open_goal(i, facts::kind_segment_ratios) &&
+        goal_registry.conclusion_segment_ratios[i][goal_normal_layer].points == key.points)
       return true;
   return false;
 }

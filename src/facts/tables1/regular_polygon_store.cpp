@@ -277,7 +277,7 @@ constinit store_rec regular_polygon_store_description = [] {
   store.consequences = consequence_style::rules_only;
   store.known.rerun = rerun_after_shorter::rules_again;
   store.text = regular_polygon_report_text;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  store.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     const auto& r = regular_polygons_table::live(record);
     return std::all_of(r.vertices.begin(), r.vertices.begin() + r.vertex_count,
                        [&level](int p) { return p <= level.points_count; });

@@ -61,7 +61,7 @@ constinit store_rec relation_store_description = [] {
   store.text = segment_relation_text;
   store.consequences = consequence_style::combiners_only;
   store.consequences_at_once = true;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  store.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     const auto& p = segment_relations_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int q) { return q <= level.points_count; });
   };

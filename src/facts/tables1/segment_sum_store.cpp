@@ -52,7 +52,7 @@ constinit store_rec sum_store_description = [] {
   store_rec store;
   store.table = &segment_sums_table::kind;
   store.text = segment_sum_text;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  store.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     const auto& p = segment_sums_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int q) { return q <= level.points_count; });
   };

@@ -226,7 +226,7 @@ store_result run_store(const store_rec& store, const store_call& call, const rea
   }
   const int kind = table.kind;
 
-  auto& aid = auxiliary::aid_state;
+  auto& aid = aid_state;
   if (in_construction_phase() && aid.aid_level > 0 && store.uses_older_objects) {
     auto& level = aid.aid_snapshots[aid.aid_level];
     if (level.useful == 0 && store.uses_older_objects(record, level)) level.useful = -1;

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "auxiliary/aid_state.h"
+#include "facts/data/aid_state.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/reason_records.h"
 #include "facts/data/store_protocol.h"
@@ -93,7 +93,7 @@ struct store_rec {
   std::string (*text)(int record) = nullptr;
   // True when every point (every line, for facts about lines) of the stored
   // record existed before the auxiliary level was pushed.
-  bool (*uses_older_objects)(int record, const auxiliary::aid_snapshot_rec& level) = nullptr;
+  bool (*uses_older_objects)(int record, const aid_snapshot_rec& level) = nullptr;
   // Filing of a new record that must hold even when its report ends the
   // run (the lists the information base shows).
   void (*before_report)(int record) = nullptr;

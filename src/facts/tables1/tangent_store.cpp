@@ -224,7 +224,7 @@ constinit store_rec tangent_description = [] {
   store.known.rerun = rerun_after_shorter::rules_again_store_only;
   store.known.rerun_min_budget = 2;
   store.text = tangent_text;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  store.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     const auto& t = tangent(record);
     for (int point : {centre_of(t.circles[0]), t.touch_points[0], t.touch_points[1], centre_of(t.circles[1])})
       if (point > level.points_count) return false;

@@ -78,7 +78,7 @@ void add_origin_premises(const triangle_pair_layer_rec& key, reason_rec& local) 
 
 // The level keeps no triangle count: a pair of triangles on points that
 // stood before the push is a fact about older objects.
-bool uses_older_triangles(const triangle_pair_layer_rec& pair, const auxiliary::aid_snapshot_rec& level) {
+bool uses_older_triangles(const triangle_pair_layer_rec& pair, const aid_snapshot_rec& level) {
   for (int t : pair.triangles)
     for (int p : triangle(t).vertices)
       if (p > level.points_count) return false;
@@ -151,7 +151,7 @@ constinit store_rec congruent_description = [] {
   s.known.rerun = rerun_after_shorter::rules_again_store_only;
   s.known.record_at_store_only = true;
   s.text = congruent_text;
-  s.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  s.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     return uses_older_triangles(congruent_triangles_table::live(record), level);
   };
   return s;
@@ -164,7 +164,7 @@ constinit store_rec similar_description = [] {
   s.known.rerun = rerun_after_shorter::rules_again_store_only;
   s.known.record_at_store_only = true;
   s.text = similar_text;
-  s.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  s.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     return uses_older_triangles(similar_triangles_table::live(record), level);
   };
   // Similar triangles follow from the angle sum of a triangle: without it

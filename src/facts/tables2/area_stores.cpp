@@ -55,7 +55,7 @@ bool holds(const std::string& value, char c) { return value.find(c) != std::stri
 
 const triangle_layer_rec& triangle_of(int triangle) { return triangles_table::live(triangle); }
 
-bool area_uses_older_points(int record, const auxiliary::aid_snapshot_rec& level) {
+bool area_uses_older_points(int record, const aid_snapshot_rec& level) {
   const auto& v = triangle_of(areas_table::live(record).component).vertices;
   return std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; });
 }
@@ -457,7 +457,7 @@ store_result add_quadrilateral_area(const quadrilateral_area_operands& area, con
     area.value = area.initial_value = value;
   });
   if (record == 0) return {result_nothing, q, facts::kind_areas};
-  auto& aid = auxiliary::aid_state;
+  auto& aid = aid_state;
   if (facts::state.prover_phase == construction_phase && aid.aid_level > 0) {
     auto& level = aid.aid_snapshots[aid.aid_level];
     const auto& v = figure_quadrilateral.vertices;

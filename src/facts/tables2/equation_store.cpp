@@ -6,7 +6,9 @@
 #include "app/fact_texts.h"
 #include "arith/flags.h"
 #include "arith/display_text.h"
+#include "facts/data/aid_state.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/reasons.h"
@@ -14,8 +16,6 @@
 #include "facts/tables2/term_steps.h"
 #include "resources/string_table.h"
 #include "arith/plain_operations.h"
-#include "auxiliary/aid_state.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -90,7 +90,7 @@ bool term_uses_older_points(int term, int points_count, int depth) {
          quantity_uses_older_points(t.factor2, points_count, depth);
 }
 
-bool uses_older_objects(int record, const auxiliary::aid_snapshot_rec& level) {
+bool uses_older_objects(int record, const aid_snapshot_rec& level) {
   for (int term : equations_table::live(record).term_numbers) {
     if (term <= 0) continue;
     if (!term_uses_older_points(term, level.points_count, 0)) return false;
@@ -221,9 +221,9 @@ store_result add_equation(const equation_operands& equation, const reason_rec& r
     const int first = equation_premise(local.head, 0);
     if (conclusion == 0 && first > 0) conclusion = equations_table::kind.tail(first).conclusion_number;
     local.tail.conclusion_number = conclusion;
-    if (conclusion >= 1 && conclusion <= construct::goal_capacity) {
+    if (conclusion >= 1 && conclusion <= goal_capacity) {
       // A conclusion answered already is not answered again more deeply.
-      const int answer = construct::goal_registry.conclusion_status[0][conclusion - 1];
+      const int answer = goal_registry.conclusion_status[0][conclusion - 1];
       if (answer > 0 && answer <= figure::table_counts.equations_count &&
           local.head.depth >= equations_table::live(answer).head.depth) {
         j.verdict = judged::known;

@@ -41,7 +41,7 @@ std::string class_text(int quadrilateral, int start, int words) {
   return quadrilateral_name(quadrilateral_at(quadrilateral), start) + resources::string_text(words);
 }
 
-bool vertices_older(int quadrilateral, const auxiliary::aid_snapshot_rec& level) {
+bool vertices_older(int quadrilateral, const aid_snapshot_rec& level) {
   const auto& v = quadrilateral_at(quadrilateral).vertices;
   return std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; });
 }
@@ -61,7 +61,7 @@ constexpr store_rec class_store(std::string (*text)(int record)) {
   store_rec store;
   store.table = &Table::kind;
   store.text = text;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  store.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     return vertices_older(Table::live(record).quadrilateral, level);
   };
   return store;

@@ -5,8 +5,8 @@
 #include "arith/subexpressions.h"
 #include "arith/substitution.h"
 #include "arith/value_string.h"
-#include "construct/data/goal_registry.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/area_judgements.h"
@@ -44,9 +44,9 @@ std::string point_name(int point) { return figure::valid_point(point) ? figure::
 // Every asked length still open takes the first root into the value it
 // carries, resting on the new equation.
 int answer_asked_lengths(int number, const std::string& root) {
-  auto& goals = construct::goal_registry;
+  auto& goals = goal_registry;
   int result = facts::result_stored;
-  for (int c = 0; c < construct::goal_capacity; ++c) {
+  for (int c = 0; c < goal_capacity; ++c) {
     const int q = goals.conclusion_status[1][c];
     if (goals.conclusion_kinds[c] != facts::kind_segment_lengths || goals.conclusion_status[0][c] != 0) continue;
     if (q <= 0 || q > figure::table_counts.segment_lengths_count) continue;
@@ -64,11 +64,11 @@ int answer_asked_lengths(int number, const std::string& root) {
 // Every asked area still open whose stored area is the unknown takes the
 // first root as its value in the same way, resting on the new equation.
 int answer_asked_areas(int number, const std::string& root) {
-  auto& goals = construct::goal_registry;
+  auto& goals = goal_registry;
   int result = facts::result_stored;
-  for (int c = 0; c < construct::goal_capacity; ++c) {
+  for (int c = 0; c < goal_capacity; ++c) {
     if (goals.conclusion_kinds[c] != facts::kind_areas || goals.conclusion_status[0][c] != 0) continue;
-    const auto& goal = goals.conclusion_areas[c][construct::goal_normal_layer];
+    const auto& goal = goals.conclusion_areas[c][goal_normal_layer];
     int position = 0;
     const int q = facts::find_area_record({goal.component_kind, goal.component}, position);
     if (q <= 0 || !holds_x(facts::areas_table::live(q).value)) continue;

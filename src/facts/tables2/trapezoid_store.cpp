@@ -140,7 +140,7 @@ constinit store_rec trapezoid_description = [] {
   store.table = &trapezoids_table::kind;
   store.consequences = consequence_style::single_pass;
   store.text = trapezoid_text;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+  store.uses_older_objects = [](int record, const aid_snapshot_rec& level) {
     for (int p : trapezoids_table::live(record).vertices)
       if (p > level.points_count) return false;
     return true;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "auxiliary/aid_state.h"
+#include "facts/data/aid_state.h"
 
 #include "facts/data/area_tables.h"
 #include "facts/data/prover_state.h"
@@ -35,7 +35,7 @@ store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter
   if (record == 0) return {};
   // A perimeter of a triangle that stood before the auxiliary level makes
   // the level useful.
-  auto& aid = auxiliary::aid_state;
+  auto& aid = aid_state;
   if (facts::state.prover_phase == facts::construction_phase && aid.aid_level > 0) {
     auto& level = aid.aid_snapshots[aid.aid_level];
     const auto vertices = triangles_table::live(triangle).vertices;

@@ -1,4 +1,4 @@
-#include "board/data/measure_tables.h"
+#include "figure/data/measure_tables.h"
 
 #include "figure/data/registry.h"
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-namespace board {
+namespace figure {
 
 measure_tables measures;
 
@@ -103,4 +103,4 @@ const bool registered = figure::register_table({"measures", nullptr, nullptr,
 
 }  // namespace
 
-}  // namespace board
+}  // namespace figure

@@ -7,7 +7,7 @@
 
 #include "figure/data/table_counts.h"
 
-namespace auxiliary {
+namespace facts {
 
 constexpr int max_aid_level = 8;
 
@@ -30,4 +30,4 @@ struct aid_state_rec {
 // Emptied for a new problem through the table registry.
 extern aid_state_rec aid_state;
 
-}  // namespace auxiliary
+}  // namespace facts

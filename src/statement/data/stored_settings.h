@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace statement {
 
 constexpr int settings_record_length = 471;
 constexpr const char* settings_file_name = "regist.dat";
@@ -48,4 +48,4 @@ extern stored_settings_rec stored_settings;
 
 int& rule_flag(int r);  // first_rule_flag <= r <= last_rule_flag
 
-}  // namespace app
+}  // namespace statement

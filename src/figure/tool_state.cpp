@@ -1,8 +1,8 @@
-#include "board/data/tool_state.h"
+#include "figure/data/tool_state.h"
 
 #include "figure/data/registry.h"
 
-namespace board {
+namespace figure {
 
 tool_state_rec tool_state;
 
@@ -27,4 +27,4 @@ const bool registered =
 
 }  // namespace
 
-}  // namespace board
+}  // namespace figure

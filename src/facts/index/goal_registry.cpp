@@ -1,11 +1,10 @@
-#include "construct/data/goal_registry.h"
+#include "facts/data/goal_registry.h"
 
 #include <array>
 
-#include "construct/data/counts.h"
 #include "figure/data/registry.h"
 
-namespace construct {
+namespace facts {
 
 goal_registry_rec goal_registry;
 
@@ -81,4 +80,4 @@ bool open_goal(int i, int kind) {
   return goal_registry.conclusion_kinds[i] == kind && goal_registry.conclusion_status[0][i] == 0;
 }
 
-}  // namespace construct
+}  // namespace facts

@@ -1,8 +1,8 @@
-#include "construct/data/counts.h"
+#include "statement/data/construction_rows.h"
 
 #include "figure/data/registry.h"
 
-namespace construct {
+namespace statement {
 
 construct_tables construct_data;
 
@@ -12,4 +12,4 @@ const bool registered = figure::register_table(
     {"construct_data", nullptr, nullptr, [] { construct_data = construct_tables{}; }, figure::holds_no_elements});
 }  // namespace
 
-}  // namespace construct
+}  // namespace statement

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace app {
+namespace figure {
 
 constexpr std::uint8_t proof_method_traditional = 0;
 constexpr std::uint8_t proof_method_vector = 1;
@@ -21,4 +21,4 @@ struct settings_rec {
 
 extern settings_rec settings;
 
-}  // namespace app
+}  // namespace figure

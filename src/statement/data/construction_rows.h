@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace construct {
+namespace statement {
 
 constexpr int equal_segment_sentences_capacity = 8;
 
@@ -22,4 +22,4 @@ struct construct_tables {
 // The one construction state of the program.
 extern construct_tables construct_data;
 
-}  // namespace construct
+}  // namespace statement

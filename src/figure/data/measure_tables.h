@@ -8,7 +8,7 @@
 
 #include "figure/data/tables.h"
 
-namespace board {
+namespace figure {
 
 constexpr int measure_entries = 21;      // entries 0..20; entry 0 is the standard
 constexpr int measure_text_rows = 51;    // rows 0..50; row 0 is the standard's text
@@ -64,4 +64,4 @@ struct measure_tables {
 
 extern measure_tables measures;
 
-}  // namespace board
+}  // namespace figure

@@ -8,7 +8,7 @@
 #include "figure/data/place.h"
 #include "figure/data/tables.h"
 
-namespace board {
+namespace figure {
 
 // Kinds of figure picked for a transformation.
 constexpr int transform_polygon_kind = 125;
@@ -120,4 +120,4 @@ struct tool_state_rec {
 
 extern tool_state_rec tool_state;
 
-}  // namespace board
+}  // namespace figure

@@ -20,7 +20,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 
-namespace construct {
+namespace facts {
 
 constexpr int goal_capacity = 4;
 
@@ -125,4 +125,4 @@ extern goal_registry_rec goal_registry;
 // True when goal i (0-based, below the goal count) is of `kind` and open.
 bool open_goal(int i, int kind);
 
-}  // namespace construct
+}  // namespace facts

@@ -1,8 +1,8 @@
-#include "auxiliary/aid_state.h"
+#include "facts/data/aid_state.h"
 
 #include "figure/data/registry.h"
 
-namespace auxiliary {
+namespace facts {
 
 aid_state_rec aid_state;
 
@@ -11,4 +11,4 @@ const bool registered = figure::register_table(
     {"aid_state", nullptr, nullptr, [] { aid_state = aid_state_rec{}; }, figure::holds_no_elements});
 }  // namespace
 
-}  // namespace auxiliary
+}  // namespace facts

@@ -1,0 +1,7 @@
+#include "figure/data/settings.h"
+
+namespace figure {
+
+settings_rec settings;
+
+}  // namespace figure
