@@ -17,10 +17,10 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/new_points.h"
+#include "figure/point_letters.h"
 #include "figure/points.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables2/line_refs.h"
-#include "prover/point_letters.h"
 
 namespace auxiliary {
 
@@ -97,7 +97,7 @@ int second_point_of_parallel(int x, int a, int b, int c) {
   const auto pa = figure::exact_place_of(a), pb = figure::exact_place_of(b), pc = figure::exact_place_of(c);
   auto& layer = figure::point_at(y);
   if (!figure::put_exact_place(layer, {pa.x + pc.x - pb.x, pa.y + pc.y - pb.y})) return 0;
-  layer.name = prover::next_free_point_letter(y);
+  layer.name = figure::next_free_point_letter(y);
   const int line = figure::line_through(x, a);
   int position = 0;
   if (line == 0 || !figure::insert_point_on_line(y, line, position, 0)) return 0;
@@ -121,8 +121,7 @@ int parallel_through_point(int a, int b, int c) {
   parallel.second_point = y;
   parallel.text = [a, b, c](int x) {
     const auto name = figure::point_name;
-    return "过" + name(a) + "点作平行于" + name(b) + name(c) + "的直线" + name(x) +
-           prover::next_free_point_letter(0);
+    return "过" + name(a) + "点作平行于" + name(b) + name(c) + "的直线" + name(x) + figure::next_free_point_letter(0);
   };
   parallel.defining_fact = [a, b, c, y](int x, const facts::reason_rec& element) -> facts::store_result {
     if (second_point_of_parallel(x, a, b, c) != y) return {};

@@ -16,9 +16,9 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/new_points.h"
+#include "figure/point_letters.h"
 #include "figure/points.h"
 #include "prover/main_loop.h"
-#include "prover/point_letters.h"
 
 namespace auxiliary {
 
@@ -98,8 +98,7 @@ std::string line_name(int line) {
 int build_construction(const construction_rec& c, construction_made& made) {
   made = {};
   if (push_aid_level() != 0) return facts::result_nothing;
-  if (figure::table_counts.points_count >= figure::max_lettered_points ||
-      prover::next_free_point_letter(0).empty()) {
+  if (figure::table_counts.points_count >= figure::max_lettered_points || figure::next_free_point_letter(0).empty()) {
     pop_aid_level();
     return result_no_point_letter;
   }
@@ -112,7 +111,7 @@ int build_construction(const construction_rec& c, construction_made& made) {
   figure::put_exact_place(point, {c.x, c.y});
   if (grazes_a_line(point, c)) return taken_back();
 
-  figure::point_at(point).name = prover::next_free_point_letter(point);
+  figure::point_at(point).name = figure::next_free_point_letter(point);
   made.point = point;
   // Lines are named by their defining points as they stand before the new
   // point joins them.

@@ -17,8 +17,8 @@
 #include "figure/flags.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
+#include "figure/point_letters.h"
 #include "figure/points.h"
-#include "prover/point_letters.h"
 #include "resources/theorem_list.h"
 
 namespace auxiliary {
@@ -69,7 +69,7 @@ bool point_with_angle_crowded(int a, int b, int c) {
 
 int aux_point_on_line_with_angle(int a, int b, int c, int d, point_with_angle_rec& made) {
   made = {};
-  if (prover::next_free_point_letter(0).empty()) return result_no_point_letter;
+  if (figure::next_free_point_letter(0).empty()) return result_no_point_letter;
   int pos_b = 0, pos_c = 0;
   const int line = figure::line_of_two_points(b, c, pos_b, pos_c);
   if (line == 0) return facts::result_nothing;
@@ -77,7 +77,7 @@ int aux_point_on_line_with_angle(int a, int b, int c, int d, point_with_angle_re
   if (already_there(at, a, b, d)) return facts::result_nothing;
   const int x = figure::new_point_at_exact(at, 0);
   if (x == 0) return facts::result_nothing;
-  figure::point_at(x).name = prover::next_free_point_letter(x);
+  figure::point_at(x).name = figure::next_free_point_letter(x);
   int position = 0;
   figure::insert_point_on_line(x, line, position, 0);
   figure::register_point_pairs_of_line(line);

@@ -18,9 +18,9 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/new_points.h"
+#include "figure/point_letters.h"
 #include "figure/points.h"
 #include "figure/predicates.h"
-#include "prover/point_letters.h"
 
 namespace auxiliary {
 
@@ -122,7 +122,7 @@ int chord_across_radius_line(const product_ends& e, int h, int keep) {
   c.text = [p_name, h, o](int first) {
     // The second point takes the next free letter once the first bears its
     // own.
-    const std::string ends = figure::point_name(first) + prover::next_free_point_letter(0);
+    const std::string ends = figure::point_name(first) + figure::next_free_point_letter(0);
     if (o > 0)
       return "过点" + p_name + "作垂直于" + figure::point_name(o) + p_name + "的直线交作" + circle_with_first_point(h) +
              "于 " + ends;
@@ -134,7 +134,7 @@ int chord_across_radius_line(const product_ends& e, int h, int keep) {
     if (second == 0) return facts::store_result{};
     figure::point_at(second).x = n.x;
     figure::point_at(second).y = n.y;
-    figure::point_at(second).name = prover::next_free_point_letter(second);
+    figure::point_at(second).name = figure::next_free_point_letter(second);
     figure::add_point_to_circle(second, h);
     auto& parts = facts::auxiliary_element_data.auxiliary_elements[element.head.premises[0].record].layers[0];
     parts.element_points[1] = second;

@@ -6,6 +6,7 @@
 #include "board/board_state.h"
 #include "board/placement.h"
 #include "figure/circles.h"
+#include "figure/circumcentre.h"
 #include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/data/tool_state.h"
@@ -18,7 +19,6 @@
 #include "platform/dialogs.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
-#include "rules/circumcentre.h"
 #include "rules/drawn_circles.h"
 #include "statement/construction_sentences.h"
 #include "statement/line_tool_sentences.h"
@@ -62,7 +62,7 @@ long long square(figure::place a, int x, int y) {
 void preview_through_mouse(int x, int y) {
   figure::place centre;
   int radius = 0;
-  if (!rules::circumcentre(figure::place_of(pick(0)), figure::place_of(pick(2)), {x, y}, centre, radius)) return;
+  if (!figure::circumcentre(figure::place_of(pick(0)), figure::place_of(pick(2)), {x, y}, centre, radius)) return;
   erase_preview();
   preview().cx = centre.x;
   preview().cy = centre.y;

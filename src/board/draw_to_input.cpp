@@ -8,6 +8,7 @@
 #include "app/menu_commands.h"
 #include "board/board_state.h"
 #include "construct/free_points.h"
+#include "figure/circle_name.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
 #include "figure/data/tool_state.h"
@@ -22,7 +23,6 @@
 #include "platform/dialogs.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
-#include "rules/circle_name.h"
 #include "statement/board_sentences.h"
 #include "statement/construction_sentences.h"
 #include "statement/line_tool_sentences.h"
@@ -222,7 +222,7 @@ void line_meets_circle(int click_class, int p, int line, int circle) {
   sentence.slots[10] = line;
   sentence.slots[12] = circle;
   describe(p, text(148) + figure::point_name(a) + figure::point_name(b) + text(199) +
-                  rules::circle_name(figure::circle_at(circle)) + text(198));
+                  figure::circle_name(figure::circle_at(circle)) + text(198));
   if (click_class == figure::click_line_circle) {
     int position = 0;
     figure::insert_point_on_line(p, line, position, 0);

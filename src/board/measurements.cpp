@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "arith/number_text.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
@@ -12,7 +13,6 @@
 #include "figure/measures.h"
 #include "figure/points.h"
 #include "resources/string_table.h"
-#include "rules/number_text.h"
 
 namespace board {
 
@@ -75,7 +75,7 @@ bool measure_segment(int a, int b, int& number) {
   segment.points = {a, b};
   figure::measure_segment_length(segment);
   segment.text_row = add_row(resources::string_text(937) + letters(segment.points.data(), 2) +
-                             resources::string_text(112) + rules::number_text(segment.length / scale()));
+                             resources::string_text(112) + arith::number_text(segment.length / scale()));
   number = count;
   return true;
 }
@@ -104,7 +104,7 @@ bool measure_point_segment_distance(int p, int a, int b, int& number) {
   record.distance = distance;
   record.text_row = add_row(resources::string_text(186) + letters(&p, 1) + resources::string_text(1089) +
                             letters(record.points.data() + 1, 2) + resources::string_text(1090) +
-                            rules::number_text(float(std::abs(distance)) / scale()));
+                            arith::number_text(float(std::abs(distance)) / scale()));
   number = count;
   return true;
 }
@@ -125,7 +125,7 @@ bool measure_polygon_area(const figure::measured_polygon_rec& polygon, int& numb
   const int n = record.vertex_count;
   const float s = scale();
   record.text_row = add_row(resources::string_text(n == 3 ? 1091 : 1092) + letters(record.vertices.data(), n) +
-                            resources::string_text(1040) + rules::number_text(float(record.area) / (s * s)));
+                            resources::string_text(1040) + arith::number_text(float(record.area) / (s * s)));
   number = count;
   return true;
 }

@@ -21,8 +21,8 @@
 #include "figure/points.h"
 #include "figure/selection.h"
 #include "platform/ui.h"
-#include "prover/circle_through_points.h"
 #include "resources/string_table.h"
+#include "rules/drawn_circles.h"
 #include "statement/line_tool_sentences.h"
 #include "statement/point_names.h"
 #include "statement/sentences.h"
@@ -135,8 +135,8 @@ void write_touching(int circle, int touch, int mode) {
 }
 
 int condition_circle(int centre, int through, int radius) {
-  const int circle = prover::find_or_add_circle(centre, figure::place_of(centre), through, 0, 0, radius, 1,
-                                                figure::settings.condition_colour);
+  const int circle = rules::find_or_add_circle(centre, figure::place_of(centre), through, 0, 0, radius, 1,
+                                               figure::settings.condition_colour);
   if (circle != 0 && figure::circle_at(circle).drawn == 1)
     figure::paint_circle(figure::board(), figure::circle_at(circle));
   return circle;
@@ -270,7 +270,7 @@ void end_reshaping(int x, int y) {
   const bool one = figure::tool_state.tangent_circle_choice == 1;
   const int u = figure::new_point_at(one ? out.t1 : out.t2, figure::freedom_constructed);
   if (u != 0) {
-    const int circle = prover::find_or_add_circle(0, {0, 0}, s, q, u, 0, 1, figure::settings.condition_colour);
+    const int circle = rules::find_or_add_circle(0, {0, 0}, s, q, u, 0, 1, figure::settings.condition_colour);
     if (circle != 0 && figure::circle_at(circle).drawn == 1)
       figure::paint_circle(figure::board(), figure::circle_at(circle));
     figure::unselect_point(q);

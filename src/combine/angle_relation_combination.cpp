@@ -19,7 +19,7 @@ namespace {
 
 using facts::angle_relation_layer_rec;
 using facts::reason_head_rec;
-using prover::angle_terms_rec;
+using rules::angle_terms_rec;
 
 std::string times(const std::string& a, const std::string& b) { return arith::multiply(a, b); }
 std::string plus(const std::string& a, const std::string& b) { return arith::add(a, b); }
@@ -147,7 +147,7 @@ int combine_pair(const angle_relation_layer_rec& relation, int first_parent, con
         !rewrite_angle_relation(stored, p.partner_item, partner_form, second))
       continue;
     first.angles[0] = second.angles[0] = shared;
-    result = prover::eliminate_common_angle(first_parent, partner, first, second, premises);
+    result = rules::eliminate_common_angle(first_parent, partner, first, second, premises);
     if (result > facts::result_stored) return result;
   }
   return result;

@@ -6,7 +6,7 @@
 
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/reason_records.h"
-#include "prover/angle_elimination.h"
+#include "rules/angle_elimination.h"
 
 namespace combine {
 
@@ -22,7 +22,7 @@ constexpr int related_angle_item = 3;
 // given as 0. False (nothing written) for any other item or a pair code
 // that names no related angle.
 bool rewrite_angle_relation(const facts::angle_relation_layer_rec& relation, int item, int form,
-                            prover::angle_terms_rec& rewritten);
+                            rules::angle_terms_rec& rewritten);
 
 // Combines the relation `relation` (stored or not) whose reason is `head`
 // with every older stored relation it shares an item with: each pair goes

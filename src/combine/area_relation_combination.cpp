@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "arith/plain_operations.h"
+#include "combine/combination_helpers.h"
 #include "combine/combination_protocol.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/index/segment_judgements.h"
 #include "prover/area_relations.h"
-#include "prover/combination_helpers.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
@@ -33,8 +33,8 @@ seen_from_rec seen_from(const facts::area_relation_layer_rec& relation, int posi
   const bool three = k[2].number > 0;
   const int count = three ? 3 : 2;
   seen.others = {k[(position + 1) % count], three ? k[(position + 2) % count] : area_component_rec{}};
-  prover::ratio_and_complement_texts(relation.value, position, seen.ratios[0], seen.ratios[1], three,
-                                     facts::second_follows_first);
+  ratio_and_complement_texts(relation.value, position, seen.ratios[0], seen.ratios[1], three,
+                             facts::second_follows_first);
   return seen;
 }
 

@@ -9,9 +9,9 @@
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/equilateral_triangle.h"
+#include "facts/index/line_vectors.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/concyclic_points.h"
-#include "prover/line_vectors.h"
 #include "resources/theorem_list.h"
 #include "rules/vector_values.h"
 
@@ -74,12 +74,12 @@ int combine_concyclic_points(int record, int budget) {
 
 int combine_vector_values(int record) {
   const rules::vector_value_layer_rec fresh = rules::vector_values_table::live(record);
-  const prover::line_vector_layer_rec ours = prover::line_vectors[fresh.vector].layers[figure::live_layer];
+  const facts::line_vector_layer_rec ours = facts::line_vectors[fresh.vector].layers[figure::live_layer];
   int result = facts::result_nothing;
   for (int older = 1; older < record; ++older) {
     const rules::vector_value_layer_rec other = rules::vector_values_table::live(older);
     if (other.squared_value != fresh.squared_value) continue;
-    const prover::line_vector_layer_rec theirs = prover::line_vectors[other.vector].layers[figure::live_layer];
+    const facts::line_vector_layer_rec theirs = facts::line_vectors[other.vector].layers[figure::live_layer];
     facts::reason_head_rec known;
     if (facts::equal_segments_known(ours.points[0], ours.points[1], theirs.points[0], theirs.points[1], known) != 0)
       continue;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arith/plain_operations.h"
+#include "combine/combination_helpers.h"
 #include "combine/combination_protocol.h"
 #include "combine/segment_operands.h"
 #include "combine/segment_pair_procedures.h"
@@ -15,7 +16,6 @@
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
-#include "prover/combination_helpers.h"
 
 namespace combine {
 
@@ -108,9 +108,9 @@ int combine_segment_length_with_midpoint(int length, int budget) {
     const std::vector<int> found = usable_partners(midpoints_leading_with(n.points[0], n.points[1], i), kind_midpoints, 0);
     if (found.empty()) continue;
     const int midpoint = found.front();
-    prover::fact_segments_rec segments;
+    fact_segments_rec segments;
     std::string t0, t1;
-    prover::unpack_fact_segments(kind_midpoints, midpoint, i, segments, t0, t1);
+    unpack_fact_segments(kind_midpoints, midpoint, i, segments, t0, t1);
     const facts::reason_rec reason = pair_reason(kind_segment_lengths, length, kind_midpoints, midpoint);
     for (const auto& [k, t] : {std::pair{1, t0}, std::pair{2, t1}}) {
       result = store_length(segment_of(segments, k), arith::divide(n.value, t), reason, budget);

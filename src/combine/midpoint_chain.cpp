@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arith/plain_operations.h"
+#include "combine/combination_helpers.h"
 #include "combine/combination_protocol.h"
 #include "combine/segment_operands.h"
 #include "combine/segment_partners.h"
@@ -19,7 +20,6 @@
 #include "figure/geometry.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/combination_helpers.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 
@@ -122,15 +122,15 @@ int combine_midpoints_of_legs(const facts::midpoint_layer_rec& n, const facts::m
 
 int combine_midpoints_sharing_segment(int midpoint, int index, int column, int budget) {
   if (starts_nothing(status_of(kind_midpoints, midpoint))) return result_nothing;
-  prover::fact_segments_rec own, other;
+  fact_segments_rec own, other;
   std::string t0, t1, u0, u1;
-  prover::unpack_fact_segments(kind_midpoints, midpoint, index, own, t0, t1);
+  unpack_fact_segments(kind_midpoints, midpoint, index, own, t0, t1);
   const segment_rec shared = segment_of(own, 0);
   const std::vector<int> found =
       usable_partners(midpoints_leading_with(shared.p, shared.q, column), kind_midpoints, midpoint);
   if (found.empty()) return result_nothing;
   const int older = found.front();
-  prover::unpack_fact_segments(kind_midpoints, older, column, other, u0, u1);
+  unpack_fact_segments(kind_midpoints, older, column, other, u0, u1);
   const facts::reason_rec reason = pair_reason(kind_midpoints, midpoint, kind_midpoints, older);
   struct part {
     int other_segment, own_segment;

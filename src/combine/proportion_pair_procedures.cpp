@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combine/combination_helpers.h"
 #include "combine/combination_protocol.h"
 #include "combine/proportion_known_values.h"
 #include "combine/proportion_readings.h"
@@ -11,7 +12,6 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
-#include "prover/combination_helpers.h"
 
 namespace combine {
 
@@ -82,9 +82,9 @@ int combine_proportion_with(int kind, int record, int proportion, int shared, in
   const arrangement a = arrangement_led_by(slot);
   if (kind == kind_segment_lengths) return combine_proportion_term(record, proportion, a, budget);
   const facts::reason_rec reason = pair_reason(kind_proportional_segments, proportion, kind, record);
-  prover::fact_segments_rec segments;
+  fact_segments_rec segments;
   std::string t1, t2;
-  if (!prover::unpack_fact_segments(kind, record, shared, segments, t1, t2)) return facts::result_nothing;
+  if (!unpack_fact_segments(kind, record, shared, segments, t1, t2)) return facts::result_nothing;
   const std::array<segment_rec, 3> o{segment_of(segments, 0), segment_of(segments, 1), segment_of(segments, 2)};
   return combine_proportions_core(o, t1, t2, proportion, a, reason, budget);
 }

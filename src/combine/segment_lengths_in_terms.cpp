@@ -7,6 +7,7 @@
 
 #include "arith/plain_operations.h"
 #include "combine/combination_protocol.h"
+#include "combine/term_alternatives.h"
 #include "combine/term_forms.h"
 #include "combine/term_substitution.h"
 #include "facts/data/fact_kinds.h"
@@ -20,7 +21,6 @@
 #include "figure/geometry.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/term_alternatives.h"
 #include "resources/theorem_list.h"
 #include "rules/term_values.h"
 
@@ -88,8 +88,8 @@ int record_square_form(int subject, const std::string& c1, const std::string& c2
                        const facts::reason_head_rec& premises) {
   const square_and_single f = file_square_and_single(s);
   if (!f.filed()) return f.result > result_stored ? f.result : result_nothing;
-  return prover::add_term_alternative(f.square, f.single, arith::multiply(c1, f.square_factor),
-                                      arith::multiply(c2, f.single_factor), subject, premises);
+  return add_term_alternative(f.square, f.single, arith::multiply(c1, f.square_factor),
+                              arith::multiply(c2, f.single_factor), subject, premises);
 }
 
 // A valued product P·Q whose third segment (the whole or the excess of P
@@ -225,8 +225,7 @@ int split_single_quantity(int term) {
     const int filed = file_single(rest, single);
     if (filed > result_stored) return filed;
     if (single == 0) continue;
-    result = prover::add_term_alternative(single, 0, "1", read_length(length).resolved, term,
-                                          length_reason(length).head);
+    result = add_term_alternative(single, 0, "1", read_length(length).resolved, term, length_reason(length).head);
     if (result > result_stored) return result;
   }
   return result;
@@ -316,7 +315,7 @@ int combine_segment_length_with_terms(int length, int budget) {
     const int filed = file_single(rest, single);
     if (filed > result_stored) return filed;
     if (single == 0) continue;
-    result = prover::add_term_alternative(single, 0, "1", l.resolved, term, length_reason(length).head);
+    result = add_term_alternative(single, 0, "1", l.resolved, term, length_reason(length).head);
     if (result > result_stored) return result;
   }
   return result;

@@ -17,14 +17,14 @@ segment_rec segment_between(int p, int q) {
   return s;
 }
 
-segment_rec segment_of(const prover::fact_segments_rec& segments, int k) {
+segment_rec segment_of(const fact_segments_rec& segments, int k) {
   return segment_between(segments.points[2 * k], segments.points[2 * k + 1]);
 }
 
 segment_rec fact_segment(int kind, int record, int k) {
-  prover::fact_segments_rec segments;
+  fact_segments_rec segments;
   std::string first, second;
-  prover::unpack_fact_segments(kind, record, 0, segments, first, second);
+  unpack_fact_segments(kind, record, 0, segments, first, second);
   return segment_of(segments, k);
 }
 

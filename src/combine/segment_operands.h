@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "combine/combination_helpers.h"
 #include "facts/data/reason_records.h"
-#include "prover/combination_helpers.h"
 
 namespace combine {
 
@@ -24,7 +24,7 @@ struct segment_rec {
 segment_rec segment_between(int p, int q);
 
 // Segment k (0 to 2) of unpacked segments, on its figure line.
-segment_rec segment_of(const prover::fact_segments_rec& segments, int k);
+segment_rec segment_of(const fact_segments_rec& segments, int k);
 
 // Raw segment k of a stored ratio, midpoint or equal-segments fact (0 A-B,
 // 1 B-C, 2 A-C of a ratio's or midpoint's three points on a line); ends 0

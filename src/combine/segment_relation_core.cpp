@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arith/plain_operations.h"
+#include "combine/combination_helpers.h"
 #include "combine/combination_protocol.h"
 #include "combine/segment_operands.h"
 #include "facts/data/fact_kinds.h"
@@ -13,7 +14,6 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/segment_judgements.h"
-#include "prover/combination_helpers.h"
 
 namespace combine {
 
@@ -29,7 +29,7 @@ using facts::result_stored;
 struct view_rec {
   bool usable = false;
   bool length = false;
-  prover::fact_segments_rec segments;
+  fact_segments_rec segments;
   std::string t0, t1;
 };
 
@@ -44,7 +44,7 @@ view_rec view_of(int kind, int record, int index) {
     v.t0 = r.value;
     return v;
   }
-  v.usable = index >= 0 && prover::unpack_fact_segments(kind, record, index, v.segments, v.t0, v.t1);
+  v.usable = index >= 0 && unpack_fact_segments(kind, record, index, v.segments, v.t0, v.t1);
   return v;
 }
 
@@ -111,9 +111,9 @@ struct three_points_rec {
 };
 
 three_points_rec three_points_of(int kind, int record) {
-  prover::fact_segments_rec s;
+  fact_segments_rec s;
   std::string r, unused;
-  prover::unpack_fact_segments(kind, record, 0, s, r, unused);
+  unpack_fact_segments(kind, record, 0, s, r, unused);
   const int a = s.points[0], b = s.points[1], c = s.points[3];
   three_points_rec f{{a, b, c}, {}, 0, r};
   const segment_rec ab = segment_between(a, b);

@@ -1,5 +1,6 @@
 #include "combine/segment_relation_terms.h"
 
+#include "combine/combination_helpers.h"
 #include "combine/combination_protocol.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
@@ -7,15 +8,14 @@
 #include "facts/data/fact_tables.h"
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_sum_store.h"
-#include "prover/combination_helpers.h"
 
 namespace combine {
 
 linear_relation_rec unpack_linear_relation(int kind, int record, int slot) {
-  prover::fact_segments_rec segments;
+  fact_segments_rec segments;
   std::array<std::string, 3> coefficients;
   linear_relation_rec relation;
-  prover::unpack_fact_points_and_values(kind, record, slot, segments, coefficients, relation.value);
+  unpack_fact_points_and_values(kind, record, slot, segments, coefficients, relation.value);
   for (int k = 0; k < 3; ++k) {
     relation.terms[k].segment = segment_of(segments, k);
     relation.terms[k].coefficient = coefficients[k].empty() ? "0" : coefficients[k];

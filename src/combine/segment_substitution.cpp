@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "arith/plain_operations.h"
+#include "combine/combination_helpers.h"
 #include "combine/combination_protocol.h"
 #include "combine/segment_operands.h"
 #include "combine/segment_partners.h"
 #include "combine/segment_relation_terms.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/store_protocol.h"
-#include "prover/combination_helpers.h"
 
 namespace combine {
 
@@ -74,9 +74,9 @@ int fact_with_relations(int fact_kind, int fact, int kind) {
 
 int combine_segment_relation_core(int source_kind, int source, int target_kind, int target, int side, int slot) {
   const facts::reason_rec reason = pair_reason(source_kind, source, target_kind, target);
-  prover::fact_segments_rec parts;
+  fact_segments_rec parts;
   std::string first, second;
-  prover::unpack_fact_segments(source_kind, source, side, parts, first, second);
+  unpack_fact_segments(source_kind, source, side, parts, first, second);
   const linear_relation_rec relation = unpack_linear_relation(target_kind, target, slot);
   const auto& [shared, y, z] = relation.terms;
   int result = result_nothing;

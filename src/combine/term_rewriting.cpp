@@ -7,6 +7,7 @@
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
+#include "combine/combination_helpers.h"
 #include "combine/combination_protocol.h"
 #include "combine/segment_partners.h"
 #include "combine/term_forms.h"
@@ -15,7 +16,6 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/term_judgement.h"
 #include "facts/tables2/equations_of_terms.h"
-#include "prover/combination_helpers.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
@@ -54,9 +54,9 @@ struct rewrite {
 
 int core(int kind, int relation, int term, int side, int slot) {
   if (!facts::valid_term(term) || resolved_term(term)) return result_nothing;
-  prover::fact_segments_rec f;
+  fact_segments_rec f;
   std::string t1, t2;
-  if (!prover::unpack_fact_segments(kind, relation, side, f, t1, t2)) return result_nothing;
+  if (!unpack_fact_segments(kind, relation, side, f, t1, t2)) return result_nothing;
   std::array<placed_segment, 3> s;
   for (int k = 0; k < 3; ++k)
     s[k] = {f.points[2 * k], f.points[2 * k + 1], f.positions[2 * k], f.positions[2 * k + 1], f.lines[k]};
@@ -154,9 +154,9 @@ int term_with_relations(int term, int kind, int sides, Leading leading) {
 int relation_with_terms(int kind, int relation, int sides) {
   int result = result_nothing;
   for (int side = 0; side < sides; ++side) {
-    prover::fact_segments_rec f;
+    fact_segments_rec f;
     std::string t1, t2;
-    if (!prover::unpack_fact_segments(kind, relation, side, f, t1, t2)) continue;
+    if (!unpack_fact_segments(kind, relation, side, f, t1, t2)) continue;
     const int p = f.points[0], q = f.points[1];
     if (p <= 0 || q <= 0) continue;
     for (int slot = 0; slot < 3; ++slot) {

@@ -1,6 +1,7 @@
 #include "construct/centres.h"
 
 #include "construct/construction_steps.h"
+#include "figure/circle_through_points.h"
 #include "figure/circles.h"
 #include "figure/circumcircle.h"
 #include "figure/constructions.h"
@@ -13,7 +14,6 @@
 #include "figure/points.h"
 #include "figure/selection.h"
 #include "platform/ui.h"
-#include "prover/circle_through_points.h"
 #include "statement/point_names.h"
 #include "statement/sentences.h"
 
@@ -54,7 +54,7 @@ void draw_circle_through_three_points(int row, int) {
   auto& sentence = statement::statement_data.sentences[row];
   auto& s = sentence.slots;
   if (place_input_points(sentence, {0, 1, 2}, {0, 1, 2})) return;
-  s[12] = prover::find_or_add_circle_through(s[0], s[1], s[2], 1, figure::circle_condition);
+  s[12] = figure::find_or_add_circle_through(s[0], s[1], s[2], 1, figure::circle_condition);
   if (figure::valid_circle(s[12])) figure::paint_circle(figure::board(), figure::circle_at(s[12]));
 }
 

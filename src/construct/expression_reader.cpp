@@ -5,9 +5,9 @@
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "construct/typed_value_reader.h"
+#include "facts/index/line_vectors.h"
 #include "figure/angles.h"
 #include "figure/data/settings.h"
-#include "prover/line_vectors.h"
 #include "statement/sentences.h"
 
 namespace construct {
@@ -60,7 +60,7 @@ bool read_vector(int row, int first, int last, std::array<int, 2>& factor, int& 
   if (last != first + 3 || letter(row, first) != U'?' || letter(row, last) != U'}') return false;
   const int p = point_at_field(row, first + 1), q = point_at_field(row, first + 2);
   if (p == 0 || q == 0 || p == q) return false;
-  const int vector = prover::find_or_add_line_vector(p, q, sign);
+  const int vector = facts::find_or_add_line_vector(p, q, sign);
   if (vector == 0) return false;
   factor = {vector, facts::quantity_vector};
   return true;

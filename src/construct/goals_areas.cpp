@@ -26,8 +26,8 @@
 #include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
-#include "prover/circle_through_points.h"
 #include "resources/theorem_selection.h"
+#include "rules/drawn_circles.h"
 #include "statement/characters.h"
 #include "statement/sentences.h"
 
@@ -106,8 +106,8 @@ void select_triangle_area_rules() {
 // (slot 1): found, or added through that point.
 int named_circle(int row) {
   const auto& s = sentence_of(row);
-  return prover::find_or_add_circle(s.slots[0], figure::place_of(s.slots[0]), s.slots[1], 0, 0, 0, 1,
-                                    figure::settings.condition_colour);
+  return rules::find_or_add_circle(s.slots[0], figure::place_of(s.slots[0]), s.slots[1], 0, 0, 0, 1,
+                                   figure::settings.condition_colour);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
+#include "figure/circle_through_points.h"
 #include "figure/circles.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
@@ -22,13 +23,12 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
+#include "figure/point_letters.h"
 #include "figure/point_pair_lines.h"
 #include "figure/points.h"
 #include "figure/predicates.h"
 #include "figure/relation_lines.h"
 #include "platform/ui.h"
-#include "prover/circle_through_points.h"
-#include "prover/point_letters.h"
 #include "statement/sentences.h"
 
 namespace construct {
@@ -195,7 +195,7 @@ void make_meeting_point(int p, const statement::sentence_rec& s, const std::arra
   figure::meet_parallel_or_perpendicular_with_line(s.slots[0], true, lines[0], lines[1], at);
   auto& point = figure::point_at(p);
   figure::put_exact_place(point, at);
-  point.name = prover::next_free_point_letter(p);
+  point.name = figure::next_free_point_letter(p);
   for (const int line : {lines[0], lines[1]}) {
     int position = 0;
     figure::insert_point_on_line(p, line, position, figure::show_on_board);
@@ -231,7 +231,7 @@ void enter_concyclic_conclusion(int row) {
   lower_named_points(s, {0, 1, 2});
   // A row drawn again keeps its circle.
   if (s.slots[12] == 0) {
-    s.slots[12] = prover::find_or_add_circle_through(s.slots[0], s.slots[1], s.slots[2], 1, figure::circle_conclusion);
+    s.slots[12] = figure::find_or_add_circle_through(s.slots[0], s.slots[1], s.slots[2], 1, figure::circle_conclusion);
     if (figure::valid_circle(s.slots[12])) figure::paint_circle(figure::board(), figure::circle_at(s.slots[12]));
   }
   facts::goal_registry.conclusion_kinds[g] = facts::kind_concyclic_points;

@@ -5,12 +5,12 @@
 
 #include "construct/move_state.h"
 #include "construct/recompute.h"
+#include "figure/circumcentre.h"
 #include "figure/line_order.h"
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
 #include "figure/sort_points_on_line.h"
-#include "rules/circumcentre.h"
 #include "statement/sentences.h"
 
 namespace construct {
@@ -40,8 +40,8 @@ void move_circle_with_point(int point, figure::place displacement, figure::circl
     if (!one_of_three && circle.centre == 0) return;
     figure::place centre;
     int radius = 0;
-    if (on.count >= 3 && rules::circumcentre(figure::place_of(on.at(1)), figure::place_of(on.at(2)),
-                                             figure::place_of(on.at(3)), centre, radius)) {
+    if (on.count >= 3 && figure::circumcentre(figure::place_of(on.at(1)), figure::place_of(on.at(2)),
+                                              figure::place_of(on.at(3)), centre, radius)) {
       circle.cx = centre.x;
       circle.cy = centre.y;
       circle.radius = radius;

@@ -2,9 +2,9 @@
 // circle drawn for four concyclic points.
 #include "construct/move_state.h"
 #include "construct/recompute_support.h"
+#include "figure/circumcentre.h"
 #include "figure/constructions.h"
 #include "figure/data/tables.h"
-#include "rules/circumcentre.h"
 
 namespace construct::recompute_detail {
 
@@ -47,7 +47,7 @@ void concyclic_circle(statement::sentence_rec& row) {  // kind 23
   if (!figure::valid_circle(s[12])) return;
   figure::place centre;
   int radius = 0;
-  if (!rules::circumcentre(at(s[0]), at(s[1]), at(s[2]), centre, radius)) return;
+  if (!figure::circumcentre(at(s[0]), at(s[1]), at(s[2]), centre, radius)) return;
   auto& c = figure::circle_at(s[12]);
   c.cx = centre.x;
   c.cy = centre.y;

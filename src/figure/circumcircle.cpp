@@ -1,11 +1,11 @@
 #include "figure/circumcircle.h"
 
 #include "figure/circles.h"
+#include "figure/circumcentre.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
-#include "rules/circumcentre.h"
 
 namespace figure {
 
@@ -14,9 +14,7 @@ int add_circle_by_centre_and_point(int p1, int p2, int p3, int& centre) {
   place middle;
   int radius = 0;
   const bool needs_place = circle == 0 || circle_at(circle).radius == 0;
-  if (needs_place &&
-      !rules::circumcentre(place_of(p1), place_of(p2), place_of(p3), middle, radius))
-    return 0;
+  if (needs_place && !circumcentre(place_of(p1), place_of(p2), place_of(p3), middle, radius)) return 0;
 
   // A circle found again keeps its centre point; a new one would stay
   // where no construction places it.

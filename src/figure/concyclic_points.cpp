@@ -19,12 +19,12 @@
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
+#include "figure/circle_through_points.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "figure/predicates.h"
-#include "prover/circle_through_points.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 
@@ -109,7 +109,7 @@ void note_circle_of_construction(const facts::concyclic_points_layer_rec& fact) 
 // through the first three points with the fourth put on it.
 int circle_of(const std::array<int, 4>& points, int circle) {
   if (circle != 0) return circle;
-  circle = prover::find_or_add_circle_through(points[0], points[1], points[2], 0, circle_condition);
+  circle = find_or_add_circle_through(points[0], points[1], points[2], 0, circle_condition);
   if (circle != 0) register_point_on_circle(points[3], circle);
   return circle;
 }

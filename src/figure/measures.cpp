@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "arith/number_text.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
@@ -15,7 +16,6 @@
 #include "platform/timers.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
-#include "rules/number_text.h"
 
 namespace figure {
 
@@ -76,8 +76,8 @@ std::string degrees_minutes_text(double degrees) {
   // Rounded to the nearest minute: cutting would show a right angle computed
   // a hair short as 89° 59' and a zero angle a hair long as 0° 1'.
   const int minutes = round_even(degrees * 60.0);
-  return rules::single_text(float(minutes / 60)) + resources::string_text(856) +
-         rules::single_text(float(minutes % 60)) + "'";
+  return arith::single_text(float(minutes / 60)) + resources::string_text(856) +
+         arith::single_text(float(minutes % 60)) + "'";
 }
 
 int angle_measure_text(measured_angle_rec& angle) {
@@ -141,15 +141,15 @@ void draw_ruler(int scale, int /*flag*/) {
     platform::draw_line(panel, x, 38, x, 41, red);
     if (v >= 1 && v <= 11) {
       platform::set_position(panel, i == 0 ? 20 : 16 + i * step, 42);
-      platform::print_text(panel, rules::single_text(float(10 * i)));
+      platform::print_text(panel, arith::single_text(float(10 * i)));
     } else if (v >= 120 && i != 0 && i != 10) {
       platform::set_position(panel, 20 + i * step, 42);
       platform::print_text(panel, ".");
       platform::set_position(panel, platform::current_x(panel) - 4, 42);
-      platform::print_text(panel, rules::single_text(float(i)));
+      platform::print_text(panel, arith::single_text(float(i)));
     } else {
       platform::set_position(panel, 20 + i * step, 42);
-      platform::print_text(panel, rules::single_text(v >= 120 ? float(i) / 10.0f : float(i)));
+      platform::print_text(panel, arith::single_text(v >= 120 ? float(i) / 10.0f : float(i)));
     }
   }
   platform::set_fore_colour(panel, platform::palette_colour(0));
@@ -188,7 +188,7 @@ void list_measures() {
     // Rows follow the kinds here, whatever order they were measured in; a
     // later reprint of the segments alone must find them where they now are.
     segment.text_row = i;
-    set_row(i, segment_text(segment, rules::number_text(segment.length / scale)));
+    set_row(i, segment_text(segment, arith::number_text(segment.length / scale)));
   }
   for (int i = 1; i <= distances; ++i) {
     auto& distance = m.measured_distances[i];
@@ -198,7 +198,7 @@ void list_measures() {
     set_row(segments + i, resources::string_text(186) + letters_of(distance.points.data(), 1) +
                               resources::string_text(1089) + letters_of(distance.points.data() + 1, 2) +
                               resources::string_text(1090) +
-                              rules::number_text(float(std::abs(distance.distance)) / scale));
+                              arith::number_text(float(std::abs(distance.distance)) / scale));
   }
   for (int i = 1; i <= angles; ++i) {
     auto& angle = m.measured_angles[i];
@@ -214,7 +214,7 @@ void list_measures() {
     polygon.text_row = segments + distances + angles + i;
     set_row(segments + distances + angles + i,
             resources::string_text(count == 3 ? 1091 : 1092) + letters_of(polygon.vertices.data(), count) +
-                resources::string_text(1040) + rules::number_text(float(polygon.area) / (scale * scale)));
+                resources::string_text(1040) + arith::number_text(float(polygon.area) / (scale * scale)));
   }
   for (int row = 1; row <= table_counts.measure_texts_count; ++row) print_measure_line(row, -1);
 }
@@ -226,7 +226,7 @@ void list_segment_measures() {
     auto& segment = m.measured_segments[i];
     print_measure_line(segment.text_row, 0);
     measure_segment_length(segment);
-    set_row(segment.text_row, segment_text(segment, rules::single_text(segment.length / m.pixels_per_unit)));
+    set_row(segment.text_row, segment_text(segment, arith::single_text(segment.length / m.pixels_per_unit)));
     print_measure_line(segment.text_row, -1);
   }
 }

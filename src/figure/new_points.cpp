@@ -20,8 +20,8 @@
 #include "figure/lines.h"
 #include "figure/points_on_circles.h"
 #include "figure/predicates.h"
-#include "prover/angle_relation_consequences.h"
 #include "resources/theorem_selection.h"
+#include "rules/angle_relation_consequences.h"
 
 namespace figure {
 
@@ -188,7 +188,7 @@ int register_new_point(int a, const facts::reason_rec& reason, int l1, int l2, i
     if (result > facts::result_stored) return result;
   }
   // Facts stored before the point existed may now meet at it.
-  const int met = prover::angle_relation_consequences(a, reason, l1, l2, budget);
+  const int met = rules::angle_relation_consequences(a, reason, l1, l2, budget);
   return met == facts::result_nothing ? result : met;
 }
 

@@ -67,7 +67,7 @@ void paint_dashed_segment(platform::canvas& target, int point1, int point2, int 
 void paint_dashed_segment(platform::canvas& target, int pair);
 // Every registered point pair, dashed: after the board was drawn over them.
 void paint_registered_point_pairs(platform::canvas& target);
-// Registers segment ab to be shown (see prover::add_point_pair) and, when
+// Registers segment ab to be shown (see figure::add_point_pair) and, when
 // it is new, paints it dashed.
 void add_dashed_segment(platform::canvas& target, int a, int b, int colour, int force);
 

@@ -8,7 +8,6 @@
 #include "figure/paint.h"
 #include "figure/point_pairs.h"
 #include "platform/ui.h"
-#include "prover/point_pairs.h"
 
 namespace figure {
 
@@ -109,7 +108,7 @@ void paint_registered_point_pairs(platform::canvas& target) {
 
 void add_dashed_segment(platform::canvas& target, int a, int b, int colour, int force) {
   int pair = 0;
-  if (prover::add_point_pair(a, b, colour, pair, force) != 0) paint_dashed_segment(target, pair);
+  if (add_point_pair(a, b, colour, pair, force) != 0) paint_dashed_segment(target, pair);
 }
 
 void paint_measure_mark(int k) {

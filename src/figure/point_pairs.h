@@ -21,4 +21,10 @@ constexpr int point_pair_capacity = 16;
 // Pairs 1 .. table_counts.registered_point_pairs_count; entry 0 is unused.
 extern std::array<point_pair_rec, point_pair_capacity + 1> registered_point_pairs;
 
+// Registers segment ab in palette colour `colour`: -1 with `pair` its
+// number. 0 when it is registered already (either way round) or all places
+// are taken; with `force` 0 also when a painted line of the figure or a
+// relation line shows the segment already.
+int add_point_pair(int a, int b, int colour, int& pair, int force);
+
 }  // namespace figure

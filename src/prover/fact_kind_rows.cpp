@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "combine/combination_helpers.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/index/quadratic_equations.h"
 #include "facts/index/quadrilaterals.h"
@@ -30,7 +31,6 @@
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
 #include "prover/area_relations.h"
-#include "prover/combination_helpers.h"
 #include "prover/fact_text.h"
 #include "prover/goal_check_support.h"
 #include "rules/area_relation_text.h"

@@ -24,6 +24,7 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/index/circle_quantities.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/line_vectors.h"
 #include "facts/index/quadratic_equations.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/reason_comparison.h"
@@ -50,7 +51,6 @@
 #include "figure/flags.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
-#include "prover/line_vectors.h"
 #include "prover/proof_trace.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
@@ -409,8 +409,9 @@ std::string common_side_sentence(int number) {
 // way round turns its value round too.
 std::string vector_value_sentence(int number) {
   const int vector = rules::vector_values_table::live(number).vector;
-  if (vector < 1 || vector > figure::table_counts.line_vectors_count || vector >= int(line_vectors.size())) return {};
-  const auto& pair = line_vectors[vector].layers[figure::live_layer];
+  if (vector < 1 || vector > figure::table_counts.line_vectors_count || vector >= int(facts::line_vectors.size()))
+    return {};
+  const auto& pair = facts::line_vectors[vector].layers[figure::live_layer];
   const bool forward = figure::vector_mark(pair.line) != -1;
   const std::string& value = rules::vector_values_table::live(number).value;
   return "?" + name(pair.points[forward ? 0 : 1]) + name(pair.points[forward ? 1 : 0]) +

@@ -37,15 +37,15 @@
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
+#include "figure/point_letters.h"
 #include "figure/points.h"
 #include "figure/polygons.h"
 #include "figure/predicates.h"
 #include "platform/timers.h"
 #include "prover/area_relations.h"
-#include "prover/circle_through_points.h"
-#include "prover/point_letters.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
+#include "rules/drawn_circles.h"
 #include "rules/square_consequences.h"
 #include "statement/characters.h"
 #include "statement/entry_state.h"
@@ -453,7 +453,7 @@ int new_named_point(int x, int y) {
   auto& point = figure::point_at(p);
   point.x = x;
   point.y = y;
-  point.name = next_free_point_letter(p);
+  point.name = figure::next_free_point_letter(p);
   return p;
 }
 
@@ -723,7 +723,8 @@ bool apply_construction(intake& in, int code) {
       equal_segments(in, s(1), s(0), s(3), s(0));
       // The circumcircle is part of the figure the prover sees.
       if (figure::valid_point(s(0)))
-        find_or_add_circle(s(0), figure::place_of(s(0)), s(1), s(2), s(3), 0, 1, figure::settings.condition_colour);
+        rules::find_or_add_circle(s(0), figure::place_of(s(0)), s(1), s(2), s(3), 0, 1,
+                                  figure::settings.condition_colour);
       return true;
     case 20: {
       const int h = s(0), a = s(1), b = s(2), c = s(3);

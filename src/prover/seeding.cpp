@@ -9,6 +9,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_groups.h"
+#include "facts/index/line_vectors.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/line_refs.h"
 #include "figure/collinear_points.h"
@@ -20,7 +21,6 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/new_points.h"
-#include "prover/line_vectors.h"
 #include "rules/points_on_circle.h"
 #include "statement/point_names.h"
 
@@ -39,7 +39,7 @@ int seed_vectors() {
   for (int i = 2; i <= n; ++i)
     for (int j = 1; j < i; ++j) {
       int sign = 0;
-      find_line_vector_on_existing_line(i, j, sign);
+      facts::find_line_vector_on_existing_line(i, j, sign);
     }
   if (n < 2) return 0;
   int pos1 = 0, pos2 = 0;

@@ -31,10 +31,10 @@
 #include "figure/data/tables.h"
 #include "figure/point_pair_lines.h"
 #include "figure/predicates.h"
-#include "prover/triangle_lines_and_centres.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/side_length_rules.h"
+#include "rules/triangle_lines_and_centres.h"
 
 namespace rules {
 
@@ -380,7 +380,7 @@ int perpendicular_consequences(int record, const reason_rec& premise, int& budge
   STEP(perpendiculars_to_one_line(record, lines, premise, budget));
   STEP(perpendicular_sides_of_equal_angles(lines, premise, budget));
   STEP(isosceles_right_between_parallels(lines, fact.foot, premise));
-  return prover::apply_diameter_chord_rule(record, budget);
+  return apply_diameter_chord_rule(record, budget);
 }
 
 #undef STEP

@@ -25,9 +25,9 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/point_pair_lines.h"
-#include "prover/exact_trig.h"
-#include "prover/triangle_lines_and_centres.h"
 #include "resources/theorem_selection.h"
+#include "rules/exact_trig.h"
+#include "rules/triangle_lines_and_centres.h"
 #include "rules/trig_values_store.h"
 #include "rules/vertex_positions.h"
 
@@ -198,13 +198,13 @@ int right_triangle_leg_rules(int triangle, int h, int a, int b, const reason_rec
   const std::string s = arith::divide_value(known.value, hyp.value, arith::simplified, approximate);
   if (undefined(s)) return result;
   if (!angle_known(live(triangle), a)) {
-    const std::string size = prover::angle_of_sine_text(s);
+    const std::string size = angle_of_sine_text(s);
     if (!undefined(size)) STEP(facts::add_angle_value(t.vertex_angles[a], size, reason, facts::budget_store_only).result);
     STEP(store_trig(triangle, a, {t.vertex_angles[a], s, "", "", ""}, reason, budget));
     STEP(store_trig(triangle, b, {t.vertex_angles[b], "", s, "", ""}, reason, budget));
   }
   if (!angle_known(live(triangle), b)) {
-    const std::string size = prover::angle_of_cosine_text(s);
+    const std::string size = angle_of_cosine_text(s);
     if (!undefined(size)) STEP(facts::add_angle_value(t.vertex_angles[b], size, reason, facts::budget_store_only).result);
     STEP(store_trig(triangle, b, {t.vertex_angles[b], "", s, "", ""}, reason, budget));
     STEP(store_trig(triangle, a, {t.vertex_angles[a], s, "", "", ""}, reason, budget));
@@ -232,7 +232,7 @@ int right_triangle_ratio_rules(int triangle, int h, int c, int d, const reason_r
   if (undefined(s) || undefined(cosine) || approximate != 0) return result;
   STEP(store_trig(triangle, d, {t.vertex_angles[d], s, "", "", ""}, reason, budget));
   STEP(store_trig(triangle, c, {t.vertex_angles[c], "", s, "", ""}, reason, budget));
-  const std::string size = prover::angle_of_sine_text(s);
+  const std::string size = angle_of_sine_text(s);
   if (!undefined(size) && figure::angle_at(t.vertex_angles[d]).value.empty()) {
     const facts::store_result stored = facts::add_angle_value(t.vertex_angles[d], size, reason, facts::budget_store_only);
     STEP(stored.result);
@@ -303,7 +303,7 @@ int legs_in_ratio(int triangle, const facts::triangle_layer_rec& t, int b, int c
     STEP(record_ratio(triangle, c, b, d, arith::divide_value("1", root, arith::simplified, approximate), reason));
   if (t.side_ratio_texts[d].empty())
     STEP(record_ratio(triangle, d, c, b, arith::divide_value(root, tangent, arith::simplified, approximate), reason));
-  const std::string size = prover::angle_of_tangent_text(tangent);
+  const std::string size = angle_of_tangent_text(tangent);
   if (!undefined(size) && t.vertex_angles[c] > 0)
     STEP(facts::add_angle_value(t.vertex_angles[c], size, reason, facts::budget_store_only).result);
   if (tangent == "1" && t.vertex_angles[d] > 0)
@@ -353,7 +353,7 @@ int right_triangle_consequences(int triangle, facts::triangle_layer_rec t, int b
   if (mode == 0) {
     facts::triangle_layer_rec copy = t;
     copy.right_vertex = b;
-    STEP(prover::apply_median_to_hypotenuse(triangle, copy, b, facts::budget_store_only));
+    STEP(apply_median_to_hypotenuse(triangle, copy, b, facts::budget_store_only));
   }
   const int right_angle = t.vertex_angles[b];
   if (right_angle <= 0) return result;

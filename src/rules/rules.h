@@ -1,9 +1,9 @@
 // Umbrella header of the rule drivers.
 #pragma once
 
+#include "arith/number_text.h"
 #include "facts/index/angle_groups.h"
-#include "rules/circle_name.h"
-#include "rules/number_text.h"
-#include "rules/circumcentre.h"
+#include "figure/circle_name.h"
+#include "figure/circumcentre.h"
 #include "rules/vertex_positions.h"
 #include "rules/triangle_drivers.h"

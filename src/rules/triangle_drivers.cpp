@@ -31,11 +31,11 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "figure/predicates.h"
-#include "prover/triangle_lines_and_centres.h"
-#include "prover/triangle_theorems.h"
 #include "resources/theorem_selection.h"
 #include "rules/right_triangle_consequences.h"
+#include "rules/triangle_lines_and_centres.h"
 #include "rules/triangle_steps.h"
+#include "rules/triangle_theorems.h"
 
 namespace rules {
 
@@ -271,24 +271,24 @@ int triangle_driver_midline_median(int tri, triangle_layer_rec& t, int i, int bu
     t.medians[p.i0] = median;
     facts::triangles_table::live(tri).medians[p.i0] = median;
   }
-  return run_steps([&] { return prover::apply_isosceles_rules(tri, t, p.i0, p.i1, p.i2, budget); },
-                   [&] { return prover::apply_median_to_hypotenuse(tri, t, p.i0, budget); },
-                   [&] { return prover::apply_centroid_rule(tri, t, p.i0, budget); },
-                   [&] { return prover::apply_midline_rules(tri, t, p.i0, p.i1, budget); },
-                   [&] { return prover::apply_midline_rules(tri, t, p.i0, p.i2, budget); });
+  return run_steps([&] { return apply_isosceles_rules(tri, t, p.i0, p.i1, p.i2, budget); },
+                   [&] { return apply_median_to_hypotenuse(tri, t, p.i0, budget); },
+                   [&] { return apply_centroid_rule(tri, t, p.i0, budget); },
+                   [&] { return apply_midline_rules(tri, t, p.i0, p.i1, budget); },
+                   [&] { return apply_midline_rules(tri, t, p.i0, p.i2, budget); });
 }
 
 int triangle_driver_area_orthocentre(int tri, triangle_layer_rec& t, int i, int budget) {
   const positions p(i);
-  return run_steps([&] { return prover::apply_orthocentre_rule(tri, t, p.i0, budget); },
-                   [&] { return prover::apply_isosceles_rules(tri, t, p.i0, p.i1, p.i2, budget); },
-                   [&] { return prover::apply_triangle_area_formula(tri, t, p.i0, p.i1, p.i2, budget); });
+  return run_steps([&] { return apply_orthocentre_rule(tri, t, p.i0, budget); },
+                   [&] { return apply_isosceles_rules(tri, t, p.i0, p.i1, p.i2, budget); },
+                   [&] { return apply_triangle_area_formula(tri, t, p.i0, p.i1, p.i2, budget); });
 }
 
 int triangle_driver_angle_bisector(int tri, triangle_layer_rec& t, int i, int budget) {
   const positions p(i);
   const int foot = common_point_of_lines(t.side_lines[p.i0], t.bisectors[p.i0]);
-  return run_steps([&] { return prover::apply_isosceles_rules(tri, t, p.i0, p.i1, p.i2, budget); },
+  return run_steps([&] { return apply_isosceles_rules(tri, t, p.i0, p.i1, p.i2, budget); },
                    [&] { return bisector_proportion(t, p, foot, budget); },
                    [&] { return incentre(tri, t, p, budget); });
 }
@@ -310,19 +310,19 @@ int triangle_driver_isosceles_special(int tri, triangle_layer_rec& t, int i, int
   const int g = !angle_size(t, p.i1).empty() ? p.i1 : !angle_size(t, p.i2).empty() ? p.i2 : -1;
   const int h = g == p.i1 ? p.i2 : p.i1;
   int approximate = 0;
-  return run_steps([&] { return prover::apply_area_formula_sine(tri, t, p.i1, p.i2, p.i0, budget); },
+  return run_steps([&] { return apply_area_formula_sine(tri, t, p.i1, p.i2, p.i0, budget); },
                    [&] { return equilateral(t, p, budget); },
-                   [&] { return g < 0 ? result_nothing : prover::angle_sum_180_in_triangle(tri, t, p.i0, g, h, budget); },
-                   [&] { return g < 0 ? result_nothing : prover::apply_sine_law(tri, t, p.i0, g, h, budget); },
-                   [&] { return prover::apply_cosine_law(tri, t, p.i0, budget, approximate); });
+                   [&] { return g < 0 ? result_nothing : angle_sum_180_in_triangle(tri, t, p.i0, g, h, budget); },
+                   [&] { return g < 0 ? result_nothing : apply_sine_law(tri, t, p.i0, g, h, budget); },
+                   [&] { return apply_cosine_law(tri, t, p.i0, budget, approximate); });
 }
 
 int triangle_driver_lengths(int tri, triangle_layer_rec& t, int i, int budget) {
   const positions p(i);
   int approximate = 0;
   const auto isosceles = [&] {
-    return run_steps([&] { return prover::apply_isosceles_rules(tri, t, p.i1, p.i0, p.i2, budget); },
-                     [&] { return prover::apply_isosceles_rules(tri, t, p.i2, p.i0, p.i1, budget); });
+    return run_steps([&] { return apply_isosceles_rules(tri, t, p.i1, p.i0, p.i2, budget); },
+                     [&] { return apply_isosceles_rules(tri, t, p.i2, p.i0, p.i1, budget); });
   };
   // A right triangle's own rules take the place of the general ones.
   const int r = t.right_vertex;
@@ -330,19 +330,19 @@ int triangle_driver_lengths(int tri, triangle_layer_rec& t, int i, int budget) {
     return run_steps(isosceles, [&] {
       return right_triangle_consequences(tri, t, r == p.i0 ? p.i0 : r, r == p.i0 ? p.i1 : p.i0, 1, budget);
     });
-  return run_steps(isosceles,
-                   [&] { return t.area_record == 0 ? prover::apply_heron_formula(t, tri, budget) : result_nothing; },
-                   [&] { return prover::apply_triangle_area_formula(tri, t, p.i0, p.i1, p.i2, budget); },
-                   [&] { return prover::apply_area_formula_sine(tri, t, p.i0, p.i1, p.i2, budget); },
-                   [&] { return prover::apply_area_formula_sine(tri, t, p.i0, p.i2, p.i1, budget); },
-                   [&] { return prover::apply_cosine_law(tri, t, p.i1, budget, approximate); },
-                   [&] { return prover::apply_cosine_law(tri, t, p.i2, budget, approximate); });
+  return run_steps(
+      isosceles, [&] { return t.area_record == 0 ? apply_heron_formula(t, tri, budget) : result_nothing; },
+      [&] { return apply_triangle_area_formula(tri, t, p.i0, p.i1, p.i2, budget); },
+      [&] { return apply_area_formula_sine(tri, t, p.i0, p.i1, p.i2, budget); },
+      [&] { return apply_area_formula_sine(tri, t, p.i0, p.i2, p.i1, budget); },
+      [&] { return apply_cosine_law(tri, t, p.i1, budget, approximate); },
+      [&] { return apply_cosine_law(tri, t, p.i2, budget, approximate); });
 }
 
 int triangle_driver_side_ratio(int tri, triangle_layer_rec& t, int i, int budget) {
   const positions p(i);
-  return run_steps([&] { return prover::apply_isosceles_rules(tri, t, p.i0, p.i1, p.i2, budget); },
-                   [&] { return prover::apply_sine_law(tri, t, p.i1, p.i2, p.i0, budget); },
+  return run_steps([&] { return apply_isosceles_rules(tri, t, p.i0, p.i1, p.i2, budget); },
+                   [&] { return apply_sine_law(tri, t, p.i1, p.i2, p.i0, budget); },
                    [&] { return third_side_ratio(tri, p); });
 }
 

@@ -9,12 +9,12 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
+#include "facts/index/line_vectors.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/term_judgement.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
-#include "prover/line_vectors.h"
 #include "rules/vector_values.h"
 
 namespace rules {
@@ -38,7 +38,7 @@ struct vector_ref {
 
 vector_ref vector_of(int record) {
   const vector_value_layer_rec stored = vector_values_table::live(record);
-  const auto& points = prover::line_vectors[stored.vector].layers[figure::live_layer].points;
+  const auto& points = facts::line_vectors[stored.vector].layers[figure::live_layer].points;
   return {points[0], points[1], stored.value};
 }
 
@@ -53,7 +53,7 @@ facts::reason_rec reason_of(int kind, int record, int other_kind, int other) {
 // holds both: the steps make no line of their own.
 int store_vector(int a, int b, const std::string& value, const facts::reason_rec& reason) {
   int sign = 0;
-  if (a == b || value.empty() || prover::find_line_vector_on_existing_line(a, b, sign) == 0)
+  if (a == b || value.empty() || facts::find_line_vector_on_existing_line(a, b, sign) == 0)
     return facts::result_nothing;
   return add_vector_value({a, b, value}, reason, facts::budget_store_only).result;
 }

@@ -5,9 +5,9 @@
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
 #include "combine/circle_combinations.h"
+#include "facts/index/line_vectors.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/data/tables.h"
-#include "prover/line_vectors.h"
 #include "rules/vector_rules.h"
 
 namespace rules {
@@ -20,7 +20,7 @@ const bool declared = vector_values_table::declare();
 
 std::string vector_value_text(int record) {
   const auto& value = vector_values_table::live(record);
-  const auto& points = prover::line_vectors[value.vector].layers[figure::live_layer].points;
+  const auto& points = facts::line_vectors[value.vector].layers[figure::live_layer].points;
   return figure::point_at(points[0]).name + figure::point_at(points[1]).name + "=" +
          arith::value_to_display_text(value.value);
 }
@@ -63,7 +63,7 @@ facts::store_result add_vector_value(const vector_value_operands& vector, const 
   call.judge = [&](facts::reason_rec&) {
     facts::judgement_rec judgement;
     int sign = 0;
-    key.vector = prover::find_or_add_line_vector(vector.a, vector.b, sign);
+    key.vector = facts::find_or_add_line_vector(vector.a, vector.b, sign);
     if (key.vector == 0) return facts::pass_up({facts::result_nothing});
     int approximate = 0;
     key.value = sign == 1 ? vector.value : arith::multiply_value("-1", vector.value, arith::simplified, approximate);
@@ -85,7 +85,7 @@ facts::store_result add_vector_value(const vector_value_operands& vector, const 
 int known_vector_value(int a, int b, std::string& value) {
   int sign = 0;
   vector_value_layer_rec key;
-  key.vector = prover::find_line_vector(a, b, sign);
+  key.vector = facts::find_line_vector(a, b, sign);
   if (key.vector == 0) return 0;
   int q = 0;
   if (!vector_values_table::find(key, 0, q, facts::give_record) || q <= 0) return 0;

@@ -15,7 +15,7 @@
 namespace rules {
 
 struct vector_value_layer_rec {
-  int vector = 0;  // an entry of prover::line_vectors
+  int vector = 0;  // an entry of facts::line_vectors
   std::string value;
   std::string squared_value;
   facts::reason_head_rec head;

@@ -3,10 +3,10 @@
 // a point taken at a given length may carry the length itself.
 #include <string>
 
+#include "arith/number_text.h"
+#include "figure/circle_name.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
-#include "rules/circle_name.h"
-#include "rules/number_text.h"
 #include "statement/characters.h"
 #include "statement/circle_slots.h"
 #include "statement/composers.h"
@@ -34,7 +34,7 @@ bool holds_circle_without_centre(int row, int slot) {
 // The circle of a slot by its record; a slot without a circle falls back to
 // the typed centre and point letters.
 std::string slot_circle_name(int row, int slot, int centre_letter, int point_letter) {
-  if (holds_circle(row, slot)) return rules::circle_name(figure::circle_at(slot_number(row, slot)));
+  if (holds_circle(row, slot)) return figure::circle_name(figure::circle_at(slot_number(row, slot)));
   return "⊙" + letter_text(row, centre_letter) + "(" + letter_text(row, point_letter) + ")";
 }
 
@@ -62,7 +62,7 @@ bool compose_stored_length(int row, int code, composed_text& out) {
   if (hundredths < 1) return false;
   // The length is kept in hundredths and shown as the single-precision
   // number it stands for (250 gives " 2.5").
-  const std::string value = "!" + rules::single_text(static_cast<float>(hundredths) / 100.0f) + "~.";
+  const std::string value = "!" + arith::single_text(static_cast<float>(hundredths) / 100.0f) + "~.";
   const std::string rest = "上任取一点" + letter_text(row, 2) + "使得" + letters(row, {2, 3}) + "=" + value;
   if (code == -43) {
     complete(out, "在" + letters(row, {0, 1}) + rest);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "construct/construction_steps.h"
+#include "figure/circle_name.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
@@ -14,7 +15,6 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "resources/string_table.h"
-#include "rules/circle_name.h"
 #include "statement/board_sentences.h"
 #include "statement/line_tool_sentences.h"
 #include "statement/point_names.h"
@@ -151,7 +151,7 @@ bool add_tangent_meets_line_sentence(const int (&points)[6], int circle, int row
       start_row(row, tangent_meets_line_kind, {points[0], points[1], points[2], points[3], points[4], points[5]});
   sentence.slots[12] = circle;
   lower_range(sentence, 0, 5);
-  const std::string circle_text = figure::valid_circle(circle) ? rules::circle_name(figure::circle_at(circle)) : "";
+  const std::string circle_text = figure::valid_circle(circle) ? figure::circle_name(figure::circle_at(circle)) : "";
   describe(points[5], circle_text + text(1196) + names({points[3], points[4]}) + text(197));
   finish_row(row);
   return true;

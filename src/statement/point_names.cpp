@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "figure/data/tables.h"
+#include "figure/point_letters.h"
 #include "platform/canvas.h"
-#include "prover/point_letters.h"
 #include "resources/string_table.h"
 #include "statement/board_sentences.h"
 #include "statement/characters.h"
@@ -273,13 +273,13 @@ bool names_missing_point(int row, int slot) {
 }
 
 // Point 0 is no point, so no letter is left out for its sake.
-std::string next_free_point_name() { return prover::next_free_point_letter(0); }
+std::string next_free_point_name() { return figure::next_free_point_letter(0); }
 
 bool give_point_name(int point) {
   if (!figure::valid_point(point)) return false;
   std::string& name = figure::point_at(point).name;
   if (!unnamed(name)) return false;
-  name = prover::next_free_point_letter(point);
+  name = figure::next_free_point_letter(point);
   return true;
 }
 

@@ -26,10 +26,10 @@
 #include "figure/circles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/point_letters.h"
 #include "figure/points.h"
 #include "figure/predicates.h"
 #include "platform/ui.h"
-#include "prover/point_letters.h"
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
 
@@ -430,7 +430,7 @@ TEST_F(CircleConstructions, APairOfAnglesOnACircleTriesItsFourSidesInOrder) {
   while (figure::table_counts.points_count < figure::max_lettered_points) {
     const int extra = figure::new_point_at({20 + 10 * figure::table_counts.points_count, 580}, figure::freedom_free);
     ASSERT_GT(extra, 0);
-    figure::point_at(extra).name = prover::next_free_point_letter(extra);
+    figure::point_at(extra).name = figure::next_free_point_letter(extra);
   }
   EXPECT_EQ(auxiliary::aux_constructions_for_angle_pair(at_a, at_b), 6);
   ASSERT_EQ(auxiliary::trial_log.size(), 1u);

@@ -234,7 +234,7 @@ TEST(RewriteAngleRelation, ThroughTheRelatedAngleByPairCode) {
     relation.pair_codes[0] = static_cast<std::uint8_t>(r.code);
     relation.pair_third_angles[0] = 20;
     relation.pair_raw_third_angles[0] = 21;
-    prover::angle_terms_rec out;
+    rules::angle_terms_rec out;
     ASSERT_TRUE(rewrite_angle_relation(relation, related_angle_item, r.form, out)) << r.code;
     EXPECT_EQ(out.angles[0], r.form == 0 ? 20 : 21) << r.code;
     EXPECT_EQ(out.angles[1], r.kept == "0" ? 0 : r.form == 0 ? 11 : 12) << r.code;
@@ -250,7 +250,7 @@ TEST(RewriteAngleRelation, ThroughTheRelatedAngleByPairCode) {
   rotated.angle3 = 13;
   rotated.coefficients = {"1", "2", "3"};
   rotated.value = "9";
-  prover::angle_terms_rec out;
+  rules::angle_terms_rec out;
   ASSERT_TRUE(rewrite_angle_relation(rotated, 2, 0, out));
   EXPECT_EQ(out.angles, (std::array<int, 3>{13, 11, 12}));
   EXPECT_EQ(out.coefficients, (std::array<std::string, 3>{"3", "1", "2"}));

@@ -12,6 +12,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/equilateral_triangle.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/line_vectors.h"
 #include "facts/index/reasons.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -20,7 +21,6 @@
 #include "figure/angles.h"
 #include "figure/concyclic_points.h"
 #include "merge_fixture.h"
-#include "prover/line_vectors.h"
 #include "resources/theorem_list.h"
 #include "rules/trig_values_store.h"
 #include "rules/vector_values.h"
@@ -152,8 +152,8 @@ class VectorValuesTest : public MergeTest {
     int pp = 0, pq = 0;
     const int l = figure::line_of_two_points(p, q, pp, pq);
     const int v = ++figure::table_counts.line_vectors_count;
-    prover::line_vectors.resize(v + 1);
-    prover::line_vectors[v].layers[figure::live_layer] = {{p, q}, {pp, pq}, l, 1};
+    facts::line_vectors.resize(v + 1);
+    facts::line_vectors[v].layers[figure::live_layer] = {{p, q}, {pp, pq}, l, 1};
     return v;
   }
   static int value(int vector, const std::string& squared) {
@@ -171,8 +171,8 @@ class VectorValuesTest : public MergeTest {
     });
   }
   static bool known_equal(int v, int w) {
-    const auto& x = prover::line_vectors[v].layers[figure::live_layer];
-    const auto& y = prover::line_vectors[w].layers[figure::live_layer];
+    const auto& x = facts::line_vectors[v].layers[figure::live_layer];
+    const auto& y = facts::line_vectors[w].layers[figure::live_layer];
     facts::reason_head_rec premises;
     return facts::equal_segments_known(x.points[0], x.points[1], y.points[0], y.points[1], premises) != 0;
   }

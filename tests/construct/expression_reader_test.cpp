@@ -8,10 +8,10 @@
 
 #include "construct/expression_reader.h"
 #include "facts/data/terms_table.h"
+#include "facts/index/line_vectors.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
 #include "figure/data/settings.h"
-#include "prover/line_vectors.h"
 #include "statement/characters.h"
 #include "statement/sentences.h"
 #include "support/placed_points.h"
@@ -156,8 +156,8 @@ TEST_F(ExpressionReader, WhatNamesNoQuantityIsUnreadable) {
 TEST_F(ExpressionReader, WithTheVectorMethodAVectorIsItsLineVector) {
   figure::settings.proof_method = figure::proof_method_vector;
   int ab_sign = 0, dc_sign = 0;
-  const int ab = prover::find_or_add_line_vector(a, b, ab_sign);
-  const int dc = prover::find_or_add_line_vector(d, c, dc_sign);
+  const int ab = facts::find_or_add_line_vector(a, b, ab_sign);
+  const int dc = facts::find_or_add_line_vector(d, c, dc_sign);
   ASSERT_NE(ab, 0);
   ASSERT_NE(dc, 0);
   const auto times = [](int sign, const std::string& k) { return sign == 1 ? k : k == "1" ? "-1" : "-" + k; };

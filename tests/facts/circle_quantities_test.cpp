@@ -22,10 +22,10 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/data/bisection.h"
 #include "figure/angles.h"
+#include "figure/circle_through_points.h"
 #include "figure/circles.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/circle_through_points.h"
 
 namespace facts {
 namespace {
@@ -119,7 +119,7 @@ TEST_F(CircleQuantities, NothingIsStoredWithoutAKnownRadius) {
   EXPECT_FALSE(judge_circle_area(circle, record));
   // A circle drawn through three points has no centre point, so no radius.
   const int d = point("D", 100, 200);
-  const int through = prover::find_or_add_circle_through(a, c, d, 1, 1);
+  const int through = figure::find_or_add_circle_through(a, c, d, 1, 1);
   ASSERT_GT(through, 0);
   ASSERT_EQ(figure::circle_at(through).centre, 0);
   length(a, c, "2");

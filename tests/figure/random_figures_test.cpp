@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "figure/circumcentre.h"
 #include "figure/circumcircle.h"
 #include "figure/constructions.h"
 #include "figure/flags.h"
-#include "rules/circumcentre.h"
 #include "painted_figure_fixture.h"
 
 namespace figure::testing {
@@ -137,7 +137,7 @@ class RandomFigures : public PaintedFigureTest {
       // Nearly collinear points have their centre pulled back to the bound:
       // such a circle stands for a line and passes through none of them.
       const place o = centre_of(circle);
-      const bool pulled_back = std::abs(o.x) == rules::centre_bound || std::abs(o.y) == rules::centre_bound;
+      const bool pulled_back = std::abs(o.x) == centre_bound || std::abs(o.y) == centre_bound;
       for (int i = 1; i <= circle.points_on.count; ++i) {
         const int p = circle.points_on.at(i);
         if (!in_use(p)) return "circle lists a point not in use";

@@ -31,6 +31,7 @@
 #include "facts/index/circle_quantities.h"
 #include "facts/index/coincidences.h"
 #include "facts/index/line_merges.h"
+#include "facts/index/line_vectors.h"
 #include "facts/index/quadratic_equations.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_candidates.h"
@@ -45,7 +46,6 @@
 #include "figure/data/tool_state.h"
 #include "figure/point_pair_lines.h"
 #include "painted_figure_fixture.h"
-#include "prover/line_vectors.h"
 #include "rules/area_method.h"
 #include "rules/circumcircle_facts.h"
 #include "rules/trisected_angles.h"
@@ -87,7 +87,7 @@ struct program_image {
   std::vector<facts::fact_rec<rules::circumcircle_layer_rec>> circumcircles = rules::circumcircles;
   std::vector<rules::trisected_angle_rec> trisected_angles = rules::trisected_angles;
   std::vector<rules::area_method_triple_rec> area_method_triples = rules::area_method_triples;
-  std::vector<prover::line_vector_rec> line_vectors = prover::line_vectors;
+  std::vector<facts::line_vector_rec> line_vectors = facts::line_vectors;
   rules::triangle_pair_record_tables triangle_pair_records = rules::triangle_pair_records;
   int midpoint_candidate_recorded = facts::tried_constructions.midpoint_candidate_recorded;
   facts::goal_registry_rec goals = facts::goal_registry;

@@ -10,6 +10,7 @@
 #include "facts/data/prover_state.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
+#include "figure/circle_through_points.h"
 #include "figure/circles.h"
 #include "figure/data/registry.h"
 #include "figure/data/settings.h"
@@ -18,7 +19,6 @@
 #include "figure/flags.h"
 #include "figure/points.h"
 #include "platform/platform_state.h"
-#include "prover/circle_through_points.h"
 #include "resources/theorem_selection.h"
 #include "rules/vector_values.h"
 #include "statement/sentences.h"
@@ -143,7 +143,7 @@ TEST_F(FactAudit, APointOnACircleIsMeasuredAgainstTheCircleItsPointsMayDraw) {
       points[i] = figure::new_point_at_exact(c.places[i], figure::freedom_free);
       figure::point_at(points[i]).name = std::string(1, char('A' + i));
     }
-    const int circle = prover::find_or_add_circle_through(points[0], points[1], points[2], 0, figure::circle_condition);
+    const int circle = figure::find_or_add_circle_through(points[0], points[1], points[2], 0, figure::circle_condition);
     ASSERT_GT(circle, 0);
     ASSERT_TRUE(figure::add_point_to_circle(points[3], circle));
     const test_support::audit_result audit = test_support::audit_stored_facts();

@@ -7,12 +7,12 @@
 #include <array>
 #include <string>
 
+#include "combine/combination_helpers.h"
 #include "facts/data/fact_kind_rows.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/goal_registry.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/data/table_counts.h"
-#include "prover/combination_helpers.h"
 #include "prover/fact_text.h"
 #include "prover/goal_check.h"
 #include "prover/main_loop.h"
@@ -56,10 +56,10 @@ TEST_F(FactKindRowsTest, ANewKindIsStoredExpandedWordedAndReachesItsGoal) {
 
   EXPECT_EQ(prover::fact_text(test_kind, stored.record, 0, {}), "P1P2");
 
-  prover::fact_segments_rec segments;
+  combine::fact_segments_rec segments;
   std::array<std::string, 3> coefficients;
   std::string constant;
-  prover::unpack_fact_points_and_values(test_kind, stored.record, 0, segments, coefficients, constant);
+  combine::unpack_fact_points_and_values(test_kind, stored.record, 0, segments, coefficients, constant);
   EXPECT_EQ(segments.points, (std::array{1, 2, 0, 0, 0, 0}));
   EXPECT_EQ(coefficients, (std::array<std::string, 3>{"1", "0", "0"}));
   EXPECT_EQ(constant, "1");

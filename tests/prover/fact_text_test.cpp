@@ -23,6 +23,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/circle_quantities.h"
+#include "facts/index/line_vectors.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/tables1/common_parts.h"
 #include "facts/tables1/store_skeleton.h"
@@ -36,7 +37,6 @@
 #include "figure/point_pairs.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
-#include "prover/line_vectors.h"
 #include "prover/proof_trace.h"
 #include "resources/theorem_list.h"
 #include "rules/vector_values.h"
@@ -500,9 +500,9 @@ TEST_F(FactTextTest, CircleQuantitiesCommonPartsVectorsTrigValuesAndSquares) {
   const int circle = figure::append_circle_record();
   figure::circle_at(circle).centre = b;
   figure::circle_at(circle).points_on.append(a);
-  prover::line_vectors.resize(2);
+  facts::line_vectors.resize(2);
   figure::table_counts.line_vectors_count = 1;
-  auto& vector = prover::line_vectors[1].layers[0];
+  auto& vector = facts::line_vectors[1].layers[0];
   vector.points = {a, b};
   vector.line = figure::line_through(a, b);
 

@@ -1,5 +1,5 @@
 // The theorems about the special lines and points of a triangle.
-#include "prover/triangle_lines_and_centres.h"
+#include "rules/triangle_lines_and_centres.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ TEST_F(SpecialLinesTest, MedianToTheHypotenuseIsHalfOfIt) {
   t.side_midpoints[0] = given_midpoint(b, m, c);
   given_angle(angle(b, a, c), "90");
   t.right_vertex = 0;
-  EXPECT_EQ(apply_median_to_hypotenuse(1, t, 0, 0), 1);
+  EXPECT_EQ(rules::apply_median_to_hypotenuse(1, t, 0, 0), 1);
   const known_ratio bc_am = ratio_of(b, c, a, m);
   EXPECT_EQ(bc_am.value, "2");
   ASSERT_NE(bc_am.fact, 0);
@@ -64,7 +64,7 @@ TEST_F(SpecialLinesTest, HypotenuseTwiceTheMedianGivesTheRightAngle) {
     add_abc();
     t.side_midpoints[0] = given_midpoint(b, m, c);
     ASSERT_EQ(given_ratio(b, c, a, m, "2"), 1);
-    apply_median_to_hypotenuse(1, t, 0, 0);
+    rules::apply_median_to_hypotenuse(1, t, 0, 0);
     if (!theorem) {
       EXPECT_EQ(size_of(angle(b, a, c)), "");
       continue;
@@ -90,7 +90,7 @@ TEST_F(SpecialLinesTest, MidlineIsParallelToTheThirdSideAndHalfOfIt) {
   add_abc();
   t.side_midpoints[0] = given_midpoint(b, m, c);
   t.side_midpoints[1] = given_midpoint(a, n, c);
-  EXPECT_EQ(apply_midline_rules(1, t, 0, 1, 0), 1);
+  EXPECT_EQ(rules::apply_midline_rules(1, t, 0, 1, 0), 1);
   ASSERT_EQ(figure::table_counts.parallel_lines_count, 1);
   const auto& parallel = facts::parallel_lines_table::live(1);
   EXPECT_EQ(parallel.lines, (std::array{ab, mn}));
@@ -123,7 +123,7 @@ TEST_F(SpecialLinesTest, AParallelThroughAMidpointHalvesTheThirdSide) {
       facts::add_parallel_lines({ba, mn}, {}, facts::budget_store_only);
     }
     // From A: side a is BC; b = 1 (vertex B), so the third side is AC.
-    EXPECT_EQ(apply_midline_rules(1, t, 0, 1, 0), parallel_given ? 1 : 0);
+    EXPECT_EQ(rules::apply_midline_rules(1, t, 0, 1, 0), parallel_given ? 1 : 0);
     ASSERT_EQ(figure::table_counts.midpoints_count, parallel_given ? 2 : 1);
     if (!parallel_given) continue;
     const auto& found = facts::midpoints_table::live(2);
@@ -141,7 +141,7 @@ TEST_F(SpecialLinesTest, AltitudesMeetingAtAVertexMakeItsRightAngle) {
   ASSERT_EQ(facts::add_perpendicular_lines({2, 3}, {}, facts::budget_store_only).record, 1);
   t.altitude_facts = {0, 1, 1};
   t.altitudes = {0, 3, 2};
-  EXPECT_EQ(orthocentre_from_two_altitudes(1, t, 1, 2, 0), 1);
+  EXPECT_EQ(rules::orthocentre_from_two_altitudes(1, t, 1, 2, 0), 1);
   EXPECT_EQ(facts::triangles_table::live(1).orthocentre, a);
   EXPECT_EQ(facts::triangles_table::live(1).right_vertex, 0);
   EXPECT_EQ(size_of(angle(b, a, c)), "90");
@@ -164,7 +164,7 @@ TEST_F(SpecialLinesTest, EqualSidesAndTheMedianGiveTheAxis) {
   t.ratio_premises[0] = {facts::premise_rec{facts::kind_equal_segments, given_equal_segments(a, b, a, c)},
                          facts::premise_rec{}};
   t.side_ratio_texts[0] = "1";
-  EXPECT_EQ(apply_isosceles_rules(1, t, 0, 1, 2, 0), 1);
+  EXPECT_EQ(rules::apply_isosceles_rules(1, t, 0, 1, 2, 0), 1);
   ASSERT_EQ(figure::table_counts.perpendicular_lines_count, 1);
   const auto& perpendicular = facts::perpendicular_lines_table::live(1);
   EXPECT_TRUE((perpendicular.lines == std::array{bc, am}) || (perpendicular.lines == std::array{am, bc}));
@@ -182,7 +182,7 @@ TEST_F(SpecialLinesTest, HalfTheSideFromItsMidpointSeesItAtARightAngle) {
   facts::reason_rec ratio_reason;
   facts::add_premise(facts::kind_segment_ratios, 1, 0, 0, ratio_reason.head);
   // Stored with budget 1, the right angle's own consequences run at once.
-  apply_median_half_side_rule(m, a, b, c, ratio_reason);
+  rules::apply_median_half_side_rule(m, a, b, c, ratio_reason);
   EXPECT_EQ(size_of(angle(b, a, c)), "90");
   EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))),
             (premise_list{{facts::kind_segment_ratios, 1}, midpoint_fact(1)}));
@@ -209,7 +209,7 @@ TEST_F(SpecialLinesTest, TwoMediansMeetAtTheCentroidWhichDividesThemTwoToOne) {
   t.side_midpoints[1] = given_midpoint(a, n, c);
   t.medians[0] = am;
   t.medians[1] = bn;
-  EXPECT_EQ(centroid_from_two_medians(1, t, 0, 1, 0), 1);
+  EXPECT_EQ(rules::centroid_from_two_medians(1, t, 0, 1, 0), 1);
   EXPECT_EQ(facts::triangles_table::live(1).centroid, g);
   for (const auto& [vertex, middle] : {std::array{a, m}, std::array{b, n}}) {
     const known_ratio r = ratio_of(vertex, g, g, middle);
@@ -246,7 +246,7 @@ TEST_F(SpecialLinesTest, ADiameterPerpendicularToAChordHalvesIt) {
     for (int on : {p, q, x, y}) rec.points_on.append(on);
     const int perpendicular = facts::add_perpendicular_lines({chord, diameter}, {}, facts::budget_store_only).record;
     ASSERT_EQ(facts::perpendicular_lines_table::live(perpendicular).foot, f);
-    apply_diameter_chord_rule(perpendicular, 0);
+    rules::apply_diameter_chord_rule(perpendicular, 0);
     if (!theorem) {
       EXPECT_EQ(figure::table_counts.midpoints_count, 0);
       EXPECT_EQ(figure::table_counts.equal_segments_count, 0);

@@ -1,7 +1,7 @@
 // The theorems about one triangle that give its missing lengths and angles,
 // run as the triangle rules run them, and their reach from adding a
 // triangle.
-#include "prover/triangle_theorems.h"
+#include "rules/triangle_theorems.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST_F(TriangleTest, SineLawAngleSumAndEqualAngles) {
   ASSERT_EQ(at_b, 1);
   ASSERT_EQ(at_c, 2);
 
-  EXPECT_EQ(apply_sine_law(1, t, 1, 2, 0, 0), 1);
+  EXPECT_EQ(rules::apply_sine_law(1, t, 1, 2, 0, 0), 1);
   const int ab = length_fact(a, b);
   ASSERT_NE(ab, 0);
   EXPECT_EQ(facts::segment_lengths_table::live(ab).value, "2'2");
@@ -90,12 +90,12 @@ TEST_F(TriangleTest, SineLawAngleSumAndEqualAngles) {
             (premise_list{length(1), relation(2), relation(1)}));
   EXPECT_EQ(facts::segment_lengths_table::live(ab).head.rule, resources::rule_sine_law);
 
-  EXPECT_EQ(angle_sum_180_in_triangle(1, t, 1, 2, 0, 0), 1);
+  EXPECT_EQ(rules::angle_sum_180_in_triangle(1, t, 1, 2, 0, 0), 1);
   EXPECT_EQ(size_of(angle(b, a, c)), "105");
   EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))), (premise_list{relation(2), relation(1)}));
   EXPECT_EQ(relation_reason(angle(b, a, c)).rule, resources::rule_angle_sum);
   const int relations = figure::table_counts.angle_relations_count;
-  EXPECT_EQ(angle_sum_180_in_triangle(1, t, 1, 2, 0, 0), 0);
+  EXPECT_EQ(rules::angle_sum_180_in_triangle(1, t, 1, 2, 0, 0), 0);
   EXPECT_EQ(figure::table_counts.angle_relations_count, relations);
 }
 
@@ -105,7 +105,7 @@ TEST_F(TriangleTest, AngleSumOnlyUnderItsTheorem) {
   add_abc();
   given_angle(angle(c, b, a), "30");
   given_angle(angle(a, c, b), "45");
-  EXPECT_EQ(angle_sum_180_in_triangle(1, t, 1, 2, 0, 0), 0);
+  EXPECT_EQ(rules::angle_sum_180_in_triangle(1, t, 1, 2, 0, 0), 0);
   EXPECT_EQ(size_of(angle(b, a, c)), "");
 }
 
@@ -114,7 +114,7 @@ TEST_F(TriangleTest, EqualAnglesGiveEqualSidesUnderTheIsoscelesTheorem) {
   triangle_t();
   add_abc();
   facts::add_angle_relation({{angle(c, b, a), angle(a, c, b), 0}, {"1", "-1", "0"}, "0"}, {}, facts::budget_store_only);
-  EXPECT_EQ(apply_sine_law(1, t, 1, 2, 0, 0), 1);
+  EXPECT_EQ(rules::apply_sine_law(1, t, 1, 2, 0, 0), 1);
   ASSERT_EQ(figure::table_counts.equal_segments_count, 1);
   const auto& equal = facts::equal_segments_table::live(1);
   EXPECT_EQ(equal.shared_end, a);
@@ -129,7 +129,7 @@ TEST_F(TriangleTest, ThreeSidesGiveTheRightAngleByTheConverseOfPythagoras) {
   add_abc();
   t.side_lengths = {given_length(b, c, "5"), given_length(a, c, "4"), given_length(a, b, "3")};
   int approximate = 0;
-  EXPECT_EQ(apply_cosine_law(1, t, 0, 0, approximate), 1);
+  EXPECT_EQ(rules::apply_cosine_law(1, t, 0, 0, approximate), 1);
   // The other two cosines, 3/5 and 4/5, name no special angle.
   ASSERT_EQ(figure::table_counts.angle_relations_count, 1);
   EXPECT_EQ(size_of(angle(b, a, c)), "90");
@@ -148,7 +148,7 @@ TEST_F(TriangleTest, TwoSidesAndTheAngleBetweenGiveTheThird) {
     t.side_lengths[2] = given_length(a, b, "1");
     t.side_lengths[1] = given_length(a, c, "2");
     int approximate = 0;
-    EXPECT_EQ(apply_cosine_law(1, t, 0, 0, approximate), cosine_law ? 1 : 0);
+    EXPECT_EQ(rules::apply_cosine_law(1, t, 0, 0, approximate), cosine_law ? 1 : 0);
     const int bc = length_fact(b, c);
     if (!cosine_law) {
       EXPECT_EQ(bc, 0);
@@ -193,7 +193,7 @@ TEST_F(TriangleTest, TwoSidesAndAnAngleNotBetweenThemLeaveAnEquationInTheThird) 
     const int beside = given_length(a, row.ab_known ? b : c, "1");
     t.side_lengths[row.ab_known ? 2 : 1] = beside;
     int approximate = 0;
-    EXPECT_EQ(apply_cosine_law(1, t, 0, 0, approximate), row.stored ? 1 : 0);
+    EXPECT_EQ(rules::apply_cosine_law(1, t, 0, 0, approximate), row.stored ? 1 : 0);
     EXPECT_EQ(figure::table_counts.segment_lengths_count, row.terms[1] == 0 && row.stored ? 3 : 2);
     if (!row.stored) {
       EXPECT_EQ(figure::table_counts.equations_count, 0);
@@ -246,7 +246,7 @@ TEST_F(TriangleTest, EqualSidesAtASixtyDegreeApexGiveTheThirdSideEqual) {
     t.ratio_premises[0] = {facts::premise_rec{facts::kind_equal_segments, 1}, facts::premise_rec{}};
     t.side_ratio_texts[0] = "1";
     int approximate = 0;
-    apply_cosine_law(1, t, 0, 0, approximate);
+    rules::apply_cosine_law(1, t, 0, 0, approximate);
     if (!cosine_law) {
       EXPECT_EQ(figure::table_counts.equal_segments_count, 1);
       EXPECT_EQ(figure::table_counts.segment_ratios_count, 0);
@@ -287,7 +287,7 @@ TEST_F(TriangleTest, HeronsFormulaFindsTheRightAngleAndTheAreaOfThreeSides) {
       add_abc();
     }
     only_rules chosen({resources::rule_heron});
-    apply_heron_formula(t, 1, row.budget);
+    rules::apply_heron_formula(t, 1, row.budget);
     EXPECT_EQ(figure::table_counts.angle_relations_count, row.right_angle ? 1 : 0);
     if (row.right_angle) {
       EXPECT_EQ(size_of(angle(b, a, c)), "90");
@@ -318,7 +318,7 @@ TEST_F(TriangleTest, TwoSidesAndTheAngleBetweenGiveTheArea) {
     given_angle(angle(c, b, a), "30");
     t.side_lengths[2] = given_length(a, b, "3");
     t.side_lengths[0] = given_length(b, c, "4");
-    apply_area_formula_sine(1, t, 0, 2, 1, 0);
+    rules::apply_area_formula_sine(1, t, 0, 2, 1, 0);
     ASSERT_EQ(figure::table_counts.areas_count, theorem ? 1 : 0);
     if (!theorem) continue;
     const auto& area = facts::areas_table::live(1);
@@ -336,7 +336,7 @@ TEST_F(TriangleTest, AreaAndOneSideGiveTheOtherByTheSine) {
   t.side_lengths[2] = given_length(a, b, "3");
   t.area_record = facts::add_triangle_area({1, "3"}, facts::reason_rec{}, facts::budget_store_only).record;
   ASSERT_EQ(t.area_record, 1);
-  apply_area_formula_sine(1, t, 0, 2, 1, 0);
+  rules::apply_area_formula_sine(1, t, 0, 2, 1, 0);
   const int bc = length_fact(b, c);
   ASSERT_NE(bc, 0);
   EXPECT_EQ(facts::segment_lengths_table::live(bc).value, "4");
@@ -368,7 +368,7 @@ TEST_F(TriangleTest, AreaFromBaseAndHeightAndBack) {
     if (row.area) {
       t.area_record = facts::add_triangle_area({1, "6"}, facts::reason_rec{}, facts::budget_store_only).record;
     }
-    apply_triangle_area_formula(1, t, 1, 0, 2, 0);
+    rules::apply_triangle_area_formula(1, t, 1, 0, 2, 0);
     if (!row.area) {
       ASSERT_EQ(figure::table_counts.areas_count, 1);
       EXPECT_EQ("area " + facts::areas_table::live(1).value, row.expected);

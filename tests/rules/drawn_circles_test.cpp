@@ -8,7 +8,6 @@
 #include "figure/data/registry.h"
 #include "figure/data/settings.h"
 #include "figure/data/tables.h"
-#include "prover/circle_through_points.h"
 #include "rules/drawn_circles.h"
 
 namespace rules {
@@ -55,15 +54,15 @@ TEST_F(DrawnCircles, ThreePointsFindTheirCircleOrMakeIt) {
 
 TEST_F(DrawnCircles, ACentrePointFindsItsCircleByPointOrByRadius) {
   const int o = point("O", 100, 100), a = point("A", 150, 100), b = point("B", 100, 40);
-  const int c = prover::find_or_add_circle(o, {}, a, 0, 0, 0, 1, condition());
+  const int c = find_or_add_circle(o, {}, a, 0, 0, 0, 1, condition());
   ASSERT_EQ(c, 1);
   EXPECT_EQ(figure::circle_at(c).radius, 50);
-  EXPECT_EQ(prover::find_or_add_circle(o, {}, a, 0, 0, 0, 1, condition()), c);
-  EXPECT_EQ(prover::find_or_add_circle(o, {}, 0, 0, 0, 59, 2, condition()), c);
+  EXPECT_EQ(find_or_add_circle(o, {}, a, 0, 0, 0, 1, condition()), c);
+  EXPECT_EQ(find_or_add_circle(o, {}, 0, 0, 0, 59, 2, condition()), c);
   EXPECT_EQ(figure::circle_at(c).drawn, 2);
-  EXPECT_EQ(prover::find_or_add_circle(o, {}, b, 0, 0, 0, 1, condition()), 2);
+  EXPECT_EQ(find_or_add_circle(o, {}, b, 0, 0, 0, 1, condition()), 2);
   EXPECT_EQ(figure::circle_at(2).radius, 60);
-  EXPECT_EQ(prover::find_or_add_circle(o, {}, 0, 0, 0, 80, 1, condition()), 3);
+  EXPECT_EQ(find_or_add_circle(o, {}, 0, 0, 0, 80, 1, condition()), 3);
 }
 
 }  // namespace

@@ -9,13 +9,13 @@
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
+#include "facts/index/line_vectors.h"
 #include "facts/index/reasons.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
-#include "prover/line_vectors.h"
 #include "support/placed_points.h"
 
 namespace {
@@ -50,7 +50,7 @@ TEST_F(VectorValuesTest, AVectorValueIsKeptWithItsSquareAndReportedAsAVectorValu
   const auto& record = rules::vector_values_table::live(1);
   EXPECT_EQ(record.value, "3");
   EXPECT_EQ(record.squared_value, "9");
-  EXPECT_EQ(prover::line_vectors[record.vector].layers[0].points, (std::array{a, b}));
+  EXPECT_EQ(facts::line_vectors[record.vector].layers[0].points, (std::array{a, b}));
   const std::string status = platform::status_text(1);
   EXPECT_EQ(status.substr(status.size() - 4), "AB=3");
 

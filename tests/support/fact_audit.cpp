@@ -34,6 +34,7 @@
 #include "facts/index/angle_groups.h"
 #include "facts/index/circle_quantities.h"
 #include "facts/index/coincidences.h"
+#include "facts/index/line_vectors.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/reasons.h"
 #include "facts/tables1/arc_stores.h"
@@ -46,7 +47,6 @@
 #include "figure/data/tables.h"
 #include "figure/points.h"
 #include "prover/fact_text.h"
-#include "prover/line_vectors.h"
 #include "rules/circumcircle_facts.h"
 #include "rules/trisected_angles.h"
 #include "rules/vector_values.h"
@@ -900,7 +900,7 @@ using point_pair = std::pair<int, int>;
 // A line vector from its first point to its second.
 std::optional<point_pair> line_vector_ends(int vector) {
   if (vector < 1 || vector > figure::table_counts.line_vectors_count) return std::nullopt;
-  const auto& points = prover::line_vectors[vector].layers[figure::live_layer].points;
+  const auto& points = facts::line_vectors[vector].layers[figure::live_layer].points;
   return point_pair{points[0], points[1]};
 }
 

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "combine/combination_helpers.h"
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kind_rows.h"
 #include "facts/data/fact_kinds.h"
@@ -20,7 +21,6 @@
 #include "facts/tables1/store_skeleton.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
-#include "prover/combination_helpers.h"
 #include "prover/goal_check_support.h"
 
 namespace test_support {
@@ -170,8 +170,8 @@ inline int test_two_point_goal(int goal, int kind, int) {
 }
 
 // The fact read as the segment between its points, of unit length.
-inline void read_two_point_operands(int record, prover::fact_operands_rec& out) {
-  out.shape = prover::operand_shape::length;
+inline void read_two_point_operands(int record, combine::fact_operands_rec& out) {
+  out.shape = combine::operand_shape::length;
   out.segments.points = {two_points(record).point1, two_points(record).point2, 0, 0, 0, 0};
   out.coefficients = {"1", "0", "0"};
   out.constant = "1";

@@ -11,7 +11,7 @@
 
 #include "figure/data/table_counts.h"
 
-namespace prover {
+namespace combine {
 struct fact_operands_rec;
 }
 
@@ -33,7 +33,7 @@ struct fact_kind_row {
   const store_rec& (*store)() = nullptr;
   std::string (*text)(int record, bool row) = nullptr;
   int (*goal)(int goal, int kind, int record) = nullptr;
-  void (*operands)(int record, prover::fact_operands_rec& out) = nullptr;
+  void (*operands)(int record, combine::fact_operands_rec& out) = nullptr;
   walk_place shorter;  // in the walk handing a shorter reason on
   int dependents = 0;  // place in the walk lowering the depths of derived facts
 };

@@ -18,9 +18,9 @@
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables2/solving_in_x.h"
 #include "figure/data/tables.h"
-#include "prover/angle_elimination.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
+#include "rules/angle_elimination.h"
 
 namespace facts {
 
@@ -255,7 +255,7 @@ void combine_over_third(int& f, int& s, int& t, std::string& kf, std::string& ks
   }
 }
 
-prover::angle_terms_rec relation_terms(const angle_relation_layer_rec& r) {
+rules::angle_terms_rec relation_terms(const angle_relation_layer_rec& r) {
   return {{r.angle1, r.angle2, r.angle3}, r.coefficients, r.value};
 }
 
@@ -481,7 +481,7 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
       if (differs) {
         reason_head_rec premises = reason.head;
         premises.rule = resources::rule_none;
-        prover::eliminate_common_angle(r, 0, relation_terms(stored), relation_terms(w), premises);
+        rules::eliminate_common_angle(r, 0, relation_terms(stored), relation_terms(w), premises);
       }
       return -1;
     }

@@ -15,9 +15,9 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/predicates.h"
-#include "prover/angle_relation_consequences.h"
 #include "prover/area_relations.h"
 #include "resources/theorem_selection.h"
+#include "rules/angle_relation_consequences.h"
 
 namespace facts {
 
@@ -137,7 +137,7 @@ int parallel_line_angles(int a, int b, int p, int q, const reason_rec& reason, i
   if (resources::rule_selected(resources::rule_corresponding_angles) ||
       resources::rule_selected(resources::rule_alternate_angles) ||
       resources::rule_selected(resources::rule_interior_angles)) {
-    result = prover::angle_sum_consequences(a, b, p, q, reason, budget);
+    result = rules::angle_sum_consequences(a, b, p, q, reason, budget);
     if (result > result_stored) return result;
   }
   const figure::line_layer_rec line_a = figure::line_at(a), line_b = figure::line_at(b);

@@ -27,8 +27,8 @@
 #include "figure/point_pair_lines.h"
 #include "figure/points.h"
 #include "figure/predicates.h"
-#include "prover/angle_relation_consequences.h"
 #include "resources/theorem_selection.h"
+#include "rules/angle_relation_consequences.h"
 
 namespace facts {
 

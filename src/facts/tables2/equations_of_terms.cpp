@@ -9,6 +9,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/line_vectors.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -18,7 +19,6 @@
 #include "facts/tables2/term_steps.h"
 #include "figure/geometry.h"
 #include "figure/points.h"
-#include "prover/line_vectors.h"
 
 namespace facts {
 
@@ -119,7 +119,7 @@ int facts_of_value(const term_layer_rec& t, const std::string& value, facts::rea
       if (t.factor1[1] == quantity_vector) {
         const int vector = t.factor1[0];
         if (vector < 1 || vector > figure::table_counts.line_vectors_count) return result_nothing;
-        const auto& points = prover::line_vectors[vector].layers[figure::live_layer].points;
+        const auto& points = line_vectors[vector].layers[figure::live_layer].points;
         return term_rules.add_vector_value(points[0], points[1], value, reason, budget_store_only).result;
       }
       return term_rules.add_one_trig_value(t.factor1[0], t.factor1[1], value, reason, budget_store_only);

@@ -21,10 +21,10 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points_on_circles.h"
-#include "prover/triangle_lines_and_centres.h"
 #include "rules/area_method.h"
 #include "rules/regular_polygon_lengths.h"
 #include "rules/side_length_rules.h"
+#include "rules/triangle_lines_and_centres.h"
 #include "rules/triangle_pairs.h"
 
 namespace facts {
@@ -173,8 +173,8 @@ int ratio_consequences_in_triangle(int a, int b, int c, int d, const std::string
   }
   // A segment from the midpoint of another that is half as long.
   if (value == "2" || value == "1/2") {
-    result = value == "2" ? prover::apply_median_half_side_rule(c, d, a, b, reason)
-                          : prover::apply_median_half_side_rule(a, b, c, d, reason);
+    result = value == "2" ? rules::apply_median_half_side_rule(c, d, a, b, reason)
+                          : rules::apply_median_half_side_rule(a, b, c, d, reason);
     if (result > result_stored) return result;
   }
   // The result of the last store that ran: the area method's when it

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "facts/index/line_vectors.h"
 #include "facts/tables2/angle_relation_text.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
-#include "prover/line_vectors.h"
 #include "resources/string_table.h"
 
 namespace facts {
@@ -32,7 +32,7 @@ std::string quantity_text(int first, int code) {
     case facts::quantity_angle: return facts::angle_name(first);
     case facts::quantity_vector: {
       if (first < 1 || first > figure::table_counts.line_vectors_count) return {};
-      const auto& points = prover::line_vectors[first].layers[figure::live_layer].points;
+      const auto& points = line_vectors[first].layers[figure::live_layer].points;
       return "?" + point_name(points[0]) + point_name(points[1]) + "}";
     }
     default: return {};

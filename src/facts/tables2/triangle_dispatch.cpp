@@ -3,10 +3,10 @@
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
-#include "prover/triangle_theorems.h"
 #include "rules/product_of_sides.h"
 #include "rules/right_triangle_consequences.h"
 #include "rules/triangle_drivers.h"
+#include "rules/triangle_theorems.h"
 
 namespace facts {
 
@@ -41,7 +41,7 @@ int run_single(int triangle, const triangle_layer_rec& t, const selectors& s, in
     const int at = angle_known_at(t);
     return at == none ? result_nothing : rules::product_of_sides_from_area(triangle, copy, at, budget);
   }
-  if (s.m != none) return prover::apply_cosine_law(triangle, t, s.m, budget_store_only, approximate);
+  if (s.m != none) return rules::apply_cosine_law(triangle, t, s.m, budget_store_only, approximate);
   if (s.d != none) return rules::triangle_driver_midline_median(triangle, copy, s.d, budget);
   if (s.g != none) return rules::triangle_driver_area_orthocentre(triangle, copy, s.g, budget);
   if (s.h != none) return rules::triangle_driver_angle_bisector(triangle, copy, s.h, budget);
@@ -50,7 +50,7 @@ int run_single(int triangle, const triangle_layer_rec& t, const selectors& s, in
   if (s.e != none) {
     const int result = rules::triangle_driver_side_ratio(triangle, copy, s.e, budget);
     if (result >= result_conclusions_reached) return result;
-    return prover::apply_cosine_law(triangle, t, s.e, budget, approximate);
+    return rules::apply_cosine_law(triangle, t, s.e, budget, approximate);
   }
   return result_nothing;
 }
