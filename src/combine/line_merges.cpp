@@ -10,7 +10,6 @@
 #include "facts/index/coincidences.h"
 #include "facts/index/merged_line_facts.h"
 #include "facts/data/fact_table.h"
-#include "facts/data/line_merging.h"
 #include "facts/index/line_merges.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/reasons.h"
@@ -326,12 +325,5 @@ int merge_lines(int a, int b, int /*point*/, const facts::reason_rec& reason, in
   }
   return facts::rewrite_angles_for_merged_line(m, plan.reference, r);
 }
-
-namespace {
-
-// The stores and the figure below reach the merge through this entry.
-const bool filled = (facts::line_merging.merge_lines = merge_lines, true);
-
-}  // namespace
 
 }  // namespace combine

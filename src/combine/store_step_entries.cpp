@@ -1,12 +1,15 @@
-// The steps the angle-relation and term stores take from the combiner,
-// filled in when the program starts.
+// The steps the angle-relation and term stores, and the stores and figure
+// routines that find two lines to be one, take from the combiner, filled in
+// when the program starts.
 #include "combine/angle_relation_combination.h"
 #include "combine/angles_in_terms.h"
+#include "combine/line_merges.h"
 #include "combine/segment_lengths_in_terms.h"
 #include "combine/segment_sums_in_terms.h"
 #include "combine/term_rewriting.h"
 #include "combine/term_substitution.h"
 #include "combine/terms_with_proportions.h"
+#include "facts/data/line_merging.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/angle_relation_steps.h"
 #include "facts/tables2/term_steps.h"
@@ -33,6 +36,7 @@ int combine_term_with_stored_facts(int term) {
 }
 
 bool fill_store_steps() {
+  facts::line_merging.merge_lines = merge_lines;
   facts::angle_relation_combinations.combine_unstored_relation = combine_angle_relations_core;
   facts::term_combinations.put_value_into_equations = [](int term) {
     return substitute_term_into_equations(term, replace_by_value);

@@ -1,10 +1,12 @@
-// The steps the term and equation stores take from the rules, filled in
-// when the program starts.
+// The steps the term, equation and triangle-pair stores take from the
+// rules, filled in when the program starts.
+#include "facts/tables1/triangle_pair_steps.h"
 #include "facts/tables2/term_steps.h"
 #include "rules/area_ratio_terms.h"
 #include "rules/equation_to_facts.h"
 #include "rules/quantity_relations.h"
 #include "rules/trig_values_store.h"
+#include "rules/triangle_pairs.h"
 #include "rules/vector_values.h"
 
 namespace rules {
@@ -18,6 +20,8 @@ bool fill_store_steps() {
                                           int budget) { return add_vector_value({p, q, value}, reason, budget); };
   facts::term_rules.add_one_trig_value = add_one_trig_value;
   facts::term_rules.equation_to_facts = equation_to_facts;
+  facts::triangle_pair_steps = {congruent_pair_by_two_angles, similar_pair_proportions,
+                                compare_triangle_angle_values};
   return true;
 }
 

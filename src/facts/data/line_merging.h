@@ -13,6 +13,6 @@ struct line_merging_rec {
   int (*merge_lines)(int a, int b, int point, const reason_rec& reason, int unused, int budget) = nullptr;
 };
 
-extern line_merging_rec line_merging;
+inline constinit line_merging_rec line_merging{};
 
 }  // namespace facts

@@ -3,13 +3,10 @@
 #include <vector>
 
 #include "facts/data/fact_table.h"
-#include "facts/data/line_merging.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 
 namespace facts {
-
-line_merging_rec line_merging;
 
 std::vector<line_merge_rec> line_merges(1);
 
