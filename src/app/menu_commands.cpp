@@ -10,6 +10,7 @@
 #include "app/solve_commands.h"
 #include "app/stored_settings.h"
 #include "app/theorem_choice.h"
+#include "board/draw_to_input.h"
 #include "board/measure_tool.h"
 #include "board/renaming.h"
 #include "facts/data/prover_state.h"
@@ -58,8 +59,8 @@ void hide_inform_window() { platform::set_visible("inform", false); }
 // A sentence item: the sentence is typed in the problem window.
 void start_sentence(const sentence_menu_rec& item) {
   if (facts::state.prover_phase != 0) return;
-  if (figure::table_counts.problem_rows_count >= problem_rows_capacity) {
-    platform::message_box(problem_full_message);
+  if (figure::table_counts.problem_rows_count >= board::problem_rows_capacity) {
+    platform::message_box(board::problem_full_message);
     return;
   }
   // Typing the sentence happens in the problem window; this returns once it

@@ -19,8 +19,4 @@ void set_menu_command(const std::string& name, std::function<void()> command);
 // once the problem holds all the rows it can, nothing starts.
 void sentence_item_clicked(const std::string& name);
 
-// Most rows a problem holds.
-constexpr int problem_rows_capacity = 30;
-inline constexpr const char* problem_full_message = "题目已有30个句子，不能再输入新的句子。";
-
 }  // namespace app

@@ -22,7 +22,7 @@ constexpr const char* problem_menus[] = {"edit", "Draw", "examp", "mea_and_cal"}
 }  // namespace
 
 void prover_start_ui() {
-  platform::set_timer_enabled(main_timer, false);
+  platform::set_timer_enabled(figure::main_timer, false);
   for (const char* menu : problem_menus) platform::set_enabled(menu, false);
 }
 

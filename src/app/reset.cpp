@@ -175,15 +175,15 @@ void initial_all() {
   platform::set_caption("Wenti_form", shell.problem_window_title +
                                           resources::string_text(automatic_solving_suffix));
 
-  platform::set_timer_interval(main_timer, reset_timer_interval);
+  platform::set_timer_interval(figure::main_timer, reset_timer_interval);
   platform::set_caption("MDIForm1.Text1", "");
   platform::set_caption("MDIForm1.Text2", "");
   platform::set_visible("MDIForm1.Text1", false);
   platform::set_visible("MDIForm1.Text2", false);
   platform::set_enabled("re_name", true);
-  platform::set_timer_enabled(main_timer, true);
-  platform::set_timer_enabled(conclusion_timer, true);
-  platform::set_timer_enabled(board_timer, true);
+  platform::set_timer_enabled(figure::main_timer, true);
+  platform::set_timer_enabled(figure::conclusion_timer, true);
+  platform::set_timer_enabled(figure::board_timer, true);
 
   platform::set_enabled("set_picture_for_change", true);
   platform::set_enabled("set_change_type", false);

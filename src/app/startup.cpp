@@ -78,7 +78,7 @@ void take_command_line(const std::string& command_line) {
   shell.document_path.clear();
   figure::table_counts.problem_rows_count = 0;
   figure::table_counts.statement_rows_count = 0;
-  platform::set_timer_enabled(main_timer, false);
+  platform::set_timer_enabled(figure::main_timer, false);
   platform::clear_canvas(platform::picture("Wenti_form.Picture1"));
   platform::clear_canvas(figure::board());
   statement::entry.input_mode = statement::mode_idle;
@@ -88,13 +88,13 @@ void take_command_line(const std::string& command_line) {
 
 void set_design_state() {
   platform::set_caption("MDIForm1", design_caption);
-  platform::set_timer_handler(main_timer, main_timer_tick);
-  platform::set_timer_interval(main_timer, design_timer1_interval);
-  platform::set_timer_enabled(main_timer, false);
-  platform::set_timer_handler(conclusion_timer, conclusion_timer_tick);
-  platform::set_timer_interval(conclusion_timer, design_timer2_interval);
-  platform::set_timer_enabled(conclusion_timer, false);
-  platform::set_timer_interval(board_timer, board_timer_interval);
+  platform::set_timer_handler(figure::main_timer, main_timer_tick);
+  platform::set_timer_interval(figure::main_timer, design_timer1_interval);
+  platform::set_timer_enabled(figure::main_timer, false);
+  platform::set_timer_handler(figure::conclusion_timer, conclusion_timer_tick);
+  platform::set_timer_interval(figure::conclusion_timer, design_timer2_interval);
+  platform::set_timer_enabled(figure::conclusion_timer, false);
+  platform::set_timer_interval(figure::board_timer, board_timer_interval);
   platform::set_visible("judge", false);
   platform::set_checked("method0", true);
   platform::set_visible("postpone", false);
@@ -106,7 +106,7 @@ void set_design_state() {
 }
 
 void load_main_window(const std::string& command_line, int width_twips, int height_twips) {
-  platform::set_timer_enabled(conclusion_timer, true);
+  platform::set_timer_enabled(figure::conclusion_timer, true);
   shell.main_window_width = width_twips;
   shell.main_window_height = height_twips;
   choose_printer();
@@ -121,7 +121,7 @@ void load_main_window(const std::string& command_line, int width_twips, int heig
   build_theorem_tables();
   for (int r = resources::first_rule; r <= resources::last_rule; ++r)
     statement::rule_flag(r) = resources::rule(r).selected;
-  platform::set_timer_enabled(main_timer, true);
+  platform::set_timer_enabled(figure::main_timer, true);
   platform::set_visible("inform", false);
   read_regist_file();
   initial_all();

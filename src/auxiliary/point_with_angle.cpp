@@ -67,7 +67,7 @@ bool point_with_angle_crowded(int a, int b, int c) {
   return false;
 }
 
-int aux_point_on_line_with_angle(int a, int b, int c, int d, point_with_angle_rec& made) {
+int aux_point_on_line_with_angle(int a, int b, int c, int d, rules::point_with_angle_rec& made) {
   made = {};
   if (figure::next_free_point_letter(0).empty()) return result_no_point_letter;
   int pos_b = 0, pos_c = 0;

@@ -4,17 +4,9 @@
 #pragma once
 
 #include "auxiliary/construction_frame.h"
-#include "facts/data/store_protocol.h"
+#include "rules/auxiliary_construction_steps.h"
 
 namespace auxiliary {
-
-// What the construction made: the new point X, the angle relation
-// ∠AXB = ∠ABX it states, and the store result of AB = AX.
-struct point_with_angle_rec {
-  int point = 0;
-  int relation = 0;
-  facts::store_result equal_sides;
-};
 
 // Takes X on line BC with AX = AB (B's mirror image in the foot of the
 // perpendicular from A), names it and records it as an element of the
@@ -22,7 +14,7 @@ struct point_with_angle_rec {
 // (result 0) when a point stands within 9 pixels of X whose angle AXB is
 // already known equal to angle d; result_no_point_letter when no letter is
 // free. Otherwise the result of the equal-segments store.
-int aux_point_on_line_with_angle(int a, int b, int c, int d, point_with_angle_rec& made);
+int aux_point_on_line_with_angle(int a, int b, int c, int d, rules::point_with_angle_rec& made);
 
 // True when the point X that aux_point_on_line_with_angle(a, b, c, ...)
 // would take stands within 9 pixels of a point of the figure: there it

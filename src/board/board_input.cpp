@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/menu_commands.h"
 #include "board/board_state.h"
 #include "board/circle_tool.h"
+#include "board/draw_to_input.h"
 #include "board/dynamic_figure.h"
 #include "board/measure_tool.h"
 #include "board/panning.h"
@@ -75,8 +75,8 @@ bool construction_tool() { return circle_tool(1) || circle_tool(2) || circle_too
 // be written, so nothing is drawn.
 bool statement_full_at_first_press() {
   if (!construction_tool() || figure::tool_state.operation_step != 0) return false;
-  if (figure::table_counts.problem_rows_count < app::problem_rows_capacity) return false;
-  platform::message_box(app::problem_full_message);
+  if (figure::table_counts.problem_rows_count < problem_rows_capacity) return false;
+  platform::message_box(problem_full_message);
   return true;
 }
 

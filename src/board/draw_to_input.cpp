@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/menu_commands.h"
 #include "board/board_state.h"
 #include "construct/free_points.h"
 #include "figure/circle_name.h"
@@ -310,9 +309,8 @@ bool off_the_helper_circle(int click_class, int element1, int element2) {
 bool from_draw_to_input(int click_class, int point, int element1, int element2) {
   if (click_class == figure::click_point || click_class == figure::click_none || !figure::valid_point(point))
     return true;
-  if (click_class != figure::click_new_point &&
-      figure::table_counts.problem_rows_count >= app::problem_rows_capacity) {
-    platform::message_box(app::problem_full_message);
+  if (click_class != figure::click_new_point && figure::table_counts.problem_rows_count >= problem_rows_capacity) {
+    platform::message_box(problem_full_message);
     if (point <= figure::table_counts.points_count) {
       figure::unselect_point(point);
       figure::delete_point(point, figure::show_on_board, figure::take_point_off_lines);

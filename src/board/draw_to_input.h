@@ -7,6 +7,10 @@
 
 namespace board {
 
+// Most rows a problem holds, and the refusal of a sentence past them.
+constexpr int problem_rows_capacity = 30;
+inline constexpr const char* problem_full_message = "题目已有30个句子，不能再输入新的句子。";
+
 // `click_class`, `point`, `element1`, `element2` as the placement gave them;
 // reads the tool's operation, sub-mode and step as they are now. False when
 // the statement is full: then the refusal is shown and a point the

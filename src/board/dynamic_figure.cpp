@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/menu_commands.h"
 #include "board/board_input.h"
 #include "board/board_state.h"
+#include "board/shell_steps.h"
 #include "construct/move_figure.h"
 #include "construct/move_state.h"
 #include "facts/data/prover_state.h"
@@ -344,10 +344,10 @@ bool dynamic_figure_mouse_up(int button, int x, int y) {
 }
 
 void install_dynamic_figure_commands() {
-  app::set_menu_command("set_view_point", set_view_point_Click);
-  app::set_menu_command("set_opera_type", set_opera_type_Click);
-  app::set_menu_command("by_hand", by_hand_Click);
-  app::set_menu_command("auto", auto_Click);
+  shell_steps.set_menu_command("set_view_point", set_view_point_Click);
+  shell_steps.set_menu_command("set_opera_type", set_opera_type_Click);
+  shell_steps.set_menu_command("by_hand", by_hand_Click);
+  shell_steps.set_menu_command("auto", auto_Click);
 }
 
 }  // namespace board

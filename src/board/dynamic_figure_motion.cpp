@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/main_timer.h"
 #include "board/board_state.h"
 #include "board/dynamic_figure.h"
 #include "construct/move_figure.h"
 #include "construct/move_state.h"
 #include "figure/data/settings.h"
+#include "figure/data/timers.h"
 #include "figure/data/tool_state.h"
 #include "figure/geometry.h"
 #include "figure/measures.h"
@@ -82,14 +82,14 @@ template <typename Step>
 void run(Step step) {
   auto& d = dynamic_figure;
   d.motion_running = true;
-  platform::set_timer_enabled(app::main_timer, true);
+  platform::set_timer_enabled(figure::main_timer, true);
   while (platform::wait_until([&d] { return d.timer_tick == -1; })) {
     step();
     d.timer_tick = 0;
     if (d.animation_stop == -1) break;
   }
   d.animation_stop = 0;
-  platform::set_timer_enabled(app::main_timer, false);
+  platform::set_timer_enabled(figure::main_timer, false);
   d.motion_running = false;
 }
 
@@ -156,7 +156,7 @@ void push_point(int x, int y) {
       direction = motion_forward;
   }
   figure::tool_state.motion_state = straight ? motion_on_line_track : motion_on_circle_track;
-  platform::set_timer_interval(app::main_timer, push_interval);
+  platform::set_timer_interval(figure::main_timer, push_interval);
   platform::set_status(1, resources::string_text(moving_hint));
   d.animation_stop = 0;
   const int point = construct::move_state.moving_point;
@@ -167,12 +167,12 @@ void push_point(int x, int y) {
 void change_motion_speed(int x, int y) {
   const bool ahead = ahead_going_forward(driven_place(), x, y);
   const bool forward = dynamic_figure.motion_direction == motion_forward;
-  const int interval = platform::timer_interval(app::main_timer);
+  const int interval = platform::timer_interval(figure::main_timer);
   if (ahead == forward) {
-    if (interval > fastest_interval) platform::set_timer_interval(app::main_timer, interval - interval_step);
+    if (interval > fastest_interval) platform::set_timer_interval(figure::main_timer, interval - interval_step);
     return;
   }
-  platform::set_timer_interval(app::main_timer, interval + interval_step);
+  platform::set_timer_interval(figure::main_timer, interval + interval_step);
 }
 
 }  // namespace board

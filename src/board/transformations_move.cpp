@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/menu_commands.h"
 #include "board/board_input.h"
 #include "board/board_state.h"
 #include "board/transformations.h"

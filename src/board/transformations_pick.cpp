@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/menu_commands.h"
 #include "board/board_state.h"
+#include "board/shell_steps.h"
 #include "board/transformations.h"
 #include "board/transformations_support.h"
 #include "construct/move_figure.h"
@@ -363,17 +363,17 @@ bool pick_press(int x, int y) {
 }
 
 void install_transformation_commands() {
-  app::set_menu_command("set_polygon_for_change", set_polygon_for_change_Click);
-  app::set_menu_command("set_change_line", set_change_line_Click);
-  app::set_menu_command("set_circle_for_change", set_circle_for_change_Click);
-  app::set_menu_command("set_change_type", set_change_type_Click);
-  app::set_menu_command("move_part", move_part_Click);
-  app::set_menu_command("turn_part", turn_part_Click);
-  app::set_menu_command("fd_sx_p", fd_sx_p_Click);
-  app::set_menu_command("zhouduicheng", zhouduicheng_Click);
-  app::set_menu_command("zhongxinduichen", zhongxinduichen_Click);
-  app::set_menu_command("turn_over", turn_over_Click);
-  app::set_menu_command("delete_picture_change", delete_picture_change_Click);
+  shell_steps.set_menu_command("set_polygon_for_change", set_polygon_for_change_Click);
+  shell_steps.set_menu_command("set_change_line", set_change_line_Click);
+  shell_steps.set_menu_command("set_circle_for_change", set_circle_for_change_Click);
+  shell_steps.set_menu_command("set_change_type", set_change_type_Click);
+  shell_steps.set_menu_command("move_part", move_part_Click);
+  shell_steps.set_menu_command("turn_part", turn_part_Click);
+  shell_steps.set_menu_command("fd_sx_p", fd_sx_p_Click);
+  shell_steps.set_menu_command("zhouduicheng", zhouduicheng_Click);
+  shell_steps.set_menu_command("zhongxinduichen", zhongxinduichen_Click);
+  shell_steps.set_menu_command("turn_over", turn_over_Click);
+  shell_steps.set_menu_command("delete_picture_change", delete_picture_change_Click);
 }
 
 }  // namespace board

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/data/shell_state.h"
-#include "app/menu_commands.h"
 #include "board/board_state.h"
+#include "board/draw_to_input.h"
 #include "board/measure_tool.h"
 #include "board/point_line_tool.h"
+#include "board/shell_steps.h"
 #include "construct/free_points.h"
 #include "figure/data/tables.h"
 #include "figure/data/tool_state.h"
@@ -118,7 +118,7 @@ void make_ratio_point(const std::string& entry) {
   auto& st = statement::statement_data;
   const int row = figure::table_counts.problem_rows_count;
   if (!statement::board_row_writable(row)) {
-    platform::message_box(app::problem_full_message);
+    platform::message_box(problem_full_message);
     show_box(false);
     return;
   }
@@ -145,7 +145,7 @@ void take_depth(const std::string& entry) {
     refuse(depth_range_message);
     return;
   }
-  app::shell.depth_setting = int(std::nearbyint(depth));
+  shell_steps.set_depth_setting(int(std::nearbyint(depth)));
   // The depth took the box from a tool that waited for its number: the
   // board is free again.
   figure::tool_state.awaiting_typed_value = false;

@@ -8,12 +8,8 @@
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
-#include "facts/index/equilateral_triangle.h"
-#include "facts/index/line_vectors.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/concyclic_points.h"
-#include "resources/theorem_list.h"
-#include "rules/vector_values.h"
 
 namespace combine {
 
@@ -68,32 +64,6 @@ int combine_concyclic_points(int record, int budget) {
         }
       }
     }
-  }
-  return result;
-}
-
-int combine_vector_values(int record) {
-  const rules::vector_value_layer_rec fresh = rules::vector_values_table::live(record);
-  const facts::line_vector_layer_rec ours = facts::line_vectors[fresh.vector].layers[figure::live_layer];
-  int result = facts::result_nothing;
-  for (int older = 1; older < record; ++older) {
-    const rules::vector_value_layer_rec other = rules::vector_values_table::live(older);
-    if (other.squared_value != fresh.squared_value) continue;
-    const facts::line_vector_layer_rec theirs = facts::line_vectors[other.vector].layers[figure::live_layer];
-    facts::reason_head_rec known;
-    if (facts::equal_segments_known(ours.points[0], ours.points[1], theirs.points[0], theirs.points[1], known) != 0)
-      continue;
-    const facts::reason_rec reason =
-        pair_reason(facts::kind_vector_values, record, facts::kind_vector_values, older, resources::rule_none);
-    const facts::equal_segments_operands segments{
-        .a = ours.points[0],
-        .b = ours.points[1],
-        .c = theirs.points[0],
-        .d = theirs.points[1],
-        .positions = {ours.positions[0], ours.positions[1], theirs.positions[0], theirs.positions[1]},
-        .lines = {ours.line, theirs.line}};
-    result = facts::add_equal_segments(segments, reason, facts::budget_store_only).result;
-    if (result > facts::result_stored) return result;
   }
   return result;
 }

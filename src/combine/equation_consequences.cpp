@@ -8,8 +8,8 @@
 #include "arith/plain_operations.h"
 #include "arith/unknown_equations.h"
 #include "arith/value_string.h"
-#include "auxiliary/equation_term_merge.h"
 #include "combine/equation_elimination.h"
+#include "combine/equation_term_merge.h"
 #include "combine/midline_equations.h"
 #include "combine/squared_segments.h"
 #include "combine/term_substitution.h"
@@ -342,8 +342,7 @@ int merge_terms(const working_rec& w, int record, reason_rec& r) {
       int term = 0;
       std::string coefficient;
       facts::reason_head_rec premises;
-      if (!auxiliary::combine_expressions(s[j].term, s[j].coefficient, s[i].term, s[i].coefficient, term,
-                                          coefficient, premises))
+      if (!combine_expressions(s[j].term, s[j].coefficient, s[i].term, s[i].coefficient, term, coefficient, premises))
         continue;
       facts::merge_premises(premises, r.head);
       s[j] = {term, coefficient};

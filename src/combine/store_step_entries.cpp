@@ -1,9 +1,10 @@
-// The steps the angle-relation and term stores, and the stores and figure
-// routines that find two lines to be one, take from the combiner, filled in
-// when the program starts.
+// The steps the angle-relation and term stores, the stores and figure
+// routines that find two lines to be one, and the rules take from the
+// combiner, filled in when the program starts.
 #include "combine/angle_relation_combination.h"
 #include "combine/angles_in_terms.h"
 #include "combine/line_merges.h"
+#include "combine/midline_equations.h"
 #include "combine/segment_lengths_in_terms.h"
 #include "combine/segment_sums_in_terms.h"
 #include "combine/term_rewriting.h"
@@ -13,6 +14,7 @@
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/angle_relation_steps.h"
 #include "facts/tables2/term_steps.h"
+#include "rules/combination_steps.h"
 
 namespace combine {
 
@@ -42,6 +44,7 @@ bool fill_store_steps() {
     return substitute_term_into_equations(term, replace_by_value);
   };
   facts::term_combinations.combine_term_with_stored_facts = combine_term_with_stored_facts;
+  rules::combination_steps = {combine_angle_with_terms, combine_trig_values_with_terms, order_and_combine_points};
   return true;
 }
 

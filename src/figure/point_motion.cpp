@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/main_timer.h"
 #include "board/dynamic_figure.h"
+#include "figure/data/timers.h"
 #include "figure/data/tool_state.h"
 #include "figure/paint.h"
 #include "figure/selection.h"
@@ -28,8 +28,8 @@ bool marked(int point) {
 
 void blink_point(int point) {
   auto& motion = board::dynamic_figure;
-  platform::set_timer_interval(app::main_timer, blink_interval);
-  platform::set_timer_enabled(app::main_timer, true);
+  platform::set_timer_interval(main_timer, blink_interval);
+  platform::set_timer_enabled(main_timer, true);
   // A wait that ends without a tick (the program quits or starts a new
   // problem) ends the blinking too, or it would never stop.
   while (platform::wait_until([&motion] { return motion.timer_tick == -1; })) {
@@ -40,7 +40,7 @@ void blink_point(int point) {
       select_point(board(), point, 0);
     if (motion.animation_stop == -1) break;
   }
-  platform::set_timer_enabled(app::main_timer, false);
+  platform::set_timer_enabled(main_timer, false);
   unselect_point(point);
 }
 

@@ -8,7 +8,6 @@
 #include "arith/add.h"
 #include "arith/divide.h"
 #include "arith/flags.h"
-#include "combine/angles_in_terms.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
@@ -29,6 +28,7 @@
 #include "figure/concyclic_points.h"
 #include "figure/data/tables.h"
 #include "resources/theorem_selection.h"
+#include "rules/combination_steps.h"
 #include "rules/equal_angles_consequences.h"
 #include "rules/square_consequences.h"
 #include "rules/supplementary_angles.h"
@@ -240,7 +240,7 @@ int angle_in_triangles(int angle, const std::string& value) {
 int angle_perpendicular_rules(int angle, const std::string& value, const reason_rec& reason, int recursion,
                               int budget) {
   if (angle <= 0) return result_nothing;
-  int result = combine::combine_angle_with_terms(angle);
+  int result = combination_steps.combine_angle_with_terms(angle);
   if (result > result_stored) return result;
   const figure::angle_layer_rec alpha = figure::angle_at(angle);
   if (value == "90") {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "arith/plain_operations.h"
-#include "combine/menelaus_ratios.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
@@ -19,6 +18,7 @@
 #include "figure/predicates.h"
 #include "prover/area_relations.h"
 #include "resources/theorem_selection.h"
+#include "rules/menelaus_ratios.h"
 #include "rules/side_length_rules.h"
 
 namespace rules {
@@ -250,7 +250,7 @@ int apply_area_method_co_side(int a, int b, int c, int line, const std::string& 
   area_method_triples[record].layers[figure::live_layer] = triple;
   // What the co-side step stored still counts when the new triple adds
   // nothing.
-  return std::max(result, combine::combine_menelaus_ratios(record));
+  return std::max(result, combine_menelaus_ratios(record));
 }
 
 int area_method_consequences(int a, int b, int c, int d, int line1, int line2, const std::string& ratio,

@@ -1,6 +1,5 @@
 #include "rules/area_of_figure.h"
 
-#include "combine/figure_pair_areas.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
@@ -10,6 +9,7 @@
 #include "facts/tables2/area_stores.h"
 #include "figure/data/table_counts.h"
 #include "resources/theorem_list.h"
+#include "rules/figure_pair_areas.h"
 
 namespace rules {
 
@@ -29,7 +29,7 @@ int with_older_areas(int record) {
     facts::add_premise(facts::kind_areas, older, 0, 0, pair.head);
     facts::add_premise(facts::kind_areas, record, 0, 0, pair.head);
     pair.head.rule = resources::rule_substitution;
-    result = combine::combine_triangle_pair(newer_area, older_area, pair);
+    result = combine_triangle_pair(newer_area, older_area, pair);
     if (stops(result)) return result;
   }
   return result;

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "auxiliary/point_with_angle.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
@@ -18,6 +17,7 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "resources/theorem_list.h"
+#include "rules/auxiliary_construction_steps.h"
 #include "rules/triangle_pair_records.h"
 
 namespace rules {
@@ -82,8 +82,8 @@ int build_point(int kind, int record, facts::reason_head_rec& angles) {
   const auto [b0, b1, b2] = positions_of(pair);
   const auto& w0 = pair.views[0].vertices;
   const auto& w1 = pair.views[1].vertices;
-  auxiliary::point_with_angle_rec made;
-  auxiliary::aux_point_on_line_with_angle(w1[b0], w1[b1], w1[b2], pair.views[0].vertex_angles[b1], made);
+  point_with_angle_rec made;
+  auxiliary_constructions.aux_point_on_line_with_angle(w1[b0], w1[b1], w1[b2], pair.views[0].vertex_angles[b1], made);
   if (made.point == 0 || made.relation == 0) return 0;
   const int x = made.point;
   auto& live = pair_record(kind, record).layers[figure::live_layer];

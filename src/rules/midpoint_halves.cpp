@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "combine/midline_equations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
@@ -18,6 +17,7 @@
 #include "figure/data/tables.h"
 #include "resources/theorem_list.h"
 #include "rules/area_method.h"
+#include "rules/combination_steps.h"
 
 namespace rules {
 
@@ -147,7 +147,7 @@ int midpoint_consequences(int a, int m, int b, int pos_a, int pos_m, int pos_b, 
   if (area_method != facts::result_nothing) result = area_method;
   // The goal equations that wanted this midpoint for a trapezoid's midline.
   int every_equation = 0;
-  const int midline = combine::order_and_combine_points(a, m, b, every_equation, reason);
+  const int midline = combination_steps.order_and_combine_points(a, m, b, every_equation, reason);
   return midline != facts::result_nothing ? midline : result;
 }
 

@@ -8,7 +8,6 @@
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
-#include "auxiliary/point_with_angle.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
@@ -31,6 +30,7 @@
 #include "figure/point_pair_lines.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
+#include "rules/auxiliary_construction_steps.h"
 #include "rules/triangle_pair_records.h"
 
 namespace rules {
@@ -102,7 +102,7 @@ bool find_or_add_pair(int kind, const view& a, const view& b, int b0, int b1, in
   // would stand on a point of the figure it cannot be shown, and nothing
   // may rest on the pair.
   const int b2 = 3 - b0 - b1;
-  if (auxiliary::point_with_angle_crowded(b.vertices[b0], b.vertices[b1], b.vertices[b2])) return false;
+  if (auxiliary_constructions.point_with_angle_crowded(b.vertices[b0], b.vertices[b1], b.vertices[b2])) return false;
   triangle_correspondence_layer_rec pair;
   pair.views = {a, b};
   pair.construction_positions = {b0, b1};

@@ -8,8 +8,6 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/square_root.h"
-#include "combine/angles_in_terms.h"
-#include "combine/trig_values_along_angles.h"
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
@@ -20,6 +18,8 @@
 #include "facts/tables2/trig_value_facts.h"
 #include "figure/data/tables.h"
 #include "figure/predicates.h"
+#include "rules/combination_steps.h"
+#include "rules/trig_values_along_angles.h"
 
 namespace rules {
 
@@ -150,13 +150,13 @@ const facts::store_rec store_description = [] {
   store.rules[0] = [](int record, const facts::reason_rec& reason, int& budget) {
     const int own = trig_consequences(record, reason, budget);
     if (own > facts::result_stored) return own;
-    const int terms = combine::combine_trig_values_with_terms(record, budget);
+    const int terms = combination_steps.combine_trig_values_with_terms(record, budget);
     return terms == result_nothing ? own : terms;
   };
   // A new record's last step: equal angles share it. The record itself was
   // stored, whatever the sharing stores.
   store.after_report = [](int record, int) {
-    const int shared = combine::combine_trig_values_with_angle_relations(record);
+    const int shared = combine_trig_values_with_angle_relations(record);
     return shared == result_nothing ? int{facts::result_stored} : shared;
   };
   return store;

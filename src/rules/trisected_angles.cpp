@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "auxiliary/intersections.h"
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -13,6 +12,7 @@
 #include "figure/data/table_growth.h"
 #include "figure/data/tables.h"
 #include "figure/predicates.h"
+#include "rules/auxiliary_construction_steps.h"
 
 namespace rules {
 
@@ -159,7 +159,7 @@ int trisected_triangle_rule(int record) {
   // The trisectors that do not meet on a side meet inside the triangle: an
   // auxiliary point each.
   for (const auto& [first, second] : {std::pair{&n, &f}, std::pair{&f, &p}, std::pair{&p, &n}}) {
-    result = auxiliary::aux_intersect_two_lines(first->ray_lines[1], second->ray_lines[2], false);
+    result = auxiliary_constructions.aux_intersect_two_lines(first->ray_lines[1], second->ray_lines[2], false);
     if (stops(result)) return result;
   }
   return result;

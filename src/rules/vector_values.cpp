@@ -4,10 +4,13 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
-#include "combine/circle_combinations.h"
+#include "facts/data/premises.h"
+#include "facts/index/equilateral_triangle.h"
 #include "facts/index/line_vectors.h"
+#include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/data/tables.h"
+#include "resources/theorem_list.h"
 #include "rules/vector_rules.h"
 
 namespace rules {
@@ -36,7 +39,7 @@ const facts::store_rec vector_value_description = [] {
   // A new value is stored (1) whatever its combinations give, unless they
   // end the run.
   store.combiners[0] = [](int record, int) {
-    const int result = combine::combine_vector_values(record);
+    const int result = combine_vector_values(record);
     return result > facts::result_stored ? result : facts::result_stored;
   };
   store.combiners[1] = [](int record, int) {
@@ -97,6 +100,34 @@ int known_vector_value(int a, int b, std::string& value) {
 bool vector_value_known(int a, int b) {
   std::string unused;
   return known_vector_value(a, b, unused) != 0;
+}
+
+int combine_vector_values(int record) {
+  const vector_value_layer_rec fresh = vector_values_table::live(record);
+  const facts::line_vector_layer_rec ours = facts::line_vectors[fresh.vector].layers[figure::live_layer];
+  int result = facts::result_nothing;
+  for (int older = 1; older < record; ++older) {
+    const vector_value_layer_rec other = vector_values_table::live(older);
+    if (other.squared_value != fresh.squared_value) continue;
+    const facts::line_vector_layer_rec theirs = facts::line_vectors[other.vector].layers[figure::live_layer];
+    facts::reason_head_rec known;
+    if (facts::equal_segments_known(ours.points[0], ours.points[1], theirs.points[0], theirs.points[1], known) != 0)
+      continue;
+    facts::reason_rec reason;
+    facts::add_premise(facts::kind_vector_values, record, 0, 0, reason.head);
+    facts::add_premise(facts::kind_vector_values, older, 0, 0, reason.head);
+    reason.head.rule = resources::rule_none;
+    const facts::equal_segments_operands segments{
+        .a = ours.points[0],
+        .b = ours.points[1],
+        .c = theirs.points[0],
+        .d = theirs.points[1],
+        .positions = {ours.positions[0], ours.positions[1], theirs.positions[0], theirs.positions[1]},
+        .lines = {ours.line, theirs.line}};
+    result = facts::add_equal_segments(segments, reason, facts::budget_store_only).result;
+    if (result > facts::result_stored) return result;
+  }
+  return result;
 }
 
 }  // namespace rules

@@ -60,4 +60,9 @@ facts::store_result add_vector_value(const vector_value_operands& vector, const 
 int known_vector_value(int a, int b, std::string& value);
 bool vector_value_known(int a, int b);
 
+// The vector value `record` with every older one: when their squared
+// values are the same text, their segments are stored equal on the two
+// records (no theorem named) unless they are known equal. A result byte.
+int combine_vector_values(int record);
+
 }  // namespace rules

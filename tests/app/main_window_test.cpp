@@ -1,5 +1,6 @@
 // The sentence records name a field "slots", which Qt's headers take as a
 // keyword: they come first.
+#include "board/draw_to_input.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tool_state.h"
@@ -92,7 +93,7 @@ TEST_F(MainWindow, ThirtyFirstSentenceIsRefused) {
   item("S22")->trigger();
   EXPECT_EQ(statement::statement_data.entered_sentence_kind, 999);
   ASSERT_EQ(platform::questions_asked().size(), 1u);
-  EXPECT_EQ(platform::questions_asked()[0].text, app::problem_full_message);
+  EXPECT_EQ(platform::questions_asked()[0].text, board::problem_full_message);
 }
 
 TEST_F(MainWindow, SentenceMenusOpenForANewSentenceUnlessOneIsTyped) {
@@ -376,7 +377,7 @@ TEST_F(MainWindow, EveryToolChoiceKeepsItsHintInTheStatusBar) {
       {"set_ruler", 191},       {"set_length", 734},     {"set_dis_p_line", 733}, {"set_area__of_polygon", 730},
   };
   app::initial_all();
-  platform::set_timer_handler(app::main_timer, app::main_timer_tick);
+  platform::set_timer_handler(figure::main_timer, app::main_timer_tick);
   for (const int phase : {0, int(facts::phase_finished)}) {
     facts::state.prover_phase = phase;
     for (const auto& tool : tools) {
@@ -385,16 +386,16 @@ TEST_F(MainWindow, EveryToolChoiceKeepsItsHintInTheStatusBar) {
       platform::set_status(1, "");
       ASSERT_NE(item(tool.item), nullptr);
       item(tool.item)->trigger();
-      for (int tick = 0; tick < 3; ++tick) platform::fire_timer(app::main_timer);
+      for (int tick = 0; tick < 3; ++tick) platform::fire_timer(figure::main_timer);
       EXPECT_EQ(platform::status_text(1), resources::string_text(tool.hint));
     }
   }
 
   statement::entry.input_mode = statement::mode_solving;
-  platform::fire_timer(app::main_timer);
+  platform::fire_timer(figure::main_timer);
   EXPECT_EQ(platform::status_text(1), "正在推理，请等待！");
   statement::entry.input_mode = statement::mode_idle;
-  platform::fire_timer(app::main_timer);
+  platform::fire_timer(figure::main_timer);
   EXPECT_EQ(platform::status_text(1), "");
 }
 

@@ -60,14 +60,14 @@ TEST_F(ProblemWindowTest, EnterIsNotedAndSignKeysBecomeTheirMarkup) {
 }
 
 TEST_F(ProblemWindowTest, RowOfferedForDeletionBlinksOnTheMainTimer) {
-  platform::set_timer_handler(app::main_timer, app::main_timer_tick);
+  platform::set_timer_handler(figure::main_timer, app::main_timer_tick);
   queue_keys("a");
   queue(click(2, 10, 25));
   choose(2);
   ASSERT_EQ(mode(), mode_offered_for_deletion);
   std::vector<bool> shown;
   for (int tick = 0; tick < 4; ++tick) {
-    ASSERT_TRUE(platform::fire_timer(app::main_timer));
+    ASSERT_TRUE(platform::fire_timer(figure::main_timer));
     shown.push_back(band_has_ink(20, 40));
   }
   EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false}));

@@ -114,8 +114,8 @@ TEST_F(ProblemWindowTest, RightClickOffersTheLastSentenceForDeletion) {
 }
 
 TEST_F(ProblemWindowTest, CaretBlinksInRedAndBlackOnTheMainTimer) {
-  platform::set_timer_handler(app::main_timer, app::main_timer_tick);
-  platform::set_timer_interval(app::main_timer, 100);
+  platform::set_timer_handler(figure::main_timer, app::main_timer_tick);
+  platform::set_timer_interval(figure::main_timer, 100);
   choose(2);
   const int x = entry.caret_x;
   const int y = entry.caret_y;
@@ -125,9 +125,9 @@ TEST_F(ProblemWindowTest, CaretBlinksInRedAndBlackOnTheMainTimer) {
       for (int dx = 0; dx < 16; ++dx) seen.insert(platform::pixel(problem_picture(), x + dx, y + dy));
     return seen;
   };
-  ASSERT_TRUE(platform::fire_timer(app::main_timer));
+  ASSERT_TRUE(platform::fire_timer(figure::main_timer));
   EXPECT_TRUE(colours_at_caret().count(platform::palette_colour(12)));
-  ASSERT_TRUE(platform::fire_timer(app::main_timer));
+  ASSERT_TRUE(platform::fire_timer(figure::main_timer));
   EXPECT_FALSE(colours_at_caret().count(platform::palette_colour(12)));
   EXPECT_TRUE(colours_at_caret().count(platform::palette_colour(0)));
 }

@@ -143,7 +143,7 @@ class AutomaticMotionTest : public DynamicFigureTest {
     DynamicFigureTest::SetUp();
     p = free_point("P", 150, 250);
     figure::point_at(p).drawn = 0;
-    platform::set_timer_handler(app::main_timer, app::main_timer_tick);
+    platform::set_timer_handler(figure::main_timer, app::main_timer_tick);
     platform::set_input_receiver("test.script", [this](const platform::input_event&) {
       auto step = script.front();
       script.erase(script.begin());
@@ -156,7 +156,7 @@ class AutomaticMotionTest : public DynamicFigureTest {
     platform::script_input("test.script", {});
   }
   void then_tick() {
-    then([] { platform::fire_timer(app::main_timer); });
+    then([] { platform::fire_timer(figure::main_timer); });
   }
   // A straight track from (100,300) to (300,300) with P put on it.
   void p_on_straight_track() {
@@ -170,7 +170,7 @@ class AutomaticMotionTest : public DynamicFigureTest {
     move_held(150, 302);
     release(150, 302);
   }
-  static int interval() { return platform::timer_interval(app::main_timer); }
+  static int interval() { return platform::timer_interval(figure::main_timer); }
   // An item of the board's yes/no menu, which "自动" captions with the two
   // kinds of track.
   static void judge(const std::string& item) {
@@ -208,12 +208,12 @@ TEST_F(AutomaticMotionTest, APushedPointStepsAlongItsTrackAndPressesSetThePaceAn
   then([&] {
     while_running = platform::status_text(1);
     EXPECT_EQ(interval(), 500);
-    EXPECT_TRUE(platform::timer_enabled(app::main_timer));
-    platform::fire_timer(app::main_timer);
+    EXPECT_TRUE(platform::timer_enabled(figure::main_timer));
+    platform::fire_timer(figure::main_timer);
   });
   then([&] {
     steps.push_back(place_of(p));
-    platform::fire_timer(app::main_timer);
+    platform::fire_timer(figure::main_timer);
   });
   then([&] { steps.push_back(place_of(p)); press(250, 300); });  // ahead: faster
   then([&] {
@@ -226,7 +226,7 @@ TEST_F(AutomaticMotionTest, APushedPointStepsAlongItsTrackAndPressesSetThePaceAn
   then([&] {
     EXPECT_EQ(figure::tool_state.motion_state, 25);
     EXPECT_EQ(platform::status_text(1), "暂停动态变化,推动运动点继续，按其它功能键退出");
-    platform::fire_timer(app::main_timer);  // the step under way ends the run
+    platform::fire_timer(figure::main_timer);  // the step under way ends the run
   });
   then_tick();  // nothing runs any more: the timer is off
 
@@ -238,7 +238,7 @@ TEST_F(AutomaticMotionTest, APushedPointStepsAlongItsTrackAndPressesSetThePaceAn
   EXPECT_EQ(steps, (std::vector<place>{{151, 300}, {152, 300}}));
   EXPECT_EQ(intervals, (std::vector<int>{450, 500}));
   EXPECT_EQ(place_of(p), (place{153, 300}));
-  EXPECT_FALSE(platform::timer_enabled(app::main_timer));
+  EXPECT_FALSE(platform::timer_enabled(figure::main_timer));
   EXPECT_EQ(figure::tool_state.motion_state, 25);
   EXPECT_EQ(dynamic_figure.animation_stop, 0);
   EXPECT_FALSE(dynamic_figure.motion_running);
@@ -259,13 +259,13 @@ TEST_F(AutomaticMotionTest, ShortPushesAndPushesDuringARunStartNothing) {
   then([&] { release(200, 300); });
   then([&] {
     runs_seen += dynamic_figure.motion_running ? 1 : 0;
-    platform::fire_timer(app::main_timer);
+    platform::fire_timer(figure::main_timer);
   });
   press(150, 302);
   release(170, 302);
   EXPECT_EQ(runs_seen, 1);
   EXPECT_EQ(place_of(p), (place{152, 300}));
-  EXPECT_FALSE(platform::timer_enabled(app::main_timer));
+  EXPECT_FALSE(platform::timer_enabled(figure::main_timer));
   EXPECT_EQ(figure::tool_state.motion_state, 25);
 
   // By hand is refused only while a run drives the point.
@@ -281,7 +281,7 @@ TEST_F(AutomaticMotionTest, ARunEndsWhenANewProblemIsAskedForOrTheToolChanges) {
   release(170, 302);
   platform::clear_reset_request();
   EXPECT_EQ(place_of(p), (place{151, 300}));
-  EXPECT_FALSE(platform::timer_enabled(app::main_timer));
+  EXPECT_FALSE(platform::timer_enabled(figure::main_timer));
   EXPECT_FALSE(dynamic_figure.motion_running);
 
   // Choosing the tool again switches the board's mode: the run ends after
@@ -294,7 +294,7 @@ TEST_F(AutomaticMotionTest, ARunEndsWhenANewProblemIsAskedForOrTheToolChanges) {
   release(200, 300);
   EXPECT_EQ(place_of(p), (place{153, 300}));
   EXPECT_EQ(figure::tool_state.motion_state, 0);
-  EXPECT_FALSE(platform::timer_enabled(app::main_timer));
+  EXPECT_FALSE(platform::timer_enabled(figure::main_timer));
 }
 
 TEST_F(AutomaticMotionTest, ACircularTrackDrivesThePointRoundItsCentre) {
@@ -312,7 +312,7 @@ TEST_F(AutomaticMotionTest, ACircularTrackDrivesThePointRoundItsCentre) {
   press(259, 203);
   then_tick();
   then_tick();
-  then([] { dynamic_figure.animation_stop = -1; platform::fire_timer(app::main_timer); });
+  then([] { dynamic_figure.animation_stop = -1; platform::fire_timer(figure::main_timer); });
   release(259, 230);  // pushed towards growing angles (y downwards)
   EXPECT_EQ(dynamic_figure.motion_direction, motion_forward);
   const place at = place_of(p);

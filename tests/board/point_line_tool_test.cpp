@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/menu_commands.h"
+#include "board/draw_to_input.h"
 #include "board_tool_fixture.h"
 #include "figure/hit_test.h"
 
@@ -201,7 +202,7 @@ TEST_F(PointLineTool, AtThirtyRowsAClickOnALineAddsNothing) {
   EXPECT_EQ(points_count(), 2);
   EXPECT_EQ(rows(), 30);
   ASSERT_EQ(platform::questions_asked().size(), 1u);
-  EXPECT_EQ(platform::questions_asked()[0].text, app::problem_full_message);
+  EXPECT_EQ(platform::questions_asked()[0].text, board::problem_full_message);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/menu_commands.h"
+#include "board/draw_to_input.h"
 #include "board_tool_fixture.h"
 #include "facts/data/line_fact_tables.h"
 #include "figure/data/tool_state.h"
@@ -97,7 +98,7 @@ TEST_F(PolygonTool, TheSecondCornerOnTheFirstIsAwaitedAgain) {
 }
 
 TEST_F(PolygonTool, AFullStatementRefusesEveryConstructionsFirstPress) {
-  figure::table_counts.problem_rows_count = app::problem_rows_capacity;
+  figure::table_counts.problem_rows_count = board::problem_rows_capacity;
   for (const char* item : {"e_polygon3", "d_circle", "tangent_line", "tangent_circle", "paralandverti", "verti_mid_line"}) {
     choose(item);
     const std::size_t asked = platform::questions_asked().size();
@@ -105,7 +106,7 @@ TEST_F(PolygonTool, AFullStatementRefusesEveryConstructionsFirstPress) {
     EXPECT_EQ(points_count(), 0) << item;
     EXPECT_EQ(figure::tool_state.operation_step, 0) << item;
     ASSERT_EQ(platform::questions_asked().size(), asked + 1) << item;
-    EXPECT_EQ(platform::questions_asked().back().text, app::problem_full_message) << item;
+    EXPECT_EQ(platform::questions_asked().back().text, board::problem_full_message) << item;
   }
 }
 

@@ -183,10 +183,10 @@ TEST_F(VectorValuesTest, EqualSquaresMakeTheSegmentsEqualOnTheTwoValues) {
   const int older = value(vectors[0], "3");
   const int other = value(vectors[1], "4");
   const int newer = value(vectors[2], "3");
-  EXPECT_EQ(combine_vector_values(other), facts::result_nothing) << "squares 3 and 4";
+  EXPECT_EQ(rules::combine_vector_values(other), facts::result_nothing) << "squares 3 and 4";
   EXPECT_FALSE(known_equal(vectors[0], vectors[1]));
 
-  EXPECT_EQ(combine_vector_values(newer), facts::result_stored);
+  EXPECT_EQ(rules::combine_vector_values(newer), facts::result_stored);
   ASSERT_TRUE(known_equal(vectors[0], vectors[2]));
   ASSERT_EQ(figure::table_counts.equal_segments_count, 1);
   const auto& head = facts::equal_segments_table::live(1).head;
@@ -195,7 +195,7 @@ TEST_F(VectorValuesTest, EqualSquaresMakeTheSegmentsEqualOnTheTwoValues) {
   EXPECT_EQ(head.premises[1], (premise_rec{facts::kind_vector_values, older}));
   EXPECT_EQ(head.rule, resources::rule_none);
 
-  EXPECT_EQ(combine_vector_values(newer), facts::result_nothing) << "known equal: not stored again";
+  EXPECT_EQ(rules::combine_vector_values(newer), facts::result_nothing) << "known equal: not stored again";
   EXPECT_EQ(figure::table_counts.equal_segments_count, 1);
 }
 

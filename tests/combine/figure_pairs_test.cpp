@@ -9,11 +9,11 @@
 
 #include "area_figure_fixture.h"
 #include "../facts/rule_selection.h"
-#include "combine/figure_match.h"
-#include "combine/figure_pair_areas.h"
+#include "facts/data/premises.h"
+#include "resources/theorem_list.h"
+#include "rules/figure_match.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
-#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/area_judgements.h"
@@ -21,7 +21,7 @@
 #include "facts/index/quadrilaterals.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/points.h"
-#include "resources/theorem_list.h"
+#include "rules/figure_pair_areas.h"
 
 namespace combine::testing {
 namespace {
@@ -56,7 +56,7 @@ class AreaPairTest : public AreaFigureTest {
     facts::add_premise(facts::kind_areas, older, 0, 0, reason.head);
     facts::add_premise(facts::kind_areas, newer, 0, 0, reason.head);
     reason.head.rule = resources::rule_substitution;
-    return combine_triangle_pair(facts::areas_table::live(newer), facts::areas_table::live(older), reason);
+    return rules::combine_triangle_pair(facts::areas_table::live(newer), facts::areas_table::live(older), reason);
   }
 };
 
@@ -91,10 +91,10 @@ TEST_F(FigurePairs, TheMatcherNamesTheUnionDifferenceOrOtherHalfOfTwoFigures) {
       {{b, c, d}, {b, g, h}, 0, "", false},
   };
   for (const auto& r : rows) {
-    figure_match match;
+    rules::figure_match match;
     const figure::polygon_rec first = figure_of(r.first), second = figure_of(r.second);
     const std::string label = names(first) + " " + names(second);
-    EXPECT_EQ(match_figures(first, second, match), r.code) << label;
+    EXPECT_EQ(rules::match_figures(first, second, match), r.code) << label;
     EXPECT_EQ(names(match.p), r.p) << label;
     EXPECT_EQ(match.bases_code != 0, r.bases) << label;
     if (!r.bases) continue;

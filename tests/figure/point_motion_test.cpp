@@ -16,7 +16,7 @@ class PointMotionTest : public PaintedFigureTest {
   void SetUp() override {
     PaintedFigureTest::SetUp();
     board::dynamic_figure = {};
-    platform::set_timer_handler(app::main_timer, app::main_timer_tick);
+    platform::set_timer_handler(figure::main_timer, app::main_timer_tick);
   }
 
   // Queues one tick of the main timer; `before` runs first and sees the
@@ -30,7 +30,7 @@ class PointMotionTest : public PaintedFigureTest {
       auto step = steps.front();
       steps.erase(steps.begin());
       if (step) step();
-      platform::fire_timer(app::main_timer);
+      platform::fire_timer(figure::main_timer);
     });
   }
   std::vector<std::function<void()>> steps;
@@ -54,8 +54,8 @@ TEST_F(PointMotionTest, BlinkingTogglesTheMarkUntilStoppedAndEndsWithItOff) {
   EXPECT_EQ(mark_on, (std::vector<bool>{true, false}));
   EXPECT_EQ(snapshot(), before);
   EXPECT_EQ(figure_data.selection.highlighted_points[0], 0);
-  EXPECT_EQ(platform::timer_interval(app::main_timer), 300);
-  EXPECT_FALSE(platform::timer_enabled(app::main_timer));
+  EXPECT_EQ(platform::timer_interval(figure::main_timer), 300);
+  EXPECT_FALSE(platform::timer_enabled(figure::main_timer));
   EXPECT_EQ(board::dynamic_figure.timer_tick, 0);
 }
 
@@ -68,7 +68,7 @@ TEST_F(PointMotionTest, BlinkingEndsWhenNothingCanTickAnyMore) {
   listen();
   blink_point(a);
   EXPECT_EQ(snapshot(), before);
-  EXPECT_FALSE(platform::timer_enabled(app::main_timer));
+  EXPECT_FALSE(platform::timer_enabled(figure::main_timer));
 }
 
 TEST_F(PointMotionTest, TracesFollowTheMovingPointsAndAreLaidOverTheBoard) {

@@ -7,7 +7,7 @@
 #include "facts/data/area_tables.h"
 #include "facts/data/reason_records.h"
 
-namespace combine {
+namespace rules {
 
 // Figure A (the newer area) with figure B; `reason` holds the two area
 // facts and the substitution rule. The result of the last store, 0 when
@@ -15,4 +15,4 @@ namespace combine {
 int combine_triangle_pair(const facts::area_layer_rec& a, const facts::area_layer_rec& b,
                           const facts::reason_rec& reason);
 
-}  // namespace combine
+}  // namespace rules

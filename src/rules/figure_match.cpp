@@ -1,4 +1,4 @@
-#include "combine/figure_match.h"
+#include "rules/figure_match.h"
 
 #include <array>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 #include "facts/index/area_components.h"
 #include "figure/lines.h"
 
-namespace combine {
+namespace rules {
 
 namespace {
 
@@ -302,4 +302,4 @@ int match_figures(const polygon_rec& a, const polygon_rec& b, figure_match& matc
   return 0;
 }
 
-}  // namespace combine
+}  // namespace rules

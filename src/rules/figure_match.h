@@ -7,7 +7,7 @@
 #include "facts/index/segment_judgements.h"
 #include "figure/polygon_tables.h"
 
-namespace combine {
+namespace rules {
 
 // Codes of a match (S the area, A and B the two figures):
 //   1  S(P) = S(A) + S(B)          -1  S(P) = S(A) - S(B)
@@ -30,4 +30,4 @@ struct figure_match {
 // Triangles have three vertices, quadrilaterals four in boundary order.
 int match_figures(const figure::polygon_rec& a, const figure::polygon_rec& b, figure_match& match);
 
-}  // namespace combine
+}  // namespace rules

@@ -1,4 +1,4 @@
-#include "combine/menelaus_ratios.h"
+#include "rules/menelaus_ratios.h"
 
 #include <array>
 #include <string>
@@ -16,13 +16,12 @@
 #include "resources/theorem_selection.h"
 #include "rules/area_method.h"
 
-namespace combine {
+namespace rules {
 
 namespace {
 
 using facts::result_nothing;
 using facts::result_stored;
-using rules::area_method_triple_layer_rec;
 
 // From the shared point at index k of a triple with ratio v = AB : BC: the
 // other two points Y, Z in cyclic order, XY : YZ and XZ : YZ.
@@ -84,8 +83,8 @@ int combine_menelaus_ratios(int triple) {
   int result = result_nothing;
   for (int i = 1; i < triple; ++i) {
     // Copies: a store may add lines and grow the tables.
-    const area_method_triple_layer_rec added = rules::area_method_triples[triple].layers[figure::live_layer];
-    const area_method_triple_layer_rec older = rules::area_method_triples[i].layers[figure::live_layer];
+    const area_method_triple_layer_rec added = area_method_triples[triple].layers[figure::live_layer];
+    const area_method_triple_layer_rec older = area_method_triples[i].layers[figure::live_layer];
     if (older.line == added.line) continue;
     int k = -1, j = -1;
     for (int a = 0; a < 3 && k < 0; ++a)
@@ -122,4 +121,4 @@ int combine_menelaus_ratios(int triple) {
   return result;
 }
 
-}  // namespace combine
+}  // namespace rules

@@ -9,7 +9,7 @@
 
 #include "facts/data/reason_records.h"
 
-namespace auxiliary {
+namespace combine {
 
 // The merged segment p-q with its coefficient, and the premises of a
 // collinearity of the ends that the prover derived (none when the line was
@@ -35,4 +35,4 @@ bool match_expression_parts(int x1, int x2, const std::string& c1, int y1, int y
 bool combine_expressions(int e, const std::string& ce, int f, const std::string& cf, int& term,
                          std::string& coefficient, facts::reason_head_rec& premises);
 
-}  // namespace auxiliary
+}  // namespace combine

@@ -1,11 +1,10 @@
-#include "combine/figure_pair_areas.h"
+#include "rules/figure_pair_areas.h"
 
 #include <array>
 #include <string>
 #include <utility>
 
 #include "arith/plain_operations.h"
-#include "combine/figure_match.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
@@ -22,8 +21,9 @@
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/area_of_figure.h"
+#include "rules/figure_match.h"
 
-namespace combine {
+namespace rules {
 
 namespace {
 
@@ -44,7 +44,7 @@ figure::polygon_rec figure_of(const facts::area_layer_rec& area) {
 int store_area(const area_component_rec& figure, const std::string& value, const facts::reason_rec& reason) {
   if (figure.kind != facts::kind_triangle && figure.kind != facts::kind_quadrilateral) return facts::result_nothing;
   int mode = 0;
-  return rules::add_area_of_figure(figure.kind, figure.number, value, mode, reason);
+  return add_area_of_figure(figure.kind, figure.number, value, mode, reason);
 }
 
 // The area record of a figure, 0 when its area is not stored.
@@ -165,4 +165,4 @@ int combine_triangle_pair(const facts::area_layer_rec& a, const facts::area_laye
   }
 }
 
-}  // namespace combine
+}  // namespace rules

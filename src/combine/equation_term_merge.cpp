@@ -1,11 +1,11 @@
-#include "auxiliary/equation_term_merge.h"
+#include "combine/equation_term_merge.h"
 
 #include "arith/plain_operations.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
 
-namespace auxiliary {
+namespace combine {
 
 namespace {
 
@@ -128,4 +128,4 @@ bool combine_expressions(int e, const std::string& ce, int f, const std::string&
   return true;
 }
 
-}  // namespace auxiliary
+}  // namespace combine

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "auxiliary/equation_term_merge.h"
+#include "combine/equation_term_merge.h"
 #include "facts/data/equations.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
@@ -49,14 +49,14 @@ TEST_F(EquationTermMerge, AdjacentAndNestedSegmentsBecomeOne) {
   int merged = 0;
   std::string k;
   facts::reason_head_rec premises;
-  ASSERT_TRUE(auxiliary::combine_expressions(term(a, b), "2", term(b, c), "2", merged, k, premises));
+  ASSERT_TRUE(combine::combine_expressions(term(a, b), "2", term(b, c), "2", merged, k, premises));
   EXPECT_EQ(merged, term(a, c));
   EXPECT_EQ(k, "2");
-  ASSERT_TRUE(auxiliary::combine_expressions(term(a, c), "1", term(b, c), "-1", merged, k, premises));
+  ASSERT_TRUE(combine::combine_expressions(term(a, c), "1", term(b, c), "-1", merged, k, premises));
   EXPECT_EQ(merged, term(a, b));
   EXPECT_EQ(k, "1");
-  EXPECT_FALSE(auxiliary::combine_expressions(term(a, b), "1", term(c, d), "1", merged, k, premises));
-  EXPECT_FALSE(auxiliary::combine_expressions(term(a, b), "1", term(b, c), "2", merged, k, premises));
+  EXPECT_FALSE(combine::combine_expressions(term(a, b), "1", term(c, d), "1", merged, k, premises));
+  EXPECT_FALSE(combine::combine_expressions(term(a, b), "1", term(b, c), "2", merged, k, premises));
 }
 
 TEST_F(EquationTermMerge, ProductsWithACommonFactorAndQuotientsWithACommonDenominator) {
@@ -64,15 +64,15 @@ TEST_F(EquationTermMerge, ProductsWithACommonFactorAndQuotientsWithACommonDenomi
   std::string k;
   facts::reason_head_rec premises;
   const char product = facts::term_product, quotient = facts::term_quotient;
-  ASSERT_TRUE(auxiliary::combine_expressions(term(p, a, product, a, b), "1", term(p, a, product, b, c), "1", merged,
-                                             k, premises));
+  ASSERT_TRUE(combine::combine_expressions(term(p, a, product, a, b), "1", term(p, a, product, b, c), "1", merged,
+                                           k, premises));
   EXPECT_EQ(merged, term(a, c, product, p, a));
   EXPECT_EQ(k, "1");
-  ASSERT_TRUE(auxiliary::combine_expressions(term(a, b, quotient, p, d), "1", term(b, e, quotient, p, d), "1",
-                                             merged, k, premises));
+  ASSERT_TRUE(combine::combine_expressions(term(a, b, quotient, p, d), "1", term(b, e, quotient, p, d), "1",
+                                           merged, k, premises));
   EXPECT_EQ(merged, term(a, e, quotient, p, d));
-  ASSERT_TRUE(auxiliary::combine_expressions(term(a, b, quotient, a, e), "1", term(b, e, quotient, a, e), "1",
-                                             merged, k, premises));
+  ASSERT_TRUE(combine::combine_expressions(term(a, b, quotient, a, e), "1", term(b, e, quotient, a, e), "1",
+                                           merged, k, premises));
   EXPECT_EQ(merged, 0);
   EXPECT_EQ(k, "1");
 }
@@ -81,9 +81,9 @@ TEST_F(EquationTermMerge, ATermWithItselfAddsItsCoefficients) {
   int merged = -1;
   std::string k;
   facts::reason_head_rec premises;
-  ASSERT_TRUE(auxiliary::combine_expressions(term(a, b), "3", term(a, b), "-3", merged, k, premises));
+  ASSERT_TRUE(combine::combine_expressions(term(a, b), "3", term(a, b), "-3", merged, k, premises));
   EXPECT_EQ(merged, 0);
-  ASSERT_TRUE(auxiliary::combine_expressions(term(a, b), "3", term(a, b), "-1", merged, k, premises));
+  ASSERT_TRUE(combine::combine_expressions(term(a, b), "3", term(a, b), "-1", merged, k, premises));
   EXPECT_EQ(merged, term(a, b));
   EXPECT_EQ(k, "2");
 }

@@ -1,4 +1,4 @@
-#include "combine/trig_values_along_angles.h"
+#include "rules/trig_values_along_angles.h"
 
 #include <vector>
 
@@ -12,7 +12,7 @@
 #include "resources/theorem_list.h"
 #include "rules/trig_values_store.h"
 
-namespace combine {
+namespace rules {
 
 int combine_trig_values_with_angle_relations(int record) {
   const facts::trig_value_layer_rec values = facts::trig_values_table::live(record);
@@ -32,12 +32,12 @@ int combine_trig_values_with_angle_relations(int record) {
     if (other <= 0) continue;
     facts::reason_rec reason = base;
     facts::add_premise(facts::kind_angle_relations, relation, 0, 0, reason.head);
-    result = rules::add_trig_values({other, values.sine, values.cosine, values.tangent, values.cotangent}, reason,
-                                    facts::budget_store_only)
+    result = add_trig_values({other, values.sine, values.cosine, values.tangent, values.cotangent}, reason,
+                             facts::budget_store_only)
                  .result;
     if (result > facts::result_stored) return result;
   }
   return result;
 }
 
-}  // namespace combine
+}  // namespace rules

@@ -3,7 +3,7 @@
 // makes equal to its angle.
 #pragma once
 
-namespace combine {
+namespace rules {
 
 // Hands the values of trigonometric-values record `record` to the other
 // angle of every stored equality of two angles that holds its angle, with
@@ -13,4 +13,4 @@ namespace combine {
 // the walk.
 int combine_trig_values_with_angle_relations(int record);
 
-}  // namespace combine
+}  // namespace rules

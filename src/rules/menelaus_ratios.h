@@ -3,11 +3,11 @@
 // Menelaus's theorem gives the ratios in which that point divides them.
 #pragma once
 
-namespace combine {
+namespace rules {
 
 // Triple `triple` (one-based in the area-method triples) with every older
 // triple on another line that shares a point with it; only while Menelaus's
 // theorem is chosen. The result byte; above 1 ends at once.
 int combine_menelaus_ratios(int triple);
 
-}  // namespace combine
+}  // namespace rules
