@@ -5,6 +5,7 @@
 #include "combine/angles_in_terms.h"
 #include "combine/line_merges.h"
 #include "combine/segment_lengths_in_terms.h"
+#include "combine/term_alternatives.h"
 #include "combine/segment_sums_in_terms.h"
 #include "combine/term_rewriting.h"
 #include "combine/term_substitution.h"
@@ -42,6 +43,7 @@ bool fill_store_steps() {
     return substitute_term_into_equations(term, replace_by_value);
   };
   facts::term_combinations.combine_term_with_stored_facts = combine_term_with_stored_facts;
+  facts::term_combinations.add_term_alternative = add_term_alternative;
   return true;
 }
 
