@@ -4,6 +4,7 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables2/equation_store.h"
 #include "prover/fact_text.h"
 
 namespace app {
@@ -54,8 +55,10 @@ std::map<int, fact_text_routine>& routines() {
   return table;
 }
 
+// The reason trees follow a chain of equations back to the expression a
+// conclusion asks for until an equation with a value.
 fact_text_routine& equation_constant() {
-  static fact_text_routine routine;
+  static fact_text_routine routine = facts::equation_constant;
   return routine;
 }
 

@@ -21,7 +21,8 @@ bool has_fact_text(int kind);
 std::string fact_text(int kind, int record);
 
 // The constant text of equation `record` (kind 254): its value, "" when it
-// has none. Filed by the equations' store like a text routine.
+// has none. The equations' store gives it unless another routine is filed
+// in its place.
 void set_equation_constant_text(fact_text_routine routine);
 std::string equation_constant_text(int record);
 

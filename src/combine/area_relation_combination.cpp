@@ -10,7 +10,7 @@
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/index/segment_judgements.h"
-#include "prover/area_relations.h"
+#include "facts/tables2/area_relations.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
@@ -53,7 +53,7 @@ int combine_two_area_relations(int p, int q, int position, int column) {
       if (tp.empty() || tq.empty()) continue;
       // S(X)/S(Z) over S(X)/S(Y) is S(Y)/S(Z).
       const std::string value = arith::divide(tq, tp);
-      result = prover::add_area_relation({from_p.others[y], from_q.others[z], value}, reason, 0).result;
+      result = facts::add_area_relation({from_p.others[y], from_q.others[z], value}, reason, 0).result;
       if (result > facts::result_stored) return result;
     }
   }

@@ -5,6 +5,7 @@
 // its place in its store's row.
 #include "combine/angle_relation_combination.h"
 #include "combine/angles_in_terms.h"
+#include "combine/area_relation_combination.h"
 #include "combine/circle_combinations.h"
 #include "combine/equal_segment_chains.h"
 #include "combine/equation_consequences.h"
@@ -31,6 +32,7 @@
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
+#include "facts/tables2/area_relations.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/quadrilateral_rules.h"
 #include "figure/concyclic_points.h"
@@ -91,6 +93,7 @@ bool fill_combiner_lists() {
     return facts::run_pending_consequences(facts::equation_store(), record, budget);
   };
   figure::concyclic_points_store().combiners = {combine_concyclic_points};
+  facts::area_relation_store().combiners = {combine_area_relations};
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "combine/midline_equations.h"
 #include "combine/segment_lengths_in_terms.h"
 #include "combine/segment_sums_in_terms.h"
+#include "combine/term_alternatives.h"
 #include "combine/term_rewriting.h"
 #include "combine/term_substitution.h"
 #include "combine/terms_with_proportions.h"
@@ -44,6 +45,7 @@ bool fill_store_steps() {
     return substitute_term_into_equations(term, replace_by_value);
   };
   facts::term_combinations.combine_term_with_stored_facts = combine_term_with_stored_facts;
+  facts::term_combinations.add_term_alternative = add_term_alternative;
   rules::combination_steps = {combine_angle_with_terms, combine_trig_values_with_terms, order_and_combine_points};
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include "combine/combination_helpers.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/index/circle_quantities.h"
 #include "facts/index/quadratic_equations.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -19,6 +20,8 @@
 #include "facts/tables1/tangent_store.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/angle_relation_text.h"
+#include "facts/tables2/area_relation_text.h"
+#include "facts/tables2/area_relations.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/perpendicular_bisectors.h"
@@ -30,10 +33,8 @@
 #include "facts/tables2/trig_value_facts.h"
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
-#include "prover/area_relations.h"
 #include "prover/fact_text.h"
 #include "prover/goal_check_support.h"
-#include "rules/area_relation_text.h"
 #include "rules/trig_values_store.h"
 
 namespace prover {

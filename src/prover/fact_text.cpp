@@ -34,6 +34,7 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/angle_relation_text.h"
+#include "facts/tables2/area_relation_text.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/equation_text.h"
 #include "facts/tables2/isosceles_triangles.h"
@@ -54,7 +55,6 @@
 #include "prover/proof_trace.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
-#include "rules/area_relation_text.h"
 #include "rules/vector_values.h"
 #include "statement/entry_state.h"
 #include "statement/point_names.h"
@@ -95,11 +95,6 @@ constexpr int parallelogram_ending = 1186;   // "是平行四边形."
 constexpr int square_ending = 1169;          // "是正方形."
 constexpr int angle_sign = 137;              // "∠"
 constexpr int common_side_ending = 1185;     // "是公共边."
-constexpr int circle_sign = 192;             // "⊙"
-constexpr int circle_area_words = 1174;      // ")的面积=!"
-constexpr int circumference_words = 1175;    // ")的周长=!"
-constexpr int sector_word = 1176;            // "扇形"
-constexpr int sector_area_words = 1172;      // "的面积=!"
 
 const std::string& text(int number) { return resources::string_text(number); }
 
@@ -418,34 +413,6 @@ std::string vector_value_sentence(int number) {
          "}=" + (forward ? value : arith::multiply("-1", value));
 }
 
-std::string display_form(const std::string& value) { return arith::value_to_display_text(std::string(value)); }
-
-// "⊙O(A": the closing parenthesis begins the words that follow.
-std::string open_circle_name(int circle) {
-  if (!figure::valid_circle(circle)) return text(circle_sign);
-  const auto& c = figure::circle_at(circle);
-  return text(circle_sign) + name(c.centre) + "(" + name(c.points_on.first());
-}
-
-std::string circle_area_sentence(int number) {
-  const auto& area = facts::circle_areas_table::live(number);
-  return open_circle_name(area.circle) + text(circle_area_words) + display_form(area.value) + "~";
-}
-
-std::string circumference_sentence(int number) {
-  const auto& circumference = facts::circle_circumferences_table::live(number);
-  return open_circle_name(circumference.circle) + text(circumference_words) + display_form(circumference.value) +
-         "~";
-}
-
-// The value is closed as a formula only in a written row.
-std::string sector_area_sentence(int number, bool row) {
-  const auto& sector = facts::sector_areas_table::live(number);
-  const auto& p = sector.points;
-  return text(sector_word) + name(p[0]) + name(p[1]) + name(p[2]) + text(sector_area_words) +
-         display_form(sector.value) + (row ? "~" : "");
-}
-
 std::string square_sentence(int number) {
   const auto& squares = facts::quadrilateral_facts.squares;
   if (number < 1 || number > figure::table_counts.squares_count || number >= int(squares.size())) return {};
@@ -732,13 +699,10 @@ std::string auxiliary_element(int record) { return auxiliary_text(record); }
 std::string equal_arcs(int record) { return equal_arcs_sentence(record); }
 std::string tangent(int record) { return tangent_sentence(record); }
 std::string double_segment_sum(int record) { return double_segment_sum_sentence(record); }
-std::string area_relation(int record) { return rules::area_relation_text(record, false); }
+std::string area_relation(int record) { return facts::area_relation_text(record, false); }
 std::string regular_polygon(int record) { return regular_polygon_sentence(record); }
 std::string parallelogram(int record) { return parallelogram_sentence(record); }
 std::string square(int record) { return square_sentence(record); }
-std::string circle_area(int record) { return circle_area_sentence(record); }
-std::string circumference(int record) { return circumference_sentence(record); }
-std::string sector_area(int record, bool row) { return sector_area_sentence(record, row); }
 
 std::string triangle_perimeter(int record, bool row) {
   return facts::triangle_perimeter_text(facts::triangle_perimeters_table::live(record), row);

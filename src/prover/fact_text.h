@@ -47,12 +47,9 @@ std::string area_relation(int record);
 std::string regular_polygon(int record);
 std::string parallelogram(int record);
 std::string square(int record);
-std::string circle_area(int record);
-std::string circumference(int record);
 std::string isosceles_triangle(int record);
 std::string isosceles_right_triangle(int record);
 // The value is closed as a formula only in a written row.
-std::string sector_area(int record, bool row);
 std::string triangle_perimeter(int record, bool row);
 }  // namespace sentences
 

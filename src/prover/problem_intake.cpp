@@ -23,6 +23,7 @@
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables1/tangent_store.h"
 #include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables2/area_relations.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
@@ -42,7 +43,6 @@
 #include "figure/polygons.h"
 #include "figure/predicates.h"
 #include "platform/timers.h"
-#include "prover/area_relations.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "rules/drawn_circles.h"
@@ -277,7 +277,7 @@ void centroid_areas(intake& in, int g, int a, int b, int c) {
   const int gbc = facts::find_or_add_triangle(g, b, c, code_of_order);
   const int gca = facts::find_or_add_triangle(g, c, a, code_of_order);
   for (const auto& [first, second] : {std::pair{gab, gbc}, std::pair{gbc, gca}, std::pair{gca, gab}}) {
-    add_area_relation_of_two_triangles(first, second, in.given(), facts::budget_store_only);
+    facts::add_area_relation_of_two_triangles(first, second, in.given(), facts::budget_store_only);
   }
 }
 

@@ -11,12 +11,12 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/triangles_from_equal_segments.h"
+#include "facts/tables2/area_relations.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/predicates.h"
-#include "prover/area_relations.h"
 #include "resources/theorem_selection.h"
 #include "rules/menelaus_ratios.h"
 #include "rules/side_length_rules.h"
@@ -64,7 +64,7 @@ int highest_vertex(int t) { return facts::triangles_table::live(t).vertices[2]; 
 // S(first) : S(second) = value.
 int relate(int first, int second, const std::string& value, const reason_rec& reason, int budget) {
   if (first == 0 || second == 0) return facts::result_nothing;
-  return prover::add_area_relation({{facts::kind_triangle, first}, {facts::kind_triangle, second}, value}, reason,
+  return facts::add_area_relation({{facts::kind_triangle, first}, {facts::kind_triangle, second}, value}, reason,
                                    budget)
       .result;
 }

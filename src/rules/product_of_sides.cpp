@@ -23,14 +23,6 @@
 
 namespace rules {
 
-int trig_record_at(const facts::triangle_layer_rec& t, int v) {
-  if (v < 0 || v > 2) return 0;
-  if (t.angle_trig[v] > 0) return t.angle_trig[v];
-  int record = 0, after = 0;
-  if (t.vertex_angles[v] <= 0 || !facts::find_trig_values_of_angle(t.vertex_angles[v], record, after)) return 0;
-  return record;
-}
-
 int product_of_sides_from_area(int, const facts::triangle_layer_rec& t, int v, int) {
   if (v < 0 || v > 2 || t.area.empty() || t.area_record <= 0 || t.vertex_angles[v] <= 0)
     return facts::result_nothing;
@@ -38,7 +30,7 @@ int product_of_sides_from_area(int, const facts::triangle_layer_rec& t, int v, i
   facts::add_premise(facts::kind_areas, t.area_record, 0, 0, with.reason.head);
   // The sine of the angle's known size, or of its trigonometric values.
   std::string sine;
-  if (const int trig = trig_record_at(t, v); trig > 0) {
+  if (const int trig = facts::trig_record_at(t, v); trig > 0) {
     sine = facts::trig_values_table::live(trig).sine;
     facts::add_premise(facts::kind_trig_values, trig, 0, 0, with.reason.head);
   } else {

@@ -6,10 +6,6 @@
 
 namespace rules {
 
-// The trigonometric-values fact of the angle at vertex position `v`: the
-// one the triangle keeps, else the angle's own; 0 none.
-int trig_record_at(const facts::triangle_layer_rec& t, int v);
-
 // Triangle `triangle` (its copy `t`) has an area: the two sides at vertex
 // position `v` multiply to 2·area / sin V, posed as the value of their
 // product term; the sine is that of the angle's size, or the one its

@@ -14,6 +14,7 @@
 #include "facts/tables1/tangent_store.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/angle_rules.h"
+#include "facts/tables2/area_relations.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/proportion_consequences.h"
@@ -23,6 +24,8 @@
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
 #include "rules/angle_value_rules.h"
+#include "rules/area_of_figure.h"
+#include "rules/area_relation_rules.h"
 #include "rules/equal_angles_consequences.h"
 #include "rules/midpoint_halves.h"
 #include "rules/perimeters_from_sides.h"
@@ -54,6 +57,7 @@ bool fill_rule_lists() {
   facts::similar_triangles_store().rules = {facts::equilateral_transfer, facts::similarity_consequences,
                                             facts::sides_from_area_ratio, facts::measures_through_ratio};
   facts::triangle_area_store().rules = {facts::area_consequences};
+  facts::area_relation_store().rules = {areas_from_relation, area_relation_ratios};
   facts::parallelogram_store().rules = {[](int record, const facts::reason_rec&, int& budget) {
     return facts::parallelogram_consequences(record, budget);
   }};
@@ -73,6 +77,7 @@ bool fill_rule_lists() {
   facts::segment_sum_store().after_report = perimeter_of_two_sides;
   facts::segment_relation_store().after_report = perimeter_of_sides;
   facts::perpendicular_lines_store().after_report = heights_of_trapezoids;
+  facts::triangle_area_store().own_expansion = expand_area_record;
   return true;
 }
 

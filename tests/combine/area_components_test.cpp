@@ -12,8 +12,8 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/segment_judgements.h"
-#include "prover/area_relations.h"
-#include "rules/area_relation_text.h"
+#include "facts/tables2/area_relation_text.h"
+#include "facts/tables2/area_relations.h"
 
 namespace combine::testing {
 namespace {
@@ -22,7 +22,7 @@ using facts::area_component_rec;
 
 class AreaComponents : public AreaFigureTest {
  protected:
-  static std::string text(const area_component_rec& k) { return k.number ? rules::area_component_text(k) : ""; }
+  static std::string text(const area_component_rec& k) { return k.number ? facts::area_component_text(k) : ""; }
 };
 
 TEST_F(AreaComponents, TrianglesOnACommonSideAreRelatedThroughThePieceOrTheUnion) {
@@ -64,7 +64,7 @@ TEST_F(AreaComponents, ARelationOfAPieceAndTheRestAnswersForThePieceAndTheWhole)
   const area_component_rec abd{facts::kind_triangle, triangle(a, b, d)};
   const area_component_rec bcd{facts::kind_triangle, triangle(b, c, d)};
   const area_component_rec abc{facts::kind_triangle, triangle(a, b, c)};
-  const int stored = prover::add_area_relation({abd, bcd, "1/3"}, {}, facts::budget_store_only).record;
+  const int stored = facts::add_area_relation({abd, bcd, "1/3"}, {}, facts::budget_store_only).record;
   ASSERT_EQ(stored, 1);
   const auto& relation = facts::area_relations_table::live(stored);
   EXPECT_EQ(relation.components[2], abc) << "the two make up ABC";
@@ -79,7 +79,7 @@ TEST_F(AreaComponents, ARelationOfAPieceAndTheRestAnswersForThePieceAndTheWhole)
     EXPECT_EQ(judged.record, stored);
     EXPECT_EQ(x, expected) << text(first) << "/" << text(second);
   }
-  EXPECT_EQ(prover::add_area_relation({abc, abd, "4"}, {}, facts::budget_store_only).record, 0);
+  EXPECT_EQ(facts::add_area_relation({abc, abd, "4"}, {}, facts::budget_store_only).record, 0);
   EXPECT_EQ(figure::table_counts.area_relations_count, 1);
 }
 

@@ -15,7 +15,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/triangle_judgements.h"
-#include "prover/area_relations.h"
+#include "facts/tables2/area_relations.h"
 
 namespace combine::testing {
 namespace {
@@ -35,7 +35,7 @@ class AreaRelationCombination : public facts::testing::JudgementTest {
     return {facts::kind_triangle, facts::find_or_add_triangle(p[a], p[b], p[c], code)};
   }
   static int relate(area_component_rec first, area_component_rec second, const std::string& value) {
-    return prover::add_area_relation({first, second, value}, {}, facts::budget_store_only).record;
+    return facts::add_area_relation({first, second, value}, {}, facts::budget_store_only).record;
   }
   // Files S(k0) / S(k1) = value with S(k2) = S(k0) + S(k1) where its
   // orders put it.
@@ -66,10 +66,10 @@ TEST_F(AreaRelationCombination, TwoRelationsSharingAFigureGiveTheRatioOfTheOther
   const int older = relate(abc, abd, "2");
   const int newer = relate(abc, ace, "3");
   ASSERT_EQ(newer, 2);
-  prover::area_relation_store().expand(older, given, 1);
+  facts::area_relation_store().expand(older, given, 1);
   EXPECT_EQ(figure::table_counts.area_relations_count, 2) << "a newer relation is never a partner";
 
-  prover::area_relation_store().expand(newer, given, 1);
+  facts::area_relation_store().expand(newer, given, 1);
   const auto [value, record] = ratio(abd, ace);
   EXPECT_EQ(value, "3/2");
   ASSERT_EQ(record, 3);

@@ -9,8 +9,8 @@
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables2/area_stores.h"
-#include "rules/area_relation_text.h"
-#include "prover/area_relations.h"
+#include "facts/tables2/area_relation_text.h"
+#include "facts/tables2/area_relations.h"
 #include "figure/lines.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
@@ -164,7 +164,7 @@ TEST_F(AreaConsequences, AnAreaRelationGivesThePartsOfAKnownWhole) {
   const int bcd = find_or_add_triangle(b, c, d, code);
   const int abcd = find_or_add_quadrilateral(a, b, c, d);
   testing::only_rules chosen({resources::rule_triangle_area});
-  ASSERT_EQ(prover::add_area_relation({{facts::kind_triangle, abd}, {facts::kind_triangle, bcd}, "2"}, given,
+  ASSERT_EQ(facts::add_area_relation({{facts::kind_triangle, abd}, {facts::kind_triangle, bcd}, "2"}, given,
                                       budget_store_only)
                 .result,
             1);
@@ -187,7 +187,7 @@ TEST_F(AreaConsequences, TheAreaOfTheWholeOfAnAreaRelationGivesBothParts) {
   const int abe = find_or_add_triangle(a, b, e, code);
   const int aec = find_or_add_triangle(a, e, c, code);
   testing::only_rules chosen({resources::rule_triangle_area});
-  ASSERT_EQ(prover::add_area_relation({{facts::kind_triangle, abe}, {facts::kind_triangle, aec}, "2"}, given,
+  ASSERT_EQ(facts::add_area_relation({{facts::kind_triangle, abe}, {facts::kind_triangle, aec}, "2"}, given,
                                       budget_store_only)
                 .result,
             1);
@@ -260,14 +260,14 @@ TEST_F(AreaStores, AnAreaRelationNamesBothTrianglesAndMarksItsRatio) {
   const int c = point("C", 400, 300);
   int code = 0;
   const int abd = find_or_add_triangle(a, b, d, code), adc = find_or_add_triangle(a, d, c, code);
-  ASSERT_GT(prover::add_area_relation({{facts::kind_triangle, abd}, {facts::kind_triangle, adc}, "1/2"}, given,
+  ASSERT_GT(facts::add_area_relation({{facts::kind_triangle, abd}, {facts::kind_triangle, adc}, "1/2"}, given,
                                       budget_store_only)
                 .record,
             0);
-  EXPECT_EQ(rules::area_relation_text(1, false), "△ABD/△ADC=1/2");
-  EXPECT_EQ(rules::area_relation_text(1, true), "△ABD/△ADC=!1/2~");
+  EXPECT_EQ(facts::area_relation_text(1, false), "△ABD/△ADC=1/2");
+  EXPECT_EQ(facts::area_relation_text(1, true), "△ABD/△ADC=!1/2~");
   area_relations_table::live(1).value = "1";
-  EXPECT_EQ(rules::area_relation_text(1, false), "△ABD=△ADC");
+  EXPECT_EQ(facts::area_relation_text(1, false), "△ABD=△ADC");
 }
 
 TEST_F(AreaConsequences, SimilarTrianglesHaveTheirAreasInTheSquareOfTheirRatio) {
@@ -326,12 +326,12 @@ TEST_F(AreaConsequences, AreaTextsNameTheFigureAndMarkTheValue) {
   const int t = triangle();
   const int area = add_triangle_area({t, "2'3"}, given, budget_store_only).record;
   EXPECT_EQ(reported(), "共推出 1条信息.新增信息:△ABC=2√3");
-  EXPECT_EQ(rules::area_text(area, false), "△ABC的面积=2√3");
-  EXPECT_EQ(rules::area_text(area, true), "△ABC的面积=!2√3~");
+  EXPECT_EQ(facts::area_text(area, false), "△ABC的面积=2√3");
+  EXPECT_EQ(facts::area_text(area, true), "△ABC的面积=!2√3~");
   testing::only_rules area_rules({resources::rule_triangle_area});
   const int q = find_or_add_quadrilateral(a, b, c, d);
   const int quadrilateral = add_quadrilateral_area({q, "12"}, given, budget_store_only).record;
-  EXPECT_EQ(rules::area_text(quadrilateral, false), "四边形ABCD的面积=12");
+  EXPECT_EQ(facts::area_text(quadrilateral, false), "四边形ABCD的面积=12");
 }
 
 }  // namespace

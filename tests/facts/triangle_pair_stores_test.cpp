@@ -19,10 +19,10 @@
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables2/area_relations.h"
 #include "facts/tables2/area_stores.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/area_relations.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "similar_triangles_fixture.h"
@@ -324,7 +324,7 @@ TEST_F(SimilarMeasures, AStoredAreaRelationGivesTheRatioOfCorrespondingSides) {
   ASSERT_EQ(given(pair), 1);
   // Stated from the second triangle: area(DEF) = 1/4 area(ABC).
   facts::reason_rec reason;
-  const store_result stored = prover::add_area_relation(
+  const store_result stored = facts::add_area_relation(
       {{facts::kind_triangle, triangle_of(d, e, f)}, {facts::kind_triangle, triangle_of(a, b, c)}, "1/4"}, reason,
       budget_store_only);
   ASSERT_EQ(stored.result, 1);

@@ -24,6 +24,7 @@
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
+#include "facts/tables2/area_relations.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/isosceles_triangles.h"
 #include "facts/tables2/perpendicular_bisectors.h"
@@ -32,7 +33,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/area_relations.h"
 #include "prover/goal_check.h"
 #include "resources/theorem_list.h"
 #include "statement/solving.h"
@@ -205,7 +205,7 @@ TEST_F(ValueGoals, AnAreaRelationByItsFactOrByTwoKnownAreas) {
       facts::add_triangle_area({abd, t.abd}, given, facts::budget_store_only);
       facts::add_triangle_area({acd, t.acd}, given, facts::budget_store_only);
     } else {
-      relation = prover::add_area_relation({first, second, "1"}, given, facts::budget_store_only).record;
+      relation = facts::add_area_relation({first, second, "1"}, given, facts::budget_store_only).record;
       ASSERT_GT(relation, 0);
     }
     one_goal(facts::kind_area_relations);

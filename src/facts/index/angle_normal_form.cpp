@@ -15,12 +15,12 @@
 #include "facts/index/angle_groups.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
+#include "facts/tables1/angle_relation_steps.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables2/solving_in_x.h"
 #include "figure/data/tables.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
-#include "rules/angle_elimination.h"
 
 namespace facts {
 
@@ -255,10 +255,6 @@ void combine_over_third(int& f, int& s, int& t, std::string& kf, std::string& ks
   }
 }
 
-rules::angle_terms_rec relation_terms(const angle_relation_layer_rec& r) {
-  return {{r.angle1, r.angle2, r.angle3}, r.coefficients, r.value};
-}
-
 }  // namespace
 
 void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::string& kf, std::string& ks,
@@ -481,7 +477,7 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
       if (differs) {
         reason_head_rec premises = reason.head;
         premises.rule = resources::rule_none;
-        rules::eliminate_common_angle(r, 0, relation_terms(stored), relation_terms(w), premises);
+        angle_relation_rules.eliminate_common_angle(r, stored, w, premises);
       }
       return -1;
     }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "arith/display_text.h"
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
@@ -20,11 +21,53 @@
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
-#include "prover/fact_text.h"
+#include "figure/points.h"
+#include "resources/string_table.h"
 
 namespace facts {
 
 circle_quantity_tables circle_quantities;
+
+namespace {
+
+constexpr int circle_sign = 192;           // "⊙"
+constexpr int circle_area_words = 1174;    // ")的面积=!"
+constexpr int circumference_words = 1175;  // ")的周长=!"
+constexpr int sector_word = 1176;          // "扇形"
+constexpr int sector_area_words = 1172;    // "的面积=!"
+
+const std::string& text(int number) { return resources::string_text(number); }
+
+std::string name(int point) { return figure::valid_point(point) ? figure::point_at(point).name : std::string(); }
+
+std::string display_form(const std::string& value) { return arith::value_to_display_text(std::string(value)); }
+
+// "⊙O(A": the closing parenthesis begins the words that follow.
+std::string open_circle_name(int circle) {
+  if (!figure::valid_circle(circle)) return text(circle_sign);
+  const auto& c = figure::circle_at(circle);
+  return text(circle_sign) + name(c.centre) + "(" + name(c.points_on.first());
+}
+
+}  // namespace
+
+std::string circle_area_text(int record) {
+  const auto& area = circle_areas_table::live(record);
+  return open_circle_name(area.circle) + text(circle_area_words) + display_form(area.value) + "~";
+}
+
+std::string circumference_text(int record) {
+  const auto& circumference = circle_circumferences_table::live(record);
+  return open_circle_name(circumference.circle) + text(circumference_words) + display_form(circumference.value) +
+         "~";
+}
+
+std::string sector_area_text(int record, bool row) {
+  const auto& sector = sector_areas_table::live(record);
+  const auto& p = sector.points;
+  return text(sector_word) + name(p[0]) + name(p[1]) + name(p[2]) + text(sector_area_words) +
+         display_form(sector.value) + (row ? "~" : "");
+}
 
 namespace {
 
@@ -127,7 +170,7 @@ std::string circumference_value(const std::string& radius) {
   return arith::multiply(pi_decimal, arith::multiply("2", radius, arith::unsimplified), arith::simplified);
 }
 
-std::string sector_text(int record) { return prover::sentences::sector_area(record, false); }
+std::string sector_text(int record) { return sector_area_text(record, false); }
 
 // Whether a and c lie on one circle about b: then bc is a radius of the
 // sector as well as ba.
@@ -142,12 +185,12 @@ bool on_one_circle_about(int b, int a, int c) {
 }  // namespace
 
 bool judge_circle_area(int circle, int& record) {
-  return judge_circle_quantity<circle_areas_table>(circle, record, circle_area_value, prover::sentences::circle_area);
+  return judge_circle_quantity<circle_areas_table>(circle, record, circle_area_value, circle_area_text);
 }
 
 bool judge_circle_circumference(int circle, int& record) {
   return judge_circle_quantity<circle_circumferences_table>(circle, record, circumference_value,
-                                                            prover::sentences::circumference);
+                                                            circumference_text);
 }
 
 bool judge_sector_area(int a, int b, int c, int& record) {

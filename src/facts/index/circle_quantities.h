@@ -28,4 +28,11 @@ bool judge_sector_area(int a, int b, int c, int& record);
 // multiple of pi, or a decimal when the angle is one.
 std::string sector_area_value(const std::string& angle, const std::string& radius);
 
+// The sentences of a circle's area, its circumference and a sector's area
+// as a reader sees them; a sector's value is closed as a formula only in a
+// written row (`row`).
+std::string circle_area_text(int record);
+std::string circumference_text(int record);
+std::string sector_area_text(int record, bool row);
+
 }  // namespace facts

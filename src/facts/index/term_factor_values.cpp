@@ -23,6 +23,14 @@ bool find_trig_values_of_angle(int angle, int& record, int& after) {
   return false;
 }
 
+int trig_record_at(const triangle_layer_rec& t, int v) {
+  if (v < 0 || v > 2) return 0;
+  if (t.angle_trig[v] > 0) return t.angle_trig[v];
+  int record = 0, after = 0;
+  if (t.vertex_angles[v] <= 0 || !find_trig_values_of_angle(t.vertex_angles[v], record, after)) return 0;
+  return record;
+}
+
 bool term_factor_value(int term, int which, int& record, int& kind, std::string& text) {
   if (!valid_term(term)) return false;
   const term_layer_rec& t = term_at(term);

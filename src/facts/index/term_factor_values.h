@@ -7,6 +7,7 @@
 #include <string>
 
 #include "facts/data/terms_table.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/index/term_judgement.h"
 
 namespace facts {
@@ -14,6 +15,11 @@ namespace facts {
 // The trigonometric-values record of `angle`: true with its number in
 // `record`; false with `after` the position a new record follows.
 bool find_trig_values_of_angle(int angle, int& record, int& after);
+
+// The trigonometric-values fact of the angle at vertex position `v` of a
+// triangle's layer `t`: the one the triangle keeps, else the angle's own;
+// 0 none.
+int trig_record_at(const triangle_layer_rec& t, int v);
 
 // The known value of factor `which` (0 or 1) of term `term`: for a
 // segment its length (kind 71), for an angle's function the matching text

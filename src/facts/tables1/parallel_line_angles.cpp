@@ -8,16 +8,16 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
+#include "facts/tables1/parallel_lines_steps.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/angle_rules.h"
+#include "facts/tables2/area_relations.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/predicates.h"
-#include "prover/area_relations.h"
 #include "resources/theorem_selection.h"
-#include "rules/angle_relation_consequences.h"
 
 namespace facts {
 
@@ -104,7 +104,7 @@ int equal_areas(int t1, int t2, const reason_rec& reason) {
   if (first && second) return result_nothing;
   reason_rec r = reason;
   r.head.rule = resources::rule_common_side;
-  if (!first && !second) return prover::add_area_relation_of_two_triangles(t1, t2, r, budget_store_only).result;
+  if (!first && !second) return add_area_relation_of_two_triangles(t1, t2, r, budget_store_only).result;
   const int from = first ? t1 : t2;
   facts::add_premise(facts::kind_areas, triangles_table::live(from).area_record, 0, 0, r.head);
   // A copy: the store may add triangles.
@@ -137,7 +137,7 @@ int parallel_line_angles(int a, int b, int p, int q, const reason_rec& reason, i
   if (resources::rule_selected(resources::rule_corresponding_angles) ||
       resources::rule_selected(resources::rule_alternate_angles) ||
       resources::rule_selected(resources::rule_interior_angles)) {
-    result = rules::angle_sum_consequences(a, b, p, q, reason, budget);
+    result = parallel_lines_rules.transversal_angles(a, b, p, q, reason, budget);
     if (result > result_stored) return result;
   }
   const figure::line_layer_rec line_a = figure::line_at(a), line_b = figure::line_at(b);

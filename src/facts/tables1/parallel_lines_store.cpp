@@ -28,7 +28,6 @@
 #include "figure/points.h"
 #include "figure/predicates.h"
 #include "resources/theorem_selection.h"
-#include "rules/angle_relation_consequences.h"
 
 namespace facts {
 

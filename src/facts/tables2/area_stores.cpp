@@ -19,6 +19,8 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/trig_values.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/index/term_factor_values.h"
+#include "facts/tables2/area_steps.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/similarity_ratio.h"
@@ -31,9 +33,6 @@
 #include "figure/predicates.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
-#include "rules/area_method.h"
-#include "rules/area_of_figure.h"
-#include "rules/product_of_sides.h"
 #include "statement/sentences.h"
 
 namespace facts {
@@ -122,8 +121,8 @@ int sides_about_known_angles(int record) {
   for (int k = 0; k < 3; ++k) {
     if (t.vertex_angles[k] <= 0) continue;
     const auto angle = figure::angle_at(t.vertex_angles[k]);
-    if (angle.value.empty() && rules::trig_record_at(t, k) > 0) {
-      result = rules::product_of_sides_from_area(area.component, t, k, budget_store_only);
+    if (angle.value.empty() && trig_record_at(t, k) > 0) {
+      result = area_rules.product_of_sides_from_area(area.component, t, k, budget_store_only);
       if (stops(result)) return result;
     }
     if (angle.value.empty()) continue;
@@ -212,8 +211,8 @@ int parallelograms_of_triangle(int record) {
     const auto corner = [&corners](int p) { return std::find(corners.begin(), corners.end(), p) != corners.end(); };
     if (!std::all_of(v.begin(), v.end(), corner)) continue;
     int mode = 0;
-    result = rules::add_area_of_figure(facts::kind_quadrilateral, quadrilateral, arith::multiply("2", area.value), mode,
-                                       work);
+    result = area_rules.add_area_of_figure(facts::kind_quadrilateral, quadrilateral, arith::multiply("2", area.value),
+                                           mode, work);
     if (stops(result)) return result;
   }
   return result;
@@ -235,7 +234,7 @@ int note_area_component(int record, int) {
     }
   }
   if (placed) {
-    result = rules::triangle_area_relation_rules(triangle);
+    result = area_rules.triangle_area_relation_rules(triangle);
     if (stops(result)) return result;
   } else {
     area_components.push_back({facts::kind_triangle, triangle});
@@ -253,7 +252,6 @@ constinit store_rec triangle_area_description = [] {
   store.consequences = consequence_style::single_pass;
   store.known.rerun = rerun_after_shorter::pending_rules_in_search;
   store.after_report = note_area_component;
-  store.own_expansion = rules::expand_area_record;
   return store;
 }();
 
@@ -281,7 +279,7 @@ int area_consequences(int record, const reason_rec&, int& budget) {
   const auto state = [](const area_component_rec& c, const std::string& value, const reason_rec& work) {
     if (c.number == 0) return result_nothing;
     int mode = 0;
-    return rules::add_area_of_figure(c.kind, c.number, value, mode, work);
+    return area_rules.add_area_of_figure(c.kind, c.number, value, mode, work);
   };
   int result = sides_about_known_angles(record);
   if (stops(result)) return result;

@@ -3,7 +3,6 @@
 #include <array>
 #include <initializer_list>
 
-#include "app/fact_texts.h"
 #include "arith/flags.h"
 #include "arith/display_text.h"
 #include "facts/data/aid_state.h"
@@ -141,16 +140,12 @@ int after_report(int record, int budget) {
   return result_stored;
 }
 
-std::string constant_of(int record) {
+}  // namespace
+
+std::string equation_constant(int record) {
   if (record <= 0 || record > figure::table_counts.equations_count) return {};
   return equations_table::live(record).constant;
 }
-
-// The reason trees follow a chain of equations back to the expression a
-// conclusion asks for until an equation with a value.
-const bool constant_text_filed = (app::set_equation_constant_text(constant_of), true);
-
-}  // namespace
 
 // An equation of numbers alone derived from an expression (its last
 // premise) is that expression's value: the expression takes it as its

@@ -38,4 +38,8 @@ int complete_expression(const std::array<std::string, 4>& coefficients, const fa
 
 store_result add_equation(const equation_operands& equation, const facts::reason_rec& reason, int budget);
 
+// The constant of equation `record`: its value, "" when it has none or
+// there is no such equation.
+std::string equation_constant(int record);
+
 }  // namespace facts

@@ -1,10 +1,10 @@
 #include "facts/tables2/new_fact_report.h"
 
 #include "facts/data/prover_state.h"
+#include "facts/tables2/new_fact_report_steps.h"
 #include "figure/data/table_counts.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
-#include "prover/goal_check.h"
 #include "resources/string_table.h"
 #include "statement/solving.h"
 
@@ -27,7 +27,7 @@ int report_new_fact(const std::string& text, int kind, int record) {
   int result = result_nothing;
   const int solve_state = statement::solving.solve_state;
   if (solve_state == statement::solve_none || solve_state == statement::solve_solving)
-    result = prover::check_conclusions(kind, record);
+    result = new_fact_report_steps.check_conclusions(kind, record);
   if (result == result_nothing) result = result_stored;
   // Reached conclusions end the run before the user gets a say.
   if (result == result_conclusions_reached) return result;

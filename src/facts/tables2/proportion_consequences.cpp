@@ -13,13 +13,13 @@
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables2/area_relations.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/similar_from_proportion.h"
 #include "facts/tables2/terms.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
-#include "prover/area_relations.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
@@ -186,7 +186,7 @@ int equal_areas(const proportion_layer_rec& p, const reason_rec& reason) {
   const int t1 = find_or_add_triangle(a1, v1, b1, code);
   const int t2 = find_or_add_triangle(a2, v2, b2, code);
   if (t1 == 0 || t2 == 0) return result_nothing;
-  return prover::add_area_relation_of_two_triangles(t1, t2, work, budget_store_only).result;
+  return add_area_relation_of_two_triangles(t1, t2, work, budget_store_only).result;
 }
 
 // The midpoints of the two whole segments, each not the dividing point of

@@ -21,6 +21,7 @@
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/angle_rules.h"
+#include "facts/tables2/area_relations.h"
 #include "facts/tables2/line_refs.h"
 #include "facts/tables2/midpoint_steps.h"
 #include "facts/tables2/new_fact_report.h"
@@ -33,7 +34,6 @@
 #include "figure/new_points.h"
 #include "figure/point_pair_lines.h"
 #include "figure/predicates.h"
-#include "prover/area_relations.h"
 #include "resources/theorem_selection.h"
 #include "rules/square_consequences.h"
 
@@ -353,7 +353,7 @@ int parallelogram_consequences(int record, int budget) {
     const std::array triangles{find_or_add_triangle(b, c, d, code), find_or_add_triangle(a, c, d, code),
                                find_or_add_triangle(a, b, d, code), find_or_add_triangle(a, b, c, code)};
     for (int k = 0; k < 4; ++k) {
-      if (stop(prover::add_area_relation_of_two_triangles(triangles[k], triangles[(k + 1) % 4], own, budget_store_only)
+      if (stop(add_area_relation_of_two_triangles(triangles[k], triangles[(k + 1) % 4], own, budget_store_only)
                    .result))
         return result;
     }

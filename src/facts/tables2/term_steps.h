@@ -36,6 +36,11 @@ struct term_combination_steps {
   // A new term's forms from the stored segment relations, lengths,
   // proportions and angle relations. A result byte.
   int (*combine_term_with_stored_facts)(int term) = nullptr;
+  // Records first·first_factor + second·second_factor as a form of
+  // `subject` and puts it into the equations that hold the subject. A
+  // result byte.
+  int (*add_term_alternative)(int first, int second, const std::string& first_factor,
+                              const std::string& second_factor, int subject, const reason_head_rec& premises) = nullptr;
 };
 
 inline constinit term_rule_steps term_rules{};

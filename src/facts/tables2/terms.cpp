@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "arith/plain_operations.h"
-#include "combine/term_alternatives.h"
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
@@ -139,7 +138,7 @@ int add_form(int equal_term, int term, const std::string& factor, const facts::r
   if (equal_term == term) return result_nothing;
   for (const term_alternative_rec& a : term_at(equal_term).alternatives)
     if (a.other_term == term || a.second_term == term) return result_nothing;
-  return combine::add_term_alternative(term, 0, factor, "", equal_term, premises);
+  return term_combinations.add_term_alternative(term, 0, factor, "", equal_term, premises);
 }
 
 }  // namespace

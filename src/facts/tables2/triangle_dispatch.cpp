@@ -1,12 +1,11 @@
 #include "facts/tables2/triangle_dispatch.h"
 
+#include "facts/index/term_factor_values.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/area_steps.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/triangle_dispatch_steps.h"
 #include "figure/data/tables.h"
-#include "rules/product_of_sides.h"
-#include "rules/right_triangle_consequences.h"
-#include "rules/triangle_drivers.h"
-#include "rules/triangle_theorems.h"
 
 namespace facts {
 
@@ -26,7 +25,7 @@ bool is_right_angle(int angle) { return angle > 0 && figure::angle_at(angle).val
 // none.
 int angle_known_at(const triangle_layer_rec& t) {
   for (int k = 0; k < 3; ++k)
-    if (rules::trig_record_at(t, k) > 0 ||
+    if (trig_record_at(t, k) > 0 ||
         (t.vertex_angles[k] > 0 && !figure::angle_at(t.vertex_angles[k]).value.empty()))
       return k;
   return none;
@@ -39,18 +38,18 @@ int run_single(int triangle, const triangle_layer_rec& t, const selectors& s, in
   triangle_layer_rec copy = t;
   if (s.f != none) {
     const int at = angle_known_at(t);
-    return at == none ? result_nothing : rules::product_of_sides_from_area(triangle, copy, at, budget);
+    return at == none ? result_nothing : area_rules.product_of_sides_from_area(triangle, copy, at, budget);
   }
-  if (s.m != none) return rules::apply_cosine_law(triangle, t, s.m, budget_store_only, approximate);
-  if (s.d != none) return rules::triangle_driver_midline_median(triangle, copy, s.d, budget);
-  if (s.g != none) return rules::triangle_driver_area_orthocentre(triangle, copy, s.g, budget);
-  if (s.h != none) return rules::triangle_driver_angle_bisector(triangle, copy, s.h, budget);
-  if (s.b != none) return rules::triangle_driver_isosceles_special(triangle, copy, s.b, budget);
-  if (s.c != none) return rules::triangle_driver_lengths(triangle, copy, s.c, budget);
+  if (s.m != none) return triangle_rules.cosine_law(triangle, t, s.m, budget_store_only, approximate);
+  if (s.d != none) return triangle_rules.midline_median(triangle, copy, s.d, budget);
+  if (s.g != none) return triangle_rules.area_orthocentre(triangle, copy, s.g, budget);
+  if (s.h != none) return triangle_rules.angle_bisector(triangle, copy, s.h, budget);
+  if (s.b != none) return triangle_rules.isosceles_special(triangle, copy, s.b, budget);
+  if (s.c != none) return triangle_rules.lengths(triangle, copy, s.c, budget);
   if (s.e != none) {
-    const int result = rules::triangle_driver_side_ratio(triangle, copy, s.e, budget);
+    const int result = triangle_rules.side_ratio(triangle, copy, s.e, budget);
     if (result >= result_conclusions_reached) return result;
-    return rules::apply_cosine_law(triangle, t, s.e, budget, approximate);
+    return triangle_rules.cosine_law(triangle, t, s.e, budget, approximate);
   }
   return result_nothing;
 }
@@ -65,7 +64,7 @@ int triangle_rules_dispatch(int triangle, const triangle_layer_rec& t, int b, in
   constexpr int with_median = 0;
   for (int k = 0; k < 3; ++k)
     if (is_right_angle(t.vertex_angles[k]))
-      return rules::right_triangle_consequences(triangle, t, k, (k + 1) % 3, with_median, budget_store_only);
+      return triangle_rules.right_triangle_consequences(triangle, t, k, (k + 1) % 3, with_median, budget_store_only);
   if (single == single_mode) return run_single(triangle, t, {b, c, d, e, f, g, h, m}, budget);
 
   int result = result_nothing;

@@ -1,6 +1,7 @@
 // Relations between the areas of two figures (kind 84): area(first) =
-// value × area(second), with what follows at once: areas from known areas,
-// and the common-side and common-height rules of the area method.
+// value × area(second). Its rules (areas from known areas, the common-side
+// and common-height rules of the area method) and its combination are
+// named in the rule and combiner entries.
 #pragma once
 
 #include <string>
@@ -9,7 +10,7 @@
 #include "facts/data/reason_records.h"
 #include "facts/tables1/store_skeleton.h"
 
-namespace prover {
+namespace facts {
 
 facts::store_rec& area_relation_store();
 
@@ -30,4 +31,4 @@ facts::store_result add_area_relation(const area_relation_operands& relation, co
 facts::store_result add_area_relation_of_two_triangles(int first, int second, const facts::reason_rec& reason,
                                                        int budget);
 
-}  // namespace prover
+}  // namespace facts

@@ -1,13 +1,13 @@
 // Relations between areas: kept once in their normal form, announced, and
 // giving areas from known areas and, by the area method, ratios on lines.
-#include "prover/area_relations.h"
+#include "facts/tables2/area_relations.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "../facts/judgement_fixture.h"
-#include "../facts/rule_selection.h"
+#include "judgement_fixture.h"
+#include "rule_selection.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
@@ -18,7 +18,7 @@
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
 
-namespace prover {
+namespace facts {
 namespace {
 
 using pairs = std::vector<std::pair<int, int>>;
@@ -103,4 +103,4 @@ TEST_F(AreaRelations, TheCommonHeightRuleNeedsBasesOnOneLine) {
 }
 
 }  // namespace
-}  // namespace prover
+}  // namespace facts

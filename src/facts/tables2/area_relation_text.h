@@ -5,7 +5,7 @@
 
 #include "facts/data/area_tables.h"
 
-namespace rules {
+namespace facts {
 
 // "△ABC" for a triangle, "四边形ABCD" for a quadrilateral.
 std::string area_component_text(const facts::area_component_rec& component);
@@ -17,4 +17,4 @@ std::string area_text(int record, bool marked);
 // between "!" and "~" when `marked`.
 std::string area_relation_text(int record, bool marked);
 
-}  // namespace rules
+}  // namespace facts

@@ -1,4 +1,4 @@
-#include "rules/area_relation_text.h"
+#include "facts/tables2/area_relation_text.h"
 
 #include "arith/display_text.h"
 #include "facts/data/fact_kinds.h"
@@ -8,7 +8,7 @@
 #include "figure/points.h"
 #include "resources/string_table.h"
 
-namespace rules {
+namespace facts {
 
 namespace {
 constexpr int quadrilateral_words = 1041;  // "四边形"
@@ -45,4 +45,4 @@ std::string area_relation_text(int record, bool marked) {
   return first + "/" + second + "=" + (marked ? "!" + ratio + "~" : ratio);
 }
 
-}  // namespace rules
+}  // namespace facts
