@@ -1,9 +1,11 @@
 // The steps the term, equation and triangle-pair stores take from the
 // rules, filled in when the program starts.
 #include "facts/tables1/triangle_pair_steps.h"
+#include "facts/tables2/point_on_circle_steps.h"
 #include "facts/tables2/term_steps.h"
 #include "rules/area_ratio_terms.h"
 #include "rules/equation_to_facts.h"
+#include "rules/points_on_circle.h"
 #include "rules/quantity_relations.h"
 #include "rules/trig_values_store.h"
 #include "rules/triangle_pairs.h"
@@ -26,6 +28,14 @@ bool fill_store_steps() {
 }
 
 const bool filled = fill_store_steps();
+
+// The inscribed-angle rules the store of points put on circles takes.
+bool fill_point_on_circle_steps() {
+  facts::point_on_circle_rules.points_on_circle_consequences = points_on_circle_consequences;
+  return true;
+}
+
+const bool point_on_circle_filled = fill_point_on_circle_steps();
 
 }  // namespace
 
