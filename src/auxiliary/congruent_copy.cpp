@@ -9,6 +9,7 @@
 #include "auxiliary/trial_log.h"
 #include "facts/index/angle_terms.h"
 #include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables2/new_points.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
@@ -16,7 +17,6 @@
 #include "figure/flags.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "figure/new_points.h"
 #include "figure/point_letters.h"
 #include "figure/points.h"
 #include "facts/tables1/parallel_lines_store.h"
@@ -132,7 +132,7 @@ int parallel_through_point(int a, int b, int c) {
   parallel.before_registration = [y](int x, const facts::reason_rec& registration) {
     const int line = figure::line_through(x, y);
     int budget = facts::budget_store_only, marked = 0;
-    return figure::register_new_point(y, registration, line, 0, 0, 0, 0, 0, budget, marked);
+    return facts::register_new_point(y, registration, line, 0, 0, 0, 0, 0, budget, marked);
   };
   construction_made made;
   return build_construction(parallel, made);

@@ -10,12 +10,12 @@
 #include "facts/data/premises.h"
 #include "facts/tables2/line_refs.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/new_points.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "figure/new_points.h"
 #include "figure/point_letters.h"
 #include "figure/points.h"
 #include "prover/main_loop.h"
@@ -179,8 +179,8 @@ int build_construction(const construction_rec& c, construction_made& made) {
   }
   int budget = facts::budget_store_only, marked = 0;
   const auto circles = c.on_circles;
-  const int registered = figure::register_new_point(point, registration, lines[0], lines[1], circles[0], circles[1],
-                                                    positions[0], positions[1], budget, marked);
+  const int registered = facts::register_new_point(point, registration, lines[0], lines[1], circles[0], circles[1],
+                                                   positions[0], positions[1], budget, marked);
   if (registered > facts::result_stored) return registered;
 
   const int result = prover::run_prover(rerun_resume, rerun_budget, rerun_prepared);

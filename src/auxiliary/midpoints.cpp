@@ -9,7 +9,7 @@
 #include "facts/index/segment_relations.h"
 #include "facts/index/tried_constructions.h"
 #include "facts/tables1/segment_stores.h"
-#include "figure/collinear_points.h"
+#include "facts/tables2/collinear_points.h"
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
@@ -85,7 +85,7 @@ int extension_of(int a, int m, int popflag) {
     return store_midpoint(a, m, n, line, element);
   };
   k.before_registration = [a, m](int n, const facts::reason_rec& registration) {
-    return figure::add_collinear_points({a, m, n}, registration, 1).result;
+    return facts::add_collinear_points({a, m, n}, registration, 1).result;
   };
   k.keep = popflag != pop_failed_trial;
   construction_made made;

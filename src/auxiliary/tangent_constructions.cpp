@@ -13,11 +13,11 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/tangent_store.h"
 #include "facts/tables2/line_refs.h"
+#include "facts/tables2/new_points.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "figure/new_points.h"
 #include "figure/point_letters.h"
 #include "figure/points.h"
 #include "figure/predicates.h"
@@ -150,7 +150,7 @@ int chord_across_radius_line(const product_ends& e, int h, int keep) {
   c.before_registration = [&second, h](int, const facts::reason_rec& reason) {
     if (second == 0) return facts::result_nothing;
     int budget = facts::budget_store_only, marked = 0;
-    return figure::register_new_point(second, reason, 0, 0, h, 0, 0, 0, budget, marked);
+    return facts::register_new_point(second, reason, 0, 0, h, 0, 0, 0, budget, marked);
   };
   c.keep = keep != keep_none;
   construction_made made;

@@ -9,7 +9,7 @@
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/segment_stores.h"
-#include "figure/concyclic_points.h"
+#include "facts/tables2/concyclic_points.h"
 
 namespace combine {
 
@@ -56,7 +56,7 @@ int combine_concyclic_points(int record, int budget) {
         const facts::reason_rec reason =
             pair_reason(facts::kind_concyclic_points, record, facts::kind_concyclic_points, partner);
         for (const auto& [x, y] : {std::pair{s[1], s[2]}, {s[0], s[2]}, {s[0], s[1]}}) {
-          const facts::store_result stored = figure::add_concyclic_points({x, y, d, e}, reason, budget);
+          const facts::store_result stored = facts::add_concyclic_points({x, y, d, e}, reason, budget);
           result = stored.result;
           if (result != facts::result_nothing && stored.record > 0 && stored.kind == facts::kind_concyclic_points)
             facts::set_fact_status(concyclic_status(stored.record), facts::status_flag::consumed);

@@ -33,9 +33,9 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables2/area_relations.h"
+#include "facts/tables2/concyclic_points.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/quadrilateral_rules.h"
-#include "figure/concyclic_points.h"
 
 namespace combine {
 
@@ -92,7 +92,7 @@ bool fill_combiner_lists() {
       return equation_combination(record, budget);
     return facts::run_pending_consequences(facts::equation_store(), record, budget);
   };
-  figure::concyclic_points_store().combiners = {combine_concyclic_points};
+  facts::concyclic_points_store().combiners = {combine_concyclic_points};
   facts::area_relation_store().combiners = {combine_area_relations};
   return true;
 }

@@ -13,7 +13,7 @@
 #include "facts/index/line_merges.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/reasons.h"
-#include "figure/collinear_points.h"
+#include "facts/tables2/collinear_points.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
@@ -310,7 +310,7 @@ int merge_lines(int a, int b, int /*point*/, const facts::reason_rec& reason, in
       index_pair(points.at(e), points.at(idx), e, idx, m);
       for (int d = 1; d < idx; ++d) {
         result = std::max(
-            result, figure::add_collinear_points({points.at(e), points.at(idx), points.at(d), 1}, r, budget).result);
+            result, facts::add_collinear_points({points.at(e), points.at(idx), points.at(d), 1}, r, budget).result);
         if (result > facts::result_stored) return result;
       }
     }

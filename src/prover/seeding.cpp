@@ -4,23 +4,23 @@
 #include <utility>
 
 #include "auxiliary/unknowns.h"
-#include "combine/common_chord.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_groups.h"
 #include "facts/index/line_vectors.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables2/collinear_points.h"
+#include "facts/tables2/common_chord.h"
+#include "facts/tables2/concyclic_points.h"
 #include "facts/tables2/line_refs.h"
-#include "figure/collinear_points.h"
-#include "figure/concyclic_points.h"
+#include "facts/tables2/new_points.h"
 #include "figure/data/settings.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "figure/new_points.h"
 #include "rules/points_on_circle.h"
 #include "statement/point_names.h"
 
@@ -74,8 +74,7 @@ int seed_lines() {
     for (int j = 3; j <= on.count; ++j)
       for (int k = 2; k < j; ++k)
         for (int l = 1; l < k; ++l) {
-          const int result =
-              figure::add_collinear_points({on.at(j), on.at(k), on.at(l)}, facts::reason_rec{}, 0).result;
+          const int result = facts::add_collinear_points({on.at(j), on.at(k), on.at(l)}, facts::reason_rec{}, 0).result;
           if (result >= stop_result) return result;
         }
     for (int earlier = 1; earlier < line; ++earlier)
@@ -110,7 +109,7 @@ int seed_circles() {
   for (int circle = 1; circle <= figure::table_counts.circles_count; ++circle) {
     if (!figure::valid_circle(circle)) continue;
     int budget = 0;
-    const int chords = combine::check_new_circle_against_circles(circle, budget);
+    const int chords = facts::check_new_circle_against_circles(circle, budget);
     if (chords >= stop_result) return chords;
     const figure::circle_layer_rec c = figure::circle_at(circle);
     const int o = c.centre;
@@ -136,7 +135,7 @@ int seed_circles() {
           }
           for (int m = 1; m < l; ++m) {
             const int result =
-                figure::add_concyclic_points({on.at(j), on.at(k), on.at(l), on.at(m), circle}, facts::reason_rec{}, 0)
+                facts::add_concyclic_points({on.at(j), on.at(k), on.at(l), on.at(m), circle}, facts::reason_rec{}, 0)
                     .result;
             if (result >= stop_result) return result;
           }
@@ -163,7 +162,7 @@ void reflect_point(int a, int b, int line) {
   facts::refresh_line_refs(line, 0);
   facts::reason_rec given;
   int budget = 0, marked = 0;
-  figure::register_new_point(p, given, line, 0, 0, 0, position, 0, budget, marked);
+  facts::register_new_point(p, given, line, 0, 0, 0, position, 0, budget, marked);
 }
 
 }  // namespace

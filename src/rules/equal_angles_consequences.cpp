@@ -23,9 +23,9 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/triangles_from_equal_angles.h"
+#include "facts/tables2/concyclic_points.h"
 #include "facts/tables2/trig_value_facts.h"
 #include "figure/angles.h"
-#include "figure/concyclic_points.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/predicates.h"
@@ -468,7 +468,7 @@ int concyclic_corners(const angle_layer_rec& w1, const angle_layer_rec& w2, cons
   if (rule == rule_none || !rule_selected(rule)) return result_nothing;
   reason_rec work = reason;
   work.head.rule = rule;
-  return figure::add_concyclic_points({w1.vertex, p0, p1, w2.vertex}, work, budget_store_only).result;
+  return facts::add_concyclic_points({w1.vertex, p0, p1, w2.vertex}, work, budget_store_only).result;
 }
 
 // 2. The trigonometric values known of either angle are the other's; the

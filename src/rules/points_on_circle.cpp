@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "facts/data/store_protocol.h"
+#include "facts/tables2/concyclic_points.h"
 #include "figure/circles.h"
-#include "figure/concyclic_points.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
 #include "figure/points.h"
@@ -89,9 +89,9 @@ int add_concyclic_point_to_circle(int point, int circle, const facts::reason_rec
   for (int i = 1; i <= on.count; ++i)
     for (int j = i + 1; j <= on.count; ++j)
       for (int k = j + 1; k <= on.count; ++k) {
-        result = figure::add_concyclic_points({on.at(i), on.at(j), on.at(k), point, circle}, reason,
-                                              facts::budget_store_only)
-                     .result;
+        result =
+            facts::add_concyclic_points({on.at(i), on.at(j), on.at(k), point, circle}, reason, facts::budget_store_only)
+                .result;
         if (stops(result)) return result;
       }
   figure::register_point_on_circle(point, circle);

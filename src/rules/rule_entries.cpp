@@ -16,13 +16,13 @@
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/area_relations.h"
 #include "facts/tables2/area_stores.h"
+#include "facts/tables2/collinear_points.h"
+#include "facts/tables2/concyclic_points.h"
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/proportion_consequences.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/quadrilateral_rules.h"
 #include "facts/tables2/trapezoid_store.h"
-#include "figure/collinear_points.h"
-#include "figure/concyclic_points.h"
 #include "rules/angle_value_rules.h"
 #include "rules/area_of_figure.h"
 #include "rules/area_relation_rules.h"
@@ -50,7 +50,7 @@ bool fill_rule_lists() {
                                          equal_angles_rule_step};
   facts::parallel_lines_store().rules = {facts::parallel_consequences};
   facts::perpendicular_lines_store().rules = {perpendicular_consequences};
-  figure::collinear_points_store().rules = {figure::collinear_transitivity};
+  facts::collinear_points_store().rules = {facts::collinear_transitivity};
 
   // Triangles, quadrilaterals and polygons.
   facts::congruent_triangles_store().rules = {facts::congruence_consequences};
@@ -68,8 +68,8 @@ bool fill_rule_lists() {
   facts::regular_polygon_store().rules = {facts::regular_polygon_consequences};
 
   // Circles.
-  figure::concyclic_points_store().rules = {figure::opposite_angles_supplementary, figure::equal_angles_on_a_chord,
-                                            figure::intersecting_chords};
+  facts::concyclic_points_store().rules = {facts::opposite_angles_supplementary, facts::equal_angles_on_a_chord,
+                                           facts::intersecting_chords};
   facts::equal_arcs_store().rules = {facts::equal_arcs_consequences};
   facts::tangent_store().rules = {facts::tangent_consequences};
 

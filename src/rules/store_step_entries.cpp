@@ -1,18 +1,18 @@
 // The steps the stores (terms, equations, triangle pairs, angle relations,
-// parallels, areas) and the triangle dispatch take from the rules, filled
-// in when the program starts.
+// areas, points put on circles) and the triangle dispatch take from the
+// rules, filled in when the program starts.
 #include "facts/tables1/angle_relation_steps.h"
-#include "facts/tables1/parallel_lines_steps.h"
 #include "facts/tables1/triangle_pair_steps.h"
 #include "facts/tables2/area_steps.h"
+#include "facts/tables2/point_on_circle_steps.h"
 #include "facts/tables2/term_steps.h"
 #include "facts/tables2/triangle_dispatch_steps.h"
 #include "rules/angle_elimination.h"
-#include "rules/angle_relation_consequences.h"
 #include "rules/area_method.h"
 #include "rules/area_of_figure.h"
 #include "rules/area_ratio_terms.h"
 #include "rules/equation_to_facts.h"
+#include "rules/points_on_circle.h"
 #include "rules/product_of_sides.h"
 #include "rules/quantity_relations.h"
 #include "rules/right_triangle_consequences.h"
@@ -44,12 +44,12 @@ bool fill_store_steps() {
                                                           const facts::reason_head_rec& premises) {
     return eliminate_common_angle(record, 0, relation_terms(stored), relation_terms(relation), premises);
   };
-  facts::parallel_lines_rules.transversal_angles = angle_sum_consequences;
   facts::area_rules = {triangle_area_relation_rules, product_of_sides_from_area, add_area_of_figure};
   facts::triangle_rules = {triangle_driver_midline_median, triangle_driver_area_orthocentre,
                            triangle_driver_angle_bisector,  triangle_driver_isosceles_special,
                            triangle_driver_lengths,         triangle_driver_side_ratio,
                            apply_cosine_law,                right_triangle_consequences};
+  facts::point_on_circle_rules.points_on_circle_consequences = points_on_circle_consequences;
   return true;
 }
 

@@ -5,7 +5,7 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/data/store_protocol.h"
-#include "figure/concyclic_points.h"
+#include "facts/tables2/concyclic_points.h"
 #include "figure/data/tables.h"
 #include "figure/predicates.h"
 #include "resources/theorem_list.h"
@@ -60,7 +60,7 @@ int concyclic_corners(const angle_layer_rec& a, const angle_layer_rec& b, const 
     if (p == a.vertex || p == b.vertex) return facts::result_nothing;
   reason_rec work = reason;
   work.head.rule = rule_concyclic_supplementary;
-  return figure::add_concyclic_points({a.vertex, p1, p2, b.vertex}, work, facts::budget_store_only).result;
+  return facts::add_concyclic_points({a.vertex, p1, p2, b.vertex}, work, facts::budget_store_only).result;
 }
 
 }  // namespace

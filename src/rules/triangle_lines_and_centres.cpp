@@ -15,10 +15,10 @@
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables2/collinear_points.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/arcs.h"
-#include "figure/collinear_points.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/predicates.h"
@@ -160,7 +160,7 @@ int complete_median_through_centroid(int, const facts::triangle_layer_rec& t, in
                                      facts::reason_rec& reason, int budget) {
   const auto& v = t.vertices;
   if (t.side_midpoints[q] != 0) {
-    return figure::add_collinear_points({v[q], g, midpoint_of_side(t, q), 1}, reason, budget).result;
+    return facts::add_collinear_points({v[q], g, midpoint_of_side(t, q), 1}, reason, budget).result;
   }
   const int p = common_point_of_lines(line_through(v[r], v[s]), line_through(v[q], g));
   if (p == 0) return result_nothing;

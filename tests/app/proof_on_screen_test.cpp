@@ -16,8 +16,8 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/goal_registry.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/collinear_points.h"
 #include "figure/angles.h"
-#include "figure/collinear_points.h"
 #include "figure/lines.h"
 #include "prover/fact_text.h"
 #include "prover/proof_trace.h"
@@ -256,7 +256,7 @@ TEST_F(ProofOnScreenTest, ARowEndsItsSentenceWithABraceUnlessPlain) {
   given_kind::records[at_four].tail.step_number = 4;
   cited.head = reason({{given, at_four}}, resources::rule_none);
   cited.head.depth = 2;
-  const int record = figure::add_collinear_points({a, b, c, 1}, cited, facts::budget_store_only).record;
+  const int record = facts::add_collinear_points({a, b, c, 1}, cited, facts::budget_store_only).record;
   ASSERT_GT(record, 0);
   for (bool plain : {false, true}) {
     prover::fact_text_target target;

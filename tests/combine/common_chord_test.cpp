@@ -3,11 +3,11 @@
 // the equal radii it rests on are stored.
 #include <gtest/gtest.h>
 
-#include "combine/common_chord.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/reasons.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables2/common_chord.h"
 #include "figure/data/table_counts.h"
 #include "merge_fixture.h"
 #include "resources/theorem_list.h"
@@ -41,7 +41,7 @@ class CommonChordTest : public MergeTest {
   // The reason of the chord's perpendicular once the two circles are met.
   facts::reason_head_rec chord_reason() const {
     int budget = facts::budget_store_only;
-    common_chord_perpendicular(2, 1, budget);
+    facts::common_chord_perpendicular(2, 1, budget);
     int record = 0;
     facts::lines_known_perpendicular(line_of(p, r), line_of(o1, o2), record);
     EXPECT_GT(record, 0);

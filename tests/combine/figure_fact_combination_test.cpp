@@ -17,9 +17,9 @@
 #include "facts/index/regular_polygons.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/concyclic_points.h"
 #include "facts/tables2/trig_value_facts.h"
 #include "figure/angles.h"
-#include "figure/concyclic_points.h"
 #include "merge_fixture.h"
 #include "resources/theorem_list.h"
 #include "rules/trig_values_store.h"
@@ -105,7 +105,7 @@ class ConcyclicCombinationTest : public MergeTest {
     e = point("E", 371, 229);
   }
   static int concyclic(int p, int q, int r, int s) {
-    return figure::add_concyclic_points({p, q, r, s}, {}, facts::budget_store_only).record;
+    return facts::add_concyclic_points({p, q, r, s}, {}, facts::budget_store_only).record;
   }
   // The stored fact of these four points, 0 when there is none.
   static int fact_of(int p, int q, int r, int s) {
@@ -123,7 +123,7 @@ TEST_F(ConcyclicCombinationTest, ThreeCommonPointsPutTheFifthOnTheCircleOfEveryO
   const int older = concyclic(a, b, c, d);
   const int newer = concyclic(a, b, c, e);
   ASSERT_GT(newer, older);
-  facts::run_pending_consequences(figure::concyclic_points_store(), newer, facts::budget_store_only);
+  facts::run_pending_consequences(facts::concyclic_points_store(), newer, facts::budget_store_only);
   for (const auto& [p, q, r, s] : {std::array{b, c, d, e}, {a, c, d, e}, {a, b, d, e}}) {
     const int fact = fact_of(p, q, r, s);
     ASSERT_GT(fact, newer);

@@ -6,8 +6,8 @@
 
 #include "facts/index/coincidences.h"
 #include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables2/collinear_points.h"
 #include "facts/tables2/line_key_index.h"
-#include "figure/collinear_points.h"
 #include "merge_fixture.h"
 #include "platform/ui.h"
 
@@ -71,7 +71,7 @@ TEST_F(LineMergeTest, TwoLinesBecomeTheLineThroughTheirOuterPoints) {
     EXPECT_EQ(figure::line_at(k.merged).merged, 0);
     ASSERT_EQ(figure::table_counts.collinear_points_count, static_cast<int>(k.collinear.size()));
     for (int r = 1; r <= figure::table_counts.collinear_points_count; ++r)
-      EXPECT_EQ(figure::collinear_points_text(r), k.collinear[r - 1]);
+      EXPECT_EQ(facts::collinear_points_text(r), k.collinear[r - 1]);
     EXPECT_NE(platform::status_text(1).find(k.collinear.back()), std::string::npos);
     const auto& list = figure::line_at(k.merged).points_on;
     for (int i = 1; i <= list.count; ++i)
@@ -213,7 +213,7 @@ TEST_F(LineMergeTest, ALineFoundWithinALongerOneIsMergedIntoIt) {
   EXPECT_EQ(figure::line_at(abc).merged, 0);
   EXPECT_EQ(figure::table_counts.coincidences_count, 0);
   EXPECT_EQ(line_of(a, b), abc);
-  EXPECT_EQ(figure::collinear_points_text(1), "A、B、C三点共线。");
+  EXPECT_EQ(facts::collinear_points_text(1), "A、B、C三点共线。");
 }
 
 }  // namespace

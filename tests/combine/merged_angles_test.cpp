@@ -8,8 +8,8 @@
 #include <string>
 
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables2/collinear_points.h"
 #include "figure/angles.h"
-#include "figure/collinear_points.h"
 #include "merge_fixture.h"
 
 namespace combine::testing {
@@ -71,7 +71,7 @@ TEST_F(MergeTest, EqualAnglesOnOneSideMergeTheirOtherSides) {
   EXPECT_EQ(entry.merged_line, 2);
   EXPECT_EQ(points_of(2), "BCD");
   ASSERT_EQ(figure::table_counts.collinear_points_count, 1);
-  EXPECT_EQ(figure::collinear_points_text(1), "B、C、D三点共线。");
+  EXPECT_EQ(facts::collinear_points_text(1), "B、C、D三点共线。");
   EXPECT_EQ(figure::angle_at(ebc).status, facts::status_deleted);
   EXPECT_EQ(figure::angle_at(ebc).replaced_by, ebd);
   std::string text;

@@ -30,11 +30,11 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/area_stores.h"
+#include "facts/tables2/collinear_points.h"
+#include "facts/tables2/concyclic_points.h"
 #include "facts/tables2/trapezoid_store.h"
 #include "figure/angles.h"
 #include "figure/arcs.h"
-#include "figure/collinear_points.h"
-#include "figure/concyclic_points.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
@@ -161,7 +161,7 @@ TEST_F(ParallelLinesStore, ThreeParallelsCutProportionalSegmentsOnTwoTransversal
     line({a, c, e});
     line({b, d, f});
     for (const auto& [p, q, s] : {std::array{a, c, e}, std::array{b, d, f}}) {
-      ASSERT_EQ(figure::add_collinear_points({p, q, s}, facts::reason_rec{}, budget_store_only).result, 1);
+      ASSERT_EQ(facts::add_collinear_points({p, q, s}, facts::reason_rec{}, budget_store_only).result, 1);
     }
     only_rules rules(r.rules);
     ASSERT_EQ(given_parallel(ab, cd), 1);
@@ -392,7 +392,7 @@ class ParallelChords : public JudgementTest {
     d = point("D", 260, 280);
     ab = line({a, b});
     cd = line({c, d});
-    ASSERT_EQ(figure::add_concyclic_points({a, b, c, d}, facts::reason_rec{}, budget_store_only).result, 1);
+    ASSERT_EQ(facts::add_concyclic_points({a, b, c, d}, facts::reason_rec{}, budget_store_only).result, 1);
     ASSERT_EQ(given_parallel(ab, cd), 1);
   }
   static int equal_arcs_record(int p, int q, int r, int s) {

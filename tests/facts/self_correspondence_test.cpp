@@ -1,7 +1,7 @@
 // Two triangles judged congruent or similar in a correspondence other than
 // the stored one: each maps onto itself, and the facts of that symmetry
 // are stored, the second triangle's first.
-#include "figure/self_correspondence.h"
+#include "facts/tables2/self_correspondence.h"
 
 #include <array>
 #include <cstdlib>
@@ -194,8 +194,7 @@ TEST_F(SelfCorrespondenceTest, AStopEndsTheRunAfterTheSecondTriangle) {
   pair.triangles = {t1, t2};
   pair.code = -1;
   facts::state.pause_request = facts::stop_requested;
-  const int result =
-      figure::derive_self_correspondence_facts(pair, 1, facts::reason_rec{}, facts::reason_head_rec{}, 0);
+  const int result = facts::derive_self_correspondence_facts(pair, 1, facts::reason_rec{}, facts::reason_head_rec{}, 0);
   facts::state.pause_request = facts::pause_none;
   EXPECT_EQ(result, result_stopped);
   EXPECT_EQ(figure::table_counts.equal_segments_count, 1);

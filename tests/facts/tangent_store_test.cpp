@@ -11,7 +11,7 @@
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/tangent_store.h"
-#include "figure/collinear_points.h"
+#include "facts/tables2/collinear_points.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
@@ -55,7 +55,7 @@ class TangentAtAPoint : public TangentStore {
     c1 = circle(o, 200, 200, {t, u, v});
     tangent_line = line({s, t, p});
     facts::reason_rec given;
-    const facts::store_result stored = figure::add_collinear_points({s, u, v}, given, 0);
+    const facts::store_result stored = facts::add_collinear_points({s, u, v}, given, 0);
     ASSERT_EQ(stored.result, 1);
     collinear = stored.record;
   }

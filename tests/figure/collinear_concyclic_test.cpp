@@ -21,14 +21,14 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/index/tried_constructions.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/collinear_points.h"
+#include "facts/tables2/concyclic_points.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/points_on_circles.h"
 #include "figure/circles.h"
-#include "figure/collinear_points.h"
-#include "figure/concyclic_points.h"
 #include "figure/intersections.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "figure/points_on_circles.h"
 #include "figure_fixture.h"
 #include "platform/platform.h"
 #include "resources/theorem_list.h"
@@ -47,7 +47,7 @@ class FigureFactsTest : public FigureTest {
     platform::set_status(1, "");
   }
   static int collinear(int a, int b, int c, const facts::reason_rec& reason = {}, int budget = 0) {
-    return add_collinear_points({a, b, c}, reason, budget).result;
+    return facts::add_collinear_points({a, b, c}, reason, budget).result;
   }
   // A(150,100), B(100,50), C(50,100), D(100,150): round (100,100), radius 50.
   void circle_points() {
@@ -73,7 +73,7 @@ class FigureFactsTest : public FigureTest {
 
 TEST_F(FigureFactsTest, CollinearPointsStoredOnceAscendingAndReported) {
   const int pa = add_point("A", 0, 0), pb = add_point("B", 50, 0), pc = add_point("C", 100, 0);
-  const facts::store_result fact = add_collinear_points({pc, pa, pb}, facts::reason_rec{}, 0);
+  const facts::store_result fact = facts::add_collinear_points({pc, pa, pb}, facts::reason_rec{}, 0);
   EXPECT_EQ(fact.result, facts::result_stored);
   ASSERT_EQ(fact.record, 1);
   const auto& stored = collinear_points_table::live(1);
@@ -101,7 +101,7 @@ TEST_F(FigureFactsTest, KnownCollinearFactKeepsTheShorterReason) {
   facts::reason_rec derived;
   facts::add_premise(facts::kind_collinear_points, cited, 0, 0, derived.head);
   derived.head.rule = resources::rule_substitution;
-  const facts::store_result fact = add_collinear_points({pa, pb, pc, 1}, derived, 0);
+  const facts::store_result fact = facts::add_collinear_points({pa, pb, pc, 1}, derived, 0);
   ASSERT_EQ(fact.result, facts::result_stored);
   const int stored = fact.record;
   EXPECT_EQ(collinear_points_table::live(stored).head.depth, 6);
@@ -143,10 +143,10 @@ TEST_F(FigureFactsTest, CollinearTransitivityByRecordNumber) {
   const int pa = add_point("A", 0, 0), pb = add_point("B", 50, 0), pc = add_point("C", 100, 0);
   const int pd = add_point("D", 150, 0);
   facts::reason_rec given;
-  const facts::store_result first = add_collinear_points({pa, pb, pc}, given, 0);
+  const facts::store_result first = facts::add_collinear_points({pa, pb, pc}, given, 0);
   ASSERT_EQ(first.result, facts::result_stored);
-  ASSERT_EQ(add_collinear_points({pa, pb, pd, 1}, given, 0).result, facts::result_stored);
-  EXPECT_EQ(collinear_points_store().expand(first.record, facts::reason_rec{}, 1), facts::result_stored);
+  ASSERT_EQ(facts::add_collinear_points({pa, pb, pd, 1}, given, 0).result, facts::result_stored);
+  EXPECT_EQ(facts::collinear_points_store().expand(first.record, facts::reason_rec{}, 1), facts::result_stored);
   EXPECT_EQ(collinear_points_table::kind.tail(first.record).status & facts::status_rules_applied,
             facts::status_rules_applied);
   ASSERT_EQ(table_counts.collinear_points_count, 4);
@@ -165,7 +165,7 @@ TEST_F(FigureFactsTest, CollinearTransitivityByRecordNumber) {
 TEST_F(FigureFactsTest, ConcyclicPointsMakeTheirCircle) {
   circle_points();
   facts::reason_rec given;
-  const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 0);
+  const facts::store_result fact = facts::add_concyclic_points({a, b, c, d}, given, 0);
   EXPECT_EQ(fact.result, facts::result_stored);
   ASSERT_EQ(fact.record, 1);
   ASSERT_EQ(table_counts.circles_count, 1);
@@ -179,7 +179,7 @@ TEST_F(FigureFactsTest, ConcyclicPointsMakeTheirCircle) {
   EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:A、D、C、B四点共圆");
 
   // Known in another naming: nothing more.
-  EXPECT_EQ(add_concyclic_points({d, c, b, a}, given, 0).result, facts::result_nothing);
+  EXPECT_EQ(facts::add_concyclic_points({d, c, b, a}, given, 0).result, facts::result_nothing);
   EXPECT_EQ(table_counts.concyclic_points_count, 1);
   EXPECT_EQ(table_counts.circles_count, 1);
   EXPECT_TRUE(test_support::index_is_sound(concyclic_points_table::kind.index));
@@ -199,7 +199,7 @@ TEST_F(FigureFactsTest, ConcyclicPointsCloseTogetherMakeTheCircleOfTheirExactPla
     ASSERT_TRUE(put_exact_place(p, {centre.x + radius * std::cos(t), centre.y + radius * std::sin(t)}));
     points.push_back(p);
   }
-  ASSERT_EQ(add_concyclic_points({points[0], points[1], points[2], points[3]}, facts::reason_rec{}, 0).result,
+  ASSERT_EQ(facts::add_concyclic_points({points[0], points[1], points[2], points[3]}, facts::reason_rec{}, 0).result,
             facts::result_stored);
   const int circle = concyclic_points_table::live(1).circle;
   ASSERT_GT(circle, 0);
@@ -233,7 +233,7 @@ TEST_F(FigureFactsTest, ConcyclicPointsOnATrialsCircleNoteTheConstruction) {
     parts.element_points = {d, 0};
     parts.element_lines = {da, 0};
     auxiliary::append_element(parts, "");
-    ASSERT_EQ(add_concyclic_points({a, b, c, d}, facts::reason_rec{}, 0).result, facts::result_stored);
+    ASSERT_EQ(facts::add_concyclic_points({a, b, c, d}, facts::reason_rec{}, 0).result, facts::result_stored);
     const int circle = concyclic_points_table::live(1).circle;
     ASSERT_GT(circle, 0);
     facts::state.prover_phase = 0;
@@ -255,10 +255,10 @@ TEST_F(FigureFactsTest, ConcyclicRefusals) {
   platform::set_status(1, "");
   facts::reason_rec too_deep;
   facts::add_premise(facts::kind_concyclic_points, record, 0, 0, too_deep.head);
-  EXPECT_EQ(add_concyclic_points({a, b, c, d}, too_deep, 0).result, facts::result_nothing);
+  EXPECT_EQ(facts::add_concyclic_points({a, b, c, d}, too_deep, 0).result, facts::result_nothing);
   facts::reason_rec given;
-  EXPECT_EQ(add_concyclic_points({a, b, c, d}, given, facts::budget_nothing).result, facts::result_nothing);
-  EXPECT_EQ(add_concyclic_points({a, b, c, c}, given, 0).result, facts::result_nothing);
+  EXPECT_EQ(facts::add_concyclic_points({a, b, c, d}, given, facts::budget_nothing).result, facts::result_nothing);
+  EXPECT_EQ(facts::add_concyclic_points({a, b, c, c}, given, 0).result, facts::result_nothing);
   EXPECT_EQ(table_counts.concyclic_points_count, 1);
   EXPECT_EQ(table_counts.circles_count, 0);
   EXPECT_EQ(platform::status_text(1), "");
@@ -275,24 +275,24 @@ TEST_F(FigureFactsTest, PointPutOnADrawnCircle) {
   facts::reason_rec given;
 
   circle_at(circle).drawn = 0;
-  EXPECT_EQ(put_point_on_circle(d, circle, given, 0), facts::result_nothing);
+  EXPECT_EQ(facts::put_point_on_circle(d, circle, given, 0), facts::result_nothing);
   EXPECT_FALSE(circle_at(circle).points_on.contains(d));
 
   circle_at(circle).drawn = 1;
   // The inscribed angles D makes come last; the last of them may be known.
-  EXPECT_LE(put_point_on_circle(d, circle, given, 0), facts::result_stored);
+  EXPECT_LE(facts::put_point_on_circle(d, circle, given, 0), facts::result_stored);
   EXPECT_TRUE(circle_at(circle).points_on.contains(d));
   EXPECT_TRUE(point_at(d).circles_through.contains(circle));
   ASSERT_EQ(table_counts.concyclic_points_count, 1);
   EXPECT_EQ(concyclic_points_table::live(1).circle, circle);
-  EXPECT_EQ(concyclic_points_text(1), "A、D、C、B四点共圆");
+  EXPECT_EQ(facts::concyclic_points_text(1), "A、D、C、B四点共圆");
   // Every other radius equals OD.
   for (int p : {a, b, c}) EXPECT_NE(equal_segments(o, p, o, d), 0) << point_at(p).name;
   EXPECT_EQ(table_counts.equal_segments_count, 3);
   const int reported = table_counts.reported_facts_count;
   EXPECT_GT(reported, 4);
 
-  EXPECT_EQ(put_point_on_circle(d, circle, given, 0), facts::result_nothing);
+  EXPECT_EQ(facts::put_point_on_circle(d, circle, given, 0), facts::result_nothing);
   EXPECT_EQ(circle_at(circle).points_on.count, 4);
   EXPECT_EQ(table_counts.concyclic_points_count, 1);
   EXPECT_EQ(table_counts.reported_facts_count, reported);
@@ -305,7 +305,7 @@ TEST_F(FigureFactsTest, FullCircleTakesNoFurtherPoint) {
   circle_at(circle).drawn = 1;
   for (int i = 0; i < circle_points_capacity; ++i) add_point_to_circle(add_point("P", 100 + i, 50), circle);
   const int extra = add_point("Q", 150, 100);
-  EXPECT_EQ(put_point_on_circle(extra, circle, {}, 0), facts::result_nothing);
+  EXPECT_EQ(facts::put_point_on_circle(extra, circle, {}, 0), facts::result_nothing);
   EXPECT_FALSE(circle_at(circle).points_on.contains(extra));
   EXPECT_FALSE(point_at(extra).circles_through.contains(circle));
   EXPECT_EQ(table_counts.concyclic_points_count, 0);
@@ -319,10 +319,10 @@ TEST_F(FigureFactsTest, NewPointOnCircleTakesOlderTriplesOnly) {
   for (int p : {a, e, b, c}) add_point_to_circle(p, circle);
   facts::reason_rec given;
   int budget = 0;
-  EXPECT_EQ(new_point_on_circle_consequences(c, circle, given, budget), facts::result_nothing);
+  EXPECT_EQ(facts::new_point_on_circle_consequences(c, circle, given, budget), facts::result_nothing);
   EXPECT_EQ(table_counts.concyclic_points_count, 0);
   add_point_to_circle(d, circle);
-  EXPECT_EQ(new_point_on_circle_consequences(e, circle, given, budget), facts::result_stored);
+  EXPECT_EQ(facts::new_point_on_circle_consequences(e, circle, given, budget), facts::result_stored);
   EXPECT_EQ(table_counts.concyclic_points_count, 4);  // every three of A, B, C, D with E
 }
 

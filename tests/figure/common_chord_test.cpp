@@ -6,12 +6,12 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/line_judgements.h"
+#include "facts/tables2/new_points.h"
 #include "figure/circles.h"
 #include "figure/data/table_counts.h"
 #include "figure_fixture.h"
 #include "figure/lines.h"
 #include "figure/data/tables.h"
-#include "figure/new_points.h"
 #include "resources/theorem_list.h"
 
 namespace figure {
@@ -37,7 +37,7 @@ class CommonChordTest : public FigureTest {
   int register_p() {
     facts::reason_rec given;
     int budget = 0, marked = 0;
-    return register_new_point(p, given, 0, 0, first, second, 0, 0, budget, marked);
+    return facts::register_new_point(p, given, 0, 0, first, second, 0, 0, budget, marked);
   }
   int o1 = 0, o2 = 0, a = 0, p = 0, first = 0, second = 0;
 };

@@ -9,11 +9,11 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/new_points.h"
 #include "figure/circles.h"
 #include "figure/fractions.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "figure/new_points.h"
 #include "figure_fixture.h"
 #include "platform/platform.h"
 
@@ -42,7 +42,7 @@ class NewPointTest : public FigureTest {
 TEST_F(NewPointTest, OnALineItGivesTheOneCollinearFact) {
   facts::reason_rec given;
   int budget = 0, marked = 0;
-  EXPECT_EQ(register_new_point(e, given, ab, 0, 0, 0, 2, 0, budget, marked), facts::result_stored);
+  EXPECT_EQ(facts::register_new_point(e, given, ab, 0, 0, 0, 2, 0, budget, marked), facts::result_stored);
   ASSERT_EQ(table_counts.collinear_points_count, 1);
   EXPECT_EQ(facts::collinear_points_table::live(1).fact_points, (std::array{a, b, e}));
   EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:A、B、E三点共线。");
@@ -57,7 +57,7 @@ TEST_F(NewPointTest, BudgetOfNothingDoesNothing) {
   const int lines = table_counts.lines_count;
   facts::reason_rec given;
   int budget = facts::budget_nothing, marked = 0;
-  EXPECT_EQ(register_new_point(e, given, ab, 0, 0, 0, 2, 0, budget, marked), facts::result_nothing);
+  EXPECT_EQ(facts::register_new_point(e, given, ab, 0, 0, 0, 2, 0, budget, marked), facts::result_nothing);
   EXPECT_EQ(table_counts.lines_count, lines);
   EXPECT_EQ(table_counts.collinear_points_count, 0);
   EXPECT_EQ(table_counts.triangles_count, 0);
@@ -73,7 +73,7 @@ TEST_F(FigureTest, NewPointOnACircleGivesItsConcyclicFacts) {
   for (int p : {a, b, c, d}) add_point_to_circle(p, circle);
   facts::reason_rec given;
   int budget = 0, marked = 0;
-  EXPECT_EQ(register_new_point(d, given, 0, 0, circle, 0, 0, 0, budget, marked), facts::result_stored);
+  EXPECT_EQ(facts::register_new_point(d, given, 0, 0, circle, 0, 0, 0, budget, marked), facts::result_stored);
   EXPECT_EQ(table_counts.concyclic_points_count, 1);
   EXPECT_EQ(point_at(d).defining_circles, (std::array{circle, 0}));
   EXPECT_EQ(point_at(d).meeting_circles, (std::array{circle, 0}));

@@ -19,14 +19,14 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/tangent_store.h"
+#include "facts/tables2/concyclic_points.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/new_points.h"
+#include "facts/tables2/points_on_circles.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
-#include "figure/concyclic_points.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "figure/new_points.h"
-#include "figure/points_on_circles.h"
 #include "figure_fixture.h"
 #include "platform/platform.h"
 #include "resources/theorem_list.h"
@@ -125,11 +125,11 @@ TEST_F(ProverConsequencesTest, ConcyclicPointsGiveEqualAnglesAndSupplementaryOpp
     test_support::theorem_choice rules{{resources::rule_inscribed_quadrilateral, opposites},
                                        {resources::rule_concyclic_exterior_angle, true}};
     facts::reason_rec given;
-    const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 0);
+    const facts::store_result fact = facts::add_concyclic_points({a, b, c, d}, given, 0);
     ASSERT_EQ(fact.result, facts::result_stored);
     ASSERT_EQ(fact.record, 1);
     EXPECT_EQ(table_counts.angle_relations_count, 0);  // budget 0: stored and reported only
-    EXPECT_LE(concyclic_points_store().expand(fact.record, given, 1), facts::result_stored);
+    EXPECT_LE(facts::concyclic_points_store().expand(fact.record, given, 1), facts::result_stored);
     EXPECT_EQ(table_counts.angle_relations_count, opposites ? 6 : 4);
     for (const angle_pair& pair : equal_pairs) {
       const int r = relation_of(angle_named(pair.first), angle_named(pair.second));
@@ -148,7 +148,7 @@ TEST_F(ProverConsequencesTest, ConcyclicPointsGiveEqualAnglesAndSupplementaryOpp
       EXPECT_EQ(relation_reason(r).rule, resources::rule_inscribed_quadrilateral);
     }
     // Run once: the rules are marked applied.
-    EXPECT_EQ(concyclic_points_store().expand(fact.record, given, 1), facts::result_nothing);
+    EXPECT_EQ(facts::concyclic_points_store().expand(fact.record, given, 1), facts::result_nothing);
     EXPECT_EQ(table_counts.angle_relations_count, opposites ? 6 : 4);
     EXPECT_TRUE(test_support::index_is_sound(facts::angle_relations_table::kind.index));
   }
@@ -160,10 +160,10 @@ TEST_F(ProverConsequencesTest, AStopEndsTheConcyclicConsequences) {
   test_support::theorem_choice rules{{resources::rule_inscribed_quadrilateral, true},
                                      {resources::rule_concyclic_exterior_angle, true}};
   facts::reason_rec given;
-  const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 0);
+  const facts::store_result fact = facts::add_concyclic_points({a, b, c, d}, given, 0);
   ASSERT_EQ(fact.result, facts::result_stored);
   facts::state.pause_request = facts::stop_requested;
-  const int result = concyclic_points_store().expand(fact.record, given, 1);
+  const int result = facts::concyclic_points_store().expand(fact.record, given, 1);
   facts::state.pause_request = facts::pause_none;
   EXPECT_EQ(result, facts::result_stopped);
   EXPECT_EQ(table_counts.angle_relations_count, 1);
@@ -179,7 +179,7 @@ TEST_F(ProverConsequencesTest, ConcyclicConsequencesWaitForTheirTheorems) {
                                      {resources::rule_concyclic_exterior_angle, false},
                                      {resources::rule_intersecting_chords, false}};
   facts::reason_rec given;
-  const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 1);
+  const facts::store_result fact = facts::add_concyclic_points({a, b, c, d}, given, 1);
   EXPECT_LE(fact.result, facts::result_stored);
   ASSERT_EQ(fact.record, 1);
   EXPECT_EQ(table_counts.angle_relations_count, 0);
@@ -198,7 +198,7 @@ TEST_F(ProverConsequencesTest, CrossingChordsGiveTheirProportion) {
                                      {resources::rule_intersecting_chords, true}};
   facts::reason_rec given;
   // Stored, and run at once: the result is the last consequence's.
-  ASSERT_GT(add_concyclic_points({a, b, c, d}, given, 1).record, 0);
+  ASSERT_GT(facts::add_concyclic_points({a, b, c, d}, given, 1).record, 0);
   ASSERT_EQ(table_counts.proportional_segments_count, 1);
   const auto& stored = facts::proportional_segments_table::live(1);
   EXPECT_EQ(stored.head.premises[0], (premise_rec{facts::kind_concyclic_points, 1}));
@@ -223,7 +223,7 @@ TEST_F(ProverConsequencesTest, ParallelChordsCutOffEqualSides) {
                                      {resources::rule_concyclic_exterior_angle, false},
                                      {resources::rule_intersecting_chords, true}};
   facts::reason_rec given;
-  const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 1);
+  const facts::store_result fact = facts::add_concyclic_points({a, b, c, d}, given, 1);
   ASSERT_GT(fact.record, 0);
   const int equal = equal_segments(a, b, d, c);
   ASSERT_NE(equal, 0);
@@ -239,7 +239,7 @@ TEST_F(ProverConsequencesTest, NoRadiiWithoutACentrePoint) {
   const int circle = add_circle(100, 100, 50);
   circle_at(circle).drawn = 1;
   for (int p : {a, b, c}) add_point_to_circle(p, circle);
-  EXPECT_EQ(put_point_on_circle(d, circle, {}, 0), facts::result_stored);
+  EXPECT_EQ(facts::put_point_on_circle(d, circle, {}, 0), facts::result_stored);
   EXPECT_EQ(table_counts.equal_segments_count, 0);
 }
 
@@ -259,7 +259,7 @@ TEST_F(ProverConsequencesTest, ANewPointOnACircleGetsItsInscribedAndTangentChord
   ASSERT_EQ(stored.result, 1);
   const int tangent = stored.record;
 
-  EXPECT_GE(put_point_on_circle(c, circle, {}, 0), facts::result_stored);
+  EXPECT_GE(facts::put_point_on_circle(c, circle, {}, 0), facts::result_stored);
   EXPECT_NE(relation_of(angle(a, c, b), angle(a, o, b)), 0);
   const int chord_angle = relation_of(angle(e, a, b), angle(a, c, b));
   ASSERT_NE(chord_angle, 0);
@@ -289,7 +289,8 @@ TEST_F(ProverConsequencesTest, NewPointOnADiameterGivesRightAnglesInTheSemicircl
     add_point_to_circle(c, circle);
     facts::reason_rec given;
     int budget = 0, marked = 0;
-    EXPECT_LE(register_new_point(c, given, diameter, 0, circle, 0, position, 0, budget, marked), facts::result_stored);
+    EXPECT_LE(facts::register_new_point(c, given, diameter, 0, circle, 0, position, 0, budget, marked),
+              facts::result_stored);
     for (int k : {b, d}) {
       const int r = size_of(angle(a, k, c));
       EXPECT_EQ(r != 0, selected) << point_at(k).name;
@@ -318,7 +319,7 @@ TEST_F(ProverConsequencesTest, NewPointAtTheFootOfPerpendicularsGivesRightAngles
   ASSERT_TRUE(insert_point_on_line(f, second, on_second, 0));
   facts::reason_rec given;
   int budget = 0, marked = 0;
-  EXPECT_LE(register_new_point(f, given, first, second, 0, 0, on_first, on_second, budget, marked),
+  EXPECT_LE(facts::register_new_point(f, given, first, second, 0, 0, on_first, on_second, budget, marked),
             facts::result_stored);
   // One right angle is stored; its lines' group gives the others their size.
   EXPECT_EQ(table_counts.angle_relations_count, 1);
@@ -340,7 +341,7 @@ TEST_F(ProverConsequencesTest, NewPointWhereChordsCrossGivesTheirProportion) {
   circle_points();
   test_support::theorem_choice rules{{resources::rule_intersecting_chords, true}};
   facts::reason_rec given;
-  const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 0);
+  const facts::store_result fact = facts::add_concyclic_points({a, b, c, d}, given, 0);
   ASSERT_EQ(fact.result, facts::result_stored);
   const int ac = line_through({c, a}), bd = line_through({b, d});
   const int x = add_point("X", 100, 100);
@@ -348,7 +349,7 @@ TEST_F(ProverConsequencesTest, NewPointWhereChordsCrossGivesTheirProportion) {
   ASSERT_TRUE(insert_point_on_line(x, ac, on_ac, 0));
   ASSERT_TRUE(insert_point_on_line(x, bd, on_bd, 0));
   int budget = 0, marked = 0;
-  EXPECT_LE(register_new_point(x, given, ac, bd, 0, 0, on_ac, on_bd, budget, marked), facts::result_stored);
+  EXPECT_LE(facts::register_new_point(x, given, ac, bd, 0, 0, on_ac, on_bd, budget, marked), facts::result_stored);
   ASSERT_EQ(table_counts.proportional_segments_count, 1);
   const auto& stored = facts::proportional_segments_table::live(1);
   EXPECT_EQ(stored.head.premises[0], (premise_rec{facts::kind_concyclic_points, fact.record}));

@@ -28,10 +28,10 @@
 #include "facts/tables1/common_parts.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables2/collinear_points.h"
 #include "facts/tables2/terms.h"
 #include "facts/tables2/triangle_perimeter_text.h"
 #include "facts/tables2/trig_value_facts.h"
-#include "figure/collinear_points.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/point_pairs.h"
@@ -260,7 +260,7 @@ TEST_F(FactTextTest, CollinearPointsOnACircleCentredAtTheMiddleOneAreADiameter) 
   line({a, b, mirror});
   facts::reason_rec given;
   given.head.depth = 1;
-  const int record = figure::add_collinear_points({a, b, mirror}, given, facts::budget_store_only).record;
+  const int record = facts::add_collinear_points({a, b, mirror}, given, facts::budget_store_only).record;
   ASSERT_EQ(record, 1);
   EXPECT_EQ(sentence(facts::kind_collinear_points), "A、B、K三点共线.");
 

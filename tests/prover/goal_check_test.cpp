@@ -21,11 +21,11 @@
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables2/collinear_points.h"
+#include "facts/tables2/concyclic_points.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/terms.h"
 #include "figure/angles.h"
-#include "figure/collinear_points.h"
-#include "figure/concyclic_points.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
@@ -133,7 +133,7 @@ void one_goal(int kind) {
 TEST_F(GoalCheckTest, ACollinearGoalIsTestedOnlyWhenACollinearFactArrives) {
   const int e = placed("E", 50, 0);
   facts::reason_rec given;
-  const facts::store_result collinear = figure::add_collinear_points({a, e, b}, given, 0);
+  const facts::store_result collinear = facts::add_collinear_points({a, e, b}, given, 0);
   ASSERT_EQ(collinear.result, 1);
   const int record = collinear.record;
   one_goal(facts::kind_collinear_points);
@@ -296,7 +296,7 @@ TEST_F(GoalCheckTest, ConcyclicAndProportionGoalsAreFoundAtTheSweep) {
   figure::reset_for_new_problem();
   const int p = placed("P", 0, 0), q = placed("Q", 100, 0), r = placed("R", 100, 100), t = placed("T", 0, 100);
   facts::reason_rec given;
-  const facts::store_result added = figure::add_concyclic_points({p, q, r, t}, given, 0);
+  const facts::store_result added = facts::add_concyclic_points({p, q, r, t}, given, 0);
   ASSERT_EQ(added.result, 1);
   const int concyclic = added.record;
   one_goal(facts::kind_concyclic_points);

@@ -8,9 +8,9 @@
 
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/line_judgements.h"
+#include "facts/tables2/collinear_points.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
-#include "figure/collinear_points.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
@@ -80,7 +80,7 @@ TEST_F(CircleRulesTest, TheAngleInASemicircleIsRight) {
   const int a = placed("A", 100, 200), c = placed("C", 300, 200), b = placed("B", 200, 100);
   const int circle = circle_through({a, b, c});
   facts::reason_rec given;
-  ASSERT_EQ(figure::add_collinear_points({a, o, c}, given, 0).result, 1);
+  ASSERT_EQ(facts::add_collinear_points({a, o, c}, given, 0).result, 1);
   EXPECT_GE(rules::inscribed_angle_rules(a, b, c, circle), 1);
   EXPECT_EQ(figure::angle_at(angle(a, b, c)).value, "90");
   int pa = 0, pb = 0, record = 0;

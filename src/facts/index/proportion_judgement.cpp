@@ -79,8 +79,8 @@ void complete_proportion_key(proportion_layer_rec& k) {
   }
 }
 
-figure::proportion_rec as_relation_record(const proportion_layer_rec& key) {
-  figure::proportion_rec r;
+proportion_rec as_relation_record(const proportion_layer_rec& key) {
+  proportion_rec r;
   r.end_points = key.ends;
   r.end_positions = key.positions;
   r.merge_codes = key.position_codes;
@@ -88,7 +88,7 @@ figure::proportion_rec as_relation_record(const proportion_layer_rec& key) {
   return r;
 }
 
-void take_relation_record(const figure::proportion_rec& record, proportion_layer_rec& key) {
+void take_relation_record(const proportion_rec& record, proportion_layer_rec& key) {
   key.ends = record.end_points;
   key.positions = record.end_positions;
   key.position_codes = record.merge_codes;
@@ -114,7 +114,7 @@ proportion_layer_rec proportion_key(const std::array<int, 8>& points, const std:
     key.positions[2 * s + 1] = pos_q;
     key.lines[s] = line;
   }
-  if (normalize) take_relation_record(figure::normalize_relation_record(as_relation_record(key)), key);
+  if (normalize) take_relation_record(normalize_relation_record(as_relation_record(key)), key);
   return key;
 }
 

@@ -7,7 +7,7 @@
 
 #include "facts/data/reason_records.h"
 #include "facts/data/segment_fact_tables.h"
-#include "figure/proportion_records.h"
+#include "facts/index/proportion_records.h"
 
 namespace facts {
 
@@ -62,7 +62,7 @@ bool judge_proportional_segments(const std::array<int, 8>& points, const std::ar
 bool proportion_known(const std::array<int, 8>& points, facts::reason_head_rec& premises, int& stored);
 
 // The figure's form of a proportion record and back.
-figure::proportion_rec as_relation_record(const proportion_layer_rec& key);
-void take_relation_record(const figure::proportion_rec& record, proportion_layer_rec& key);
+proportion_rec as_relation_record(const proportion_layer_rec& key);
+void take_relation_record(const proportion_rec& record, proportion_layer_rec& key);
 
 }  // namespace facts

@@ -10,9 +10,9 @@
 #include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/self_correspondence.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
-#include "figure/self_correspondence.h"
 #include "figure/vertex_codes.h"
 
 namespace facts {
@@ -52,7 +52,7 @@ void derive_symmetries(const triangle_pair_layer_rec& key, triangle_pair_layer_r
   if (stored.code == key.code) return;
   facts::reason_rec block;
   block.head = reason;
-  figure::derive_self_correspondence_facts(key, stored.code, block, stored.head, budget_store_only);
+  derive_self_correspondence_facts(key, stored.code, block, stored.head, budget_store_only);
 }
 
 }  // namespace

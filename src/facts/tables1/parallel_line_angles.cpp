@@ -8,8 +8,8 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
-#include "facts/tables1/parallel_lines_steps.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables2/angle_relation_consequences.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/area_relations.h"
 #include "facts/tables2/area_stores.h"
@@ -137,7 +137,7 @@ int parallel_line_angles(int a, int b, int p, int q, const reason_rec& reason, i
   if (resources::rule_selected(resources::rule_corresponding_angles) ||
       resources::rule_selected(resources::rule_alternate_angles) ||
       resources::rule_selected(resources::rule_interior_angles)) {
-    result = parallel_lines_rules.transversal_angles(a, b, p, q, reason, budget);
+    result = angle_sum_consequences(a, b, p, q, reason, budget);
     if (result > result_stored) return result;
   }
   const figure::line_layer_rec line_a = figure::line_at(a), line_b = figure::line_at(b);

@@ -15,6 +15,7 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables2/angle_relation_consequences.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/angles_of_parallel_sides.h"
 #include "facts/tables2/new_fact_report.h"

@@ -16,11 +16,11 @@
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/points_on_circles.h"
 #include "facts/tables2/quadrilateral_lengths.h"
 #include "facts/tables2/triangle_dispatch.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "figure/points_on_circles.h"
 #include "rules/area_method.h"
 #include "rules/regular_polygon_lengths.h"
 #include "rules/side_length_rules.h"
@@ -123,8 +123,8 @@ int combine_orientation_codes(int code, int position) {
 int put_point_on_radius_circle(int a, int b, int c, const reason_rec& reason, int budget) {
   const int through_a = circle_about_through(b, a);
   const int through_c = circle_about_through(b, c);
-  if (through_a > 0 && through_c == 0) return figure::put_point_on_circle(c, through_a, reason, budget);
-  if (through_c > 0 && through_a == 0) return figure::put_point_on_circle(a, through_c, reason, budget);
+  if (through_a > 0 && through_c == 0) return put_point_on_circle(c, through_a, reason, budget);
+  if (through_c > 0 && through_a == 0) return put_point_on_circle(a, through_c, reason, budget);
   return result_nothing;
 }
 

@@ -25,13 +25,13 @@
 #include "facts/tables2/line_refs.h"
 #include "facts/tables2/midpoint_steps.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/new_points.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/trapezoid_store.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "figure/new_points.h"
 #include "figure/point_pair_lines.h"
 #include "figure/predicates.h"
 #include "resources/theorem_selection.h"
@@ -332,7 +332,7 @@ int diagonals_halved(int a, int b, int c, int d, int ac, int bd, const reason_re
   // The facts on the line keep their ends' positions in its point list.
   refresh_line_refs(line, 0);
   int new_point_budget = budget_store_only, marked = 0;
-  const int result = figure::register_new_point(m.point, work, line, 0, 0, 0, position, 0, new_point_budget, marked);
+  const int result = register_new_point(m.point, work, line, 0, 0, 0, position, 0, new_point_budget, marked);
   if (result > result_stored) return result;
   return diagonal_midpoint(p, m.point, q, line, work, budget);
 }

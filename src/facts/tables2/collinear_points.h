@@ -8,16 +8,14 @@
 #include "facts/data/store_protocol.h"
 
 namespace facts {
-struct store_rec;
-}
 
-namespace figure {
+struct store_rec;
 
 // The store of collinear facts, for the prover's passes.
-facts::store_rec& collinear_points_store();
+store_rec& collinear_points_store();
 // Consequences of a new fact of the kind; the rule entries list them in the
 // order they run.
-int collinear_transitivity(int record, const facts::reason_rec& reason, int& budget);
+int collinear_transitivity(int record, const reason_rec& reason, int& budget);
 
 // A, B, C on one line; `marked` 1 for a fact a rule derived.
 struct collinear_operands {
@@ -29,9 +27,9 @@ struct collinear_operands {
 // kept out of facts (exclusion 2 or more) and reasons deeper than the
 // limit. The consequences of a stored record run through the store's
 // `expand`.
-facts::store_result add_collinear_points(const collinear_operands& points, const facts::reason_rec& reason, int budget);
+store_result add_collinear_points(const collinear_operands& points, const reason_rec& reason, int budget);
 
 // "A、B、C三点共线。", the points in ascending order.
 std::string collinear_points_text(int record);
 
-}  // namespace figure
+}  // namespace facts

@@ -1,4 +1,4 @@
-#include "figure/concyclic_points.h"
+#include "facts/tables2/concyclic_points.h"
 
 #include <algorithm>
 #include <array>
@@ -28,11 +28,9 @@
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 
-namespace figure {
+namespace facts {
 
 namespace {
-
-using facts::concyclic_points_table;
 
 constexpr int list_separator = 828;     // "、"
 constexpr int concyclic_ending = 1082;  // "四点共圆"
@@ -40,45 +38,45 @@ constexpr int concyclic_ending = 1082;  // "四点共圆"
 
 int angle_of(int first, int vertex, int second) {
   std::string text;
-  return std::abs(angle_number(first, vertex, second, text, 0));
+  return std::abs(figure::angle_number(first, vertex, second, text, 0));
 }
 
 // k1*x + k2*y = v under `rule`; angles the figure does not have are
 // skipped.
-int store_two_angles(int x, int y, const std::string& k2, const std::string& v, const facts::reason_rec& reason,
-                     int rule, int budget) {
-  if (x == 0 || y == 0) return facts::result_nothing;
-  facts::reason_rec local = reason;
+int store_two_angles(int x, int y, const std::string& k2, const std::string& v, const reason_rec& reason, int rule,
+                     int budget) {
+  if (x == 0 || y == 0) return result_nothing;
+  reason_rec local = reason;
   local.head.rule = rule;
-  return facts::add_angle_relation({{x, y, 0}, {"1", k2, "0"}, v}, local, budget).result;
+  return add_angle_relation({{x, y, 0}, {"1", k2, "0"}, v}, local, budget).result;
 }
 
 // X-e1 : X-e2 = X-e3 : X-e4.
-int store_chord_parts(int x, const std::array<int, 4>& ends, const facts::reason_rec& reason, int rule, int budget) {
-  facts::reason_rec local = reason;
+int store_chord_parts(int x, const std::array<int, 4>& ends, const reason_rec& reason, int rule, int budget) {
+  reason_rec local = reason;
   local.head.rule = rule;
   const std::array<int, 8> points{x, ends[0], x, ends[1], x, ends[2], x, ends[3]};
-  return facts::add_proportional_segments({points}, local, budget).result;
+  return add_proportional_segments({points}, local, budget).result;
 }
 
 // |ends[0] ends[1]| = |ends[2] ends[3]|, the fact named joining the reason.
-int store_equal_sides(const std::array<int, 4>& ends, int premise_kind, int premise, const facts::reason_rec& reason,
+int store_equal_sides(const std::array<int, 4>& ends, int premise_kind, int premise, const reason_rec& reason,
                       int budget) {
-  facts::reason_rec local = reason;
-  facts::add_premise(premise_kind, premise, 0, 0, local.head);
-  return facts::add_equal_segments({ends[0], ends[1], ends[2], ends[3]}, local, budget).result;
+  reason_rec local = reason;
+  add_premise(premise_kind, premise, 0, 0, local.head);
+  return add_equal_segments({ends[0], ends[1], ends[2], ends[3]}, local, budget).result;
 }
 
-bool uses_older_points(int record, const facts::aid_snapshot_rec& level) {
+bool uses_older_points(int record, const aid_snapshot_rec& level) {
   const auto& points = concyclic_points_table::live(record).points;
   return std::all_of(points.begin(), points.end(), [&level](int p) { return p <= level.points_count; });
 }
 
-constinit facts::store_rec concyclic_store = [] {
-  facts::store_rec store;
+constinit store_rec concyclic_store = [] {
+  store_rec store;
   store.table = &concyclic_points_table::kind;
-  store.consequences = facts::consequence_style::rules_then_combiners_flagged_after;
-  store.known.rerun = facts::rerun_after_shorter::rules_again;
+  store.consequences = consequence_style::rules_then_combiners_flagged_after;
+  store.known.rerun = rerun_after_shorter::rules_again;
   store.text = concyclic_points_text;
   store.uses_older_objects = uses_older_points;
   return store;
@@ -88,29 +86,29 @@ constinit facts::store_rec concyclic_store = [] {
 // brought about, with a point the construction made: the circle is noted
 // with the construction's points and lines, so that the search does not
 // try to reach that circle again.
-void note_circle_of_construction(const facts::concyclic_points_layer_rec& fact) {
-  const auto& aid = facts::aid_state;
-  if (facts::state.prover_phase != facts::construction_phase || aid.aid_level < 1) return;
+void note_circle_of_construction(const concyclic_points_layer_rec& fact) {
+  const auto& aid = aid_state;
+  if (state.prover_phase != construction_phase || aid.aid_level < 1) return;
   const auto& level = aid.aid_snapshots[aid.aid_level];
   const bool new_point = std::any_of(fact.points.begin(), fact.points.end(),
                                      [&level](int p) { return p > level.points_count; });
-  const int elements = table_counts.auxiliary_elements_count;
+  const int elements = figure::table_counts.auxiliary_elements_count;
   if (!new_point || fact.circle <= level.saved_counts.circles_count || elements < 1) return;
-  const auto& element = facts::auxiliary_element_data.auxiliary_elements[elements].layers[live_layer];
+  const auto& element = auxiliary_element_data.auxiliary_elements[elements].layers[figure::live_layer];
   int entry = 0;
   for (int p : element.element_points)
-    if (p > 0) facts::register_point_pair(fact.circle, p, entry);
+    if (p > 0) register_point_pair(fact.circle, p, entry);
   constexpr int reached_by_circle = 1;
   for (int l : element.element_lines)
-    if (l > 0) facts::register_point_quadruple(0, l, fact.circle, reached_by_circle, entry);
+    if (l > 0) register_point_quadruple(0, l, fact.circle, reached_by_circle, entry);
 }
 
 // The circle a new fact names: the given one, or the prover's circle
 // through the first three points with the fourth put on it.
 int circle_of(const std::array<int, 4>& points, int circle) {
   if (circle != 0) return circle;
-  circle = find_or_add_circle_through(points[0], points[1], points[2], 0, circle_condition);
-  if (circle != 0) register_point_on_circle(points[3], circle);
+  circle = figure::find_or_add_circle_through(points[0], points[1], points[2], 0, figure::circle_condition);
+  if (circle != 0) figure::register_point_on_circle(points[3], circle);
   return circle;
 }
 
@@ -118,8 +116,8 @@ int circle_of(const std::array<int, 4>& points, int circle) {
 
 // Chords that cross at a point of the figure cut each other into parts of
 // equal products; two parallel chords cut off equal sides.
-int intersecting_chords(int record, const facts::reason_rec& reason, int& budget) {
-  if (!resources::rule_selected(resources::rule_intersecting_chords)) return facts::result_nothing;
+int intersecting_chords(int record, const reason_rec& reason, int& budget) {
+  if (!resources::rule_selected(resources::rule_intersecting_chords)) return result_nothing;
   const auto p = concyclic_points_table::live(record).points;
   struct chord_pair {
     std::array<int, 2> first, second;  // the two chords
@@ -131,24 +129,24 @@ int intersecting_chords(int record, const facts::reason_rec& reason, int& budget
       {{p[0], p[2]}, {p[1], p[3]}, {p[0], p[1], p[3], p[2]}, {}},
       {{p[0], p[3]}, {p[1], p[2]}, {p[0], p[1], p[2], p[3]}, {p[0], p[1], p[3], p[2]}},
   }};
-  int result = facts::result_nothing;
+  int result = result_nothing;
   for (const chord_pair& pair : pairs) {
     int pa = 0, pb = 0;
-    const int l1 = line_of_two_points(pair.first[0], pair.first[1], pa, pb);
-    const int l2 = line_of_two_points(pair.second[0], pair.second[1], pa, pb);
+    const int l1 = figure::line_of_two_points(pair.first[0], pair.first[1], pa, pb);
+    const int l2 = figure::line_of_two_points(pair.second[0], pair.second[1], pa, pb);
     if (l1 == 0 || l2 == 0) continue;
-    const int x = common_point_of_lines(l1, l2, pa, pb);
+    const int x = figure::common_point_of_lines(l1, l2, pa, pb);
     if (x != 0) {
       result = store_chord_parts(x, pair.parts, reason, resources::rule_intersecting_chords, budget);
-      if (result > facts::result_stored) return result;
+      if (result > result_stored) return result;
     }
     if (pair.equal_sides[0] == 0) continue;
     int parallel = 0;
-    if (facts::lines_known_parallel(l1, l2, parallel) == 0 || parallel == 0) continue;
+    if (lines_known_parallel(l1, l2, parallel) == 0 || parallel == 0) continue;
     // The equal sides of the trapezoid rest on the parallel chords; no
     // theorem of the table states them, so the reason names none.
-    result = store_equal_sides(pair.equal_sides, facts::kind_parallel_lines, parallel, reason, budget);
-    if (result > facts::result_stored) return result;
+    result = store_equal_sides(pair.equal_sides, kind_parallel_lines, parallel, reason, budget);
+    if (result > result_stored) return result;
   }
   return result;
 }
@@ -156,51 +154,50 @@ int intersecting_chords(int record, const facts::reason_rec& reason, int& budget
 // Angles standing on one chord from the same side are equal: for each
 // chord P(i+1)-P(i), the angles at the two points that follow it round the
 // circle.
-int equal_angles_on_a_chord(int record, const facts::reason_rec& reason, int& budget) {
-  if (!resources::rule_selected(resources::rule_concyclic_exterior_angle)) return facts::result_nothing;
+int equal_angles_on_a_chord(int record, const reason_rec& reason, int& budget) {
+  if (!resources::rule_selected(resources::rule_concyclic_exterior_angle)) return result_nothing;
   const auto p = concyclic_points_table::live(record).points;
-  int result = facts::result_nothing;
+  int result = result_nothing;
   for (int i = 0; i < 4; ++i) {
     const int first = p[(i + 1) % 4], second = p[i];
     const int x = angle_of(first, p[(i + 2) % 4], second), y = angle_of(first, p[(i + 3) % 4], second);
     result = store_two_angles(x, y, "-1", "0", reason, resources::rule_concyclic_exterior_angle, budget);
-    if (result > facts::result_stored) return result;
+    if (result > result_stored) return result;
   }
   return result;
 }
 
 // Opposite angles of a quadrilateral inscribed in a circle make 180.
-int opposite_angles_supplementary(int record, const facts::reason_rec& reason, int& budget) {
-  if (!resources::rule_selected(resources::rule_inscribed_quadrilateral)) return facts::result_nothing;
+int opposite_angles_supplementary(int record, const reason_rec& reason, int& budget) {
+  if (!resources::rule_selected(resources::rule_inscribed_quadrilateral)) return result_nothing;
   const auto angles = concyclic_points_table::live(record).vertex_angles;
-  int result = facts::result_nothing;
+  int result = result_nothing;
   for (int i : {0, 1}) {
     result = store_two_angles(std::abs(angles[i]), std::abs(angles[i + 2]), "1", "180", reason,
                               resources::rule_inscribed_quadrilateral, budget);
-    if (result > facts::result_stored) return result;
+    if (result > result_stored) return result;
   }
   return result;
 }
 
-facts::store_rec& concyclic_points_store() { return concyclic_store; }
+store_rec& concyclic_points_store() { return concyclic_store; }
 
-facts::store_result add_concyclic_points(const concyclic_operands& points, const facts::reason_rec& reason,
-                                         int budget) {
+store_result add_concyclic_points(const concyclic_operands& points, const reason_rec& reason, int budget) {
   const int a = points.a, b = points.b, c = points.c, d = points.d, circle = points.circle;
-  facts::concyclic_points_layer_rec key;
-  facts::store_call call;
-  call.refuse = [a, b, c, d]() -> facts::store_result {
+  concyclic_points_layer_rec key;
+  store_call call;
+  call.refuse = [a, b, c, d]() -> store_result {
     for (int p : {a, b, c, d})
-      if (!valid_point(p)) return {facts::result_nothing};
-    return {facts::go_on};
+      if (!figure::valid_point(p)) return {result_nothing};
+    return {go_on};
   };
-  call.judge = [&](facts::reason_rec&) {
-    facts::judgement_rec judgement;
+  call.judge = [&](reason_rec&) {
+    judgement_rec judgement;
     int record = 0, position = 0;
     std::array<int, 5> positions{};
     std::array<int, 4> ordered{};
     const auto known = [&] {
-      return facts::judge_concyclic_points(a, b, c, d, record, position, positions, ordered, key, -1) != 0;
+      return judge_concyclic_points(a, b, c, d, record, position, positions, ordered, key, -1) != 0;
     };
     if (!known()) {
       // The circle of a new fact is found, or drawn, before the fact takes
@@ -214,24 +211,24 @@ facts::store_result add_concyclic_points(const concyclic_operands& points, const
         return judgement;
       }
     }
-    judgement.verdict = facts::judged::known;
+    judgement.verdict = judged::known;
     judgement.found_record = record;
-    judgement.found_kind = facts::kind_concyclic_points;
+    judgement.found_kind = kind_concyclic_points;
     return judgement;
   };
   call.write = [&key](int record) {
     concyclic_points_table::live(record) = key;
     note_circle_of_construction(key);
   };
-  return facts::run_store(concyclic_store, call, reason, budget);
+  return run_store(concyclic_store, call, reason, budget);
 }
 
 std::string concyclic_points_text(int record) {
   const auto& points = concyclic_points_table::live(record).points;
   const std::string& separator = resources::string_text(list_separator);
   std::string text;
-  for (int i = 0; i < 4; ++i) text += (i == 0 ? "" : separator) + point_name(points[i]);
+  for (int i = 0; i < 4; ++i) text += (i == 0 ? "" : separator) + figure::point_name(points[i]);
   return text + resources::string_text(concyclic_ending);
 }
 
-}  // namespace figure
+}  // namespace facts

@@ -1,4 +1,4 @@
-#include "rules/angle_relation_consequences.h"
+#include "facts/tables2/angle_relation_consequences.h"
 
 #include <array>
 #include <cstdlib>
@@ -20,28 +20,25 @@
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/triangles_from_equal_angles.h"
 #include "facts/tables1/triangles_from_equal_segments.h"
+#include "facts/tables2/concyclic_points.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
-#include "figure/concyclic_points.h"
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/predicates.h"
 #include "resources/theorem_selection.h"
 
-namespace rules {
+namespace facts {
 
 namespace {
 
 // A head takes no premise once it holds this many.
 constexpr int premise_room = 5;
 
-using facts::result_nothing;
-using facts::result_stored;
+bool live_fact(int status) { return status < status_consumed; }
 
-bool live_fact(int status) { return status < facts::status_consumed; }
-
-int relation_status(int record) { return facts::angle_relations_traits::records()[record].tail.status; }
+int relation_status(int record) { return angle_relations_traits::records()[record].tail.status; }
 
 struct ray_rec {
   int line = 0;
@@ -70,17 +67,16 @@ bool angle_touches(const figure::angle_layer_rec& a, int line1, int line2) {
 
 // The incoming premises followed by `premises` of kind `kind`; false when
 // the head has no room for them.
-bool extended(const facts::reason_rec& incoming, int kind, std::initializer_list<int> premises,
-              facts::reason_rec& work) {
+bool extended(const reason_rec& incoming, int kind, std::initializer_list<int> premises, reason_rec& work) {
   work = incoming;
   if (work.head.premise_count + static_cast<int>(premises.size()) > premise_room) return false;
-  for (int record : premises) facts::add_premise(kind, record, 0, 0, work.head);
+  for (int record : premises) add_premise(kind, record, 0, 0, work.head);
   return true;
 }
 
-int concyclic(int point, int q, int vertex1, int vertex2, facts::reason_rec& work, int rule, int budget) {
+int concyclic(int point, int q, int vertex1, int vertex2, reason_rec& work, int rule, int budget) {
   work.head.rule = rule;
-  return figure::add_concyclic_points({point, q, vertex1, vertex2}, work, budget).result;
+  return add_concyclic_points({point, q, vertex1, vertex2}, work, budget).result;
 }
 
 // Sentinel of a ray loop that stored nothing.
@@ -90,27 +86,27 @@ constexpr int no_store = -1;
 // segment between their vertices from the point and from where their other
 // arms meet.
 int equal_angle_relations(int point, int line1, int line2, int budget) {
-  const auto& entries = facts::angle_relation_list_entries(facts::angle_relation_list::equal);
-  const int count = facts::angle_relation_list_count(facts::angle_relation_list::equal);
+  const auto& entries = angle_relation_list_entries(angle_relation_list::equal);
+  const int count = angle_relation_list_count(angle_relation_list::equal);
   int result = result_nothing;
   for (int e = 0; e < count; ++e) {
     const int r = entries[e];
-    const auto& relation = facts::angle_relation_at(r);
+    const auto& relation = angle_relation_at(r);
     if (relation.angle1 <= 0 || relation.angle2 <= 0 || !live_fact(relation_status(r))) continue;
     const auto alpha = figure::angle_at(relation.angle1);
     const auto beta = figure::angle_at(relation.angle2);
     if (!angle_touches(alpha, line1, line2) && !angle_touches(beta, line1, line2)) continue;
-    facts::reason_rec equality;
-    facts::add_premise(facts::kind_angle_relations, r, 0, 0, equality.head);
-    result = facts::triangles_from_equal_angles(relation.angle1, relation.angle2, equality, point, budget, 1);
+    reason_rec equality;
+    add_premise(kind_angle_relations, r, 0, 0, equality.head);
+    result = triangles_from_equal_angles(relation.angle1, relation.angle2, equality, point, budget, 1);
     if (result > result_stored) return result;
     if (!resources::rule_selected(resources::rule_concyclic_equal_angles)) continue;
     for (int j = 0; j < 2; ++j) {
       if (meeting_point(alpha, j, beta, j) != point) continue;
       const int q = meeting_point(alpha, 1 - j, beta, 1 - j);
       if (q <= 0 || q == point) continue;
-      facts::reason_rec work;
-      facts::add_premise(facts::kind_angle_relations, r, 0, 0, work.head);
+      reason_rec work;
+      add_premise(kind_angle_relations, r, 0, 0, work.head);
       result = concyclic(point, q, alpha.vertex, beta.vertex, work, resources::rule_concyclic_equal_angles, budget);
       break;
     }
@@ -121,7 +117,7 @@ int equal_angle_relations(int point, int line1, int line2, int budget) {
 
 // Two known angles of one size: the new point where their arms meet.
 int equal_known_angles(int point, const figure::angle_layer_rec& alpha, const figure::angle_layer_rec& beta,
-                       facts::reason_rec& work, int budget) {
+                       reason_rec& work, int budget) {
   for (int j = 0; j < 2; ++j) {
     if (meeting_point(alpha, j, beta, j) == point && resources::rule_selected(resources::rule_concyclic_equal_angles)) {
       const int q = meeting_point(alpha, 1 - j, beta, 1 - j);
@@ -131,13 +127,13 @@ int equal_known_angles(int point, const figure::angle_layer_rec& alpha, const fi
     if (ray(alpha, j).line == ray(beta, j).line && alpha.vertex != beta.vertex &&
         resources::rule_selected(resources::rule_parallel_corresponding)) {
       work.head.rule = resources::rule_parallel_corresponding;
-      return facts::add_parallel_lines({ray(alpha, 1 - j).line, ray(beta, 1 - j).line}, work, budget).result;
+      return add_parallel_lines({ray(alpha, 1 - j).line, ray(beta, 1 - j).line}, work, budget).result;
     }
     if (meeting_point(alpha, j, beta, 1 - j) == point && ray(alpha, 1 - j).line == ray(beta, j).line &&
         resources::rule_selected(resources::rule_isosceles_from_angles)) {
       // The new point is the apex over the base angles alpha and beta.
       work.head.rule = resources::rule_isosceles_from_angles;
-      return facts::add_equal_segments({point, alpha.vertex, point, beta.vertex}, work, budget).result;
+      return add_equal_segments({point, alpha.vertex, point, beta.vertex}, work, budget).result;
     }
   }
   return no_store;
@@ -146,7 +142,7 @@ int equal_known_angles(int point, const figure::angle_layer_rec& alpha, const fi
 // Two angles that make 180: the new point and where the
 // other arms meet see the segment between the vertices from opposite sides.
 int supplementary_angles(int point, const figure::angle_layer_rec& alpha, const figure::angle_layer_rec& beta,
-                         facts::reason_rec& work, int budget) {
+                         reason_rec& work, int budget) {
   for (int j = 0; j < 2; ++j) {
     if (meeting_point(alpha, j, beta, 1 - j) == point &&
         resources::rule_selected(resources::rule_concyclic_supplementary)) {
@@ -157,32 +153,32 @@ int supplementary_angles(int point, const figure::angle_layer_rec& alpha, const 
     if (ray(alpha, j).line == ray(beta, 1 - j).line && alpha.vertex != beta.vertex &&
         resources::rule_selected(resources::rule_parallel_interior)) {
       work.head.rule = resources::rule_parallel_interior;
-      return facts::add_parallel_lines({ray(alpha, 1 - j).line, ray(beta, j).line}, work, budget).result;
+      return add_parallel_lines({ray(alpha, 1 - j).line, ray(beta, j).line}, work, budget).result;
     }
   }
   return no_store;
 }
 
-int known_angle_pairs(int point, const facts::reason_rec& reason, int line1, int line2, int budget) {
-  const auto& entries = facts::angle_relation_list_entries(facts::angle_relation_list::known);
-  const int count = facts::angle_relation_list_count(facts::angle_relation_list::known);
+int known_angle_pairs(int point, const reason_rec& reason, int line1, int line2, int budget) {
+  const auto& entries = angle_relation_list_entries(angle_relation_list::known);
+  const int count = angle_relation_list_count(angle_relation_list::known);
   int result = result_nothing;
   for (int i = 1; i < count; ++i) {
     const int ra = entries[i];
-    const auto a = facts::angle_relation_at(ra);
+    const auto a = angle_relation_at(ra);
     if (a.angle1 <= 0 || !live_fact(relation_status(ra))) continue;
     const auto alpha = figure::angle_at(a.angle1);
     if (!angle_touches(alpha, line1, line2)) continue;
     for (int k = 0; k < i; ++k) {
       const int rb = entries[k];
-      const auto b = facts::angle_relation_at(rb);
+      const auto b = angle_relation_at(rb);
       if (b.angle1 <= 0 || !live_fact(relation_status(rb))) continue;
       const auto beta = figure::angle_at(b.angle1);
-      facts::reason_rec work;
-      if (!extended(reason, facts::kind_angle_relations, {ra, rb}, work)) continue;
+      reason_rec work;
+      if (!extended(reason, kind_angle_relations, {ra, rb}, work)) continue;
       int stored = no_store;
       if (a.value == b.value) {
-        result = facts::triangles_from_equal_angles(a.angle1, b.angle1, work, point, budget, 1);
+        result = triangles_from_equal_angles(a.angle1, b.angle1, work, point, budget, 1);
         if (result > result_stored) return result;
         stored = equal_known_angles(point, alpha, beta, work, budget);
       } else {
@@ -198,20 +194,20 @@ int known_angle_pairs(int point, const facts::reason_rec& reason, int line1, int
   return result;
 }
 
-int supplementary_relations(int point, const facts::reason_rec& reason, int line1, int line2, int budget) {
-  const auto& entries = facts::angle_relation_list_entries(facts::angle_relation_list::two_angles);
-  const int count = facts::angle_relation_list_count(facts::angle_relation_list::two_angles);
+int supplementary_relations(int point, const reason_rec& reason, int line1, int line2, int budget) {
+  const auto& entries = angle_relation_list_entries(angle_relation_list::two_angles);
+  const int count = angle_relation_list_count(angle_relation_list::two_angles);
   int result = result_nothing;
   for (int e = 0; e < count; ++e) {
     const int r = entries[e];
-    const auto& relation = facts::angle_relation_at(r);
+    const auto& relation = angle_relation_at(r);
     if (relation.angle1 <= 0 || relation.angle2 <= 0 || !live_fact(relation_status(r))) continue;
     if (relation.value != "180" || relation.coefficients[0] != "1" || relation.coefficients[1] != "1") continue;
     const auto alpha = figure::angle_at(relation.angle1);
     const auto beta = figure::angle_at(relation.angle2);
     if (!angle_touches(alpha, line1, line2) && !angle_touches(beta, line1, line2)) continue;
-    facts::reason_rec work;
-    if (!extended(reason, facts::kind_angle_relations, {r}, work)) continue;
+    reason_rec work;
+    if (!extended(reason, kind_angle_relations, {r}, work)) continue;
     const int stored = supplementary_angles(point, alpha, beta, work, budget);
     if (stored == no_store) continue;
     result = stored;
@@ -223,23 +219,22 @@ int supplementary_relations(int point, const facts::reason_rec& reason, int line
 // A parallel-lines fact runs its consequences once and then bears the mark
 // a deleted record bears; of the two, only the one still filed under its
 // pair of lines holds.
-bool live_parallel_fact(int record, const facts::parallel_lines_layer_rec& fact) {
-  const int status = facts::parallel_lines_traits::records()[record].tail.status;
+bool live_parallel_fact(int record, const parallel_lines_layer_rec& fact) {
+  const int status = parallel_lines_traits::records()[record].tail.status;
   if (live_fact(status)) return true;
   int filed = 0;
-  return status == facts::status_deleted && facts::lines_known_parallel(fact.lines[0], fact.lines[1], filed) != 0 &&
-         filed == record;
+  return status == status_deleted && lines_known_parallel(fact.lines[0], fact.lines[1], filed) != 0 && filed == record;
 }
 
-int parallel_lines(int point, const facts::reason_rec& reason, int line1, int line2, int budget) {
+int parallel_lines(int point, const reason_rec& reason, int line1, int line2, int budget) {
   int result = result_nothing;
   for (int i = 1; i <= figure::table_counts.parallel_lines_count; ++i) {
-    const auto fact = facts::parallel_lines_table::live(i);
+    const auto fact = parallel_lines_table::live(i);
     if (!live_parallel_fact(i, fact)) continue;
     if (!touches(line1, line2, {fact.lines[0], fact.lines[1]})) continue;
     for (int j = 0; j < 2; ++j) {
-      facts::reason_rec work;
-      if (!extended(reason, facts::kind_parallel_lines, {i}, work)) continue;
+      reason_rec work;
+      if (!extended(reason, kind_parallel_lines, {i}, work)) continue;
       const int on = fact.lines[j], other = fact.lines[1 - j];
       int position = 0;
       if (!figure::valid_line(on) || !figure::valid_line(other) ||
@@ -256,46 +251,46 @@ int parallel_lines(int point, const facts::reason_rec& reason, int line1, int li
 }
 
 // The triangles the new point makes with two segments known equal.
-int equal_segment_triangles(int point, const facts::reason_rec& reason, int line1, int line2, int budget) {
+int equal_segment_triangles(int point, const reason_rec& reason, int line1, int line2, int budget) {
   int result = result_nothing;
   for (int i = 1; i <= figure::table_counts.equal_segments_count; ++i) {
-    const auto fact = facts::equal_segments_table::live(i);
+    const auto fact = equal_segments_table::live(i);
     if (!touches(line1, line2, {fact.lines[0], fact.lines[1]})) continue;
-    facts::reason_rec work;
-    if (!extended(reason, facts::kind_equal_segments, {i}, work)) continue;
+    reason_rec work;
+    if (!extended(reason, kind_equal_segments, {i}, work)) continue;
     const auto p = fact.points;
-    result = facts::triangles_from_equal_segments(p[0], p[1], p[2], p[3], work, point, budget);
+    result = triangles_from_equal_segments(p[0], p[1], p[2], p[3], work, point, budget);
     if (result > result_stored) return result;
   }
   for (int i = 1; i <= figure::table_counts.midpoints_count; ++i) {
-    const auto fact = facts::midpoints_table::live(i);
+    const auto fact = midpoints_table::live(i);
     if (fact.line != line1 && fact.line != line2) continue;
-    facts::reason_rec work;
-    if (!extended(reason, facts::kind_midpoints, {i}, work)) continue;
+    reason_rec work;
+    if (!extended(reason, kind_midpoints, {i}, work)) continue;
     const auto e = fact.ends;
-    result = facts::triangles_from_equal_segments(e[0], e[1], e[1], e[2], work, point, budget);
+    result = triangles_from_equal_segments(e[0], e[1], e[1], e[2], work, point, budget);
     if (result > result_stored) return result;
   }
   for (int i = 2; i <= figure::table_counts.segment_lengths_count; ++i) {
-    const auto first = facts::segment_lengths_table::live(i);
+    const auto first = segment_lengths_table::live(i);
     if (first.line != line1 && first.line != line2) continue;
     for (int k = 1; k < i; ++k) {
-      const auto second = facts::segment_lengths_table::live(k);
+      const auto second = segment_lengths_table::live(k);
       if (second.value != first.value) continue;
-      facts::reason_rec work;
-      if (!extended(reason, facts::kind_segment_lengths, {i, k}, work)) continue;
-      result = facts::triangles_from_equal_segments(first.points[0], first.points[1], second.points[0],
-                                                    second.points[1], work, point, budget);
+      reason_rec work;
+      if (!extended(reason, kind_segment_lengths, {i, k}, work)) continue;
+      result = triangles_from_equal_segments(first.points[0], first.points[1], second.points[0], second.points[1], work,
+                                             point, budget);
       if (result > result_stored) return result;
     }
   }
   return result;
 }
 
-int perpendicular_lines(int point, const facts::reason_rec& reason, int line1, int line2, int budget) {
+int perpendicular_lines(int point, const reason_rec& reason, int line1, int line2, int budget) {
   int result = result_nothing;
   for (int i = 1; i <= figure::table_counts.perpendicular_lines_count; ++i) {
-    const auto fact = facts::perpendicular_lines_table::live(i);
+    const auto fact = perpendicular_lines_table::live(i);
     if (!touches(line1, line2, {fact.lines[0], fact.lines[1]})) continue;
     const int l0 = fact.lines[0], l1 = fact.lines[1];
     if (!figure::valid_line(l0) || !figure::valid_line(l1)) continue;
@@ -305,12 +300,12 @@ int perpendicular_lines(int point, const facts::reason_rec& reason, int line1, i
     const auto& b = figure::line_at(l1);
     for (const auto& [e0, e1] : {std::pair{a.end1, b.end1}, std::pair{a.end1, b.end2}, std::pair{a.end2, b.end1},
                                 std::pair{a.end2, b.end2}}) {
-      facts::reason_rec work;
-      if (!extended(reason, facts::kind_perpendicular_lines, {i}, work)) continue;
+      reason_rec work;
+      if (!extended(reason, kind_perpendicular_lines, {i}, work)) continue;
       std::string text;
       const int angle = std::abs(figure::angle_number(e0, point, e1, text, 0));
       if (angle <= 0) continue;
-      result = facts::add_angle_value(angle, "90", work, budget).result;
+      result = add_angle_value(angle, "90", work, budget).result;
       if (result > result_stored) return result;
     }
   }
@@ -319,7 +314,7 @@ int perpendicular_lines(int point, const facts::reason_rec& reason, int line1, i
 
 }  // namespace
 
-int angle_sum_consequences(int a, int b, int c, int d, const facts::reason_rec& reason, int budget) {
+int angle_sum_consequences(int a, int b, int c, int d, const reason_rec& reason, int budget) {
   int pc = 0, pd = 0;
   const int t = figure::line_of_two_points(c, d, pc, pd);
   if (t <= 0 || !figure::valid_line(a) || !figure::valid_line(b)) return result_nothing;
@@ -365,19 +360,19 @@ int angle_sum_consequences(int a, int b, int c, int d, const facts::reason_rec& 
   int result = result_nothing;
   for (const relation_rec& r : relations) {
     if (r.first < 1 || r.second < 1) continue;
-    facts::reason_rec work;
+    reason_rec work;
     work.head = reason.head;
     work.head.rule = r.rule;
-    result = facts::add_angle_relation({{r.first, r.second, 0}, {"1", r.k2, "0"}, r.value}, work, budget).result;
+    result = add_angle_relation({{r.first, r.second, 0}, {"1", r.k2, "0"}, r.value}, work, budget).result;
     if (result > result_stored) return result;
   }
   return result;
 }
 
-int angle_relation_consequences(int point, const facts::reason_rec& reason, int line1, int line2, int budget) {
-  using scan = int (*)(int, const facts::reason_rec&, int, int, int);
+int angle_relation_consequences(int point, const reason_rec& reason, int line1, int line2, int budget) {
+  using scan = int (*)(int, const reason_rec&, int, int, int);
   const scan scans[] = {
-      [](int p, const facts::reason_rec&, int l1, int l2, int b) { return equal_angle_relations(p, l1, l2, b); },
+      [](int p, const reason_rec&, int l1, int l2, int b) { return equal_angle_relations(p, l1, l2, b); },
       known_angle_pairs,
       supplementary_relations,
       parallel_lines,
@@ -393,4 +388,4 @@ int angle_relation_consequences(int point, const facts::reason_rec& reason, int 
   return result;
 }
 
-}  // namespace rules
+}  // namespace facts

@@ -1,4 +1,4 @@
-#include "combine/common_chord.h"
+#include "facts/tables2/common_chord.h"
 
 #include "facts/data/reason_records.h"
 #include "facts/index/reasons.h"
@@ -9,7 +9,7 @@
 #include "figure/lines.h"
 #include "resources/theorem_list.h"
 
-namespace combine {
+namespace facts {
 
 int common_chord_perpendicular(int a, int b, int& budget) {
   const figure::circle_layer_rec first = figure::circle_at(a);
@@ -31,18 +31,18 @@ int common_chord_perpendicular(int a, int b, int& budget) {
   // theorem of intersecting circles rests on those equal radii. Circles
   // whose radii are not stored yet (the figure's own, before its radii are
   // seeded) meet as the figure shows them.
-  facts::reason_rec reason;
+  reason_rec reason;
   if (centres > 0) {
-    facts::reason_rec radii;
-    const bool both = facts::equal_segments_known(first.centre, common[0], first.centre, common[1], radii) &&
-                      facts::equal_segments_known(second.centre, common[0], second.centre, common[1], radii);
+    reason_rec radii;
+    const bool both = equal_segments_known(first.centre, common[0], first.centre, common[1], radii) &&
+                      equal_segments_known(second.centre, common[0], second.centre, common[1], radii);
     if (both && radii.head.premise_count > 0) {
       reason = radii;
       reason.head.rule = resources::rule_intersecting_circles;
-      facts::reason_depth(reason.head);
+      reason_depth(reason.head);
     }
   }
-  return facts::add_perpendicular_lines({chord, centres}, reason, budget).result;
+  return add_perpendicular_lines({chord, centres}, reason, budget).result;
 }
 
 int check_new_circle_against_circles(int circle, int& budget) {
@@ -50,9 +50,9 @@ int check_new_circle_against_circles(int circle, int& budget) {
   for (int earlier = 1; earlier < circle && earlier <= figure::table_counts.circles_count; ++earlier) {
     if (!figure::valid_circle(earlier)) continue;
     result = common_chord_perpendicular(circle, earlier, budget);
-    if (result > facts::result_stored) return result;
+    if (result > result_stored) return result;
   }
   return result;
 }
 
-}  // namespace combine
+}  // namespace facts

@@ -2,7 +2,7 @@
 // perpendicular on the line through their centres.
 #pragma once
 
-namespace combine {
+namespace facts {
 
 // For circles a and b: with two common points, the chord through them is
 // stored perpendicular to the line of the two centres (line 0 when a
@@ -15,4 +15,4 @@ int common_chord_perpendicular(int a, int b, int& budget);
 // result above 1 ends the walk.
 int check_new_circle_against_circles(int circle, int& budget);
 
-}  // namespace combine
+}  // namespace facts

@@ -6,16 +6,16 @@
 
 #include "facts/data/reason_records.h"
 
-namespace rules {
+namespace facts {
 
 // `point` new on `line1` and `line2` (0 for none); every fact derived rests
 // on the premises of `reason` and those it names. Gives the result byte of
 // the last store called, 0 when none; above 1 at once.
-int angle_relation_consequences(int point, const facts::reason_rec& reason, int line1, int line2, int budget);
+int angle_relation_consequences(int point, const reason_rec& reason, int line1, int line2, int budget);
 
 // The twelve angles the line through c (on a) and d (on b) makes with the
 // two parallel lines a and b: corresponding and alternate angles equal,
 // same-side angles supplementary, each on the head of `reason`.
-int angle_sum_consequences(int a, int b, int c, int d, const facts::reason_rec& reason, int budget);
+int angle_sum_consequences(int a, int b, int c, int d, const reason_rec& reason, int budget);
 
-}  // namespace rules
+}  // namespace facts

@@ -1,4 +1,4 @@
-#include "figure/proportion_records.h"
+#include "facts/index/proportion_records.h"
 
 #include <tuple>
 #include <utility>
@@ -6,7 +6,7 @@
 #include "facts/data/bisection.h"
 #include "facts/index/segment_judgements.h"
 
-namespace figure {
+namespace facts {
 
 namespace {
 
@@ -62,13 +62,12 @@ void sort_relation_points(proportion_rec& r) {
 // segments on their line say; gives whether they lie on one line.
 bool relate_ratio(proportion_rec& r, int first) {
   const int a = 2 * first;
-  facts::segment_pair_rec pair;
+  segment_pair_rec pair;
   int code = 0, premise_flag = 0;
-  facts::reason_head_rec premises;
-  facts::segments_on_line_relation(r.end_points[a], r.end_points[a + 1], r.end_points[a + 2], r.end_points[a + 3],
-                                   r.end_positions[a], r.end_positions[a + 1], r.end_positions[a + 2],
-                                   r.end_positions[a + 3], r.segment_lines[first], r.segment_lines[first + 1], pair,
-                                   code, premises, premise_flag);
+  reason_head_rec premises;
+  segments_on_line_relation(r.end_points[a], r.end_points[a + 1], r.end_points[a + 2], r.end_points[a + 3],
+                            r.end_positions[a], r.end_positions[a + 1], r.end_positions[a + 2], r.end_positions[a + 3],
+                            r.segment_lines[first], r.segment_lines[first + 1], pair, code, premises, premise_flag);
   r.merge_codes[first / 2] = code;
   const bool one_line = pair.lines[0] != 0 && pair.lines[0] == pair.lines[1];
   if (!one_line) return false;
@@ -110,7 +109,7 @@ int compare_proportional_segments(const proportion_rec& a, const proportion_rec&
     return std::tuple(r.end_points[0], r.end_points[1], r.end_points[2], r.end_points[3], r.end_points[4],
                       r.end_points[5], r.end_points[6], r.end_points[7]);
   };
-  return facts::compare_keys(key(a), key(b));
+  return compare_keys(key(a), key(b));
 }
 
 // All four segments on one line: ordered by their places.
@@ -191,4 +190,4 @@ proportion_rec normalize_relation_record(const proportion_rec& source) {
   return simplify_relation_record(copy, false);
 }
 
-}  // namespace figure
+}  // namespace facts

@@ -1,4 +1,4 @@
-#include "figure/collinear_points.h"
+#include "facts/tables2/collinear_points.h"
 
 #include <algorithm>
 #include <array>
@@ -16,11 +16,9 @@
 #include "resources/string_table.h"
 #include "resources/theorem_list.h"
 
-namespace figure {
+namespace facts {
 
 namespace {
-
-using facts::collinear_points_table;
 
 constexpr int list_separator = 828;     // "、"
 constexpr int collinear_ending = 1206;  // "三点共线。"
@@ -30,28 +28,28 @@ constexpr int collinear_ending = 1206;  // "三点共线。"
 int merge_lines_through(int record, int) {
   const std::array<int, 3> p = collinear_points_table::live(record).fact_points;
   int lines[3]{}, pa = 0, pb = 0;
-  for (int i = 0; i < 3; ++i) lines[i] = find_figure_line(p[i], p[(i + 1) % 3], pa, pb);
+  for (int i = 0; i < 3; ++i) lines[i] = figure::find_figure_line(p[i], p[(i + 1) % 3], pa, pb);
   for (int i = 0; i < 3; ++i) {
     const int a = lines[i], b = lines[(i + 1) % 3];
     if (a == 0 || b == 0 || a == b) continue;
-    facts::reason_rec reason;
-    facts::add_premise(facts::kind_collinear_points, record, 0, 0, reason.head);
-    const int merged = facts::line_merging.merge_lines(a, b, 0, reason, 0, facts::budget_store_only);
-    if (merged > facts::result_stored) return merged;
+    reason_rec reason;
+    add_premise(kind_collinear_points, record, 0, 0, reason.head);
+    const int merged = line_merging.merge_lines(a, b, 0, reason, 0, budget_store_only);
+    if (merged > result_stored) return merged;
     break;
   }
-  return facts::result_stored;
+  return result_stored;
 }
 
-bool uses_older_points(int record, const facts::aid_snapshot_rec& level) {
+bool uses_older_points(int record, const aid_snapshot_rec& level) {
   const auto& points = collinear_points_table::live(record).fact_points;
   return std::all_of(points.begin(), points.end(), [&level](int p) { return p <= level.points_count; });
 }
 
-constinit facts::store_rec collinear_store = [] {
-  facts::store_rec store;
+constinit store_rec collinear_store = [] {
+  store_rec store;
   store.table = &collinear_points_table::kind;
-  store.known.rerun = facts::rerun_after_shorter::from_status_test;
+  store.known.rerun = rerun_after_shorter::from_status_test;
   store.text = collinear_points_text;
   store.uses_older_objects = uses_older_points;
   store.after_report = merge_lines_through;
@@ -63,12 +61,12 @@ constinit facts::store_rec collinear_store = [] {
 // Two facts that share two neighbouring points of their ascending triples,
 // S1 and S2, with third points T and U, put T and U on the line of S1 and
 // S2: S1, T, U and S2, T, U are collinear too.
-int collinear_transitivity(int record, const facts::reason_rec& reason, int& budget) {
+int collinear_transitivity(int record, const reason_rec& reason, int& budget) {
   const std::array<int, 3> own = collinear_points_table::live(record).fact_points;
-  const int last = table_counts.collinear_points_count;
-  int result = facts::result_nothing;
+  const int last = figure::table_counts.collinear_points_count;
+  int result = result_nothing;
   for (int t = 1; t <= last; ++t) {
-    if (t == record || collinear_points_table::kind.tail(t).status == facts::status_deleted) continue;
+    if (t == record || collinear_points_table::kind.tail(t).status == status_deleted) continue;
     // Copies: the stores below append to this table.
     const std::array<int, 3> theirs = collinear_points_table::live(t).fact_points;
     const int marked = collinear_points_table::live(t).derived_flag == 1 ? 1 : 0;
@@ -78,54 +76,53 @@ int collinear_transitivity(int record, const facts::reason_rec& reason, int& bud
         const int s1 = own[i], s2 = own[i + 1];
         const int own_third = own[i == 0 ? 2 : 0], their_third = theirs[j == 0 ? 2 : 0];
         if (own_third == their_third) continue;
-        facts::reason_rec local = reason;
-        facts::add_premise(facts::kind_collinear_points, t, 0, 0, local.head);
+        reason_rec local = reason;
+        add_premise(kind_collinear_points, t, 0, 0, local.head);
         local.head.rule = resources::rule_substitution;
         for (int s : {s1, s2}) {
           result = add_collinear_points({s, own_third, their_third, marked}, local, budget).result;
-          if (result > facts::result_stored) return result;
+          if (result > result_stored) return result;
         }
       }
   }
   return result;
 }
 
-facts::store_rec& collinear_points_store() { return collinear_store; }
+store_rec& collinear_points_store() { return collinear_store; }
 
-facts::store_result add_collinear_points(const collinear_operands& points, const facts::reason_rec& reason,
-                                         int budget) {
+store_result add_collinear_points(const collinear_operands& points, const reason_rec& reason, int budget) {
   const int a = points.a, b = points.b, c = points.c, marked = points.marked;
-  facts::collinear_points_layer_rec key;
-  facts::store_call call;
-  call.refuse = [a, b, c]() -> facts::store_result {
+  collinear_points_layer_rec key;
+  store_call call;
+  call.refuse = [a, b, c]() -> store_result {
     for (int p : {a, b, c})
-      if (!valid_point(p) || point_at(p).exclusion >= exclusion_auxiliary_centre) return {facts::result_nothing};
-    return {facts::go_on};
+      if (!figure::valid_point(p) || figure::point_at(p).exclusion >= figure::exclusion_auxiliary_centre)
+        return {result_nothing};
+    return {go_on};
   };
-  call.judge = [&](facts::reason_rec& local) {
-    facts::judgement_rec judgement;
-    int record = 0, position = facts::position_test_only, line = 0;
+  call.judge = [&](reason_rec& local) {
+    judgement_rec judgement;
+    int record = 0, position = position_test_only, line = 0;
     std::array<int, 2> positions{};
     auto& p = key.fact_points;
     const auto known = [&]() {
-      return facts::judge_collinear_points(a, b, c, record, position, positions, line, local.head, p[0], p[1],
-                                           p[2]) != 0;
+      return judge_collinear_points(a, b, c, record, position, positions, line, local.head, p[0], p[1], p[2]) != 0;
     };
     if (!known()) {
       // The line of a new fact is found, or added, before its place in the
       // orders is looked up: adding a line can merge lines, which stores
       // facts of this kind.
       int pa = 0, pb = 0;
-      key.line = line_of_two_points(p[0], p[1], pa, pb);
+      key.line = figure::line_of_two_points(p[0], p[1], pa, pb);
       position = 0;
       if (!known()) {
         judgement.after = {position, positions[0], positions[1]};
         return judgement;
       }
     }
-    judgement.verdict = facts::judged::known;
+    judgement.verdict = judged::known;
     judgement.found_record = record;
-    judgement.found_kind = facts::kind_collinear_points;
+    judgement.found_kind = kind_collinear_points;
     return judgement;
   };
   call.write = [&key, marked](int record) {
@@ -134,14 +131,14 @@ facts::store_result add_collinear_points(const collinear_operands& points, const
     stored.line = key.line;
     stored.derived_flag = marked;
   };
-  return facts::run_store(collinear_store, call, reason, budget);
+  return run_store(collinear_store, call, reason, budget);
 }
 
 std::string collinear_points_text(int record) {
   const auto& points = collinear_points_table::live(record).fact_points;
   const std::string& separator = resources::string_text(list_separator);
-  return point_name(points[0]) + separator + point_name(points[1]) + separator + point_name(points[2]) +
-         resources::string_text(collinear_ending);
+  return figure::point_name(points[0]) + separator + figure::point_name(points[1]) + separator +
+         figure::point_name(points[2]) + resources::string_text(collinear_ending);
 }
 
-}  // namespace figure
+}  // namespace facts

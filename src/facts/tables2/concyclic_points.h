@@ -8,18 +8,16 @@
 #include "facts/data/store_protocol.h"
 
 namespace facts {
-struct store_rec;
-}
 
-namespace figure {
+struct store_rec;
 
 // The store of concyclic facts, for the prover's passes.
-facts::store_rec& concyclic_points_store();
+store_rec& concyclic_points_store();
 // Consequences of a new fact of the kind; the rule entries list them in the
 // order they run.
-int opposite_angles_supplementary(int record, const facts::reason_rec& reason, int& budget);
-int equal_angles_on_a_chord(int record, const facts::reason_rec& reason, int& budget);
-int intersecting_chords(int record, const facts::reason_rec& reason, int& budget);
+int opposite_angles_supplementary(int record, const reason_rec& reason, int& budget);
+int equal_angles_on_a_chord(int record, const reason_rec& reason, int& budget);
+int intersecting_chords(int record, const reason_rec& reason, int& budget);
 
 // A, B, C, D on `circle` (0: the circle through the first three in their
 // order round the circle, found or added, with the fourth put on it).
@@ -30,9 +28,9 @@ struct concyclic_operands {
 
 // Finds or adds the fact with `reason`. The consequences of a stored
 // record run through the store's `expand`.
-facts::store_result add_concyclic_points(const concyclic_operands& points, const facts::reason_rec& reason, int budget);
+store_result add_concyclic_points(const concyclic_operands& points, const reason_rec& reason, int budget);
 
 // "A、D、C、B四点共圆", the points in the record's order round the circle.
 std::string concyclic_points_text(int record);
 
-}  // namespace figure
+}  // namespace facts

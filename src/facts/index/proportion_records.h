@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace figure {
+namespace facts {
 
 // Segment k (1..4) has end points 2k-2 and 2k-1 (from 0); segments 5 and 6
 // are the spare whole segments. Each segment's end with the smaller
@@ -16,7 +16,7 @@ struct proportion_rec {
   std::array<int, 12> end_points{};
   std::array<int, 12> end_positions{};
   // How the segments of the first and of the second ratio lie on a line
-  // (the codes of facts::segments_on_line_relation).
+  // (the codes of segments_on_line_relation).
   std::array<int, 2> merge_codes{};
   std::array<int, 6> segment_lines{};
 
@@ -28,4 +28,4 @@ struct proportion_rec {
 // and meeting segments are rewritten as two pieces of a whole.
 proportion_rec normalize_relation_record(const proportion_rec& source);
 
-}  // namespace figure
+}  // namespace facts

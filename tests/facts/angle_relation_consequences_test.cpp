@@ -1,6 +1,6 @@
 // What a point that joins the figure while facts are derived brings to the
 // angle facts stored before it.
-#include "rules/angle_relation_consequences.h"
+#include "facts/tables2/angle_relation_consequences.h"
 
 #include <gtest/gtest.h>
 
@@ -17,30 +17,16 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/new_points.h"
 #include "figure/angles.h"
 #include "figure/figure_fixture.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "figure/new_points.h"
 #include "resources/theorem_selection.h"
+#include "rule_selection.h"
 
-namespace rules {
+namespace facts::testing {
 namespace {
-
-// Only the listed theorems are selected while the object lives.
-class only_rules {
- public:
-  explicit only_rules(const std::vector<int>& chosen) : saved_(resources::theorems.rules) {
-    for (auto& r : resources::theorems.rules) r.selected = 0;
-    for (int r : chosen) resources::rule(r).selected = 1;
-  }
-  ~only_rules() { resources::theorems.rules = saved_; }
-  only_rules(const only_rules&) = delete;
-  only_rules& operator=(const only_rules&) = delete;
-
- private:
-  decltype(resources::theorems.rules) saved_;
-};
 
 class AngleRelationConsequencesTest : public figure::FigureTest {
  protected:
@@ -74,7 +60,7 @@ class AngleRelationConsequencesTest : public figure::FigureTest {
     EXPECT_TRUE(figure::insert_point_on_line(a, cs, on_cs, 0));
     facts::reason_rec none;
     int budget = facts::budget_store_only, marked = 0;
-    return figure::register_new_point(a, none, br, cs, 0, 0, on_br, on_cs, budget, marked);
+    return facts::register_new_point(a, none, br, cs, 0, 0, on_br, on_cs, budget, marked);
   }
   int a = 0, b = 0, c = 0, r = 0, s = 0, bc = 0, br = 0, cs = 0;
 };
@@ -163,7 +149,7 @@ class NewPointOnACircleTest : public figure::FigureTest {
     ASSERT_TRUE(figure::insert_point_on_line(p, l2, on2, 0));
     facts::reason_rec none;
     int budget = facts::budget_store_only, marked = 0;
-    figure::register_new_point(p, none, l1, l2, 0, 0, on1, on2, budget, marked);
+    facts::register_new_point(p, none, l1, l2, 0, 0, on1, on2, budget, marked);
   }
   static int concyclic_facts_by(int rule) {
     int n = 0;
@@ -235,7 +221,7 @@ TEST_F(NewPointOnACircleTest, ANewPointOnOneOfTwoParallelsGivesTheAnglesOfItsTra
   ASSERT_TRUE(figure::insert_point_on_line(p, top, on, 0));
   facts::reason_rec none;
   int budget = facts::budget_store_only, marked = 0;
-  figure::register_new_point(p, none, top, 0, 0, 0, on, 0, budget, marked);
+  facts::register_new_point(p, none, top, 0, 0, 0, on, 0, budget, marked);
   // Transversal PW: the angle at P towards U equals the angle at W towards
   // Z as alternate angles. A transversal of two points gives no
   // corresponding angles (their rays run to the transversal's own ends),
@@ -291,7 +277,7 @@ class CorrespondingAnglesTest : public figure::FigureTest {
     ASSERT_TRUE(figure::insert_point_on_line(f, ds, on, 0));
     facts::reason_rec none;
     int budget = facts::budget_store_only, marked = 0;
-    figure::register_new_point(f, none, ds, 0, 0, 0, on, 0, budget, marked);
+    facts::register_new_point(f, none, ds, 0, 0, 0, on, 0, budget, marked);
   }
   int b = 0, d = 0, e = 0, r = 0, s = 0, bd = 0, br = 0, ds = 0;
 };
@@ -313,4 +299,4 @@ TEST_F(CorrespondingAnglesTest, EqualCorrespondingAnglesMakeTheirOtherSidesParal
 }
 
 }  // namespace
-}  // namespace rules
+}  // namespace facts::testing

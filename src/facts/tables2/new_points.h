@@ -4,7 +4,7 @@
 
 #include "facts/data/reason_records.h"
 
-namespace figure {
+namespace facts {
 
 // Tells the prover what new point a brings: its lines to every other
 // point, its triangles with every two others, the collinear facts on the
@@ -19,7 +19,7 @@ namespace figure {
 // and `position2` are the point's positions on l1 and l2. With budget 255
 // nothing is done and the result is 0; otherwise a result byte, the run
 // stopping above 1.
-int register_new_point(int a, const facts::reason_rec& reason, int l1, int l2, int c1, int c2, int position1,
-                       int position2, int& budget, int& marked);
+int register_new_point(int a, const reason_rec& reason, int l1, int l2, int c1, int c2, int position1, int position2,
+                       int& budget, int& marked);
 
-}  // namespace figure
+}  // namespace facts
