@@ -14,14 +14,14 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_groups.h"
+#include "facts/index/equilateral_triangle.h"
+#include "facts/index/orientation_codes.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/angle_rules.h"
 #include "facts/tables2/concyclic_points.h"
-#include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/triangle_dispatch.h"
@@ -30,6 +30,7 @@
 #include "resources/theorem_selection.h"
 #include "rules/combination_steps.h"
 #include "rules/equal_angles_consequences.h"
+#include "rules/equal_segment_rules.h"
 #include "rules/square_consequences.h"
 #include "rules/supplementary_angles.h"
 #include "rules/triangle_pairs.h"
@@ -46,7 +47,6 @@ using facts::budget_store_only;
 using facts::classify_angle_pair;
 using facts::combine_orientation_codes;
 using facts::equal_segments_known;
-using facts::hypotenuse_twice_the_height;
 using facts::parallelograms_table;
 using facts::quadrilateral_at;
 using facts::reason_rec;

@@ -6,10 +6,10 @@
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/orientation_codes.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/triangles_from_equal_segments.h"
-#include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/proportion_consequences.h"
 #include "facts/index/segment_judgements.h"
@@ -18,6 +18,7 @@
 #include "resources/theorem_list.h"
 #include "rules/area_method.h"
 #include "rules/combination_steps.h"
+#include "rules/length_rules.h"
 
 namespace rules {
 
@@ -132,7 +133,7 @@ int midpoint_consequences(int a, int m, int b, int pos_a, int pos_m, int pos_b, 
     a = r.ends[0], m = r.ends[1], b = r.ends[2];
     line = r.line;
   }
-  result = facts::put_point_on_radius_circle(a, m, b, reason, budget);
+  result = put_point_on_radius_circle(a, m, b, reason, budget);
   if (stops(result)) return result;
   if (record > 0) {
     result = halve_side_in_triangles(record, budget);

@@ -8,18 +8,23 @@
 #include "arith/square_root.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/equilateral_triangle.h"
 #include "facts/index/quadrilaterals.h"
+#include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/midpoint_steps.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/quadrilateral_rules.h"
+#include "facts/tables2/trapezoid_store.h"
 #include "figure/angles.h"
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
@@ -27,6 +32,7 @@
 #include "figure/predicates.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
+#include "rules/square_consequences.h"
 
 namespace rules {
 
@@ -212,6 +218,97 @@ int equal_segments_in_parallelograms(int a, int b, int c, int d, const reason_re
       [&adjacent](int q, const std::array<int, 4>& corners, const reason_rec& work) {
         return adjacent(corners) ? facts::add_square(q, work).result : result_nothing;
       }));
+  return result;
+}
+
+int rhombus_properties(int record, const reason_rec& reason, int&) {
+  return apply_special_quadrilateral_properties(facts::rhombi_table::live(record).quadrilateral, facts::class_rhombus,
+                                                reason);
+}
+
+namespace {
+
+// A square found here derives its consequences with this budget.
+constexpr int square_budget = 1;
+
+// The shallowest of `start` plus a known equality PQ = RS among `pairs`.
+bool shallowest_equality(std::initializer_list<std::array<int, 4>> pairs, const reason_rec& start,
+                         reason_rec& best) {
+  bool found = false;
+  for (const auto& [p, q, r, s] : pairs) {
+    reason_rec candidate = start;
+    if (!facts::equal_segments_known(p, q, r, s, candidate)) continue;
+    facts::reason_depth(candidate.head);
+    if (!found || candidate.head.depth < best.head.depth) best = candidate;
+    found = true;
+  }
+  return found;
+}
+
+// A stored trapezoid whose consequences have not run: equal legs or
+// diagonals with alike base angles make it isosceles; equal bases make it
+// a parallelogram.
+int recheck_trapezoid(int r, int budget) {
+  const auto status = [r]() -> int& { return facts::trapezoids_table::kind.tail(r).status; };
+  const auto [a, b, c, d] = facts::trapezoids_table::live(r).vertices;
+  reason_rec own;
+  facts::add_premise(facts::kind_trapezoids, r, 0, 0, own.head);
+  reason_rec equal;
+  if (shallowest_equality({{d, a, b, c}, {d, b, a, c}}, own, equal) && facts::base_angles_alike(a, b, c, d)) {
+    equal.head.rule = resources::rule_isosceles_trapezoid_definition;
+    const int result = facts::add_trapezoid({a, b, c, d, facts::class_isosceles_trapezoid}, equal, budget).result;
+    facts::set_fact_status(status(), facts::status_flag::consumed);
+    if (result > result_stored) return result;
+  }
+  if (status() > 1) return result_nothing;
+  reason_rec stored;
+  stored.head = facts::trapezoids_table::kind.head(r);
+  reason_rec bases;
+  if (!shallowest_equality({{a, b, c, d}}, stored, bases)) return result_nothing;
+  bases.head.rule = resources::rule_parallelogram_by_parallel_equal_sides;
+  const int result = facts::add_parallelogram({a, b, c, d}, bases, budget).result;
+  facts::set_fact_status(status(), facts::status_flag::consumed);
+  return result;
+}
+
+}  // namespace
+
+int recheck_quadrilaterals_for_equal_sides(int budget) {
+  int result = result_nothing;
+  for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r) {
+    if (facts::trapezoids_table::kind.tail(r).status > 1) continue;
+    result = recheck_trapezoid(r, budget);
+    if (result > result_stored) return result;
+  }
+  // A rectangle with two equal adjacent sides is a square, a parallelogram
+  // a rhombus.
+  const auto with_equal_adjacent_sides = [](int kind, int r, int quadrilateral, reason_rec& best) {
+    const auto [a, b, c, d] = facts::quadrilateral_at(quadrilateral).vertices;
+    reason_rec own;
+    facts::add_premise(kind, r, 0, 0, own.head);
+    return shallowest_equality({{d, a, a, b}, {a, b, b, c}, {b, c, c, d}, {c, d, d, a}}, own, best);
+  };
+  for (int r = 1; r <= figure::table_counts.rectangles_count; ++r) {
+    if (facts::rectangles_table::kind.tail(r).status >= facts::status_combined) continue;
+    const int quadrilateral = facts::rectangles_table::live(r).quadrilateral;
+    reason_rec best;
+    if (!with_equal_adjacent_sides(facts::kind_rectangles, r, quadrilateral, best)) continue;
+    const auto [a, b, c, d] = facts::quadrilateral_at(quadrilateral).vertices;
+    int stored = 0;
+    result = square_consequences(a, b, c, d, stored, best, square_budget);
+    facts::set_fact_status(facts::rectangles_table::kind.tail(r).status, facts::status_flag::consumed);
+    if (result > result_stored) return result;
+  }
+  for (int r = 1; r <= figure::table_counts.parallelograms_count; ++r) {
+    if (facts::parallelograms_table::kind.tail(r).status >= facts::status_combined) continue;
+    const int quadrilateral = facts::parallelograms_table::live(r).quadrilateral;
+    reason_rec best;
+    if (!with_equal_adjacent_sides(facts::kind_parallelograms, r, quadrilateral, best)) continue;
+    const auto [a, b, c, d] = facts::quadrilateral_at(quadrilateral).vertices;
+    result = facts::add_rhombus({a, b, c, d}, best, budget).result;
+    facts::set_fact_status(facts::parallelograms_table::kind.tail(r).status, facts::status_flag::consumed);
+    if (result > result_stored) return result;
+  }
   return result;
 }
 

@@ -1,5 +1,5 @@
 // A rhombus's properties, and the classes that two equal segments give a
-// stored parallelogram, rhombus or rectangle.
+// stored trapezoid, parallelogram, rhombus or rectangle.
 #pragma once
 
 #include "facts/data/reason_records.h"
@@ -21,5 +21,14 @@ int apply_special_quadrilateral_properties(int quadrilateral, int class_code, co
 // two adjacent sides of a stored parallelogram they make it a rhombus, of a
 // stored rectangle a square. Gives the last result, above 1 at once.
 int equal_segments_in_parallelograms(int a, int b, int c, int d, const facts::reason_rec& reason);
+
+// After a new equality of segments: stored trapezoids with equal legs or
+// diagonals become isosceles, stored parallelograms with equal adjacent
+// sides become rhombi. The raised record's status gets the consumed flag.
+int recheck_quadrilaterals_for_equal_sides(int budget);
+
+// The store step of rhombi: the rhombus takes its class and gives its
+// properties.
+int rhombus_properties(int record, const facts::reason_rec& reason, int& budget);
 
 }  // namespace rules

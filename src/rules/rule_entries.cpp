@@ -13,12 +13,10 @@
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables1/tangent_store.h"
 #include "facts/tables1/triangle_pair_stores.h"
-#include "facts/tables2/angle_rules.h"
 #include "facts/tables2/area_relations.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/collinear_points.h"
 #include "facts/tables2/concyclic_points.h"
-#include "facts/tables2/length_rules.h"
 #include "facts/tables2/proportion_consequences.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/quadrilateral_rules.h"
@@ -27,10 +25,15 @@
 #include "rules/area_of_figure.h"
 #include "rules/area_relation_rules.h"
 #include "rules/equal_angles_consequences.h"
+#include "rules/equal_segment_rules.h"
+#include "rules/length_rules.h"
 #include "rules/midpoint_halves.h"
 #include "rules/perimeters_from_sides.h"
 #include "rules/perpendicular_consequences.h"
+#include "rules/quadrilateral_class_properties.h"
+#include "rules/square_consequences.h"
 #include "rules/trapezoid_bases_and_heights.h"
+#include "rules/trapezoid_consequences.h"
 
 namespace rules {
 
@@ -38,10 +41,10 @@ namespace {
 
 bool fill_rule_lists() {
   // Segments and their measures.
-  facts::segment_length_store().rules = {facts::length_rule_step};
+  facts::segment_length_store().rules = {length_rule_step};
   facts::midpoint_store().rules = {midpoint_rule_step};
-  facts::equal_segments_store().rules = {facts::equal_segments_rule_step};
-  facts::segment_ratio_store().rules = {facts::ratio_rule_step};
+  facts::equal_segments_store().rules = {equal_segments_rule_step};
+  facts::segment_ratio_store().rules = {ratio_rule_step};
   facts::proportion_store().rules = {facts::proportion_rule_step};
   facts::segment_sum_store().rules = {sum_of_trapezoid_bases};
 
@@ -62,9 +65,9 @@ bool fill_rule_lists() {
     return facts::parallelogram_consequences(record, budget);
   }};
   facts::rectangle_store().rules = {facts::rectangle_properties};
-  facts::rhombus_store().rules = {facts::rhombus_properties};
-  facts::rhombus_mark_store().rules = {facts::rhombus_properties};
-  facts::trapezoid_store().rules = {facts::trapezoid_consequences};
+  facts::rhombus_store().rules = {rhombus_properties};
+  facts::rhombus_mark_store().rules = {rhombus_properties};
+  facts::trapezoid_store().rules = {trapezoid_consequences};
   facts::regular_polygon_store().rules = {facts::regular_polygon_consequences};
 
   // Circles.
@@ -78,6 +81,7 @@ bool fill_rule_lists() {
   facts::segment_relation_store().after_report = perimeter_of_sides;
   facts::perpendicular_lines_store().after_report = heights_of_trapezoids;
   facts::triangle_area_store().own_expansion = expand_area_record;
+  facts::square_store().own_expansion = expand_stored_square;
   return true;
 }
 

@@ -226,4 +226,11 @@ int square_consequences(int a, int b, int c, int d, int& record, const reason_re
   return result;
 }
 
+int expand_stored_square(int record, const facts::reason_rec& reason, int) {
+  constexpr int expansion_budget = 1;
+  const auto [a, b, c, d] = facts::quadrilateral_at(facts::squares_table::live(record).quadrilateral).vertices;
+  int stored = record;
+  return square_consequences(a, b, c, d, stored, reason, expansion_budget);
+}
+
 }  // namespace rules

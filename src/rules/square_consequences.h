@@ -19,4 +19,8 @@ namespace rules {
 // quadrilateral; a store's result above 1 at once.
 int square_consequences(int a, int b, int c, int d, int& record, const facts::reason_rec& reason, int budget);
 
+// The expansion of stored square `record`: its consequences were derived
+// where it was stored by its four points, so it gives nothing more.
+int expand_stored_square(int record, const facts::reason_rec& reason, int budget);
+
 }  // namespace rules

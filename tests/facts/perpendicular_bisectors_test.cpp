@@ -1,6 +1,7 @@
 // Perpendicular bisectors: filed quietly, then giving the perpendicular,
 // the midpoint at the foot, and equal distances from every point of the
 // bisecting line.
+#include "facts/index/equilateral_triangle.h"
 #include "facts/tables2/perpendicular_bisectors.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
-#include "facts/tables2/angle_rules.h"
 #include "judgement_fixture.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include "facts/index/orientation_codes.h"
 #include "facts/tables2/terms.h"
 #include <string>
 #include <vector>
@@ -23,7 +24,6 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/area_stores.h"
-#include "facts/tables2/length_rules.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "judgement_fixture.h"

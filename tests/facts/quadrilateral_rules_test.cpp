@@ -8,12 +8,12 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/index/equilateral_triangle.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/segment_stores.h"
-#include "facts/tables2/angle_rules.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/quadrilateral_rules.h"
 #include "figure/lines.h"
@@ -22,6 +22,7 @@
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
+#include "rules/quadrilateral_class_properties.h"
 
 namespace facts {
 namespace {
@@ -105,14 +106,14 @@ TEST_F(QuadrilateralRules, AParallelogramWithEqualAdjacentSidesBecomesARhombus) 
   ASSERT_EQ(store<parallelograms_traits>(parallelogram, {position}), 1);
   ASSERT_EQ(add_equal_segments({a, b, b, c}, given, budget_store_only).result, 1);
 
-  EXPECT_EQ(recheck_quadrilaterals_for_equal_sides(budget_store_only), 1);
+  EXPECT_EQ(rules::recheck_quadrilaterals_for_equal_sides(budget_store_only), 1);
   ASSERT_EQ(figure::table_counts.rhombi_count, 1);
   EXPECT_EQ(premises_of(rhombi_table::live(1).head),
             (pairs{{facts::kind_equal_segments, 1}, {facts::kind_parallelograms, 1}}));
   EXPECT_EQ(rhombi_table::live(1).head.rule, resources::rule_none);
   EXPECT_EQ(platform::status_text(1), "共推出 2条信息.新增信息:ABCD是菱形");
   EXPECT_EQ(parallelograms_table::kind.tail(1).status, 4);
-  EXPECT_EQ(recheck_quadrilaterals_for_equal_sides(budget_store_only), 0);
+  EXPECT_EQ(rules::recheck_quadrilaterals_for_equal_sides(budget_store_only), 0);
 }
 
 TEST_F(QuadrilateralRules, ANewEqualityOfAdjacentSidesRaisesAStoredParallelogram) {

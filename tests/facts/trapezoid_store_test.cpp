@@ -15,6 +15,7 @@
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
+#include "rules/quadrilateral_class_properties.h"
 
 namespace facts::testing {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(TrapezoidStore, AStoredTrapezoidWithLegsFoundEqualLaterBecomesIsoscelesIn
   figure(250, true);
   ASSERT_EQ(store(class_trapezoid), 1);
   legs_given_equal();
-  recheck_quadrilaterals_for_equal_sides(budget_store_only);
+  rules::recheck_quadrilaterals_for_equal_sides(budget_store_only);
   ASSERT_EQ(figure::table_counts.trapezoids_count, 1);
   EXPECT_EQ(class_of_trapezoid(1), class_isosceles_trapezoid);
   EXPECT_EQ(citation(facts::kind_trapezoids, 1),
@@ -143,7 +144,7 @@ TEST_F(TrapezoidStore, AStoredTrapezoidWithEqualBasesFoundLaterBecomesAParallelo
   figure(350, false);
   ASSERT_EQ(store(class_trapezoid), 1);
   ASSERT_EQ(add_equal_segments({a, b, c, d}, {}, budget_store_only).result, 1);
-  recheck_quadrilaterals_for_equal_sides(budget_store_only);
+  rules::recheck_quadrilaterals_for_equal_sides(budget_store_only);
   ASSERT_EQ(figure::table_counts.parallelograms_count, 1);
   EXPECT_EQ(citation(facts::kind_parallelograms, 1),
             (cited{{{facts::kind_equal_segments, 1}}, resources::rule_parallelogram_by_parallel_equal_sides}));

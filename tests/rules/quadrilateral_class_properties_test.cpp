@@ -111,7 +111,7 @@ TEST_F(SpecialQuadrilateralClasses, ARectangleWithEqualAdjacentSidesIsASquare) {
   SetUp();
   ASSERT_EQ(facts::add_rectangle({a, b, c, d}, given, facts::budget_store_only).result, 1);
   ASSERT_EQ(facts::add_equal_segments({b, c, c, d}, given, facts::budget_store_only).result, 1);
-  facts::recheck_quadrilaterals_for_equal_sides(1);
+  rules::recheck_quadrilaterals_for_equal_sides(1);
   expect_one_resting_on(facts::kind_squares, facts::kind_rectangles, resources::rule_none);
   EXPECT_GT(figure::table_counts.congruent_triangles_count, 0);
 }

@@ -48,6 +48,23 @@ int equal_segments_known(int a, int b, int c, int d, reason_head_rec& premises) 
   return -1;
 }
 
+bool equal_segments_known(int a, int b, int c, int d, reason_rec& work) {
+  int record = 0, position = position_test_only, length1 = 0, length2 = 0, kind = 0;
+  std::array<int, 3> positions{};
+  equal_segments_layer_rec key;
+  facts::reason_head_rec premises = work.head;
+  if (judge_equal_segments(a, b, c, d, 0, 0, 0, 0, 0, 0, record, position, positions, key, length1, length2, kind,
+                           premises) == 0)
+    return false;
+  if (kind == facts::kind_segment_lengths) {
+    work.head = premises;
+    return true;
+  }
+  if (record <= 0 || kind == 0) return false;
+  facts::add_premise(kind, record, 0, 0, work.head);
+  return true;
+}
+
 int judge_equilateral_triangle(int triangle, int& record, reason_head_rec& reason) {
   for (int r = 1; r <= figure::table_counts.regular_polygons_count; ++r) {
     const auto& polygon = regular_polygons_table::live(r);

@@ -1,6 +1,6 @@
 // Whether a triangle of the figure is known to be equilateral, with the
-// facts that show it, and the test of two equal segments that it and the
-// quadrilateral stores share.
+// facts that show it, and the tests of two equal segments that it, the
+// stores and the rules share.
 #pragma once
 
 #include "facts/data/reason_records.h"
@@ -10,6 +10,9 @@ namespace facts {
 // -1 when AB = CD is known (test only), its premises added to `premises`:
 // the equality, the midpoint, or the two equal lengths it rests on.
 int equal_segments_known(int a, int b, int c, int d, facts::reason_head_rec& premises);
+
+// AB = CD holds by the stored facts; what it rests on is added to `work`.
+bool equal_segments_known(int a, int b, int c, int d, facts::reason_rec& work);
 
 // -1 when triangle `triangle` is known equilateral. A stored regular
 // polygon of its three vertices answers first: `record` takes it and

@@ -10,7 +10,6 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/angle_rules.h"
 #include "facts/tables2/line_refs.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_texts.h"

@@ -9,7 +9,6 @@
 #include "facts/index/reasons.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_texts.h"
 #include "figure/lines.h"

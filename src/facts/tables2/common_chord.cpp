@@ -1,9 +1,9 @@
 #include "facts/tables2/common_chord.h"
 
 #include "facts/data/reason_records.h"
+#include "facts/index/equilateral_triangle.h"
 #include "facts/index/reasons.h"
 #include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables2/angle_rules.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"

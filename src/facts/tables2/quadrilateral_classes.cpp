@@ -21,8 +21,6 @@
 #include "figure/lines.h"
 #include "figure/predicates.h"
 #include "resources/string_table.h"
-#include "rules/quadrilateral_class_properties.h"
-#include "rules/square_consequences.h"
 
 namespace facts {
 
@@ -35,7 +33,6 @@ constexpr int square_words = 869;        // "是正方形"
 constexpr int rhombus_mark_words = 1225;  // "菱形"
 constexpr int name_from_fourth = 0;
 constexpr int name_from_first = 1;
-constexpr int square_expansion_budget = 1;
 
 std::string class_text(int quadrilateral, int start, int words) {
   return quadrilateral_name(quadrilateral_at(quadrilateral), start) + resources::string_text(words);
@@ -86,18 +83,9 @@ constinit store_rec rhombus_description = rhombus_class_store([](int record) {
   return class_text(rhombi_table::live(record).quadrilateral, name_from_first, rhombus_words);
 });
 
-// A square's consequences are derived where it is stored by its four
-// points; expanding a stored square gives nothing more.
-store_rec square_description = [] {
-  store_rec store = class_store<squares_table>(
-      [](int record) { return square_fact_text(squares_table::live(record).quadrilateral); });
-  store.own_expansion = [](int record, const reason_rec& reason, int) {
-    const auto [a, b, c, d] = quadrilateral_at(squares_table::live(record).quadrilateral).vertices;
-    int stored = record;
-    return rules::square_consequences(a, b, c, d, stored, reason, square_expansion_budget);
-  };
-  return store;
-}();
+// The rule entries give a stored square's expansion.
+constinit store_rec square_description = class_store<squares_table>(
+    [](int record) { return square_fact_text(squares_table::live(record).quadrilateral); });
 
 // The rhombus as the marking announces it.
 constinit store_rec rhombus_mark_description = rhombus_class_store([](int record) {
@@ -144,11 +132,6 @@ store_result square_of_other_class(int quadrilateral, const reason_rec& reason) 
 }
 
 }  // namespace
-
-// Consequences of a rhombus: it takes its class and gives its properties.
-int rhombus_properties(int record, const reason_rec& reason, int&) {
-  return rules::apply_special_quadrilateral_properties(rhombi_table::live(record).quadrilateral, class_rhombus, reason);
-}
 
 // Consequences of a rectangle: its opposite sides and diagonals equal, the
 // diagonals halving each other, four right angles, opposite sides parallel,

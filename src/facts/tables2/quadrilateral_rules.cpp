@@ -20,7 +20,6 @@
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
-#include "facts/tables2/angle_rules.h"
 #include "facts/tables2/area_relations.h"
 #include "facts/tables2/line_refs.h"
 #include "facts/tables2/midpoint_steps.h"
@@ -35,15 +34,11 @@
 #include "figure/point_pair_lines.h"
 #include "figure/predicates.h"
 #include "resources/theorem_selection.h"
-#include "rules/square_consequences.h"
 
 namespace facts {
 
 namespace {
 
-
-// A square found here derives its consequences with this budget.
-constexpr int square_budget = 1;
 
 using figure::line_through;
 
@@ -184,89 +179,6 @@ int midpoint_consequences_in_quadrilaterals(int record, int budget) {
   }
   for (int r = 1; r <= figure::table_counts.rhombi_count; ++r)
     if (visit(facts::kind_rhombi, r, quadrilateral_vertices(t.rhombi[r].layers[0].quadrilateral), false)) return result;
-  return result;
-}
-
-namespace {
-
-// The shallowest of `start` plus a known equality PQ = RS among `pairs`.
-bool shallowest_equality(std::initializer_list<std::array<int, 4>> pairs, const reason_rec& start,
-                         reason_rec& best) {
-  bool found = false;
-  for (const auto& [p, q, r, s] : pairs) {
-    reason_rec candidate = start;
-    if (!equal_segments_known(p, q, r, s, candidate)) continue;
-    reason_depth(candidate.head);
-    if (!found || candidate.head.depth < best.head.depth) best = candidate;
-    found = true;
-  }
-  return found;
-}
-
-// A stored trapezoid whose consequences have not run: equal legs or
-// diagonals with alike base angles make it isosceles; equal bases make it
-// a parallelogram.
-int recheck_trapezoid(int r, int budget) {
-  const auto status = [r]() -> int& { return trapezoids_table::kind.tail(r).status; };
-  const auto [a, b, c, d] = trapezoids_table::live(r).vertices;
-  reason_rec own;
-  facts::add_premise(facts::kind_trapezoids, r, 0, 0, own.head);
-  reason_rec equal;
-  if (shallowest_equality({{d, a, b, c}, {d, b, a, c}}, own, equal) && base_angles_alike(a, b, c, d)) {
-    equal.head.rule = resources::rule_isosceles_trapezoid_definition;
-    const int result = add_trapezoid({a, b, c, d, class_isosceles_trapezoid}, equal, budget).result;
-    facts::set_fact_status(status(), facts::status_flag::consumed);
-    if (result > result_stored) return result;
-  }
-  if (status() > 1) return result_nothing;
-  reason_rec stored;
-  stored.head = trapezoids_table::kind.head(r);
-  reason_rec bases;
-  if (!shallowest_equality({{a, b, c, d}}, stored, bases)) return result_nothing;
-  bases.head.rule = resources::rule_parallelogram_by_parallel_equal_sides;
-  const int result = add_parallelogram({a, b, c, d}, bases, budget).result;
-  facts::set_fact_status(status(), facts::status_flag::consumed);
-  return result;
-}
-
-}  // namespace
-
-int recheck_quadrilaterals_for_equal_sides(int budget) {
-  int result = result_nothing;
-  for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r) {
-    if (trapezoids_table::kind.tail(r).status > 1) continue;
-    result = recheck_trapezoid(r, budget);
-    if (result > result_stored) return result;
-  }
-  // A rectangle with two equal adjacent sides is a square, a parallelogram
-  // a rhombus.
-  const auto with_equal_adjacent_sides = [](int kind, int r, int quadrilateral, reason_rec& best) {
-    const auto [a, b, c, d] = quadrilateral_at(quadrilateral).vertices;
-    reason_rec own;
-    facts::add_premise(kind, r, 0, 0, own.head);
-    return shallowest_equality({{d, a, a, b}, {a, b, b, c}, {b, c, c, d}, {c, d, d, a}}, own, best);
-  };
-  for (int r = 1; r <= figure::table_counts.rectangles_count; ++r) {
-    if (rectangles_table::kind.tail(r).status >= facts::status_combined) continue;
-    const int quadrilateral = rectangles_table::live(r).quadrilateral;
-    reason_rec best;
-    if (!with_equal_adjacent_sides(facts::kind_rectangles, r, quadrilateral, best)) continue;
-    const auto [a, b, c, d] = quadrilateral_at(quadrilateral).vertices;
-    int stored = 0;
-    result = rules::square_consequences(a, b, c, d, stored, best, square_budget);
-    facts::set_fact_status(rectangles_table::kind.tail(r).status, facts::status_flag::consumed);
-    if (result > result_stored) return result;
-  }
-  for (int r = 1; r <= figure::table_counts.parallelograms_count; ++r) {
-    if (parallelograms_table::kind.tail(r).status >= facts::status_combined) continue;
-    const int quadrilateral = parallelograms_table::live(r).quadrilateral;
-    reason_rec best;
-    if (!with_equal_adjacent_sides(facts::kind_parallelograms, r, quadrilateral, best)) continue;
-    const auto [a, b, c, d] = quadrilateral_at(quadrilateral).vertices;
-    result = add_rhombus({a, b, c, d}, best, budget).result;
-    facts::set_fact_status(parallelograms_table::kind.tail(r).status, facts::status_flag::consumed);
-    if (result > result_stored) return result;
-  }
   return result;
 }
 

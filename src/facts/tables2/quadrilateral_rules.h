@@ -21,11 +21,6 @@ int apply_trapezoid_midline_rules(int a, int b, int c, int d, const facts::reaso
 // whose opposite side has a known midpoint: the midline facts.
 int midpoint_consequences_in_quadrilaterals(int record, int budget);
 
-// After a new equality of segments: stored trapezoids with equal legs or
-// diagonals become isosceles, stored parallelograms with equal adjacent
-// sides become rhombi. The raised record's status gets the consumed flag.
-int recheck_quadrilaterals_for_equal_sides(int budget);
-
 // After a new parallel-lines fact: a stored trapezoid whose consequences
 // have not run and whose legs are known parallel is a parallelogram; it
 // gets the consumed flag.

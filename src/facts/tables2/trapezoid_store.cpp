@@ -7,10 +7,10 @@
 
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
-#include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/index/equilateral_triangle.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/quadrilaterals.h"
@@ -18,14 +18,11 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/segment_stores.h"
-#include "facts/tables2/angle_rules.h"
 #include "facts/tables2/midpoint_steps.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/quadrilateral_classes.h"
-#include "facts/tables2/quadrilateral_rules.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
@@ -33,7 +30,6 @@
 #include "figure/predicates.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
-#include "rules/trapezoid_areas.h"
 
 namespace facts {
 
@@ -85,10 +81,12 @@ std::string trapezoid_text(int record) {
   return text + resources::string_text(isosceles ? isosceles_trapezoid_words : trapezoid_words);
 }
 
+}  // namespace
+
 // What only an isosceles trapezoid gives: equal legs and diagonals, the
 // legs' meeting point as far from both ends of a base, and the equal
 // angles at either base and across the diagonals.
-int isosceles_consequences(const std::array<int, 4>& v, const reason_rec& reason, int budget) {
+int isosceles_trapezoid_consequences(const std::array<int, 4>& v, const reason_rec& reason, int budget) {
   const auto [a, b, c, d] = v;
   int result = result_nothing;
   const auto stop = [&result](int r) {
@@ -123,17 +121,7 @@ int isosceles_consequences(const std::array<int, 4>& v, const reason_rec& reason
   return result;
 }
 
-// A trapezoid stored on a pair of parallels whose distance was already
-// known takes that distance as its height; a distance found later reaches
-// it from the perpendicular store.
-int height_from_known_distance(int record) {
-  auto& t = trapezoids_table::live(record);
-  if (t.height_fact != 0 || t.base_parallel_fact <= 0) return result_nothing;
-  const facts::premise_rec& distance = parallel_lines_table::live(t.base_parallel_fact).distance_premises[0];
-  if (distance.kind != facts::kind_segment_lengths || distance.record <= 0) return result_nothing;
-  t.height_fact = distance.record;
-  return rules::trapezoid_area_consequences(record);
-}
+namespace {
 
 constinit store_rec trapezoid_description = [] {
   store_rec store;
@@ -200,7 +188,7 @@ int raise_to_isosceles(int record, int quadrilateral, const reason_rec& reason, 
   facts::add_premise(facts::kind_trapezoids, record, 0, 0, own.head);
   // The corners are copied: the consequences add trapezoids.
   const std::array<int, 4> corners = trapezoids_table::live(record).vertices;
-  const int consequences = isosceles_consequences(corners, own, budget);
+  const int consequences = isosceles_trapezoid_consequences(corners, own, budget);
   return consequences > result_nothing ? consequences : result;
 }
 
@@ -213,29 +201,6 @@ store_result run_trapezoid_store(const std::function<judgement_rec(reason_rec&)>
 }
 
 }  // namespace
-
-// The area, the bases parallel, the height, the midline rules, and for an
-// isosceles trapezoid what its symmetry gives.
-int trapezoid_consequences(int record, const reason_rec& reason, int& budget) {
-  const std::array<int, 4> v = trapezoids_table::live(record).vertices;
-  int result = rules::trapezoid_area_consequences(record);
-  if (result > result_stored) return result;
-  if (trapezoids_table::live(record).base_parallel_fact == 0) {
-    const store_result bases = add_parallel_lines({line_through(v[0], v[1]), line_through(v[2], v[3])}, reason, budget);
-    result = bases.result;
-    if (bases.record > 0) trapezoids_table::live(record).base_parallel_fact = bases.record;
-    if (result > result_stored) return result;
-  }
-  result = height_from_known_distance(record);
-  if (result > result_stored) return result;
-  result = rules::trapezoid_midline_sum(record);
-  if (result > result_stored) return result;
-  result = apply_trapezoid_midline_rules(v[0], v[1], v[2], v[3], reason, budget);
-  if (result > result_stored) return result;
-  const int quadrilateral = trapezoids_table::live(record).quadrilateral;
-  if (quadrilateral_at(quadrilateral).class_code != class_isosceles_trapezoid) return result;
-  return isosceles_consequences(v, reason, budget);
-}
 
 store_rec& trapezoid_store() { return trapezoid_description; }
 

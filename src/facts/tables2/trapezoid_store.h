@@ -4,15 +4,18 @@
 // a rectangle, and stores what it is.
 #pragma once
 
+#include <array>
+
 #include "facts/data/reason_records.h"
 #include "facts/tables1/store_skeleton.h"
 
 namespace facts {
 
 store_rec& trapezoid_store();
-// Consequences of a new fact of the kind; the rule entries list them in the
-// order they run.
-int trapezoid_consequences(int record, const reason_rec& reason, int& budget);
+// What only an isosceles trapezoid ABCD (`v`) gives: equal legs and
+// diagonals, the legs' meeting point as far from both ends of a base, and
+// the equal angles at either base and across the diagonals.
+int isosceles_trapezoid_consequences(const std::array<int, 4>& v, const facts::reason_rec& reason, int budget);
 
 // The angles at D (between A and C) and at C (between B and D) are both
 // acute or both obtuse: equal legs or diagonals then make ABCD isosceles.

@@ -4,7 +4,7 @@
 // side by Pythagoras, a square's area.
 #pragma once
 
-namespace facts {
+namespace rules {
 
 // Each takes the new length record `a` and gives the result byte of the
 // last store called; a byte above 1 ends it at once.
@@ -12,4 +12,4 @@ int trapezoid_lengths(int a);
 int rhombus_lengths(int a);
 int square_areas(int a);
 
-}  // namespace facts
+}  // namespace rules

@@ -9,7 +9,7 @@
 
 #include "facts/data/reason_records.h"
 
-namespace facts {
+namespace rules {
 
 // The consequences of length record `a`. A budget from 1 to 254 is lowered
 // by one first. Gives the result byte of the last store called.
@@ -26,14 +26,9 @@ int ratio_consequences_in_triangle(int a, int b, int c, int d, const std::string
 // and the other way round.
 int put_point_on_radius_circle(int a, int b, int c, const facts::reason_rec& reason, int budget);
 
-// The position in a triangle's vertex order that vertex `position` of a
-// naming takes under the naming's vertex-order code (+-1 to +-3); 0 for any
-// other code.
-int combine_orientation_codes(int code, int position);
-
 // The store steps of lengths (the regular polygons and squares holding the
 // segment first) and ratios.
 int length_rule_step(int record, const facts::reason_rec& reason, int& budget);
 int ratio_rule_step(int record, const facts::reason_rec& reason, int& budget);
 
-}  // namespace facts
+}  // namespace rules

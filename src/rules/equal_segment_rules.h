@@ -7,7 +7,7 @@
 
 #include "facts/data/reason_records.h"
 
-namespace facts {
+namespace rules {
 
 // The end two equal segments share and their other ends; apex 0 when the
 // caller does not know it.
@@ -31,10 +31,7 @@ int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& posi
 // known. `foot_on_pq_first` names the height from its foot on PQ.
 int hypotenuse_twice_the_height(int p, int q, int v, bool foot_on_pq_first, facts::reason_rec& work, int budget);
 
-// AB = CD holds by the stored facts; what it rests on is added to `work`.
-bool equal_segments_known(int a, int b, int c, int d, facts::reason_rec& work);
-
 // The store step of equal segments.
 int equal_segments_rule_step(int record, const facts::reason_rec& reason, int& budget);
 
-}  // namespace facts
+}  // namespace rules

@@ -15,13 +15,13 @@
 #include "facts/index/reasons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
+#include "facts/judgement_fixture.h"
+#include "facts/rule_selection.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
-#include "facts/tables2/length_rules.h"
 #include "facts/tables2/quadrilateral_classes.h"
-#include "judgement_fixture.h"
 #include "resources/theorem_list.h"
-#include "rule_selection.h"
+#include "rules/length_rules.h"
 #include "support/fact_audit.h"
 
 namespace facts {
@@ -34,7 +34,7 @@ class LengthConsequences : public testing::JudgementTest {
   }
   static int consequences(int record) {
     int budget = budget_store_only;
-    return length_consequences(record, budget);
+    return rules::length_consequences(record, budget);
   }
   static facts::reason_head_rec reason_of(int kind, int record) {
     facts::reason_rec reason;

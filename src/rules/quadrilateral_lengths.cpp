@@ -1,4 +1,4 @@
-#include "facts/tables2/quadrilateral_lengths.h"
+#include "rules/quadrilateral_lengths.h"
 
 #include <array>
 #include <string>
@@ -21,15 +21,15 @@
 #include "resources/theorem_selection.h"
 #include "rules/trapezoid_areas.h"
 
-namespace facts {
+namespace rules {
 
 namespace {
 
-bool is_segment(const segment_length_layer_rec& s, int p, int q) {
+bool is_segment(const facts::segment_length_layer_rec& s, int p, int q) {
   return figure::same_pair(s.points[0], s.points[1], p, q);
 }
 
-bool holds_length(const premise_rec& slot, int a) {
+bool holds_length(const facts::premise_rec& slot, int a) {
   return slot.kind == facts::kind_segment_lengths && slot.record == a;
 }
 
@@ -40,17 +40,17 @@ std::string root_of(const std::string& value) {
 
 // Four times the square of the length in record `record`, less `squared`.
 std::string four_squares_less(int record, const std::string& squared) {
-  return arith::subtract(arith::multiply("4", segment_lengths_table::live(record).squared_value), squared);
+  return arith::subtract(arith::multiply("4", facts::segment_lengths_table::live(record).squared_value), squared);
 }
 
 }  // namespace
 
 int trapezoid_lengths(int a) {
-  const segment_length_layer_rec s = segment_lengths_table::live(a);
-  int result = result_nothing;
+  const facts::segment_length_layer_rec s = facts::segment_lengths_table::live(a);
+  int result = facts::result_nothing;
   for (int t = 1; t <= figure::table_counts.trapezoids_count; ++t) {
-    auto& trapezoid = trapezoids_table::live(t);
-    if (!quadrilateral_at(trapezoid.quadrilateral).area.empty()) continue;
+    auto& trapezoid = facts::trapezoids_table::live(t);
+    if (!facts::quadrilateral_at(trapezoid.quadrilateral).area.empty()) continue;
     const auto [v0, v1, v2, v3] = trapezoid.vertices;
     auto& bases = trapezoid.base_facts;
     // A base known when the trapezoid was stored holds its slot already.
@@ -66,27 +66,29 @@ int trapezoid_lengths(int a) {
       changed = true;
     }
     if (!changed) continue;
-    result = rules::trapezoid_area_consequences(t);
-    if (result > result_stored) return result;
+    result = trapezoid_area_consequences(t);
+    if (result > facts::result_stored) return result;
   }
   return result;
 }
 
 int rhombus_lengths(int a) {
-  if (!resources::rule_selected(resources::rule_pythagoras)) return result_nothing;
-  const segment_length_layer_rec s = segment_lengths_table::live(a);
-  int result = result_nothing;
+  if (!resources::rule_selected(resources::rule_pythagoras)) return facts::result_nothing;
+  const facts::segment_length_layer_rec s = facts::segment_lengths_table::live(a);
+  int result = facts::result_nothing;
   for (int r = 1; r <= figure::table_counts.rhombi_count; ++r) {
-    const auto [va, vb, vc, vd] = quadrilateral_at(rhombi_table::live(r).quadrilateral).vertices;
+    const auto [va, vb, vc, vd] = facts::quadrilateral_at(facts::rhombi_table::live(r).quadrilateral).vertices;
     const bool side = is_segment(s, va, vb);
     if (!side && !is_segment(s, vb, vd)) continue;
     // The other length used: the diagonal AC, else BD for a side, AB for
     // the diagonal BD.
     std::string unused;
-    const int ac = known_segment_length(va, vc, unused);
-    const int other = ac > 0 ? ac : side ? known_segment_length(vb, vd, unused) : known_segment_length(va, vb, unused);
+    const int ac = facts::known_segment_length(va, vc, unused);
+    const int other = ac > 0     ? ac
+                      : side ? facts::known_segment_length(vb, vd, unused)
+                             : facts::known_segment_length(va, vb, unused);
     if (other <= 0) continue;
-    const std::string& squared = segment_lengths_table::live(other).squared_value;
+    const std::string& squared = facts::segment_lengths_table::live(other).squared_value;
     std::array<int, 2> ends{va, vc};
     std::string value;
     if (side) {
@@ -100,32 +102,34 @@ int rhombus_lengths(int a) {
     }
     // The lengths rest on the rhombus too: its diagonals meet at right
     // angles and halve each other.
-    reason_rec reason;
+    facts::reason_rec reason;
     facts::add_premise(facts::kind_segment_lengths, a, 0, 0, reason.head);
     facts::add_premise(facts::kind_rhombi, r, 0, 0, reason.head);
     facts::add_premise(facts::kind_segment_lengths, other, 0, 0, reason.head);
     reason.head.rule = resources::rule_pythagoras;
-    result = add_segment_length({ends[0], ends[1], value}, reason, budget_store_only).result;
-    if (result > result_stored) return result;
+    result = facts::add_segment_length({ends[0], ends[1], value}, reason, facts::budget_store_only).result;
+    if (result > facts::result_stored) return result;
   }
   return result;
 }
 
 int square_areas(int a) {
-  const segment_length_layer_rec s = segment_lengths_table::live(a);
-  int result = result_nothing;
+  const facts::segment_length_layer_rec s = facts::segment_lengths_table::live(a);
+  int result = facts::result_nothing;
   for (int r = 1; r <= figure::table_counts.squares_count; ++r) {
-    const auto v = quadrilateral_at(squares_table::live(r).quadrilateral).vertices;
+    const auto v = facts::quadrilateral_at(facts::squares_table::live(r).quadrilateral).vertices;
     bool side = false;
     for (int i = 0; i < 4 && !side; ++i) side = is_segment(s, v[i], v[(i + 1) % 4]);
     if (!side) continue;
-    reason_rec reason;
+    facts::reason_rec reason;
     facts::add_premise(facts::kind_segment_lengths, a, 0, 0, reason.head);
     facts::add_premise(facts::kind_squares, r, 0, 0, reason.head);
-    result = add_quadrilateral_area_fact({v[0], v[1], v[2], v[3], s.squared_value}, reason, budget_store_only).result;
-    if (result > result_stored) return result;
+    result = facts::add_quadrilateral_area_fact({v[0], v[1], v[2], v[3], s.squared_value}, reason,
+                                                facts::budget_store_only)
+                 .result;
+    if (result > facts::result_stored) return result;
   }
   return result;
 }
 
-}  // namespace facts
+}  // namespace rules
