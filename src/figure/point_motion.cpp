@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "app/main_timer.h"
-#include "board/dynamic_figure.h"
+#include "figure/data/dynamic_figure_state.h"
 #include "figure/data/tool_state.h"
 #include "figure/paint.h"
 #include "figure/selection.h"
@@ -14,6 +13,8 @@ namespace figure {
 
 namespace {
 
+// The main window's timer, which paces the board's animations.
+constexpr const char* main_timer = "MDIForm1.Timer1";
 constexpr int blink_interval = 300;
 constexpr int trace_colour = 12;
 constexpr const char* trace_picture = "Draw_form.Picture2";
@@ -27,9 +28,9 @@ bool marked(int point) {
 }  // namespace
 
 void blink_point(int point) {
-  auto& motion = board::dynamic_figure;
-  platform::set_timer_interval(app::main_timer, blink_interval);
-  platform::set_timer_enabled(app::main_timer, true);
+  auto& motion = dynamic_figure;
+  platform::set_timer_interval(main_timer, blink_interval);
+  platform::set_timer_enabled(main_timer, true);
   // A wait that ends without a tick (the program quits or starts a new
   // problem) ends the blinking too, or it would never stop.
   while (platform::wait_until([&motion] { return motion.timer_tick == -1; })) {
@@ -40,7 +41,7 @@ void blink_point(int point) {
       select_point(board(), point, 0);
     if (motion.animation_stop == -1) break;
   }
-  platform::set_timer_enabled(app::main_timer, false);
+  platform::set_timer_enabled(main_timer, false);
   unselect_point(point);
 }
 
@@ -56,8 +57,8 @@ void draw_point_traces() {
     platform::resize_canvas(traces, width, height);
   platform::set_draw_mode(traces, platform::draw_mode::copy_pen);
 
-  auto& motion = board::dynamic_figure;
-  const int count = std::clamp(table_counts.moving_points_count, 0, board::moving_points_capacity);
+  auto& motion = dynamic_figure;
+  const int count = std::clamp(table_counts.moving_points_count, 0, moving_points_capacity);
   for (int i = 1; i <= count; ++i) {
     auto& moving = motion.moving_points[i];
     if (!valid_point(moving.point)) continue;
