@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/about_box.h"
-#include "app/board_attributes.h"
 #include "app/data/shell_state.h"
 #include "app/example_library.h"
 #include "app/file_commands.h"

@@ -3,6 +3,7 @@
 #include "app/data/shell_state.h"
 #include "board/dynamic_figure.h"
 #include "facts/data/prover_state.h"
+#include "figure/data/dynamic_figure_state.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 #include "statement/entry_state.h"
@@ -29,7 +30,7 @@ void main_timer_tick() {
     // other message stays.
     platform::set_status(1, "");
   }
-  board::dynamic_figure.timer_tick = -1;
+  figure::dynamic_figure.timer_tick = -1;
 }
 
 void conclusion_timer_tick() {

@@ -1,7 +1,7 @@
 #include "app/pen_settings.h"
 
-#include "app/board_attributes.h"
 #include "construct/pen_settings.h"
+#include "figure/data/board_attributes.h"
 #include "figure/data/settings.h"
 #include "figure/pen_preview.h"
 #include "platform/ui.h"
@@ -11,10 +11,10 @@ namespace app {
 namespace {
 
 void take_pens_in_force() {
-  board_attributes.edit_pen_width = figure::settings.pen_width;
-  board_attributes.edit_condition_colour = figure::settings.condition_colour;
-  board_attributes.edit_conclusion_colour = figure::settings.conclusion_colour;
-  board_attributes.edit_auxiliary_colour = figure::settings.auxiliary_colour;
+  figure::board_attributes.edit_pen_width = figure::settings.pen_width;
+  figure::board_attributes.edit_condition_colour = figure::settings.condition_colour;
+  figure::board_attributes.edit_conclusion_colour = figure::settings.conclusion_colour;
+  figure::board_attributes.edit_auxiliary_colour = figure::settings.auxiliary_colour;
 }
 
 // The palette's width rows beside the colour cells: {first y, last y, width}.
@@ -35,7 +35,7 @@ constexpr int cell_height = 12;
 void pick_width(int x, int y) {
   if (x < width_rows_right) {
     for (const width_row& row : width_rows)
-      if (y >= row.top && y <= row.bottom) board_attributes.edit_pen_width = row.width;
+      if (y >= row.top && y <= row.bottom) figure::board_attributes.edit_pen_width = row.width;
   }
   figure::refresh_pen_previews();
 }
@@ -58,31 +58,31 @@ void set_p_Click() {
 }
 
 void widthform_choose_item(int item) {
-  reset_width_form_labels();
-  board_attributes.pen_dialog_item = item;
+  figure::reset_width_form_labels();
+  figure::board_attributes.pen_dialog_item = item;
 }
 
 void widthform_sample_click() { figure::refresh_pen_previews(); }
 
 void widthform_palette_down(int x, int y) {
-  const int item = board_attributes.pen_dialog_item;
-  if (item == pen_item_width) {
+  const int item = figure::board_attributes.pen_dialog_item;
+  if (item == figure::pen_item_width) {
     pick_width(x, y);
     return;
   }
-  if (item == pen_item_none) return;
+  if (item == figure::pen_item_none) return;
   const int colour = colour_at(x, y);
   if (colour == 0) return;
-  if (item == pen_item_condition) {
-    board_attributes.edit_condition_colour = colour;
+  if (item == figure::pen_item_condition) {
+    figure::board_attributes.edit_condition_colour = colour;
     figure::preview_pen_colour1();
     figure::preview_point_letters();
-  } else if (item == pen_item_conclusion) {
-    board_attributes.edit_conclusion_colour = colour;
+  } else if (item == figure::pen_item_conclusion) {
+    figure::board_attributes.edit_conclusion_colour = colour;
     figure::preview_pen_colour2();
     figure::preview_point_letters();
   } else {
-    board_attributes.edit_auxiliary_colour = colour;
+    figure::board_attributes.edit_auxiliary_colour = colour;
     figure::preview_pen_colour3();
   }
 }

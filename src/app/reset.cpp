@@ -13,6 +13,7 @@
 #include "facts/data/fact_tables.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/angle_groups.h"
+#include "figure/data/dynamic_figure_state.h"
 #include "figure/data/measure_tables.h"
 #include "figure/data/registry.h"
 #include "figure/data/settings.h"
@@ -164,7 +165,7 @@ void reset_drawing_state() {
   shell.depth_per_step = shell.depth_setting;
   clear_data_base();
   // A running animation or blinking ends after its step.
-  board::dynamic_figure.animation_stop = -1;
+  figure::dynamic_figure.animation_stop = -1;
 }
 
 void initial_all() {

@@ -8,6 +8,7 @@
 #include "auxiliary/intersections.h"
 #include "auxiliary/trial_log.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/related_line_meeting.h"
 #include "facts/index/tried_constructions.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "figure/data/tables.h"
@@ -62,7 +63,7 @@ int parallel_meet(int p, int l, int m) {
 
   construction_rec c;
   figure::exact_place at;
-  c.placed = figure::meet_parallel_or_perpendicular_with_line(p, true, l, m, at) == -1 &&
+  c.placed = facts::meet_parallel_or_perpendicular_with_line(p, true, l, m, at) == -1 &&
              within_reach_of_board(at.x, at.y);
   c.x = at.x;
   c.y = at.y;

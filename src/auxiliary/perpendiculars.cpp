@@ -12,6 +12,7 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/related_line_meeting.h"
 #include "facts/index/tried_constructions.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/triangles_from_equal_segments.h"
@@ -46,7 +47,7 @@ int perpendicular_meet(int a, int b, int c) {
   if (!facts::register_line_relation_candidate(a, b, facts::tried_perpendicular, c, entry))
     return facts::result_nothing;
   figure::exact_place at;
-  if (figure::meet_parallel_or_perpendicular_with_line(a, false, b, c, at) == 0) return facts::result_nothing;
+  if (facts::meet_parallel_or_perpendicular_with_line(a, false, b, c, at) == 0) return facts::result_nothing;
 
   construction_rec k;
   k.x = at.x;
@@ -85,7 +86,7 @@ int drop_perpendicular(int a, int b, int c) {
   const int known = known_perpendicular_through(a, b);
   if (known == 0) {
     figure::exact_place at;
-    return figure::meet_parallel_or_perpendicular_with_line(a, false, b, c, at) != 0 ? aux_perpendicular_meet(a, b, c)
+    return facts::meet_parallel_or_perpendicular_with_line(a, false, b, c, at) != 0 ? aux_perpendicular_meet(a, b, c)
                                                                                      : facts::result_nothing;
   }
   if (figure::common_point_of_lines(known, c) != 0) return facts::result_nothing;

@@ -1,6 +1,7 @@
 #include "board/dynamic_figure.h"
 
 #include "board/dynamic_figure_motion.h"
+#include "figure/data/dynamic_figure_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,30 +31,27 @@
 
 namespace board {
 
-dynamic_figure_rec dynamic_figure;
-
 namespace {
 
 // A moving point that leaves the figure stops moving: it leaves the list
 // and the later ones close up; the others follow their records.
 void follow_deletion(const figure::deleted_element& gone) {
   auto& count = figure::table_counts.moving_points_count;
-  auto& moving = dynamic_figure.moving_points;
-  const int last = std::clamp(count, 0, moving_points_capacity);
+  auto& moving = figure::dynamic_figure.moving_points;
+  const int last = std::clamp(count, 0, figure::moving_points_capacity);
   int kept = 0;
   for (int i = 1; i <= last; ++i) {
-    moving_point_rec m = moving[i];
+    figure::moving_point_rec m = moving[i];
     if (gone.is(figure::element_kind::point, m.point)) continue;
     m.point = gone.follow(figure::element_kind::point, m.point);
     moving[++kept] = m;
   }
-  std::fill(moving.begin() + kept + 1, moving.begin() + last + 1, moving_point_rec{});
+  std::fill(moving.begin() + kept + 1, moving.begin() + last + 1, figure::moving_point_rec{});
   count = kept;
 }
 
-const bool registered =
-    figure::register_table({"dynamic_figure", nullptr, nullptr, [] { dynamic_figure = dynamic_figure_rec{}; },
-                            follow_deletion});
+const bool registered = figure::register_table(
+    {"dynamic_figure", nullptr, nullptr, [] { figure::dynamic_figure = figure::dynamic_figure_rec{}; }, follow_deletion});
 
 constexpr int status_panel = 1;
 constexpr int drag_free_point_hint = 172;   // "请用鼠标拖动一自由点"
@@ -81,16 +79,16 @@ platform::colour auxiliary_colour() { return figure::palette(figure::settings.au
 
 // The board's draw mode is the not-xor pen: drawing a band twice takes it off.
 void draw_band(int x, int y) {
-  const auto& track = dynamic_figure.line_track;
+  const auto& track = figure::dynamic_figure.line_track;
   platform::draw_line(figure::board(), track.start_x, track.start_y, x, y, auxiliary_colour());
 }
 void draw_track_circle(int radius) {
-  const auto& track = dynamic_figure.circle_track;
+  const auto& track = figure::dynamic_figure.circle_track;
   platform::draw_ellipse(figure::board(), track.centre_x - radius, track.centre_y - radius, track.centre_x + radius,
                          track.centre_y + radius, auxiliary_colour());
 }
 int rounded_distance_from_centre(int x, int y) {
-  const auto& track = dynamic_figure.circle_track;
+  const auto& track = figure::dynamic_figure.circle_track;
   return figure::round_even(std::hypot(double(x - track.centre_x), double(y - track.centre_y)));
 }
 
@@ -110,18 +108,18 @@ void pick_observed_point(int x, int y) {
   if (point == 0) return;
   auto& count = figure::table_counts.moving_points_count;
   for (int i = 1; i <= count; ++i)
-    if (dynamic_figure.moving_points[i].point == point) return;
+    if (figure::dynamic_figure.moving_points[i].point == point) return;
   // Room for eight observed points; a ninth press is ignored.
-  if (count >= moving_points_capacity) return;
+  if (count >= figure::moving_points_capacity) return;
   ++count;
-  dynamic_figure.moving_points[count] = {point, figure::point_at(point).x, figure::point_at(point).y};
+  figure::dynamic_figure.moving_points[count] = {point, figure::point_at(point).x, figure::point_at(point).y};
   figure::select_point(platform::picture(cover_picture), point, 0);
 }
 
 // A press while the driven point is ready or moving: on the point it
 // pauses, elsewhere it changes the speed.
 void press_during_motion(int x, int y) {
-  dynamic_figure.animation_stop = -1;
+  figure::dynamic_figure.animation_stop = -1;
   const figure::place p = figure::place_of(construct::move_state.moving_point);
   if (std::abs(p.x - x) < 8 && std::abs(p.y - y) < 8) {
     status(paused_hint);
@@ -129,7 +127,7 @@ void press_during_motion(int x, int y) {
     return;
   }
   change_motion_speed(x, y);
-  dynamic_figure.animation_stop = 0;
+  figure::dynamic_figure.animation_stop = 0;
 }
 
 void press(int x, int y) {
@@ -145,13 +143,13 @@ void press(int x, int y) {
   if (submode == submode_automatic) {
     platform::popup_menu("judge", "Draw_form", x + popup_offset, y + popup_offset);
   } else if (submode == submode_line_track && state == motion_no_track) {
-    dynamic_figure.line_track.start_x = x;
-    dynamic_figure.line_track.start_y = y;
+    figure::dynamic_figure.line_track.start_x = x;
+    figure::dynamic_figure.line_track.start_y = y;
     figure::paint_point_bitmap(figure::board(), x, y, "");
     return;
   } else if (submode == submode_circle_track && state == motion_no_track) {
-    dynamic_figure.circle_track.centre_x = x;
-    dynamic_figure.circle_track.centre_y = y;
+    figure::dynamic_figure.circle_track.centre_x = x;
+    figure::dynamic_figure.circle_track.centre_y = y;
     return;
   }
   construct::move_state.moving_point = figure::point_under_mouse(x, y);
@@ -202,8 +200,8 @@ void release(int x, int y) {
     return;
   }
   if (state == motion_on_line_track || state == motion_on_circle_track) return;
-  auto& line = dynamic_figure.line_track;
-  auto& circle = dynamic_figure.circle_track;
+  auto& line = figure::dynamic_figure.line_track;
+  auto& circle = figure::dynamic_figure.circle_track;
   if (submode == submode_line_track && state == motion_no_track) {
     draw_band(board_state.mouse_x, board_state.mouse_y);
     draw_band(x, y);
@@ -298,7 +296,7 @@ void set_opera_type_Click() {
 
 void by_hand_Click() {
   // The point cannot be taken by hand while a run drives it.
-  if (dynamic_figure.motion_running) return;
+  if (figure::dynamic_figure.motion_running) return;
   if (observing()) {
     if (tool_chosen()) figure::tool_state.current_operation = move_point_on_cover_operation;
     return;

@@ -1,61 +1,12 @@
 // The dynamic figure: one point of the figure moved by hand or driven along
 // a straight or circular track, one step per tick of the main timer, while
 // every dependent point follows and observed points leave their traces.
-// The number of observed points stands in figure::table_counts.moving_points_count.
+// Its record is figure::dynamic_figure (figure/data/dynamic_figure_state.h).
 #pragma once
-
-#include <array>
 
 #include "platform/messages.h"
 
 namespace board {
-
-constexpr int moving_points_capacity = 8;
-
-struct moving_point_rec {
-  int point = 0;
-  int last_x = 0;  // where the point was when its trace was last extended
-  int last_y = 0;
-
-  bool operator==(const moving_point_rec&) const = default;
-};
-
-struct line_track_rec {
-  int start_x = 0;
-  int start_y = 0;
-  int end_x = 0;
-  int end_y = 0;
-  float length = 0;  // the distance of the two ends
-
-  bool operator==(const line_track_rec&) const = default;
-};
-
-struct circle_track_rec {
-  int centre_x = 0;
-  int centre_y = 0;
-  int radius = 0;
-
-  bool operator==(const circle_track_rec&) const = default;
-};
-
-// Which way a driven point goes: from the track's start towards its end, or
-// the way of growing angles; or back.
-constexpr int motion_forward = 1;
-constexpr int motion_backward = 2;
-
-struct dynamic_figure_rec {
-  std::array<moving_point_rec, moving_points_capacity + 1> moving_points{};  // 1..count
-  int animation_stop = 0;  // -1 ends the running animation after its step
-  int timer_tick = 0;      // -1 after every tick of the main timer
-  line_track_rec line_track;
-  circle_track_rec circle_track;
-  int motion_direction = motion_forward;  // kept from run to run, for both tracks
-  bool motion_running = false;            // a run is driving the point now
-
-  bool operator==(const dynamic_figure_rec&) const = default;
-};
-
-extern dynamic_figure_rec dynamic_figure;
 
 // The tool's name while it is chosen; with observed points the board's cover
 // receives the mouse under the second name.

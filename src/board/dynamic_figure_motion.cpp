@@ -7,6 +7,7 @@
 #include "board/dynamic_figure.h"
 #include "construct/move_figure.h"
 #include "construct/move_state.h"
+#include "figure/data/dynamic_figure_state.h"
 #include "figure/data/settings.h"
 #include "figure/data/timers.h"
 #include "figure/data/tool_state.h"
@@ -43,7 +44,7 @@ figure::place driven_place() { return figure::place_of(construct::move_state.mov
 // straight track from its start to its end, or round the circle with
 // growing angle.
 bool ahead_going_forward(figure::place from, int x, int y) {
-  const auto& d = dynamic_figure;
+  const auto& d = figure::dynamic_figure;
   if (on_line_track()) {
     const auto& t = d.line_track;
     return double(t.end_x - t.start_x) * (x - from.x) + double(t.end_y - t.start_y) * (y - from.y) > 0;
@@ -56,7 +57,7 @@ void redraw_track() {
   auto& canvas = figure::board();
   const platform::colour colour = figure::palette(figure::settings.auxiliary_colour);
   platform::set_draw_mode(canvas, platform::draw_mode::copy_pen);
-  const auto& d = dynamic_figure;
+  const auto& d = figure::dynamic_figure;
   if (on_line_track()) {
     platform::draw_line(canvas, d.line_track.start_x, d.line_track.start_y, d.line_track.end_x, d.line_track.end_y,
                         colour);
@@ -80,7 +81,7 @@ void step_to(int point, int x, int y) {
 // a wait that ends without a tick (quit, new problem) ends the run too.
 template <typename Step>
 void run(Step step) {
-  auto& d = dynamic_figure;
+  auto& d = figure::dynamic_figure;
   d.motion_running = true;
   platform::set_timer_enabled(figure::main_timer, true);
   while (platform::wait_until([&d] { return d.timer_tick == -1; })) {
@@ -94,13 +95,14 @@ void run(Step step) {
 }
 
 void take_direction(int direction) {
-  if (direction == motion_forward || direction == motion_backward) dynamic_figure.motion_direction = direction;
+  if (direction == figure::motion_forward || direction == figure::motion_backward)
+    figure::dynamic_figure.motion_direction = direction;
 }
 
 }  // namespace
 
 void move_along_line(int direction, int point) {
-  auto& d = dynamic_figure;
+  auto& d = figure::dynamic_figure;
   const auto& t = d.line_track;
   if (t.length <= 0 || !construct::point_in_figure(point)) return;
   take_direction(direction);
@@ -108,19 +110,19 @@ void move_along_line(int direction, int point) {
   float s = (float(t.end_x - t.start_x) * float(p.x - t.start_x) + float(t.end_y - t.start_y) * float(p.y - t.start_y)) /
             t.length;
   run([&] {
-    s += d.motion_direction == motion_forward ? 1.0f : -1.0f;
+    s += d.motion_direction == figure::motion_forward ? 1.0f : -1.0f;
     const float a = s / t.length;
     const int x = figure::round_even(t.start_x + float(t.end_x - t.start_x) * a);
     const int y = figure::round_even(t.start_y + float(t.end_y - t.start_y) * a);
     // Bounces between the ends; a point accepted beyond an end walks back.
-    if (s > t.length) d.motion_direction = motion_backward;
-    else if (s < 0) d.motion_direction = motion_forward;
+    if (s > t.length) d.motion_direction = figure::motion_backward;
+    else if (s < 0) d.motion_direction = figure::motion_forward;
     step_to(point, x, y);
   });
 }
 
 void move_along_circle(int direction, int point) {
-  auto& d = dynamic_figure;
+  auto& d = figure::dynamic_figure;
   const auto& c = d.circle_track;
   if (!construct::point_in_figure(point)) return;
   take_direction(direction);
@@ -128,7 +130,7 @@ void move_along_circle(int direction, int point) {
   float angle = std::atan2(float(p.y - c.centre_y), float(p.x - c.centre_x));
   if (angle < 0) angle += full_turn;
   run([&] {
-    angle += d.motion_direction == motion_forward ? angle_step : -angle_step;
+    angle += d.motion_direction == figure::motion_forward ? angle_step : -angle_step;
     const int x = figure::round_even(c.centre_x + c.radius * std::cos(double(angle)));
     const int y = figure::round_even(c.centre_y + c.radius * std::sin(double(angle)));
     if (angle > full_turn_bound) angle -= full_turn;
@@ -138,22 +140,22 @@ void move_along_circle(int direction, int point) {
 }
 
 void push_point(int x, int y) {
-  auto& d = dynamic_figure;
+  auto& d = figure::dynamic_figure;
   const int from_x = board_state.press_x, from_y = board_state.press_y;
   if (std::abs(from_x - x) <= 8 && std::abs(from_y - y) <= 8) return;
   // The run that was paused has not reached its next tick yet: it ends
   // there, and this push starts nothing.
   if (d.motion_running) return;
   const bool straight = figure::tool_state.motion_state == motion_paused_on_line;
-  int direction = motion_backward;
+  int direction = figure::motion_backward;
   if (straight) {
     const auto& t = d.line_track;
     if (double(t.end_x - t.start_x) * (x - from_x) + double(t.end_y - t.start_y) * (y - from_y) > 0)
-      direction = motion_forward;
+      direction = figure::motion_forward;
   } else {
     const auto& c = d.circle_track;
     if (double(from_x - c.centre_x) * (y - c.centre_y) - double(from_y - c.centre_y) * (x - c.centre_x) > 0)
-      direction = motion_forward;
+      direction = figure::motion_forward;
   }
   figure::tool_state.motion_state = straight ? motion_on_line_track : motion_on_circle_track;
   platform::set_timer_interval(figure::main_timer, push_interval);
@@ -166,7 +168,7 @@ void push_point(int x, int y) {
 
 void change_motion_speed(int x, int y) {
   const bool ahead = ahead_going_forward(driven_place(), x, y);
-  const bool forward = dynamic_figure.motion_direction == motion_forward;
+  const bool forward = figure::dynamic_figure.motion_direction == figure::motion_forward;
   const int interval = platform::timer_interval(figure::main_timer);
   if (ahead == forward) {
     if (interval > fastest_interval) platform::set_timer_interval(figure::main_timer, interval - interval_step);

@@ -1,6 +1,7 @@
 #include "board/polygon_tool.h"
 
 #include "board/placement.h"
+#include "construct/polygon_drawing.h"
 #include "figure/data/tables.h"
 #include "figure/data/tool_state.h"
 #include "figure/geometry.h"
@@ -54,7 +55,7 @@ void press_side(int x, int y) {
   const int polygon = figure::append_polygon_record();
   const int rows = figure::table_counts.problem_rows_count;
   const int square_row = shape.vertices == 4 ? rows + 1 : 0;
-  figure::draw_regular_polygon_interactive(pick(0), pick(1), shape.vertices, figure::polygon_table.polygons[polygon],
+  construct::draw_regular_polygon_interactive(pick(0), pick(1), shape.vertices, figure::polygon_table.polygons[polygon],
                                            right_side ? -1 : 0, -1, square_row);
   state_polygon(shape, polygon, right_side);
   figure::clear_selection();

@@ -4,6 +4,7 @@
 
 #include "board/board_state.h"
 #include "board/dynamic_figure.h"
+#include "figure/data/dynamic_figure_state.h"
 #include "figure/data/tables.h"
 #include "figure/data/tool_state.h"
 #include "figure/deletion.h"
@@ -83,7 +84,7 @@ void start_naming(int point) {
 }
 
 void stop_blinking() {
-  dynamic_figure.animation_stop = -1;
+  figure::dynamic_figure.animation_stop = -1;
   if (naming_point() > 0) figure::unselect_point(naming_point());
 }
 
@@ -94,7 +95,7 @@ void blink_while_naming() {
   blinking = true;
   while (naming_point() > 0) {
     const int point = naming_point();
-    dynamic_figure.animation_stop = 0;
+    figure::dynamic_figure.animation_stop = 0;
     figure::blink_point(point);
     if (naming_point() == point) break;  // the wait ended without a letter
   }
@@ -115,7 +116,7 @@ void complete_naming(bool drawn_too) {
   recompose_and_draw_sentences();
   board_state.renaming_all_points = false;
   naming_point() = -1;
-  dynamic_figure.animation_stop = -1;
+  figure::dynamic_figure.animation_stop = -1;
   if (renaming()) figure::tool_state.operation_submode = 0;
 }
 

@@ -11,6 +11,7 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
 #include "facts/index/regular_polygons.h"
+#include "facts/index/related_line_meeting.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
@@ -192,7 +193,7 @@ std::string names_of(int p, int q) { return figure::point_at(p).name + figure::p
 // which no sentence names, as an element of the construction.
 void make_meeting_point(int p, const statement::sentence_rec& s, const std::array<int, 3>& lines) {
   figure::exact_place at;
-  figure::meet_parallel_or_perpendicular_with_line(s.slots[0], true, lines[0], lines[1], at);
+  facts::meet_parallel_or_perpendicular_with_line(s.slots[0], true, lines[0], lines[1], at);
   auto& point = figure::point_at(p);
   figure::put_exact_place(point, at);
   point.name = figure::next_free_point_letter(p);

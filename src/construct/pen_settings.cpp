@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/board_attributes.h"
 #include "construct/move_figure.h"
+#include "figure/data/board_attributes.h"
 #include "figure/data/settings.h"
 #include "figure/paint.h"
 #include "figure/pen_preview.h"
@@ -16,7 +16,7 @@ void apply_pen_settings() {
   // The drawing is exclusive-or: painting it again with the old pens is
   // what takes it off the board.
   redraw_whole_figure(board);
-  const app::board_attributes_edit& edit = app::board_attributes;
+  const figure::board_attributes_edit& edit = figure::board_attributes;
   figure::settings.pen_width = std::uint8_t(edit.edit_pen_width);
   figure::settings.condition_colour = std::uint8_t(edit.edit_condition_colour);
   figure::settings.conclusion_colour = std::uint8_t(edit.edit_conclusion_colour);
@@ -27,7 +27,7 @@ void apply_pen_settings() {
   statement::stored_settings.auxiliary_colour = figure::settings.auxiliary_colour;
   platform::set_pen_width(board, figure::settings.pen_width);
   figure::refresh_pen_previews();
-  app::reset_width_form_labels();
+  figure::reset_width_form_labels();
   redraw_whole_figure(board);
 }
 

@@ -6,6 +6,7 @@
 #include "board/quad_preview.h"
 #include "construct/construction_steps.h"
 #include "construct/input_wait.h"
+#include "construct/polygon_drawing.h"
 #include "construct/quad_vertices.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
@@ -230,7 +231,7 @@ void draw_regular_polygon_condition(int row, int) {
   const int side = figure::signed_triangle_area(figure::place_of(s[0]), figure::place_of(s[1]), click) > 0 ? -1 : 0;
   const int number = figure::append_polygon_record();
   if (number == 0) return;
-  figure::draw_regular_polygon(s[0], s[1], n, figure::polygon_table.polygons[number], side, sentence);
+  construct::draw_regular_polygon(s[0], s[1], n, figure::polygon_table.polygons[number], side, sentence);
   s[10] = number;
 }
 

@@ -20,10 +20,6 @@ int angle_number(int a, int b, int c, std::string& text, int group);
 // none.
 int positive_angle_number(int a, int b, int c);
 
-// The record of a descriptor (ray points to ray directions filled), found
-// or added, times `sign`.
-int find_or_add_angle(const angle_layer_rec& descriptor, int sign, int group);
-
 // The first point that lies on both rays: the points of line1 beyond p in
 // its list order (side1 1) or before p (side1 otherwise), and the same for
 // q on line2. 0 when none, when the lines are one, or when p or q is not

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "facts/index/angle_groups.h"
-#include "facts/index/angle_index.h"
 #include "figure/data/registry.h"
 #include "figure/data/settings.h"
 #include "figure/data/tables.h"
@@ -14,9 +12,6 @@
 #include "figure/point_pair_lines.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "statement/circle_slots.h"
-#include "statement/point_names.h"
-#include "statement/sentences.h"
 
 namespace figure {
 

@@ -1,10 +1,12 @@
 // Umbrella header of the figure model.
 #pragma once
 
+#include "figure/angle_descriptor.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "figure/circumcircle.h"
 #include "figure/constructions.h"
+#include "figure/data/board_attributes.h"
 #include "figure/data/number_list.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
@@ -12,6 +14,7 @@
 #include "figure/hit_test.h"
 #include "figure/intersections.h"
 #include "figure/line_classes.h"
+#include "figure/line_key_index.h"
 #include "figure/line_order.h"
 #include "figure/line_question.h"
 #include "figure/lines.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "facts/index/line_judgements.h"
 #include "figure/circles.h"
 #include "figure/line_order.h"
 #include "figure/points.h"
@@ -279,44 +278,6 @@ int line_circle_intersection_at_click(int a, int b, int x, int y, int& point) {
     exact_at = base == 14 ? m1 : m2;
   point = make_point(exact_at, 0);
   return point == 0 ? -1 : placement_code(base, a, b);
-}
-
-int meet_parallel_or_perpendicular_with_line(int p, bool parallel, int r, int s, exact_place& out) {
-  if (p == 0 || !valid_point(p) || !valid_line(r) || !valid_line(s)) return 0;
-  const auto& line_r = line_at(r);
-  const auto& line_s = line_at(s);
-  if (line_r.end1 == 0 || line_r.end2 == 0 || line_s.end1 == 0 || line_s.end2 == 0) return 0;
-  int position = 0;
-  if (point_position_on_line(p, line_s, position)) return 0;
-
-  int related = 0;
-  if (parallel && point_position_on_line(p, line_r, position)) {
-    related = r;
-  } else {
-    const auto& through = point_at(p).lines_through;
-    for (int i = 1; i <= through.count; ++i) {
-      int record = 0;
-      const int line = through.at(i);
-      if (parallel ? facts::lines_known_parallel(line, r, record) : facts::lines_known_perpendicular(line, r, record))
-        related = line;
-    }
-  }
-  int in_related = 0, in_s = 0;
-  if (related != 0) {
-    if (const int common = common_point_of_lines(related, s, in_related, in_s)) {
-      out = exact_place_of(common);
-      return 0;
-    }
-  }
-  // A place that cannot be computed (a coordinate 0 reads as missing) is
-  // not reported as computed.
-  for (const int point : {p, line_r.end1, line_r.end2, line_s.end1, line_s.end2})
-    if (place_of(point).x == 0 || place_of(point).y == 0) return 0;
-  if (!intersect_parallel_or_perpendicular_lines(exact_place_of(p), parallel, exact_place_of(line_r.end1),
-                                                 exact_place_of(line_r.end2), exact_place_of(line_s.end1), true,
-                                                 exact_place_of(line_s.end1), exact_place_of(line_s.end2), out))
-    return 0;
-  return -1;
 }
 
 }  // namespace figure

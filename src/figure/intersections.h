@@ -27,13 +27,6 @@ exact_circle exact_circle_of(int circle);
 void tangent_circle_centres(const circle_layer_rec& circle, place q, place r, tangent_circles& out,
                             int which);
 
-// Where the line through point p parallel (or perpendicular) to line r
-// meets line s. A line through p already known to stand so to r that
-// shares a point with s gives that point's place and 0; otherwise the place
-// is computed and the result is -1. 0 with nothing written when a number or
-// an end is 0, when p lies on s, or when no place can be computed.
-int meet_parallel_or_perpendicular_with_line(int p, bool parallel, int r, int s, exact_place& out);
-
 // Meeting points of two circles; `square` and `distance` as for
 // intersect_two_circles_xy. 1 with two points, 0 without.
 int intersect_two_circles(const circle_layer_rec& c1, const circle_layer_rec& c2, int& x1, int& y1,

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "facts/index/changed_line_relations.h"
-#include "facts/tables2/line_key_index.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/geometry.h"
+#include "figure/line_change_steps.h"
 #include "figure/line_index.h"
+#include "figure/line_key_index.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
@@ -129,7 +129,7 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   }
   // The points behind the new one moved up a place in the list; the facts
   // on the line keep their positions in it.
-  facts::update_point_positions_on_line(a, b);
+  line_change_steps.update_point_positions_on_line(a, b);
   return true;
 }
 
@@ -197,7 +197,7 @@ void register_point_pairs_of_line(int line) {
   const auto list = line_at(line).points_on;
   for (int i = 1; i <= list.count; ++i)
     for (int j = i + 1; j <= list.count; ++j)
-      facts::update_line_key_index(list.at(i), list.at(j), i, j, line);
+      update_line_key_index(list.at(i), list.at(j), i, j, line);
 }
 
 void add_intersection_of_lines(int a, int b, int c, int d, int e, int f, int& point) {

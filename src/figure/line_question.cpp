@@ -13,13 +13,12 @@
 #include "figure/hit_test.h"
 #include "figure/intersections.h"
 #include "figure/line_order.h"
+#include "figure/line_question_steps.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "platform/dialogs.h"
 #include "resources/string_table.h"
-#include "statement/line_tool_sentences.h"
-#include "statement/sentences.h"
 
 namespace figure {
 
@@ -99,7 +98,7 @@ void settle_end_on_curve(int a, int b, int x, int line, int taken_off1, int take
     place meet;
     if (intersect_two_lines(place_of(x), place_of(other), place_of(u), place_of(v), meet.x, meet.y))
       move_point(end, meet, {line, taken_off1, taken_off2});
-    statement::add_five_point_sentence(x, other, u, v, end);
+    line_question_steps.add_five_point_sentence(x, other, u, v, end);
     return;
   }
   if (on_circles == 1 && on_lines == 0) {
@@ -116,7 +115,7 @@ void settle_end_on_curve(int a, int b, int x, int line, int taken_off1, int take
       else if (near(x2, y2))
         move_point(end, {x2, y2}, {line, taken_off1, taken_off2});
     }
-    statement::add_line_circle_sentence(x, other, circle, end);
+    line_question_steps.add_line_circle_sentence(x, other, circle, end);
   }
 }
 
@@ -132,7 +131,7 @@ void settle_ends(int a, int b, int x, int line, int taken_off1, int taken_off2) 
     place foot;
     if (foot_of_perpendicular_xy(place_of(moved), place_of(x), place_of(other), foot))
       move_point(moved, foot, {line, taken_off1, taken_off2});
-    statement::add_point_on_line_sentence(x, other, moved, figure::table_counts.problem_rows_count);
+    line_question_steps.add_point_on_line_sentence(x, other, moved, figure::table_counts.problem_rows_count);
   } else if (point_at(a).freedom == freedom_on_curve) {
     settle_end_on_curve(a, b, x, line, taken_off1, taken_off2);
   }

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "facts/data/bisection.h"
-#include "facts/tables2/line_key_index.h"
 #include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/line_index.h"
+#include "figure/line_key_index.h"
 #include "figure/line_order.h"
 #include "figure/line_question.h"
 #include "figure/paint.h"
@@ -112,7 +112,7 @@ int line_of_two_points(int a, int b, int& pos_a, int& pos_b) {
     }
   }
   if (const int line = find_figure_line(a, b, pos_a, pos_b)) {
-    facts::update_line_key_index(a, b, pos_a, pos_b, line);
+    update_line_key_index(a, b, pos_a, pos_b, line);
     return line;
   }
   int no_arrow = 0;
@@ -166,7 +166,7 @@ int add_line(int a, int b, int& pos_a, int& pos_b, int mode, int& arrow) {
 
   point_at(first).lines_through.append(line);
   point_at(second).lines_through.append(line);
-  if (mode == 1) facts::update_line_key_index(first, second, 1, 2, line);
+  if (mode == 1) update_line_key_index(first, second, 1, 2, line);
   ask_about_point_on_new_line(first, second, line);
   return line;
 }

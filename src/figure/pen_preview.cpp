@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/board_attributes.h"
+#include "figure/data/board_attributes.h"
 #include "figure/data/settings.h"
 #include "figure/paint.h"
 #include "platform/canvas.h"
@@ -14,19 +14,19 @@ namespace {
 
 void sample_line(const char* picture_name, int colour_number) {
   auto& picture = platform::picture(picture_name);
-  platform::set_pen_width(picture, app::board_attributes.edit_pen_width);
+  platform::set_pen_width(picture, board_attributes.edit_pen_width);
   platform::draw_line(picture, 20, 20, 80, 20, platform::palette_colour(colour_number));
 }
 
 }  // namespace
 
 void preview_pen_black() { sample_line("widthform.Picture4", 0); }
-void preview_pen_colour1() { sample_line("widthform.Picture5", app::board_attributes.edit_condition_colour); }
-void preview_pen_colour2() { sample_line("widthform.Picture6", app::board_attributes.edit_conclusion_colour); }
-void preview_pen_colour3() { sample_line("widthform.Picture7", app::board_attributes.edit_auxiliary_colour); }
+void preview_pen_colour1() { sample_line("widthform.Picture5", board_attributes.edit_condition_colour); }
+void preview_pen_colour2() { sample_line("widthform.Picture6", board_attributes.edit_conclusion_colour); }
+void preview_pen_colour3() { sample_line("widthform.Picture7", board_attributes.edit_auxiliary_colour); }
 
 void preview_point_letters() {
-  const auto& edit = app::board_attributes;
+  const auto& edit = board_attributes;
   auto& picture = platform::picture("widthform.Picture3");
   platform::clear_canvas(picture);
   platform::set_pen_width(picture, edit.edit_pen_width);
@@ -60,7 +60,7 @@ void preview_width_indicator() {
   auto& picture = platform::picture("widthform.Picture2");
   platform::clear_canvas(picture);
   static constexpr int tops[] = {0, 5, 10, 16, 24};
-  const int width = app::board_attributes.edit_pen_width;
+  const int width = board_attributes.edit_pen_width;
   if (width < 1 || width > 5) return;
   const auto& image = platform::picture("widthform.Image1");
   platform::copy_block(picture, 10, tops[width - 1], platform::canvas_width(image),

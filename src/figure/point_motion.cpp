@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board/dynamic_figure.h"
+#include "figure/data/dynamic_figure_state.h"
 #include "figure/data/timers.h"
 #include "figure/data/tool_state.h"
 #include "figure/paint.h"
@@ -27,7 +27,7 @@ bool marked(int point) {
 }  // namespace
 
 void blink_point(int point) {
-  auto& motion = board::dynamic_figure;
+  auto& motion = dynamic_figure;
   platform::set_timer_interval(main_timer, blink_interval);
   platform::set_timer_enabled(main_timer, true);
   // A wait that ends without a tick (the program quits or starts a new
@@ -56,8 +56,8 @@ void draw_point_traces() {
     platform::resize_canvas(traces, width, height);
   platform::set_draw_mode(traces, platform::draw_mode::copy_pen);
 
-  auto& motion = board::dynamic_figure;
-  const int count = std::clamp(table_counts.moving_points_count, 0, board::moving_points_capacity);
+  auto& motion = dynamic_figure;
+  const int count = std::clamp(table_counts.moving_points_count, 0, moving_points_capacity);
   for (int i = 1; i <= count; ++i) {
     auto& moving = motion.moving_points[i];
     if (!valid_point(moving.point)) continue;

@@ -1,13 +1,9 @@
 #include "figure/polygons.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
-#include <utility>
 
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/store_skeleton.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/data/tool_state.h"
@@ -17,7 +13,6 @@
 #include "figure/points.h"
 #include "figure/data/table_growth.h"
 #include "figure/predicates.h"
-#include "statement/point_names.h"
 
 namespace figure {
 
@@ -77,15 +72,12 @@ void regular_polygon_vertices(int n, polygon_rec& polygon) {
   }
 }
 
-namespace {
-
-void insert_shown(int point, int line) {
+void insert_on_shown_line(int point, int line) {
   int position = 0;
   if (valid_line(line) && valid_point(point)) insert_point_on_line(point, line, position, -1);
 }
 
-// Starts the polygon on side ab; the side's line, 0 when it cannot be drawn.
-int start_polygon(int a, int b, int n, polygon_rec& polygon, int orientation) {
+int start_regular_polygon(int a, int b, int n, polygon_rec& polygon, int orientation) {
   const int side = draw_shown_line(a, b);
   polygon.vertex_count = n;
   polygon.orientation = orientation;
@@ -96,9 +88,7 @@ int start_polygon(int a, int b, int n, polygon_rec& polygon, int orientation) {
   return side;
 }
 
-// Vertex i as a new constructed point placed by the next-vertex rule; 0
-// when the point table is full.
-int add_vertex(polygon_rec& polygon, int i) {
+int add_regular_polygon_vertex(polygon_rec& polygon, int i) {
   const place v = regular_polygon_vertex(polygon.places[0], polygon.places[1], polygon.vertex_count,
                                          polygon.orientation, i);
   const int p = new_point_at(v, freedom_constructed);
@@ -108,73 +98,8 @@ int add_vertex(polygon_rec& polygon, int i) {
   return p;
 }
 
-bool fits(int a, int b, int n) {
+bool regular_polygon_fits(int a, int b, int n) {
   return valid_point(a) && valid_point(b) && n >= 3 && n <= polygon_vertex_capacity;
-}
-
-}  // namespace
-
-int draw_regular_polygon(int a, int b, int n, polygon_rec& polygon, int orientation,
-                         statement::sentence_rec& sentence) {
-  if (!fits(a, b, n) || n > statement::sentence_slot_count) return 0;
-  const int side = start_polygon(a, b, n, polygon, orientation);
-  for (int i = 2; i < n; ++i) {
-    const int p = add_vertex(polygon, i);
-    if (p == 0) return 0;
-    sentence.slots[i] = p;
-    const char32_t letter = sentence.letters[i];
-    point_at(p).name = (letter >= U'A' && letter <= U'Z') ? std::string(1, char(letter)) : std::string();
-    paint_point(board(), point_at(p));
-  }
-  for (int i = 1; i < n; ++i) draw_shown_line(polygon.vertices[i], polygon.vertices[(i + 1) % n]);
-  if (n == 4 && valid_line(side)) {
-    const int v0 = polygon.vertices[0], v1 = polygon.vertices[1];
-    for (int p = 1; p <= table_counts.points_count; ++p) {
-      if (p == v0 || p == v1) continue;
-      int pa = 0, pb = 0;
-      const int through_v0 = search_line_with_two_points(p, v0, pa, pb, 0);
-      if (valid_line(through_v0) && line_at(through_v0).perpendiculars.contains(side)) {
-        insert_shown(polygon.vertices[3], draw_shown_line(v0, p));
-        continue;
-      }
-      const int through_v1 = search_line_with_two_points(p, v1, pa, pb, 0);
-      if (valid_line(through_v1) && line_at(through_v1).perpendiculars.contains(side))
-        insert_shown(polygon.vertices[2], draw_shown_line(v1, p));
-    }
-  }
-  return 0;
-}
-
-void draw_regular_polygon_interactive(int a, int b, int n, polygon_rec& polygon, int orientation,
-                                      int origin, int given_row) {
-  if (!fits(a, b, n)) return;
-  const int side = start_polygon(a, b, n, polygon, orientation);
-  polygon.origin = origin;
-  for (int i = 2; i < n; ++i) {
-    const int p = add_vertex(polygon, i);
-    if (p == 0) return;
-    statement::give_point_name(p);
-    paint_point(board(), point_at(p));
-  }
-  if (n == 4 && origin == -1 && valid_line(side)) {
-    const auto perpendiculars = line_at(side).perpendiculars;
-    for (int k = 1; k <= perpendiculars.count; ++k) {
-      const int line = perpendiculars.at(k);
-      int pa = 0, pb = 0;
-      const int shared = common_point_of_lines(line, side, pa, pb);
-      if (shared == polygon.vertices[0]) insert_shown(polygon.vertices[3], line);
-      if (shared == polygon.vertices[1]) insert_shown(polygon.vertices[2], line);
-    }
-  }
-  std::array<int, polygon_vertex_capacity> sides{};
-  for (int i = 0; i < n; ++i) sides[i] = draw_shown_line(polygon.vertices[i], polygon.vertices[(i + 1) % n]);
-  if (n != 4 || given_row <= 0) return;
-  // The square's right angles are given facts of the row that states it.
-  for (const auto& [first, second] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 3}, std::pair{0, 3}}) {
-    facts::reason_rec reason;
-    reason.tail.step_number = -given_row;
-    facts::add_perpendicular_lines({sides[first], sides[second]}, reason, facts::budget_store_only);
-  }
 }
 
 void paint_polygon_letters(const transform_shape_rec& shape, int colour) {

@@ -4,7 +4,6 @@
 
 #include "figure/geometry.h"
 #include "figure/polygon_tables.h"
-#include "statement/data/sentence_rec.h"
 
 namespace figure {
 
@@ -20,16 +19,14 @@ place regular_polygon_vertex(place v0, place v1, int n, int orientation, int i);
 // 1 and writes them into the points; nothing is painted.
 void regular_polygon_vertices(int n, polygon_rec& polygon);
 
-// Builds the regular n-gon of a condition sentence on side ab: the new
-// vertices take their letters from the sentence and their numbers go into
-// its slots. A square also puts its vertices on lines already drawn
-// perpendicular to its first side through one of its ends.
-int draw_regular_polygon(int a, int b, int n, polygon_rec& polygon, int orientation,
-                         statement::sentence_rec& sentence);
-
-// The same for the board tool: new vertices take the first free letters.
-void draw_regular_polygon_interactive(int a, int b, int n, polygon_rec& polygon, int orientation,
-                                      int origin, int given_row);
+// The steps of drawing a regular polygon: whether a and b can carry an
+// n-gon; the start on side ab, giving the side's line (0 when it cannot be
+// drawn); vertex i as a new constructed point placed by the next-vertex
+// rule (0 when the point table is full); and point entered on a drawn line.
+bool regular_polygon_fits(int a, int b, int n);
+int start_regular_polygon(int a, int b, int n, polygon_rec& polygon, int orientation);
+int add_regular_polygon_vertex(polygon_rec& polygon, int i);
+void insert_on_shown_line(int point, int line);
 
 // The highlighted letters of a picked polygon's vertices at their places in
 // the shape, and its outline in colour number `colour`.

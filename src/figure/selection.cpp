@@ -1,6 +1,6 @@
 #include "figure/selection.h"
 
-#include "board/dynamic_figure.h"
+#include "figure/data/dynamic_figure_state.h"
 #include "figure/data/measure_tables.h"
 #include "figure/data/registry.h"
 #include "figure/data/settings.h"
@@ -196,7 +196,7 @@ void set_board_mode(const std::string& mode_name) {
   tool.operation_step = 0;
   tool.motion_state = 0;
   // A point driven along its track stops with the tool it belonged to.
-  board::dynamic_figure.animation_stop = -1;
+  dynamic_figure.animation_stop = -1;
   table_counts.moving_points_count = 0;
   clear_selection();
   // Another tool may change the figure: the transformation's saved figure

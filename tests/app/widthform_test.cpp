@@ -1,6 +1,7 @@
 // The board attributes window: choosing a row, picking from the palette,
 // and "确  定" repainting the board's figure with the chosen pens while
 // "取 消" leaves the pens in force.
+#include "figure/data/board_attributes.h"
 #include "shell_fixture.h"
 
 #include <QApplication>
@@ -105,7 +106,7 @@ TEST_F(WidthForm, AGreyConditionColourRepaintsTheSegmentOnTheBoard) {
 
 TEST_F(WidthForm, APaletteClickSetsOnlyTheChosenRow) {
   app::menu_item_clicked("set_p");
-  const app::board_attributes_edit start = app::board_attributes;
+  const figure::board_attributes_edit start = figure::board_attributes;
   const struct {
     int row, x, y;
     int width, condition, conclusion, auxiliary;
@@ -120,10 +121,10 @@ TEST_F(WidthForm, APaletteClickSetsOnlyTheChosenRow) {
       {3, 70, 8, 1, 3, 2, 7},      {4, 154, 25, 1, 3, 12, 14},
   };
   for (const auto& c : cases) {
-    app::board_attributes = start;
+    figure::board_attributes = start;
     choose_row(c.row);
     press_palette(c.x, c.y);
-    const auto& edit = app::board_attributes;
+    const auto& edit = figure::board_attributes;
     EXPECT_EQ(edit.edit_pen_width, c.width) << c.row << " " << c.x << "," << c.y;
     EXPECT_EQ(edit.edit_condition_colour, c.condition) << c.row << " " << c.x << "," << c.y;
     EXPECT_EQ(edit.edit_conclusion_colour, c.conclusion) << c.row << " " << c.x << "," << c.y;
@@ -143,7 +144,7 @@ TEST_F(WidthForm, WiderPenAppliesToTheBoardAndCancelDropsTheChoice) {
   EXPECT_NE(platform::pixel(figure::board(), 200, 101), white);
 
   app::menu_item_clicked("set_p");
-  EXPECT_EQ(app::board_attributes.edit_pen_width, 3);
+  EXPECT_EQ(figure::board_attributes.edit_pen_width, 3);
   choose_row(1);
   press_palette(10, 8);
   choose_row(3);
@@ -154,8 +155,8 @@ TEST_F(WidthForm, WiderPenAppliesToTheBoardAndCancelDropsTheChoice) {
   EXPECT_EQ(figure::settings.conclusion_colour, 12);
   EXPECT_EQ(platform::pixel(platform::picture("widthform.Picture6"), 50, 20), platform::palette_colour(12));
   app::menu_item_clicked("set_p");
-  EXPECT_EQ(app::board_attributes.edit_pen_width, 3);
-  EXPECT_EQ(app::board_attributes.edit_conclusion_colour, 12);
+  EXPECT_EQ(figure::board_attributes.edit_pen_width, 3);
+  EXPECT_EQ(figure::board_attributes.edit_conclusion_colour, 12);
   // The width indicator beside the palette chooses the condition row.
   press(child<QWidget>("widthform.Picture2"), 5, 5);
   EXPECT_EQ(label_colour(2), yellow);

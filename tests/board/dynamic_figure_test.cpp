@@ -12,6 +12,7 @@
 #include "construct/construct_fixture.h"
 #include "construct/move_figure.h"
 #include "construct/move_state.h"
+#include "figure/data/dynamic_figure_state.h"
 #include "figure/data/tool_state.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
@@ -240,8 +241,8 @@ TEST_F(AutomaticMotionTest, APushedPointStepsAlongItsTrackAndPressesSetThePaceAn
   EXPECT_EQ(place_of(p), (place{153, 300}));
   EXPECT_FALSE(platform::timer_enabled(figure::main_timer));
   EXPECT_EQ(figure::tool_state.motion_state, 25);
-  EXPECT_EQ(dynamic_figure.animation_stop, 0);
-  EXPECT_FALSE(dynamic_figure.motion_running);
+  EXPECT_EQ(figure::dynamic_figure.animation_stop, 0);
+  EXPECT_FALSE(figure::dynamic_figure.motion_running);
 }
 
 TEST_F(AutomaticMotionTest, ShortPushesAndPushesDuringARunStartNothing) {
@@ -258,7 +259,7 @@ TEST_F(AutomaticMotionTest, ShortPushesAndPushesDuringARunStartNothing) {
   then([&] { press(151, 300); });
   then([&] { release(200, 300); });
   then([&] {
-    runs_seen += dynamic_figure.motion_running ? 1 : 0;
+    runs_seen += figure::dynamic_figure.motion_running ? 1 : 0;
     platform::fire_timer(figure::main_timer);
   });
   press(150, 302);
@@ -282,7 +283,7 @@ TEST_F(AutomaticMotionTest, ARunEndsWhenANewProblemIsAskedForOrTheToolChanges) {
   platform::clear_reset_request();
   EXPECT_EQ(place_of(p), (place{151, 300}));
   EXPECT_FALSE(platform::timer_enabled(figure::main_timer));
-  EXPECT_FALSE(dynamic_figure.motion_running);
+  EXPECT_FALSE(figure::dynamic_figure.motion_running);
 
   // Choosing the tool again switches the board's mode: the run ends after
   // the step under way.
@@ -304,7 +305,7 @@ TEST_F(AutomaticMotionTest, ACircularTrackDrivesThePointRoundItsCentre) {
   move_held(250, 200);
   release(260, 200);
   EXPECT_EQ(figure::tool_state.motion_state, 10);
-  EXPECT_EQ(dynamic_figure.circle_track.radius, 60);
+  EXPECT_EQ(figure::dynamic_figure.circle_track.radius, 60);
   press(150, 250);
   move_held(259, 203);
   release(259, 203);
@@ -312,9 +313,9 @@ TEST_F(AutomaticMotionTest, ACircularTrackDrivesThePointRoundItsCentre) {
   press(259, 203);
   then_tick();
   then_tick();
-  then([] { dynamic_figure.animation_stop = -1; platform::fire_timer(figure::main_timer); });
+  then([] { figure::dynamic_figure.animation_stop = -1; platform::fire_timer(figure::main_timer); });
   release(259, 230);  // pushed towards growing angles (y downwards)
-  EXPECT_EQ(dynamic_figure.motion_direction, motion_forward);
+  EXPECT_EQ(figure::dynamic_figure.motion_direction, figure::motion_forward);
   const place at = place_of(p);
   EXPECT_NEAR(std::hypot(at.x - 200, at.y - 200), 60, 1);
   EXPECT_GT(at.y, 203);
@@ -336,7 +337,7 @@ TEST_F(DynamicFigureTest, ObservedPointsArePickedOnTheCoverAndLeaveTracesWhenDra
   cover(platform::input_kind::mouse_down, 201, 101);  // M again: kept once
   cover(platform::input_kind::mouse_down, 20, 20);    // nothing
   EXPECT_EQ(figure::table_counts.moving_points_count, 1);
-  EXPECT_EQ(dynamic_figure.moving_points[1].point, m);
+  EXPECT_EQ(figure::dynamic_figure.moving_points[1].point, m);
   // Room for eight: a ninth is ignored.
   for (int i = 0; i < 9; ++i) free_point(std::string(1, char('F' + i)), 20 + 30 * i, 380);
   for (int i = 0; i < 9; ++i) cover(platform::input_kind::mouse_down, 20 + 30 * i, 380);

@@ -7,7 +7,7 @@
 #include "facts/index/coincidences.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables2/collinear_points.h"
-#include "facts/tables2/line_key_index.h"
+#include "figure/line_key_index.h"
 #include "merge_fixture.h"
 #include "platform/ui.h"
 
@@ -204,7 +204,7 @@ TEST_F(LineMergeTest, ALineFoundWithinALongerOneIsMergedIntoIt) {
   rec.end2 = c;
   rec.own_index = abc;
 
-  facts::update_line_key_index(a, b, 1, 2, abc);
+  figure::update_line_key_index(a, b, 1, 2, abc);
 
   ASSERT_EQ(figure::table_counts.line_merges_count, 1);
   EXPECT_EQ(log_entry(1).merged_line, abc);

@@ -2,6 +2,7 @@
 // order, merged lines, test-only questions, insertion positions that keep
 // the sorted orders sound.
 #include "facts/index/line_judgements.h"
+#include "facts/index/related_line_meeting.h"
 
 #include "facts/data/line_fact_tables.h"
 #include "facts/index/convex_order.h"
@@ -159,13 +160,13 @@ TEST_F(LineJudgementTest, MeetingLineUsesAStoredParallel) {
   const int e = point("E", 70, 20), f = point("F", 70, 110);
   const int ab = line({a, b}), ef = line({e, x, f});
   figure::exact_place out{};
-  EXPECT_EQ(figure::meet_parallel_or_perpendicular_with_line(p, true, ab, ef, out), -1);
+  EXPECT_EQ(facts::meet_parallel_or_perpendicular_with_line(p, true, ab, ef, out), -1);
   EXPECT_EQ(out, (figure::exact_place{70, 60}));
 
   const int px = line({p, x});
   store_parallel(px, ab);
   out = {};
-  EXPECT_EQ(figure::meet_parallel_or_perpendicular_with_line(p, true, ab, ef, out), 0);
+  EXPECT_EQ(facts::meet_parallel_or_perpendicular_with_line(p, true, ab, ef, out), 0);
   EXPECT_EQ(out, (figure::exact_place{70, 60}));
 }
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/board_attributes.h"
+#include "figure/data/board_attributes.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
 
@@ -13,7 +13,7 @@ namespace {
 class PenPreviewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    app::board_attributes = {};
+    figure::board_attributes = {};
     for (const char* name : {"widthform.Picture2", "widthform.Picture3", "widthform.Picture4", "widthform.Picture5",
                              "widthform.Picture6", "widthform.Picture7"})
       platform::clear_canvas(platform::picture(name));
@@ -28,10 +28,10 @@ class PenPreviewTest : public ::testing::Test {
 };
 
 TEST_F(PenPreviewTest, SampleLinesTakeTheWidthAndTheirRoleColour) {
-  app::board_attributes.edit_pen_width = 3;
-  app::board_attributes.edit_condition_colour = 2;
-  app::board_attributes.edit_conclusion_colour = 4;
-  app::board_attributes.edit_auxiliary_colour = 9;
+  figure::board_attributes.edit_pen_width = 3;
+  figure::board_attributes.edit_condition_colour = 2;
+  figure::board_attributes.edit_conclusion_colour = 4;
+  figure::board_attributes.edit_auxiliary_colour = 9;
   refresh_pen_previews();
   const struct {
     const char* picture;
@@ -48,8 +48,8 @@ TEST_F(PenPreviewTest, SampleLinesTakeTheWidthAndTheirRoleColour) {
 }
 
 TEST_F(PenPreviewTest, SampleFigureInTheConditionAndConclusionColours) {
-  app::board_attributes.edit_condition_colour = 1;
-  app::board_attributes.edit_conclusion_colour = 12;
+  figure::board_attributes.edit_condition_colour = 1;
+  figure::board_attributes.edit_conclusion_colour = 12;
   preview_point_letters();
   EXPECT_TRUE(colour_near("widthform.Picture3", 200, 80, platform::palette_colour(1)));   // the circle
   EXPECT_TRUE(colour_near("widthform.Picture3", 130, 115, platform::palette_colour(1)));  // side BC
@@ -68,7 +68,7 @@ TEST_F(PenPreviewTest, TheWidthIndicatorStandsLowerForWiderPens) {
     int width, top;
   } cases[] = {{1, 0}, {2, 5}, {3, 10}, {4, 16}, {5, 24}};
   for (const auto& c : cases) {
-    app::board_attributes.edit_pen_width = c.width;
+    figure::board_attributes.edit_pen_width = c.width;
     preview_width_indicator();
     EXPECT_EQ(at("widthform.Picture2", 15, c.top), 0u) << c.width;
     EXPECT_EQ(at("widthform.Picture2", 15, c.top + 3), 0xFFFFFFu) << c.width;
@@ -76,7 +76,7 @@ TEST_F(PenPreviewTest, TheWidthIndicatorStandsLowerForWiderPens) {
       EXPECT_EQ(at("widthform.Picture2", 15, c.top - 1), 0xFFFFFFu) << c.width;
     }
   }
-  app::board_attributes.edit_pen_width = 6;
+  figure::board_attributes.edit_pen_width = 6;
   preview_width_indicator();
   EXPECT_EQ(at("widthform.Picture2", 15, 0), 0xFFFFFFu);
 }
@@ -97,8 +97,8 @@ TEST_F(PenPreviewTest, SampleLettersUseTheImagesOfTheEditedWidth) {
     int width, shift;
   } cases[] = {{3, 6}, {2, 2}};
   for (const auto& c : cases) {
-    app::board_attributes = {};
-    app::board_attributes.edit_pen_width = c.width;
+    figure::board_attributes = {};
+    figure::board_attributes.edit_pen_width = c.width;
     preview_point_letters();
     bool inked = false;
     for (int y = 150; y < 160; ++y)

@@ -2,7 +2,7 @@
 #include "figure/point_motion.h"
 
 #include "app/main_timer.h"
-#include "board/dynamic_figure.h"
+#include "figure/data/dynamic_figure_state.h"
 #include "figure/data/tool_state.h"
 #include "painted_figure_fixture.h"
 #include "platform/messages.h"
@@ -15,7 +15,7 @@ class PointMotionTest : public PaintedFigureTest {
  protected:
   void SetUp() override {
     PaintedFigureTest::SetUp();
-    board::dynamic_figure = {};
+    dynamic_figure = {};
     platform::set_timer_handler(figure::main_timer, app::main_timer_tick);
   }
 
@@ -45,7 +45,7 @@ TEST_F(PointMotionTest, BlinkingTogglesTheMarkUntilStoppedAndEndsWithItOff) {
   tick(look);
   tick([&] {
     look();
-    board::dynamic_figure.animation_stop = -1;  // the board ends it
+    dynamic_figure.animation_stop = -1;  // the board ends it
   });
   listen();
 
@@ -56,7 +56,7 @@ TEST_F(PointMotionTest, BlinkingTogglesTheMarkUntilStoppedAndEndsWithItOff) {
   EXPECT_EQ(figure_data.selection.highlighted_points[0], 0);
   EXPECT_EQ(platform::timer_interval(figure::main_timer), 300);
   EXPECT_FALSE(platform::timer_enabled(figure::main_timer));
-  EXPECT_EQ(board::dynamic_figure.timer_tick, 0);
+  EXPECT_EQ(dynamic_figure.timer_tick, 0);
 }
 
 TEST_F(PointMotionTest, BlinkingEndsWhenNothingCanTickAnyMore) {
@@ -76,8 +76,8 @@ TEST_F(PointMotionTest, TracesFollowTheMovingPointsAndAreLaidOverTheBoard) {
   const int b = point("B", 150, 20, 0);
   shown_line({point("C", 10, 140, 0), point("D", 200, 140, 0)});
   figure::table_counts.moving_points_count = 2;
-  board::dynamic_figure.moving_points[1] = {a, 40, 100};
-  board::dynamic_figure.moving_points[2] = {b, 150, 20};
+  dynamic_figure.moving_points[1] = {a, 40, 100};
+  dynamic_figure.moving_points[2] = {b, 150, 20};
 
   point_at(a).x = 100;  // A moved right, B stayed
   draw_point_traces();
@@ -93,7 +93,7 @@ TEST_F(PointMotionTest, TracesFollowTheMovingPointsAndAreLaidOverTheBoard) {
   EXPECT_EQ(platform::pixel(overlay, 30, 140), palette(3));  // the board shows through
   EXPECT_EQ(platform::pixel(overlay, 150, 60), white);
   EXPECT_EQ(at(70, 100), white);  // the board itself carries no trace
-  const auto& moved = board::dynamic_figure.moving_points[1];
+  const auto& moved = dynamic_figure.moving_points[1];
   EXPECT_EQ(moved.last_x, 100);
   EXPECT_EQ(moved.last_y, 60);
 }

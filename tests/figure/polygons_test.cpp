@@ -66,6 +66,7 @@ TEST_F(PolygonsTest, RecordsGrowByTen) {
 }  // namespace
 }  // namespace figure
 
+#include "construct/polygon_drawing.h"
 #include "figure/data/registry.h"
 #include "figure/line_classes.h"
 #include "painted_figure_fixture.h"
@@ -95,7 +96,7 @@ TEST_F(DrawPolygonTest, ASquareFromItsSentenceTakesTheSentencesLetters) {
   sentence.letters[2] = U'C';
   sentence.letters[3] = U'D';
   polygon_rec square;
-  EXPECT_EQ(draw_regular_polygon(a, b, 4, square, 1, sentence), 0);
+  EXPECT_EQ(construct::draw_regular_polygon(a, b, 4, square, 1, sentence), 0);
   const int c = sentence.slots[2], d = sentence.slots[3];
   EXPECT_EQ(point_at(c).name, "C");
   EXPECT_EQ(point_at(d).name, "D");
@@ -117,14 +118,14 @@ TEST_F(DrawPolygonTest, ASquarePutsItsVertexOnAPerpendicularThroughAnEnd) {
   mark_lines_perpendicular(perpendicular, side, 0);
   statement::sentence_rec sentence;
   polygon_rec square;
-  draw_regular_polygon(a, b, 4, square, 1, sentence);
+  construct::draw_regular_polygon(a, b, 4, square, 1, sentence);
   EXPECT_EQ(entries(line_at(perpendicular)), (std::vector<int>{p, square.vertices[3], a}));
 }
 
 TEST_F(DrawPolygonTest, TheBoardToolNamesItsVerticesWithFreeLetters) {
   const int a = point("A", 100, 100), b = point("B", 140, 100);
   polygon_rec triangle;
-  draw_regular_polygon_interactive(a, b, 3, triangle, 0, -1, 0);
+  construct::draw_regular_polygon_interactive(a, b, 3, triangle, 0, -1, 0);
   const int c = triangle.vertices[2];
   EXPECT_EQ(place_of(c), (place{120, 65}));
   EXPECT_EQ(point_at(c).name, "C");
@@ -188,7 +189,7 @@ TEST_F(DrawPolygonTest, EveryVertexLiesWithinAPixelOfTheExactPolygon) {
     }
   };
   polygon_rec pentagon;
-  draw_regular_polygon_interactive(point("A", 134, 204), point("B", 166, 179), 5, pentagon, 1, -1, 0);
+  construct::draw_regular_polygon_interactive(point("A", 134, 204), point("B", 166, 179), 5, pentagon, 1, -1, 0);
   check(pentagon, 5);
 
   polygon_rec hexagon;

@@ -2,6 +2,7 @@
 // every layered table and both counts records back exactly, whatever was
 // added, merged or deleted in between; every table with layers is
 // registered; the new-problem reset gives a freshly started program's state.
+#include "figure/data/dynamic_figure_state.h"
 #include "figure/data/registry.h"
 #include "figure/flags.h"
 
@@ -475,7 +476,7 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   figure::table_counts.applied_sentences_count = 2;
   tool_state.current_operation = "draw_line";
   tool_state.helper_points_count = 1;
-  board::dynamic_figure.animation_stop = -1;
+  figure::dynamic_figure.animation_stop = -1;
   table_counts.measured_segments_count = 1;
   measures.measure_texts[1] = "AB = 3";
   measures.pixels_per_unit = 30;
@@ -495,7 +496,7 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   EXPECT_TRUE(facts::rule_data == facts::rule_tables{});
   EXPECT_TRUE(statement::construct_data == statement::construct_tables{});
   EXPECT_TRUE(tool_state == tool_state_rec{});
-  EXPECT_TRUE(board::dynamic_figure == board::dynamic_figure_rec{});
+  EXPECT_TRUE(figure::dynamic_figure == figure::dynamic_figure_rec{});
   EXPECT_TRUE(facts::state == facts::prover_state_rec{});
   for (const auto* counts : {&table_counts, &unindexed_counts, &round_start_counts, &previous_round_counts})
     EXPECT_TRUE(*counts == table_counts_rec{});

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "app/board_attributes.h"
 #include "app/pen_settings.h"
 #include "board/windows/picture_view.h"
+#include "figure/data/board_attributes.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
 
@@ -83,7 +83,7 @@ void show_chosen_row(QWidget* form) {
   for (int row = 0; row < 4; ++row) {
     auto* label = form->findChild<QLabel*>(label_name(row));
     QPalette palette = label->palette();
-    const bool chosen = board_attributes.pen_dialog_item == pen_item_width + row;
+    const bool chosen = figure::board_attributes.pen_dialog_item == figure::pen_item_width + row;
     palette.setColor(QPalette::Window, QColor::fromRgb(platform::palette_colour(chosen ? yellow : white)));
     label->setPalette(palette);
   }
@@ -109,7 +109,7 @@ QWidget* make_widthform(QWidget* owner) {
     show_chosen_row(form);
   };
   for (int row = 0; row < 4; ++row) {
-    const int item = pen_item_width + row;
+    const int item = figure::pen_item_width + row;
     const std::string name = "widthform.Picture" + std::to_string(4 + row);
     auto* picture = make_picture(form, name, 10, 10 + 45 * row, 110, 40);
     auto* label = new row_label(rows[row], [choose, item] { choose(item); }, picture);
@@ -124,7 +124,7 @@ QWidget* make_widthform(QWidget* owner) {
   on_press("widthform.Picture3", [](const platform::input_event&) { widthform_sample_click(); });
 
   make_picture(form, "widthform.Picture2", 10, 195, 30, 40);
-  on_press("widthform.Picture2", [choose](const platform::input_event&) { choose(pen_item_condition); });
+  on_press("widthform.Picture2", [choose](const platform::input_event&) { choose(figure::pen_item_condition); });
   make_picture(form, "widthform.Picture1", 40, 195, 200, 40);
   draw_palette(platform::picture("widthform.Picture1"));
   on_press("widthform.Picture1",

@@ -2,6 +2,5 @@
 #pragma once
 
 #include "facts/data/fact_tables.h"
-#include "facts/tables1/angle_descriptor.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/vertex_codes.h"

@@ -7,7 +7,7 @@
 
 #include "figure/data/tables.h"
 
-namespace facts {
+namespace figure {
 
 // Fills `angle` (ray points, vertex b, lines, ray directions) and gives the
 // turning sign: 1 when a is the first ray point, -1 when c is. 0 when the
@@ -16,6 +16,6 @@ namespace facts {
 // or three points on one line, for which `text` becomes "180" (b between
 // a and c) or "0". A proper angle sets `text` to "1000". May add lines of
 // the prover.
-int straight_angle_value(int a, int b, int c, figure::angle_layer_rec& angle, std::string& text);
+int straight_angle_value(int a, int b, int c, angle_layer_rec& angle, std::string& text);
 
-}  // namespace facts
+}  // namespace figure

@@ -3,7 +3,7 @@
 
 #include "facts/data/reason_records.h"
 
-namespace facts {
+namespace figure {
 
 // Enters the pair (a, b) with its positions pa, pb on `line` in the
 // point-pair index. Pairs with a point above 90 are not indexed. A pair
@@ -12,4 +12,4 @@ namespace facts {
 // for `reason` (none when the figure found it).
 void update_line_key_index(int a, int b, int pa, int pb, int line, const facts::reason_rec& reason = {});
 
-}  // namespace facts
+}  // namespace figure

@@ -3,7 +3,7 @@
 // of them a palette click sets.
 #pragma once
 
-namespace app {
+namespace figure {
 
 // What a palette click sets; the label of that row shows yellow.
 enum pen_dialog_items { pen_item_none = 0, pen_item_width = 1, pen_item_condition = 2,
@@ -22,4 +22,4 @@ extern board_attributes_edit board_attributes;
 // Every row label back to white: no row is chosen.
 void reset_width_form_labels();
 
-}  // namespace app
+}  // namespace figure

@@ -1,10 +1,11 @@
 // Where the parallel or perpendicular through a point meets another line.
 #include "facts/index/line_judgements.h"
+#include "facts/index/related_line_meeting.h"
 #include "figure/data/registry.h"
 #include "figure/figure.h"
+#include "figure/figure_fixture.h"
+#include "figure/place_printer.h"
 #include "figure/point_pair_lines.h"
-#include "figure_fixture.h"
-#include "place_printer.h"
 
 namespace figure {
 namespace {
@@ -63,12 +64,12 @@ TEST_F(MeetLinesTest, ComputedOrFoundOrRefused) {
   };
   for (const Case& c : cases) {
     exact_place out = exact(untouched);
-    EXPECT_EQ(meet_parallel_or_perpendicular_with_line(c.point, c.parallel, c.relative_to, c.cut_with, out), c.result)
+    EXPECT_EQ(facts::meet_parallel_or_perpendicular_with_line(c.point, c.parallel, c.relative_to, c.cut_with, out), c.result)
         << c.what;
     EXPECT_EQ(pixel_place(out), c.want) << c.what;
   }
   exact_place out = exact(untouched);
-  EXPECT_EQ(meet_parallel_or_perpendicular_with_line(p, true, r, 0, out), 0);
+  EXPECT_EQ(facts::meet_parallel_or_perpendicular_with_line(p, true, r, 0, out), 0);
   EXPECT_EQ(pixel_place(out), untouched);
 }
 

@@ -1,0 +1,71 @@
+#include "figure/angle_descriptor.h"
+
+#include <cstdint>
+
+#include "figure/flags.h"
+#include "figure/hit_test.h"
+#include "figure/line_order.h"
+#include "figure/lines.h"
+#include "figure/points.h"
+#include "figure/predicates.h"
+
+namespace figure {
+
+namespace {
+
+bool usable(int point) {
+  return point >= 1 && point <= table_counts.points_count && !point_at(point).name.empty();
+}
+
+bool strictly_between(int middle, int end1, int end2) {
+  return (end1 < middle && middle < end2) || (end2 < middle && middle < end1);
+}
+
+}  // namespace
+
+int straight_angle_value(int a, int b, int c, angle_layer_rec& angle, std::string& text) {
+  if (a == b || b == c || a == c || !usable(a) || !usable(b) || !usable(c)) return 0;
+  if (point_at(b).exclusion != exclusion_ordinary || point_at(a).exclusion >= exclusion_auxiliary_centre ||
+      point_at(c).exclusion >= exclusion_auxiliary_centre)
+    return 0;
+
+  int line = 0, pa = 0, pb = 0, pc = 0;
+  if (points_degenerate(a, b, c, line, pa, pb, pc)) {
+    text = strictly_between(pb, pa, pc) ? "180" : "0";
+    return 0;
+  }
+
+  // A vertex within 6 pixels of the line a-c and between a and c along it
+  // makes a straight angle, not an angle. The test runs along a-c so that
+  // both namings of the three points agree.
+  int fx = 0, fy = 0;
+  float t = 0;
+  const place vertex = place_of(b);
+  if (foot_on_segment(place_of(a), place_of(c), vertex.x, vertex.y, fx, fy, t, 6) &&
+      compare_points_on_line(a, b, a, c) == 1 && compare_points_on_line(b, c, a, c) == 1)
+    return 0;
+
+  const std::int64_t d = std::int64_t(point_at(a).y - vertex.y) * (point_at(c).x - vertex.x) -
+                         std::int64_t(point_at(c).y - vertex.y) * (point_at(a).x - vertex.x);
+  if (d == 0) return 0;
+  const int sign = d > 0 ? 1 : -1;
+  angle.first_point = sign > 0 ? a : c;
+  angle.vertex = b;
+  angle.second_point = sign > 0 ? c : a;
+
+  int first_ray = 0, vertex_on_first = 0, vertex_on_second = 0, second_ray = 0;
+  angle.first_line = add_line_record(angle.first_point, b, first_ray, vertex_on_first, figure_line_mode,
+                                    tables_only, arrow_none);
+  angle.second_line = add_line_record(b, angle.second_point, vertex_on_second, second_ray, figure_line_mode,
+                                     tables_only, arrow_none);
+  if (angle.first_line != angle.second_line && angle.first_line != 0 && angle.second_line != 0) {
+    angle.first_forward = vertex_on_first < first_ray ? 1 : 0;
+    angle.second_forward = vertex_on_second < second_ray ? 1 : 0;
+    text = "1000";
+    return sign;
+  }
+  text = strictly_between(vertex_on_first, first_ray, second_ray) ? "180" : "0";
+  return 0;
+}
+
+}  // namespace figure
