@@ -15,6 +15,7 @@
 #include "app/print_layout.h"
 #include "app/print_window.h"
 #include "app/problem_window.h"
+#include "app/proof_display.h"
 #include "app/reset.h"
 #include "app/settings_form.h"
 #include "app/solve_commands.h"

@@ -1,6 +1,7 @@
 #include "app/file_commands.h"
 
 #include "app/data/shell_state.h"
+#include "app/problem_document.h"
 #include "app/reset.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
@@ -9,7 +10,6 @@
 #include "platform/messages.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
-#include "statement/problem_document.h"
 #include "statement/problem_rows.h"
 #include "statement/sentences.h"
 
@@ -43,7 +43,7 @@ std::string problem_contents() {
   const auto& counts = figure::table_counts;
   std::string text;
   for (int row = 0; row < figure::table_counts.problem_rows_count; ++row)
-    text += statement::format_sentence_row(st.sentences[row]) + statement::display_row(row).text + '\n';
+    text += format_sentence_row(st.sentences[row]) + statement::display_row(row).text + '\n';
   for (int p = 1; p <= counts.points_count; ++p) {
     const auto& point = figure::point_at(p);
     text += point.name + ' ' + std::to_string(point.x) + ' ' + std::to_string(point.y) + '\n';
@@ -62,21 +62,21 @@ bool problem_changed() { return shell.results_unsaved == 1 || problem_contents()
 // Writes the problem under the name derived from `path`, asking first when
 // that file exists. The file written becomes the document. True when written.
 bool save_as_document(const std::string& path) {
-  const std::string name = statement::document_file_name(path);
-  if (statement::file_exists(name) &&
+  const std::string name = document_file_name(path);
+  if (file_exists(name) &&
       platform::message_box(name + resources::string_text(overwrite_question), platform::box_buttons::yes_no) !=
           platform::box_reply::yes)
     return false;
-  switch (statement::save_problem(name)) {
-    case statement::save_outcome::written:
+  switch (save_problem(name)) {
+    case save_outcome::written:
       shell.document_path = name;
       note_problem_saved();
       show_document_name(name);
       return true;
-    case statement::save_outcome::failed:
+    case save_outcome::failed:
       platform::message_box(save_failed_message + name);
       return false;
-    case statement::save_outcome::value_too_wide:
+    case save_outcome::value_too_wide:
       return false;
   }
   return false;
@@ -86,14 +86,14 @@ bool save_as_document(const std::string& path) {
 // has none. True when written.
 bool save_problem_somewhere() {
   if (!shell.document_path.empty()) {
-    switch (statement::save_problem(shell.document_path)) {
-      case statement::save_outcome::written:
+    switch (save_problem(shell.document_path)) {
+      case save_outcome::written:
         note_problem_saved();
         return true;
-      case statement::save_outcome::failed:
+      case save_outcome::failed:
         platform::message_box(save_failed_message + shell.document_path);
         return false;
-      case statement::save_outcome::value_too_wide:
+      case save_outcome::value_too_wide:
         return false;
     }
     return false;
@@ -143,7 +143,7 @@ void open_clicked() {
   platform::run_after_waits([] {
     const std::string path = platform::open_file_box("打开", document_filter);
     if (path.empty()) return;
-    if (!statement::load_problem(path)) return;
+    if (!load_problem(path)) return;
     shell.document_path = path;
     note_problem_saved();
   });

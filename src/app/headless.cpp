@@ -9,6 +9,7 @@
 #include "construct/draw_sentence.h"
 #include "construct/expression_sentences.h"
 #include "construct/perpendiculars.h"
+#include "construct/problem_intake.h"
 #include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/registry.h"
@@ -17,7 +18,6 @@
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
-#include "prover/problem_intake.h"
 #include "statement/compose.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
@@ -107,7 +107,7 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
     // The first conclusion turns every earlier row into figure and facts.
     if (conclusion && entry.entry_mode == 0) {
       entry.entry_mode = statement::entry_rows_applied;
-      for (int earlier = 0; earlier < figure::table_counts.problem_rows_count; ++earlier) prover::apply_problem_record(earlier, 0, -1);
+      for (int earlier = 0; earlier < figure::table_counts.problem_rows_count; ++earlier) construct::apply_problem_record(earlier, 0, -1);
     }
     figure::table_counts.problem_rows_count += 1;
     // A letter typing refuses leaves the row unentered, its reason shown
@@ -121,7 +121,7 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
       return false;
     }
     script_clicks(click_order(sentence, typed), places, clicked);
-    if (!conclusion) prover::normalize_problem_record(row);
+    if (!conclusion) construct::normalize_problem_record(row);
     // The rows not drawn yet, this one among them, as a completed sentence
     // draws them.
     for (int pending = figure::table_counts.applied_sentences_count; pending < figure::table_counts.problem_rows_count;
@@ -129,7 +129,7 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
       entry.input_mode = statement::mode_drawing_pending;
       construct::draw_condition_step(pending, 0);
     }
-    if (!conclusion) prover::apply_condition_typed_late(row);
+    if (!conclusion) construct::apply_condition_typed_late(row);
     statement::compose_sentence_text(row, statement::compose_stored);
     statement::display_row(row).row_kind =
         conclusion ? statement::row_kind_of_code(typed.code) : statement::row_condition;

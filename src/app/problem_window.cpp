@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/guardian_password.h"
+#include "app/proof_display.h"
 #include "construct/highlight.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/measure_tables.h"
@@ -21,7 +22,6 @@
 #include "statement/entry_state.h"
 #include "statement/hit_tests.h"
 #include "statement/problem_rows.h"
-#include "statement/proof_display.h"
 #include "statement/sentence_entry.h"
 #include "statement/sentences.h"
 
@@ -77,7 +77,7 @@ void take_guardian_key(int key) {
   platform::set_status(1, resources::string_text(password_prompt_string) + std::string(typed_count, '*'));
   if (star != std::string::npos) return;
   if (guardian_password_matches(typed)) {
-    statement::display_proof_result();
+    display_proof_result();
     return;
   }
   platform::set_status(1, resources::string_text(wrong_password_string));

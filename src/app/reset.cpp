@@ -5,9 +5,11 @@
 #include "app/data/shell_state.h"
 #include "app/file_commands.h"
 #include "app/main_timer.h"
+#include "app/replay.h"
 #include "app/stored_settings.h"
 #include "app/toolbar.h"
 #include "board/dynamic_figure.h"
+#include "construct/problem_intake.h"
 #include "construct/recompute.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
@@ -26,11 +28,9 @@
 #include "figure/selection.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
-#include "prover/problem_intake.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "statement/packed_problem.h"
-#include "statement/replay.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
 
@@ -102,15 +102,14 @@ void clear_windows() {
 }  // namespace
 
 void replay_problem(const statement::problem_rec& record) {
-  statement::load_example(record);
-  for (int row = 0; row < figure::table_counts.problem_rows_count; ++row) prover::apply_problem_record(row, 0, -1);
+  load_example(record);
+  for (int row = 0; row < figure::table_counts.problem_rows_count; ++row) construct::apply_problem_record(row, 0, -1);
   construct::free_unconstructed_points();
 }
 
 void clear_data_base() { figure::reset_for_new_problem(); }
 
 void clear_fact_marks() {
-  using namespace prover;
   static constexpr int marked_kinds[] = {facts::kind_proportional_segments,
                                          facts::kind_triangle,
                                          facts::kind_area_relations,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/guardian_password.h"
+#include "app/proof_display.h"
 #include "app/prover_run_ui.h"
 #include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
@@ -16,7 +17,6 @@
 #include "statement/data/stored_settings.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
-#include "statement/proof_display.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
 
@@ -90,7 +90,7 @@ void show_solved_proof() {
     // A resumed run has written its shorter proof already.
     if (solve_state < statement::solve_resumed_found) trace_goals();
   }
-  statement::display_proof_result();
+  display_proof_result();
   facts::state.prover_phase = facts::phase_finished;
   // The figure as it stands is kept under the highlights that clicks on the
   // proof rows draw; the next use of the board puts it back.

@@ -4,6 +4,7 @@
 #include "app/example_library.h"
 #include "app/file_commands.h"
 #include "app/main_timer.h"
+#include "app/problem_document.h"
 #include "app/reset.h"
 #include "app/stored_settings.h"
 #include "app/theorems.h"
@@ -17,7 +18,6 @@
 #include "platform/ui.h"
 #include "statement/entry_state.h"
 #include "statement/example_record.h"
-#include "statement/problem_document.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
 
@@ -69,7 +69,7 @@ void take_command_line(const std::string& command_line) {
     platform::set_caption("Wenti_form", name);
     // The document named at start is the document from then on, as if
     // opened: saving writes it, and a changed problem is offered for saving.
-    if (statement::load_problem(command_line)) {
+    if (load_problem(command_line)) {
       shell.document_path = command_line;
       note_problem_saved();
     }

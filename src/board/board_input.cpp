@@ -12,12 +12,12 @@
 #include "board/parallel_tool.h"
 #include "board/point_line_tool.h"
 #include "board/polygon_tool.h"
-#include "board/quad_preview.h"
 #include "board/renaming.h"
 #include "board/tangent_tool.h"
 #include "board/touching_circle_tool.h"
 #include "board/transformations.h"
 #include "construct/input_wait.h"
+#include "construct/quad_preview.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/tables.h"
 #include "figure/data/tool_state.h"
@@ -219,7 +219,7 @@ void board_mouse_move(int button, int x, int y) {
     return;
   }
   if (button == no_button) {
-    follow_quad_preview(x, y);
+    construct::follow_quad_preview(x, y);
     hover(x, y);
     if (circle_tool(1)) circle_hover(x, y);
     return;

@@ -35,7 +35,7 @@ int bisector_ratio(int b, int d, int a, int c) {
   const float bd = float(distance(pb, figure::exact_place_of(d)));
   const float sides = float(distance(pb, figure::exact_place_of(a))) + float(distance(pb, figure::exact_place_of(c)));
   if (sides == 0.0f) return 0;
-  return clamp_to_short(figure::round_even(1000.0 * bd / sides));
+  return figure::clamp_to_short(figure::round_even(1000.0 * bd / sides));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "construct/construction_steps.h"
 
-#include <cmath>
-
 #include "construct/input_wait.h"
 #include "figure/data/tables.h"
 #include "figure/data/tool_state.h"
@@ -70,19 +68,6 @@ int helper_line(int pivot, int helper) {
   const int line = figure::search_line_with_two_points(pivot, helper, pos_a, pos_b, 0);
   if (figure::valid_line(line)) figure::line_at(line).line_kind = figure::line_kind_hidden;
   return line;
-}
-
-int clamp_to_short(double v) {
-  if (!std::isfinite(v)) return 0;
-  if (v < -32768.0) return -32768;
-  if (v > 32767.0) return 32767;
-  return int(v);
-}
-
-int thousandths_floor(double numerator, double denominator) {
-  if (denominator == 0.0) return 0;
-  const float t = float(numerator / denominator);
-  return clamp_to_short(std::floor(1000.0f * t));
 }
 
 }  // namespace construct

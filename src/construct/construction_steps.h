@@ -37,12 +37,4 @@ int new_helper_point_at_exact(figure::exact_place at);
 // The line through the pivot and a helper point, pickable but not painted.
 int helper_line(int pivot, int helper);
 
-// floor(1000 t) for t = numerator / denominator taken in single precision,
-// as a 16-bit value: 0 when the denominator is 0, and the nearest 16-bit
-// bound when the value lies beyond one.
-int thousandths_floor(double numerator, double denominator);
-
-// The 16-bit value nearest to v; 0 when v is not finite.
-int clamp_to_short(double v);
-
 }  // namespace construct

@@ -156,8 +156,8 @@ void point_position_on_circle(int point, int circle, int& u, int& v) {
   if (c.radius == 0) return;
   const figure::place p = figure::place_of(point);
   // Whole-number division truncates toward zero, as the stored places expect.
-  u = clamp_to_short(double(1000LL * (p.x - c.cx) / c.radius));
-  v = clamp_to_short(double(1000LL * (p.y - c.cy) / c.radius));
+  u = figure::clamp_to_short(double(1000LL * (p.x - c.cx) / c.radius));
+  v = figure::clamp_to_short(double(1000LL * (p.y - c.cy) / c.radius));
 }
 
 int add_point_with_ratio_text(int row, int& a, int& b, int& line, int& numerator, int& denominator) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "board/polygon_fill.h"
+#include "construct/polygon_fill.h"
 #include "figure/arcs.h"
 #include "figure/circles.h"
 #include "figure/constructions.h"
@@ -191,7 +191,7 @@ class fact_text_walk {
     if (c == U'△') {
       const int a = point(i + 1), b = point(i + 2), d = point(i + 3);
       if (a != 0 && b != 0 && d != 0) {
-        board::copy_polygon_positions({a, b, d}, colour(), fill());
+        copy_polygon_positions({a, b, d}, colour(), fill());
         advance();
       }
       return i + 4;
@@ -240,7 +240,7 @@ class fact_text_walk {
     if (const int r = point(i + 2)) {
       const int s = point(i + 3);
       if (s == 0 || p == 0) return i + 1;
-      board::copy_polygon_positions({p, q, r, s}, colour(), fill());
+      copy_polygon_positions({p, q, r, s}, colour(), fill());
       advance();
       return i + 4;
     }

@@ -145,9 +145,9 @@ void draw_parallel_or_perpendicular(int row, int) {
   int t = 0;
   const bool steep = std::abs(q1.x - q2.x) < 5;
   if (parallel)
-    t = steep ? thousandths_floor(np.y - p.y, q2.y - q1.y) : thousandths_floor(np.x - p.x, q2.x - q1.x);
+    t = steep ? figure::thousandths_floor(np.y - p.y, q2.y - q1.y) : figure::thousandths_floor(np.x - p.x, q2.x - q1.x);
   else
-    t = steep ? thousandths_floor(np.x - p.x, q2.y - q1.y) : thousandths_floor(p.y - np.y, q2.x - q1.x);
+    t = steep ? figure::thousandths_floor(np.x - p.x, q2.y - q1.y) : figure::thousandths_floor(p.y - np.y, q2.x - q1.x);
 
   if (!parallel)
     figure::mark_lines_perpendicular(lines[0], lines[1], -1);
@@ -220,8 +220,8 @@ void draw_point_on_perpendicular_bisector(int row, int) {
   facts::add_perpendicular_lines({lines[0], lines[1]}, {}, facts::budget_store_only);
 
   const figure::place px = figure::place_of(x);
-  slots[7] = std::abs(pb.x - pa.x) < 5 ? thousandths_floor(px.x - pm.x, pb.y - pa.y)
-                                       : thousandths_floor(pm.y - px.y, pb.x - pa.x);
+  slots[7] = std::abs(pb.x - pa.x) < 5 ? figure::thousandths_floor(px.x - pm.x, pb.y - pa.y)
+                                       : figure::thousandths_floor(pm.y - px.y, pb.x - pa.x);
   figure::paint_point_letter(x);
   figure::point_at(x).description = resources::string_text(148) + figure::point_name(a) +
                                     figure::point_name(b) + "的垂直平分线上的任意点";

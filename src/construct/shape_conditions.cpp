@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "board/quad_preview.h"
 #include "construct/construction_steps.h"
 #include "construct/input_wait.h"
 #include "construct/polygon_drawing.h"
+#include "construct/quad_preview.h"
 #include "construct/quad_vertices.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
@@ -149,7 +149,7 @@ void draw_right_triangle_condition(int row, int) {
     bind_to_line(c, picks.picked_lines[1]);
     s[2] = c;
     const figure::place pc = figure::place_of(c);
-    s[7] = std::abs(pa.x - pb.x) < 5 ? thousandths_floor(pc.x - pa.x, ux) : thousandths_floor(pa.y - pc.y, pb.x - pa.x);
+    s[7] = std::abs(pa.x - pb.x) < 5 ? figure::thousandths_floor(pc.x - pa.x, ux) : figure::thousandths_floor(pa.y - pc.y, pb.x - pa.x);
     figure::paint_point_letter(c);
   }
   const int ba = draw_line(s[1], s[0]);
@@ -271,7 +271,7 @@ int draw_trapezoid_condition(int row, int) {
   const double along_top = steep ? pd.y - pc.y : pd.x - pc.x;
   s[4] = 1;
   // A base of no length in the measured direction leaves no ratio.
-  s[5] = along_base == 0 ? 0 : clamp_to_short(figure::round_even(along_top * 1000.0 / along_base));
+  s[5] = along_base == 0 ? 0 : figure::clamp_to_short(figure::round_even(along_top * 1000.0 / along_base));
   return 0;
 }
 
@@ -311,11 +311,11 @@ void draw_special_quadrilateral_condition(int row, int) {
     return;
   }
 
-  auto& preview = board::quad_preview;
+  auto& preview = quad_preview;
   if (preview.quad_preview_active == 0) {
     preview.quad_preview_base = {a, b};
     preview.quad_preview_class = preview_class(kind);
-    board::paint_quad_preview(preview.mouse_x, preview.mouse_y);
+    paint_quad_preview(preview.mouse_x, preview.mouse_y);
     preview.quad_preview_active = 1;
   }
   bool pressed = false;
@@ -326,7 +326,7 @@ void draw_special_quadrilateral_condition(int row, int) {
   }
   const figure::place at{preview.mouse_x, preview.mouse_y};
   if (!pressed) {
-    board::paint_quad_preview(at.x, at.y);
+    paint_quad_preview(at.x, at.y);
     preview.quad_preview_active = 0;
     return;
   }

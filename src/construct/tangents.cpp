@@ -29,8 +29,8 @@ auto& picks() { return figure::tool_picks; }
 // rot(touch - O) with rot(x, y) = (y, -x), measured along the coordinate in
 // which that direction moves most.
 int tangent_ratio(figure::place touch, figure::place other, figure::place o) {
-  if (std::abs(touch.y - o.y) < 1) return thousandths_floor(other.y - touch.y, o.x - touch.x);
-  return thousandths_floor(other.x - touch.x, touch.y - o.y);
+  if (std::abs(touch.y - o.y) < 1) return figure::thousandths_floor(other.y - touch.y, o.x - touch.x);
+  return figure::thousandths_floor(other.x - touch.x, touch.y - o.y);
 }
 
 void store_tangent(statement::sentence_rec& sentence, int touch, int other) {

@@ -389,4 +389,17 @@ void intersect_line_circle_xy(place b, bool along, place q1, place q2, place c, 
   x2 = round_even(m2.x), y2 = round_even(m2.y);
 }
 
+int clamp_to_short(double v) {
+  if (!std::isfinite(v)) return 0;
+  if (v < -32768.0) return -32768;
+  if (v > 32767.0) return 32767;
+  return int(v);
+}
+
+int thousandths_floor(double numerator, double denominator) {
+  if (denominator == 0.0) return 0;
+  const float t = float(numerator / denominator);
+  return clamp_to_short(std::floor(1000.0f * t));
+}
+
 }  // namespace figure

@@ -123,4 +123,12 @@ int tangent_points_from_point(exact_place o, exact_place p, double r, exact_plac
 bool intersect_line_circle_xy(exact_place b, bool along, exact_place q1, exact_place q2, exact_place c, double r2,
                               exact_place& m1, exact_place& m2, int mode);
 
+// floor(1000 t) for t = numerator / denominator taken in single precision,
+// as a 16-bit value: 0 when the denominator is 0, and the nearest 16-bit
+// bound when the value lies beyond one.
+int thousandths_floor(double numerator, double denominator);
+
+// The 16-bit value nearest to v; 0 when v is not finite.
+int clamp_to_short(double v);
+
 }  // namespace figure

@@ -4,12 +4,9 @@
 #include <set>
 #include <vector>
 
-#include "app/data/shell_state.h"
-#include "app/info_base.h"
 #include "arith/display_text.h"
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
-#include "auxiliary/elements_shown.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/auxiliary_element_table.h"
 #include "facts/data/equations.h"
@@ -52,7 +49,9 @@
 #include "figure/flags.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
+#include "prover/auxiliary_steps.h"
 #include "prover/proof_trace.h"
+#include "prover/shell_steps.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "rules/vector_values.h"
@@ -234,11 +233,11 @@ bool worded_by_auxiliary_element(int kind) {
 // the board, where the search left it undrawn.
 void show_element_used(int kind, int number, const facts::reason_head_rec& head) {
   if (kind == facts::kind_auxiliary_element_texts || kind == facts::kind_auxiliary_elements) {
-    auxiliary::show_aux_point_used(number);
+    auxiliary_steps.show_aux_point_used(number);
     return;
   }
   const int element = resting_on_auxiliary_element(head);
-  if (element > 0 && worded_by_auxiliary_element(kind)) auxiliary::show_aux_point_used(element);
+  if (element > 0 && worded_by_auxiliary_element(kind)) auxiliary_steps.show_aux_point_used(element);
 }
 
 // The points a sentence of these kinds names; a point still unnamed
@@ -487,14 +486,14 @@ statement::display_row_rec& next_row(bool to_problem_window) {
     row.row_kind = statement::row_other;
     return row;
   }
-  auto& rows = app::info_state.info_display_rows;
+  auto& rows = shell_steps.info_rows();
   rows.emplace_back();
   return rows.back();
 }
 
 int next_row_index(bool to_problem_window) {
   return to_problem_window ? figure::table_counts.problem_rows_count
-                           : int(app::info_state.info_display_rows.size());
+                           : int(shell_steps.info_rows().size());
 }
 
 bool stored_length(int number) { return number >= 1 && number <= figure::table_counts.segment_lengths_count; }
@@ -673,7 +672,7 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
   const int index = next_row_index(target.to_problem_window);
   statement::display_row_rec& row = next_row(target.to_problem_window);
   const std::string written = s + (target.plain ? "" : "{") + citation;
-  if (row.text != written) app::shell.results_unsaved = 1;
+  if (row.text != written) shell_steps.note_results_unsaved();
   row.text = written;
   row.fact_kind = kind;
   row.fact_index = number;

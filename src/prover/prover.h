@@ -9,5 +9,4 @@
 #include "figure/point_letters.h"
 #include "prover/goal_check.h"
 #include "prover/main_loop.h"
-#include "prover/problem_intake.h"
 #include "prover/seeding.h"

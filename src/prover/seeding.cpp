@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "auxiliary/unknowns.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -21,6 +20,7 @@
 #include "figure/deletion.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
+#include "prover/auxiliary_steps.h"
 #include "rules/points_on_circle.h"
 #include "statement/point_names.h"
 
@@ -50,7 +50,7 @@ int seed_vectors() {
     return (pos_a < pos_b) == (mark == 1) ? std::pair{a, b} : std::pair{b, a};
   };
   const auto [u_from, u_to] = oriented(1, pos1, 2, pos2);
-  const int result = auxiliary::add_vector_variable(u_from, u_to, "u");
+  const int result = auxiliary_steps.add_vector_variable(u_from, u_to, "u");
   if (result >= stop_result) return result;
   // Two lines through point 1 are parallel only when they are one.
   for (int i = 3; i <= n; ++i) {
@@ -58,7 +58,7 @@ int seed_vectors() {
     const int line = figure::find_figure_line(1, i, pos_1, pos_i);
     if (line == 0 || line == base || figure::vector_mark(line) == 0) continue;
     const auto [v_from, v_to] = oriented(1, pos_1, i, pos_i);
-    return auxiliary::add_vector_variable(v_from, v_to, "v");
+    return auxiliary_steps.add_vector_variable(v_from, v_to, "v");
   }
   return result;
 }

@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "construct/construction_steps.h"
 #include "figure/circle_name.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
@@ -91,11 +90,11 @@ bool place_along_tangent(int b, int f, int g, int& thousandths) {
     return true;
   }
   if (!level) {
-    thousandths = construct::thousandths_floor(double(pg.x - pf.x), double(pf.y - pb.y));
+    thousandths = figure::thousandths_floor(double(pg.x - pf.x), double(pf.y - pb.y));
     return true;
   }
   if (pb.x == pf.x) return false;
-  thousandths = construct::thousandths_floor(double(pg.y - pf.y), double(pb.x - pf.x));
+  thousandths = figure::thousandths_floor(double(pg.y - pf.y), double(pb.x - pf.x));
   return true;
 }
 
@@ -227,7 +226,7 @@ bool add_line_through_point_sentence(int p, int l, int n, int q) {
   sentence.slots[12] = n;
   sentence.slots[13] = p;
   sentence.slots[14] = q;
-  sentence.slots[7] = denominator == 0 ? 0 : construct::thousandths_floor(numerator, denominator);
+  sentence.slots[7] = denominator == 0 ? 0 : figure::thousandths_floor(numerator, denominator);
   lower_range(sentence, 0, 3);
   const int new_line = line_of(p, q), given = line_of(l, n);
   if (kind == parallel_kind && figure::valid_line(new_line) && figure::valid_line(given))

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "facts/index/line_judgements.h"
-#include "facts/index/midpoint_judgement.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
 #include "figure/hit_test.h"
@@ -15,15 +13,16 @@
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
-#include "prover/problem_intake.h"
 #include "resources/string_table.h"
 #include "statement/board_sentences.h"
 #include "statement/characters.h"
 #include "statement/circle_slots.h"
 #include "statement/compose.h"
+#include "statement/midpoint_steps.h"
 #include "statement/point_names.h"
-#include "statement/sentence_entry.h"
 #include "statement/rows.h"
+#include "statement/sentence_entry.h"
+#include "statement/sentence_steps.h"
 #include "statement/sentences.h"
 
 namespace statement {
@@ -67,11 +66,7 @@ int first_point_of(int circle) {
 // of the statement gives (rows become facts only once a conclusion is
 // entered); 0 when none.
 int stated_midpoint(int a, int b) {
-  facts::midpoint_judgement_rec known;
-  known.mode = facts::position_test_only;
-  facts::reason_head_rec reason;
-  int m = 0;
-  if (facts::judge_midpoint(a, m, b, 0, 0, 0, 0, known, reason) && m != 0) return m;
+  if (const int m = midpoint_steps.stored_midpoint(a, b); m != 0) return m;
   for (int row = 0; row < figure::table_counts.problem_rows_count; ++row) {
     const sentence_rec& s = statement_data.sentences[row];
     if (s.kind != midpoint_kind && s.kind != diameter_circle_kind) continue;
@@ -159,7 +154,7 @@ void complete_board_row(int row, bool apply) {
   add_sentence_line(row, compose_typing);
   auto& count = figure::table_counts.problem_rows_count;
   const int first_conclusion = statement_data.first_conclusion_row;
-  if (apply && first_conclusion > 0 && first_conclusion < count) prover::apply_problem_record(row, 0, -1);
+  if (apply && first_conclusion > 0 && first_conclusion < count) sentence_steps.apply_problem_record(row, 0, -1);
   ++count;
   record_undo_mark(count);
   figure::table_counts.applied_sentences_count = count;

@@ -1,7 +1,5 @@
 #include "statement/sentence_entry.h"
 
-#include "construct/draw_sentence.h"
-#include "construct/expression_sentences.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/settings.h"
 #include "figure/data/tables.h"
@@ -9,7 +7,6 @@
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
-#include "prover/problem_intake.h"
 #include "resources/string_table.h"
 #include "statement/characters.h"
 #include "statement/compose.h"
@@ -19,6 +16,7 @@
 #include "statement/point_names.h"
 #include "statement/problem_rows.h"
 #include "statement/rows.h"
+#include "statement/sentence_steps.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "statement/value_check.h"
@@ -67,7 +65,7 @@ void print_header(platform::canvas& target, int string, int colour, int x, int y
 bool draw_pending_rows() {
   for (int row = figure::table_counts.applied_sentences_count; row < figure::table_counts.problem_rows_count; ++row) {
     entry.input_mode = mode_drawing_pending;
-    construct::draw_condition_step(row, 0);
+    sentence_steps.draw_condition_step(row, 0);
     if (entry.input_mode == mode_typing) return false;
   }
   return true;
@@ -108,7 +106,7 @@ void complete_sentence(int row) {
   }
   if (entry.entry_mode == entry_interactive) {
     // In interactive solving the typed sentence is a step of the proof.
-    construct::draw_condition_step(row, 0);
+    sentence_steps.draw_condition_step(row, 0);
     return;
   }
   if (is_conclusion(statement_data.sentences[row].kind)) {
@@ -124,8 +122,8 @@ void complete_sentence(int row) {
     withdraw_last_row(row);
     return;
   }
-  prover::normalize_problem_record(row);
-  if (entry.input_mode != mode_slot_clicked && draw_pending_rows()) prover::apply_condition_typed_late(row);
+  sentence_steps.normalize_problem_record(row);
+  if (entry.input_mode != mode_slot_clicked && draw_pending_rows()) sentence_steps.apply_condition_typed_late(row);
   note_row_made(row);
 }
 
@@ -187,7 +185,7 @@ void fill_slot(int row, char32_t key) {
   // back and the caret stays where it was, as for a name that may not stand.
   bool unreadable = false;
   if (!clash && result == compose_complete) {
-    const std::string refusal = construct::expression_refusal(row);
+    const std::string refusal = sentence_steps.expression_refusal(row);
     if (!refusal.empty()) {
       set_sentence_letter(row, slot, blank_letter);
       result = compose_sentence_text(row, compose_typing);
@@ -254,7 +252,7 @@ void start_sentence_input(int menu, int code) {
       if (entry.entry_mode == 0) {
         entry.entry_mode = entry_rows_applied;
         for (int earlier = 0; earlier < figure::table_counts.problem_rows_count; ++earlier)
-          prover::apply_problem_record(earlier, 0, -1);
+          sentence_steps.apply_problem_record(earlier, 0, -1);
       }
       shown.row_kind = row_kind_of_code(code);
     }

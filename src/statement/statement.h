@@ -13,8 +13,6 @@
 #include "statement/packed_problem.h"
 #include "statement/point_names.h"
 #include "statement/problem_rows.h"
-#include "statement/proof_display.h"
-#include "statement/replay.h"
 #include "statement/rows.h"
 #include "statement/sentence_entry.h"
 #include "statement/sentences.h"

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/problem_document.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/paint.h"
 #include "platform/platform.h"
 #include "shell_fixture.h"
-#include "statement/problem_document.h"
 #include "statement/sentences.h"
 
 namespace {

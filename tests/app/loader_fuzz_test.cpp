@@ -14,13 +14,13 @@
 
 #include "app/app.h"
 #include "app/example_library.h"
+#include "app/problem_document.h"
+#include "app/replay.h"
 #include "app/reset.h"
 #include "figure/data/tables.h"
 #include "platform/platform.h"
 #include "shell_fixture.h"
 #include "statement/example_record.h"
-#include "statement/problem_document.h"
-#include "statement/replay.h"
 #include "statement/sentences.h"
 
 namespace {
@@ -52,9 +52,9 @@ class LoaderFuzzTest : public ShellTest {
     for (const auto& record : records) {
       const auto example = statement::decode_example(record);
       if (!example) continue;
-      statement::load_example(example->problem);
+      app::load_example(example->problem);
       const std::string path = file("example.tvk");
-      if (statement::save_problem(path) != statement::save_outcome::written) continue;
+      if (app::save_problem(path) != app::save_outcome::written) continue;
       documents.push_back(platform::read_file_bytes(path).value_or(bytes_t{}));
     }
     return documents;
@@ -116,7 +116,7 @@ TEST_F(LoaderFuzzTest, DamagedFilesAreLoadedOrRefusedWithAMessage) {
     const bytes_t bytes = mutated(documents[static_cast<std::size_t>(round) % documents.size()]);
     put(document, bytes);
     const std::size_t before = messages();
-    const bool loaded = statement::load_problem(document);
+    const bool loaded = app::load_problem(document);
     if (!loaded) ASSERT_GT(messages(), before) << "document, round " << round;
   }
 

@@ -294,7 +294,7 @@ TEST_F(ProofOnScreenTest, StepDisplayWaitsForAnEnterTypedAfterItsPrompt) {
       });
       queue(key_down(13));
     }
-    display_proof_result();
+    app::display_proof_result();
     if (!enter_typed) {
       EXPECT_GT(count_colour(50, 100, 300, 120, 12), 0);
       EXPECT_EQ(platform::beeps_count(), beeps);
@@ -313,7 +313,7 @@ TEST_F(ProofOnScreenTest, StepDisplayWaitsForAnEnterTypedAfterItsPrompt) {
   figure::table_counts.problem_rows_count = 3;
   platform::clear_canvas(problem_picture());
   platform::request_quit();
-  display_proof_result();
+  app::display_proof_result();
   EXPECT_EQ(figure::table_counts.problem_rows_count, 3);
   EXPECT_FALSE(band_has_ink(120, 140));
 }
@@ -325,7 +325,7 @@ TEST_F(ProofOnScreenTest, AConditionNotNeededIsNotedUnderTheProof) {
   figure::table_counts.problem_rows_count = 3;
   facts::state.diagnosis = facts::diagnosis_redundant_condition;
   facts::state.redundant_condition_number = -2;
-  display_proof_result();
+  app::display_proof_result();
   EXPECT_EQ(display_row(3).text, "(证毕)");
   const int y = 3 * 20 + 80;
   EXPECT_GT(count_colour(20, y, 400, y + 20, 12), 0);
@@ -533,16 +533,16 @@ TEST_F(ProofOnScreenTest, TheVerdictOnATypedStepIsPrintedUnderItsRow) {
 
     platform::clear_canvas(picture);
     solving.step_verdict = v.verdict;
-    show_step_verdict(row, verdict_shown);
+    app::show_step_verdict(row, app::verdict_shown);
     EXPECT_EQ(red_band(), expected) << v.text;
     EXPECT_EQ(platform::fore_colour(picture), platform::palette_colour(0)) << "black afterwards";
-    show_step_verdict(row, verdict_erased);
+    app::show_step_verdict(row, app::verdict_erased);
     EXPECT_EQ(count_colour(0, y, 400, y + 20, 12), 0) << "erased in white";
   }
 
   platform::clear_canvas(picture);
   solving.step_verdict = 5;
-  show_step_verdict(row, verdict_shown);
+  app::show_step_verdict(row, app::verdict_shown);
   EXPECT_FALSE(band_has_ink(y, y + 20)) << "no verdict 5";
 }
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "app/headless.h"
+#include "app/problem_document.h"
 #include "construct/move_figure.h"
 #include "construct/move_state.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
 #include "platform/platform.h"
-#include "statement/problem_document.h"
 #include "statement/templates.h"
 
 namespace {
@@ -94,10 +94,10 @@ class ExactPlaces : public ::testing::Test {
   // The figure saved to a file of that name and read back in a fresh start.
   static bool saved_and_read_back(const std::string& name) {
     const std::string path = ::testing::TempDir() + name;
-    if (statement::save_problem(path) != statement::save_outcome::written) return false;
+    if (app::save_problem(path) != app::save_outcome::written) return false;
     platform::reset_platform();
     statement::load_sentence_templates();
-    const bool read = statement::load_problem(path);
+    const bool read = app::load_problem(path);
     std::remove(path.c_str());
     return read;
   }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board/board_input.h"
-#include "board/quad_preview.h"
 #include "construct/draw_sentence.h"
+#include "construct/quad_preview.h"
 #include "construct_fixture.h"
 #include "figure/polygon_tables.h"
 
@@ -162,11 +162,11 @@ TEST_F(ShapeConditionTest, TrapezoidTakesDOnTheParallelThroughC) {
 
 TEST_F(ShapeConditionTest, RectangleBandFollowsTheMouseWithoutATrace) {
   const int a = point("A", 100, 100), b = point("B", 200, 100);
-  auto& preview = board::quad_preview;
+  auto& preview = construct::quad_preview;
   preview.quad_preview_active = 1;
   preview.quad_preview_class = 'q';
   preview.quad_preview_base = {a, b};
-  board::paint_quad_preview(preview.mouse_x, preview.mouse_y);
+  construct::paint_quad_preview(preview.mouse_x, preview.mouse_y);
   board::board_mouse_move(board::no_button, 150, 50);
   const auto at_first_place = snapshot();
 
@@ -197,7 +197,7 @@ TEST_F(ShapeConditionTest, RectangleTakesItsLastVerticesFromTheMouseAtThePress) 
   EXPECT_EQ(place_of(d), (figure::place{100, 40}));
   EXPECT_EQ(figure::point_at(d).name, "D");
   EXPECT_EQ(slot(row, 4), 1);
-  EXPECT_EQ(board::quad_preview.quad_preview_active, 0);
+  EXPECT_EQ(construct::quad_preview.quad_preview_active, 0);
 }
 
 TEST_F(ShapeConditionTest, NewSentenceDuringTheRectanglesPressTakesTheBandAway) {
@@ -211,7 +211,7 @@ TEST_F(ShapeConditionTest, NewSentenceDuringTheRectanglesPressTakesTheBandAway) 
   draw_condition_step(row, 0);
 
   EXPECT_EQ(snapshot(), before);
-  EXPECT_EQ(board::quad_preview.quad_preview_active, 0);
+  EXPECT_EQ(construct::quad_preview.quad_preview_active, 0);
   EXPECT_EQ(points_count(), 2);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/headless.h"
+#include "construct/problem_intake.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
@@ -26,7 +27,6 @@
 #include "platform/ui.h"
 #include "prover/fact_text.h"
 #include "prover/main_loop.h"
-#include "prover/problem_intake.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/placed_points.h"
@@ -46,7 +46,7 @@ class ShapeConditions : public ::testing::Test {
   void TearDown() override { platform::reset_platform(); }
 
   static void apply(int kind, std::initializer_list<int> slots) {
-    prover::apply_problem_record(test_support::write_problem_row(kind, slots), 0, -1);
+    construct::apply_problem_record(test_support::write_problem_row(kind, slots), 0, -1);
   }
   static facts::reason_rec reason_of(int kind, int record) {
     facts::reason_rec reason;

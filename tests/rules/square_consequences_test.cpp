@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "construct/problem_intake.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
@@ -19,7 +20,6 @@
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
-#include "prover/problem_intake.h"
 #include "resources/theorem_list.h"
 #include "rules/quadrilateral_facts.h"
 #include "statement/sentences.h"
@@ -64,7 +64,7 @@ class SquareConsequences : public ::testing::Test {
 
   // A problem row of code `kind` with these slots, applied as a given.
   static void apply(int kind, std::initializer_list<int> slots) {
-    prover::apply_problem_record(test_support::write_problem_row(kind, slots), 0, -1);
+    construct::apply_problem_record(test_support::write_problem_row(kind, slots), 0, -1);
   }
   int square(int p, int q, int r, int s) const {
     int record = 0;

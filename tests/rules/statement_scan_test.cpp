@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "construct/problem_intake.h"
 #include "facts/data/triangle_tables.h"
 #include "figure/circles.h"
 #include "figure/data/registry.h"
@@ -15,7 +16,6 @@
 #include "figure/data/tables.h"
 #include "platform/platform.h"
 #include "prover/main_loop.h"
-#include "prover/problem_intake.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/placed_points.h"
@@ -76,8 +76,8 @@ TEST_F(StatementScan, ATangentCirclesCentreAloneIsHiddenFromTheProver) {
 TEST_F(StatementScan, ASquaresCornerNamedInNoOtherSentenceIsHidden) {
   const int a = placed("A", 200, 200), b = placed("B", 400, 200), c = placed("C", 400, 400),
             d = placed("D", 200, 400), e = placed("E", 400, 0), f = placed("F", 200, 0);
-  prover::apply_problem_record(row(-12, {a, b, c, d}), 0, -1);
-  prover::apply_problem_record(row(-12, {a, b, e, f}), 0, -1);
+  construct::apply_problem_record(row(-12, {a, b, c, d}), 0, -1);
+  construct::apply_problem_record(row(-12, {a, b, e, f}), 0, -1);
   row(35, {a, c});
   rules::scan_conditions_for_circles_and_quadrilaterals();
   // Another square's sentence does not count; the conclusion does.

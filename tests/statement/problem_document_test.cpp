@@ -8,11 +8,11 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/problem_document.h"
 #include "arith/subexpressions.h"
 #include "figure/data/table_counts.h"
 #include "platform/platform.h"
 #include "resources/theorem_list.h"
-#include "statement/problem_document.h"
 #include "statement_fixture.h"
 
 namespace {
@@ -99,14 +99,14 @@ TEST_F(ProblemDocumentTest, NumberFieldsWriteAndReadAsStored) {
     const char* text;
   } cases[] = {{7, 3, "007"}, {-5, 3, "0-5"}, {0, 3, "000"}, {-5, 5, "000-5"}, {1234, 3, "1234"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(statement::pad_number(c.value, c.width), c.text);
+    EXPECT_EQ(app::pad_number(c.value, c.width), c.text);
     int read = 99;
-    EXPECT_TRUE(statement::read_padded_number(c.text, read));
+    EXPECT_TRUE(app::read_padded_number(c.text, read));
     EXPECT_EQ(read, c.value);
   }
   for (const char* bad : {"0O4", "-0-", "0 1", "1-2", "00-", "+12", "0x1"}) {
     int read = 99;
-    EXPECT_FALSE(statement::read_padded_number(bad, read)) << bad;
+    EXPECT_FALSE(app::read_padded_number(bad, read)) << bad;
     EXPECT_EQ(read, 99);
   }
 }
@@ -117,27 +117,27 @@ TEST_F(ProblemDocumentTest, TheSavedNameIsCutInTheFileName) {
     const char* written;
   } cases[] = {{"/p/x", "/p/x.tvk"},       {"/p/x.txt", "/p/x.tvk"}, {"/p/x.a.b", "/p/x.tvk"},
                {"/q.r/x", "/q.r/x.tvk"},   {"v1.2/iso", "v1.2/iso.tvk"}, {"y.tvk", "y.tvk"}};
-  for (const auto& c : cases) EXPECT_EQ(statement::document_file_name(c.typed), c.written);
+  for (const auto& c : cases) EXPECT_EQ(app::document_file_name(c.typed), c.written);
 }
 
 TEST_F(ProblemDocumentTest, ReturnsAndClosedValuesAreWrittenAsPercentAndReadBackAsReturns) {
   type_sentence(0, 67, "3;4\r");
-  const std::string line = statement::format_sentence_row(statement::statement_data.sentences[0]);
+  const std::string line = app::format_sentence_row(statement::statement_data.sentences[0]);
   std::string expected = "067300000%00000400000%00000";
   for (int i = 0; i < 16; ++i) expected += ";00000";
   EXPECT_EQ(line, expected);
 
   figure::table_counts.statement_rows_count = 1;
-  ASSERT_EQ(statement::save_problem(path("roots.tvk")), statement::save_outcome::written);
-  ASSERT_TRUE(statement::load_problem(path("roots.tvk")));
+  ASSERT_EQ(app::save_problem(path("roots.tvk")), app::save_outcome::written);
+  ASSERT_TRUE(app::load_problem(path("roots.tvk")));
   EXPECT_EQ(text(0), "求以3、4为根的一元二次方程.");
-  EXPECT_EQ(statement::format_sentence_row(statement::statement_data.sentences[0]), expected);
+  EXPECT_EQ(app::format_sentence_row(statement::statement_data.sentences[0]), expected);
 }
 
 TEST_F(ProblemDocumentTest, ARootOverACompoundRadicandKeepsItsValueAcrossSaveAndLoad) {
   state_sample();
   const std::string file = path("sample.tvk");
-  ASSERT_EQ(statement::save_problem(file), statement::save_outcome::written);
+  ASSERT_EQ(app::save_problem(file), app::save_outcome::written);
   const std::string saved = bytes_of(file);
   EXPECT_NE(saved.find("\r\n41036AB=!3[2+'3]~\r\n"), std::string::npos);
 
@@ -145,21 +145,21 @@ TEST_F(ProblemDocumentTest, ARootOverACompoundRadicandKeepsItsValueAcrossSaveAnd
   arith::root_term_of_expression("7+'5");
   arith::root_term_of_expression("x+y");
   figure::reset_for_new_problem();
-  ASSERT_TRUE(statement::load_problem(file));
+  ASSERT_TRUE(app::load_problem(file));
   const std::string reloaded = statement::display_row(1).text;
   EXPECT_EQ(reloaded, "AB=!3" + arith::root_term_of_expression("2+'3") + "~");
   // Saved again, the root keeps its place in the row.
-  ASSERT_EQ(statement::save_problem(file), statement::save_outcome::written);
+  ASSERT_EQ(app::save_problem(file), app::save_outcome::written);
   EXPECT_NE(bytes_of(file).find("\r\n41036AB=!3[2+'3]~\r\n"), std::string::npos);
 }
 
 TEST_F(ProblemDocumentTest, EverySectionReadsBack) {
   state_sample();
   const std::string file = path("sample.tvk");
-  ASSERT_EQ(statement::save_problem(file), statement::save_outcome::written);
+  ASSERT_EQ(app::save_problem(file), app::save_outcome::written);
   EXPECT_EQ(bytes_of(file).substr(10, 20), "001002004002001001\r\n");
   figure::reset_for_new_problem();
-  ASSERT_TRUE(statement::load_problem(file));
+  ASSERT_TRUE(app::load_problem(file));
 
   const auto& counts = figure::table_counts;
   EXPECT_EQ(counts.points_count, 4);
@@ -196,7 +196,7 @@ TEST_F(ProblemDocumentTest, ValuesTheFormatCannotHoldRefuseTheSaveAndKeepTheOldF
     figure::reset_for_new_problem();
     state_sample();
     spoil();
-    EXPECT_EQ(statement::save_problem(file), statement::save_outcome::value_too_wide);
+    EXPECT_EQ(app::save_problem(file), app::save_outcome::value_too_wide);
     EXPECT_EQ(last_message(), "问题中有超出文件格式的数值，未能保存。");
     EXPECT_EQ(bytes_of(file), "old");
   }
@@ -207,22 +207,22 @@ TEST_F(ProblemDocumentTest, OnlyAWrittenDocumentPartsTheRowsIntoStatementAndProo
   state_sample();
   figure::table_counts.statement_rows_count = 0;
   figure::point_at(1).x = 10000;
-  EXPECT_EQ(statement::save_problem(file), statement::save_outcome::value_too_wide);
+  EXPECT_EQ(app::save_problem(file), app::save_outcome::value_too_wide);
   EXPECT_EQ(figure::table_counts.statement_rows_count, 0);
   figure::point_at(1).x = 100;
   platform::fail_file_writes(true);
-  EXPECT_EQ(statement::save_problem(file), statement::save_outcome::failed);
+  EXPECT_EQ(app::save_problem(file), app::save_outcome::failed);
   platform::fail_file_writes(false);
   EXPECT_EQ(figure::table_counts.statement_rows_count, 0);
-  ASSERT_EQ(statement::save_problem(file), statement::save_outcome::written);
+  ASSERT_EQ(app::save_problem(file), app::save_outcome::written);
   EXPECT_EQ(figure::table_counts.statement_rows_count, figure::table_counts.problem_rows_count);
   EXPECT_EQ(bytes_of(file).substr(10, 6), "002002");
 }
 
 TEST_F(ProblemDocumentTest, AnUnclosedBracketInAFormulaIsCopied) {
-  EXPECT_EQ(statement::format_display_text("x=![2~ and !1~"), "x=![2~ and !1~");
-  EXPECT_EQ(statement::find_bracket_pair("a[b[c]d]e"), std::make_pair(2, 8));
-  EXPECT_EQ(statement::find_bracket_pair("a[b"), std::make_pair(0, 0));
+  EXPECT_EQ(app::format_display_text("x=![2~ and !1~"), "x=![2~ and !1~");
+  EXPECT_EQ(app::find_bracket_pair("a[b[c]d]e"), std::make_pair(2, 8));
+  EXPECT_EQ(app::find_bracket_pair("a[b"), std::make_pair(0, 0));
 }
 
 // A sentence that names a point beyond the file's points once crashed the
@@ -239,7 +239,7 @@ TEST_F(ProblemDocumentTest, ASentenceNamingAPointTheFileLacksIsRefusedAtItsLine)
   const auto before_figure = figure::figure_data;
   const std::string file = path("crafted.tvk");
   write(file, crafted);
-  EXPECT_FALSE(statement::load_problem(file));
+  EXPECT_FALSE(app::load_problem(file));
   EXPECT_EQ(last_message(), "问题文件第3行有误，未能打开。");
   EXPECT_TRUE(statement::statement_data == before_statement);
   EXPECT_TRUE(figure::figure_data == before_figure);
@@ -248,7 +248,7 @@ TEST_F(ProblemDocumentTest, ASentenceNamingAPointTheFileLacksIsRefusedAtItsLine)
   std::string sound = crafted;
   sound.replace(sound.find("01615"), 5, "00002");
   write(file, sound);
-  EXPECT_TRUE(statement::load_problem(file));
+  EXPECT_TRUE(app::load_problem(file));
 }
 
 // Whatever a slot of a sentence holds, the document saved from it opens
@@ -273,9 +273,9 @@ TEST_F(ProblemDocumentTest, ADocumentSavedWithAnySlotOpensAgain) {
         auto& st = statement::statement_data;
         figure::table_counts.statement_rows_count = figure::table_counts.problem_rows_count = 2;
         st.sentences[1].slots[slot] = value;
-        ASSERT_EQ(statement::save_problem(file), statement::save_outcome::written)
+        ASSERT_EQ(app::save_problem(file), app::save_outcome::written)
             << "kind " << row.kind << ", slot " << slot << " = " << value;
-        ASSERT_TRUE(statement::load_problem(file))
+        ASSERT_TRUE(app::load_problem(file))
             << "kind " << row.kind << ", slot " << slot << " = " << value << ": " << last_message();
       }
     }
@@ -287,7 +287,7 @@ TEST_F(ProblemDocumentTest, ADocumentSavedWithAnySlotOpensAgain) {
 TEST_F(ProblemDocumentTest, DamagedFilesAreLoadedOrRefusedWithoutHarm) {
   state_sample();
   const std::string sample_file = path("sample.tvk");
-  ASSERT_EQ(statement::save_problem(sample_file), statement::save_outcome::written);
+  ASSERT_EQ(app::save_problem(sample_file), app::save_outcome::written);
   const std::string sample = bytes_of(sample_file);
   const std::string file = path("fuzz.tvk");
   const auto before_statement = statement::statement_data;
@@ -296,7 +296,7 @@ TEST_F(ProblemDocumentTest, DamagedFilesAreLoadedOrRefusedWithoutHarm) {
 
   auto try_load = [&](const std::string& bytes) {
     write(file, bytes);
-    if (statement::load_problem(file)) {
+    if (app::load_problem(file)) {
       figure::reset_for_new_problem();
       state_sample();
       return;

@@ -1,4 +1,4 @@
-#include "statement/replay.h"
+#include "app/replay.h"
 
 #include "statement/data/stored_settings.h"
 #include "statement/entry_state.h"
@@ -39,7 +39,7 @@ class Replay : public StatementTest {
 };
 
 TEST_F(Replay, UnpackingPutsTheHeadsBackAndKeepsTheCounts) {
-  statement::unpack_problem_record(packed_problem());
+  app::unpack_problem_record(packed_problem());
   EXPECT_EQ(figure::table_counts.problem_rows_count, 2);
   EXPECT_EQ(statement::display_row(0).row_kind, statement::row_condition);
   EXPECT_EQ(statement::display_row(1).row_kind, statement::row_to_find);
@@ -70,7 +70,7 @@ TEST_F(Replay, PackedProblemComesBackThroughAFullReset) {
   figure::append_point();  // what the problem held before
   figure::append_point();
   figure::append_point();
-  statement::load_example(record);
+  app::load_example(record);
   EXPECT_EQ(figure::table_counts.points_count, 2);
   EXPECT_EQ(figure::line_at(1).own_index, 1);
   EXPECT_EQ(statement::display_row(0).text.find("在平面上任取"), 0u);

@@ -1,9 +1,9 @@
-#include "board/quad_preview.h"
+#include "construct/quad_preview.h"
 
 #include "construct/quad_vertices.h"
 #include "figure/data/registry.h"
 
-namespace board {
+namespace construct {
 
 quad_preview_rec quad_preview;
 
@@ -16,8 +16,8 @@ const bool registered = figure::register_table(
 
 void paint_quad_preview(int x, int y) {
   figure::place c, d;
-  construct::preview_quadrilateral(quad_preview.quad_preview_class, quad_preview.quad_preview_base[0],
-                                   quad_preview.quad_preview_base[1], {x, y}, c, d);
+  preview_quadrilateral(quad_preview.quad_preview_class, quad_preview.quad_preview_base[0],
+                        quad_preview.quad_preview_base[1], {x, y}, c, d);
 }
 
 void follow_quad_preview(int x, int y) {
@@ -28,4 +28,4 @@ void follow_quad_preview(int x, int y) {
   quad_preview.mouse_y = y;
 }
 
-}  // namespace board
+}  // namespace construct

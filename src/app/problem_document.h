@@ -12,7 +12,7 @@
 #include "statement/data/sentence_rec.h"
 #include "statement/packed_problem.h"
 
-namespace statement {
+namespace app {
 
 inline const std::string document_signature = "RVK_TAVO";
 
@@ -23,14 +23,14 @@ std::string pad_number(int value, int width);
 // else, leaving `value` alone.
 bool read_padded_number(const std::string& field, int& value);
 
-std::string format_sentence_row(const sentence_rec& sentence);
-bool parse_sentence_row(const std::string& line, sentence_rec& sentence);
+std::string format_sentence_row(const statement::sentence_rec& sentence);
+bool parse_sentence_row(const std::string& line, statement::sentence_rec& sentence);
 std::string format_point_head(const figure::point_layer_rec& point);
-bool parse_point_head(const std::string& line, point_head_rec& head);
+bool parse_point_head(const std::string& line, statement::point_head_rec& head);
 std::string format_line_head(const figure::line_layer_rec& line);
 // `points_count` bounds the point numbers; a relation line's entries are
 // bounded by their absolute value.
-bool parse_line_head(const std::string& line, int points_count, bool relation, line_head_rec& head);
+bool parse_line_head(const std::string& line, int points_count, bool relation, statement::line_head_rec& head);
 std::string format_circle_layer(const figure::circle_layer_rec& circle);
 bool parse_circle_layer(const std::string& line, int points_count, figure::circle_layer_rec& circle);
 
@@ -63,4 +63,4 @@ bool load_problem(const std::string& path);
 // True when a file of that name exists and can be opened for reading.
 bool file_exists(const std::string& path);
 
-}  // namespace statement
+}  // namespace app

@@ -3,7 +3,7 @@
 // earlier row.
 #pragma once
 
-namespace prover {
+namespace construct {
 
 // The letters of slots 0 to 10 become point numbers (a letter naming no
 // point stops there); then a row whose first letter is blank or a
@@ -23,4 +23,4 @@ void apply_problem_record(int row, int budget, int flag);
 // applies it later. Any other row is left as it is.
 void apply_condition_typed_late(int row);
 
-}  // namespace prover
+}  // namespace construct

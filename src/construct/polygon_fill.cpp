@@ -1,11 +1,11 @@
-#include "board/polygon_fill.h"
+#include "construct/polygon_fill.h"
 
 #include <algorithm>
 
 #include "figure/paint.h"
 #include "figure/points.h"
 
-namespace board {
+namespace construct {
 
 void copy_polygon_positions(const std::vector<int>& points, platform::colour colour, platform::fill_style fill) {
   if (points.empty()) return;
@@ -29,4 +29,4 @@ void copy_polygon_positions(const std::vector<int>& points, platform::colour col
   platform::set_pen_width(target, width);
 }
 
-}  // namespace board
+}  // namespace construct

@@ -1,4 +1,4 @@
-#include "statement/replay.h"
+#include "app/replay.h"
 
 #include <algorithm>
 
@@ -16,16 +16,16 @@
 #include "statement/sentences.h"
 #include "statement/solving.h"
 
-namespace statement {
+namespace app {
 
 namespace {
 
 constexpr int last_condition_code = 22;
 
-void unpack_points(const problem_rec& record) {
-  const int count = std::min(record.points_count, packed_points_capacity);
+void unpack_points(const statement::problem_rec& record) {
+  const int count = std::min(record.points_count, statement::packed_points_capacity);
   for (int p = 1; p <= count; ++p) {
-    const point_head_rec& head = record.points[p];
+    const statement::point_head_rec& head = record.points[p];
     figure::point_layer_rec& point = figure::point_at(p);
     point.name = head.name;
     point.x = head.x;
@@ -36,7 +36,7 @@ void unpack_points(const problem_rec& record) {
   figure::table_counts.points_count = count;
 }
 
-void put_line_head(figure::line_layer_rec& line, const line_head_rec& head) {
+void put_line_head(figure::line_layer_rec& line, const statement::line_head_rec& head) {
   line.end1 = head.end1;
   line.end2 = head.end2;
   line.points_on = head.points_on;
@@ -46,21 +46,21 @@ void put_line_head(figure::line_layer_rec& line, const line_head_rec& head) {
   line.spare_byte = head.spare_byte;
 }
 
-void unpack_lines(const problem_rec& record) {
-  const int count = std::min(record.lines_count, packed_lines_capacity);
+void unpack_lines(const statement::problem_rec& record) {
+  const int count = std::min(record.lines_count, statement::packed_lines_capacity);
   for (int l = 1; l <= count; ++l) {
     const int line = figure::append_line_record();
     figure::line_at(line, 1) = figure::blank_line_layer;
     figure::line_at(line) = figure::blank_line_layer;
-    const line_head_rec& head = record.lines[l];
+    const statement::line_head_rec& head = record.lines[l];
     // A head without two distinct ends stays a blank line that still counts.
     if (head.end1 > 0 && head.end2 > 0 && head.end1 != head.end2)
       put_line_head(figure::line_at(line), head);
   }
 }
 
-void unpack_circles(const problem_rec& record) {
-  const int count = std::min(record.circles_count, packed_circles_capacity);
+void unpack_circles(const statement::problem_rec& record) {
+  const int count = std::min(record.circles_count, statement::packed_circles_capacity);
   for (int c = 1; c <= count; ++c) {
     const int circle = figure::append_circle_record();
     figure::circle_at(circle, 1) = figure::blank_circle_layer;
@@ -68,8 +68,8 @@ void unpack_circles(const problem_rec& record) {
   }
 }
 
-void unpack_relation_lines(const problem_rec& record) {
-  const int count = std::min(record.relation_lines_count, packed_relation_lines_capacity);
+void unpack_relation_lines(const statement::problem_rec& record) {
+  const int count = std::min(record.relation_lines_count, statement::packed_relation_lines_capacity);
   for (int r = 1; r <= count; ++r) {
     const int line = figure::append_relation_line();
     figure::relation_line_at(line, 1) = figure::blank_line_layer;
@@ -80,13 +80,13 @@ void unpack_relation_lines(const problem_rec& record) {
 
 }  // namespace
 
-void unpack_problem_record(const problem_rec& record) {
-  const int rows = std::clamp(record.sentences_count, 0, packed_sentences_capacity);
+void unpack_problem_record(const statement::problem_rec& record) {
+  const int rows = std::clamp(record.sentences_count, 0, statement::packed_sentences_capacity);
   figure::table_counts.problem_rows_count = rows;
   for (int row = 0; row < rows; ++row) {
-    statement_data.sentences[row] = record.sentences[row];
+    statement::statement_data.sentences[row] = record.sentences[row];
     const int kind = record.sentences[row].kind;
-    display_row(row).row_kind = kind <= last_condition_code ? row_condition : row_kind_of_code(kind);
+    statement::display_row(row).row_kind = kind <= last_condition_code ? statement::row_condition : statement::row_kind_of_code(kind);
   }
   unpack_points(record);
   unpack_lines(record);
@@ -94,16 +94,16 @@ void unpack_problem_record(const problem_rec& record) {
   unpack_relation_lines(record);
 }
 
-void load_example(const problem_rec& record) {
+void load_example(const statement::problem_rec& record) {
   platform::set_visible("inform", false);
-  app::initial_all();
+  initial_all();
   unpack_problem_record(record);
   for (int row = 0; row < figure::table_counts.problem_rows_count; ++row) {
-    if (statement_data.sentences[row].kind == 0) free_points_sentence_text(row);
-    compose_sentence_text(row, compose_stored);
+    if (statement::statement_data.sentences[row].kind == 0) statement::free_points_sentence_text(row);
+    statement::compose_sentence_text(row, statement::compose_stored);
   }
   if (figure::table_counts.problem_rows_count > 0)
-    redraw_sentences(problem_picture(), draw_normal, 0, figure::table_counts.problem_rows_count - 1, -1, 0);
+    statement::redraw_sentences(statement::problem_picture(), statement::draw_normal, 0, figure::table_counts.problem_rows_count - 1, -1, 0);
   platform::set_visible("exam_form", false);
   platform::set_visible("Draw_form", true);
   for (int line = 1; line <= figure::table_counts.lines_count; ++line)
@@ -113,4 +113,4 @@ void load_example(const problem_rec& record) {
   statement::entry.entry_mode = 1;
 }
 
-}  // namespace statement
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "prover/problem_intake.h"
+#include "construct/problem_intake.h"
 
 #include <array>
 #include <cstdlib>
@@ -53,7 +53,7 @@
 #include "statement/sentences.h"
 #include "statement/value_texts.h"
 
-namespace prover {
+namespace construct {
 
 namespace {
 
@@ -82,7 +82,7 @@ struct intake {
 
   // The value typed from slot `first` on, taken as it stands.
   std::string value_as_typed(int first) const {
-    return construct::split_condition_terms(row, first, statement::sentence_slot_count - 1);
+    return split_condition_terms(row, first, statement::sentence_slot_count - 1);
   }
 
   void mark_used() const {
@@ -431,7 +431,7 @@ bool apply_relation(intake& in, int code) {
     case -4: equal_angles(in, angle_of(s(0), s(1), s(2)), angle_of(s(3), s(4), s(5))); return true;
     case -1: equal_segments(in, s(0), s(1), s(2), s(3)); return true;
     case -49:
-      construct::enter_segment_expression(in.row, 0, statement::sentence_slot_count - 1, facts::budget_store_only);
+      enter_segment_expression(in.row, 0, statement::sentence_slot_count - 1, facts::budget_store_only);
       return true;
     case 2: parallel_lines(in, line_through(s(0), s(1)), line_through(s(2), s(3))); return true;
     case 3: {
@@ -766,7 +766,7 @@ bool asks_for_value(int code) {
 // the handler files and counts the goal and refuses a fifth itself.
 void apply_conclusion(int row, int code) {
   if (asks_for_value(code)) resources::rule(resources::rule_approximate_computation).selected = 1;
-  construct::draw_condition_step(row, 0);
+  draw_condition_step(row, 0);
 }
 
 }  // namespace
@@ -786,7 +786,7 @@ void normalize_problem_record(int row) {
     statement::entry.input_mode = statement::mode_idle;
     return;
   }
-  construct::draw_condition_step(row, 0);
+  draw_condition_step(row, 0);
 }
 
 void apply_problem_record(int row, int budget, int flag) {
@@ -797,7 +797,7 @@ void apply_problem_record(int row, int budget, int flag) {
     intake in(row, sentence);
     const int code = sentence.kind;
     if (code == quadratic_roots_code) {
-      construct::enter_quadratic_roots_condition(row);
+      enter_quadratic_roots_condition(row);
     } else if (code >= statement::first_conclusion_code - 1 && code <= 69) {
       apply_conclusion(row, code);
     } else if (!apply_relation(in, code)) {
@@ -817,4 +817,4 @@ void apply_condition_typed_late(int row) {
   apply_problem_record(row, 0, -1);
 }
 
-}  // namespace prover
+}  // namespace construct

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/headless.h"
+#include "construct/problem_intake.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/goal_registry.h"
@@ -25,7 +26,6 @@
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
-#include "prover/problem_intake.h"
 #include "resources/theorem_selection.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
@@ -61,7 +61,7 @@ TEST_F(ProblemIntakeTest, AMidpointIsGivenWithItsLineAndDescription) {
   ASSERT_TRUE(app::state_problem({{5, U"ABM"}}, {{"A", 100, 200}, {"B", 300, 200}}));
   const int a = point("A"), b = point("B"), m = point("M");
   ASSERT_GT(m, 0);
-  for (int pass = 0; pass < 2; ++pass) prover::apply_problem_record(0, 0, -1);
+  for (int pass = 0; pass < 2; ++pass) construct::apply_problem_record(0, 0, -1);
   // The second application finds the fact it stored the first time.
   ASSERT_EQ(figure::table_counts.midpoints_count, 1);
   EXPECT_EQ(figure::table_counts.reported_facts_count, 1);
@@ -85,7 +85,7 @@ TEST_F(ProblemIntakeTest, AnIntersectionIsDescribedAndItsConditionUsed) {
                                  {{"A", 100, 100}, {"B", 300, 300}, {"C", 100, 300}, {"D", 300, 100}}));
   const int p = point("P");
   ASSERT_GT(p, 0);
-  prover::apply_problem_record(0, 0, -1);
+  construct::apply_problem_record(0, 0, -1);
   EXPECT_EQ(figure::point_at(p).description, "直线AB和直线CD的交点");
   EXPECT_EQ(facts::state.used_conditions[1], 1);
   EXPECT_EQ(figure::point_at(p).defining_lines[0], line(point("A"), point("B")));
@@ -108,7 +108,7 @@ TEST_F(ProblemIntakeTest, ConstructedPointsAreDescribed) {
     ASSERT_TRUE(app::state_problem({c.row}, places));
     const int p = point(c.point);
     ASSERT_GT(p, 0) << c.point;
-    prover::apply_problem_record(0, 0, -1);
+    construct::apply_problem_record(0, 0, -1);
     EXPECT_EQ(figure::point_at(p).description, c.description);
     EXPECT_EQ(facts::state.used_conditions[1], c.used) << c.description;
   }
@@ -123,7 +123,7 @@ TEST_F(ProblemIntakeTest, AnyQuadrilateralIsNotMarkedUsedAnyTriangleIs) {
     figure::reset_for_new_problem();
     row_with_slots(-5, {});
     const int row = row_with_slots(c.kind, {});
-    prover::apply_problem_record(row, 0, -1);
+    construct::apply_problem_record(row, 0, -1);
     EXPECT_EQ(facts::state.used_conditions[row + 1], c.used) << c.kind;
     EXPECT_EQ(figure::table_counts.applied_sentences_count, row + 1) << c.kind;
   }
@@ -161,7 +161,7 @@ TEST_F(ProblemIntakeTest, RelationConditionsStoreTheirGivenFacts) {
     sentence.kind = c.kind;
     for (size_t i = 0; i < c.slots.size(); ++i) sentence.slots[i] = p[c.slots[i]];
     for (size_t i = 0; i < c.letters.size(); ++i) sentence.letters[i] = c.letters[i];
-    prover::apply_problem_record(row, 0, -1);
+    construct::apply_problem_record(row, 0, -1);
     const auto& n = figure::table_counts;
     EXPECT_EQ(n.angle_relations_count, c.angle_relations) << c.kind;
     EXPECT_EQ(n.equal_segments_count, c.equal_segments) << c.kind;
@@ -199,7 +199,7 @@ TEST_F(ProblemIntakeTest, TrianglePairAndPolygonConditionsStoreTheirGivenFacts) 
     for (int i = 0; i < c.vertices; ++i) sentence.slots[i] = p[i];
     const int figure_polygons = figure::table_counts.polygons_count;
     // Applied twice, each fact is stored once.
-    for (int pass = 0; pass < 2; ++pass) prover::apply_problem_record(row, 0, -1);
+    for (int pass = 0; pass < 2; ++pass) construct::apply_problem_record(row, 0, -1);
     const auto& n = figure::table_counts;
     EXPECT_EQ(n.congruent_triangles_count, c.congruent) << c.kind;
     EXPECT_EQ(n.similar_triangles_count, c.similar) << c.kind;
@@ -225,7 +225,7 @@ TEST_F(ProblemIntakeTest, ACircumcentreGivesItsCircleThroughTheVertices) {
   ASSERT_TRUE(app::state_problem({{19, U"OABC"}}, {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
   const int o = point("O");
   ASSERT_GT(o, 0);
-  prover::apply_problem_record(0, 0, -1);
+  construct::apply_problem_record(0, 0, -1);
   EXPECT_EQ(figure::table_counts.equal_segments_count, 3);
   int circle = 0;
   for (int i = 1; i <= figure::table_counts.circles_count; ++i)
@@ -239,7 +239,7 @@ TEST_F(ProblemIntakeTest, ACircumcentreGivesItsCircleThroughTheVertices) {
   }
   // Applied again, the circle is found, not added.
   const int circles = figure::table_counts.circles_count;
-  prover::apply_problem_record(0, 0, -1);
+  construct::apply_problem_record(0, 0, -1);
   EXPECT_EQ(figure::table_counts.circles_count, circles);
 }
 
@@ -337,7 +337,7 @@ TEST_F(ProblemIntakeTest, LineConditionsStoreGivenParallelsAndPerpendiculars) {
     sentence = statement::sentence_rec{};
     sentence.kind = c.kind;
     for (size_t i = 0; i < c.slots.size(); ++i) sentence.slots[i] = c.slots[i] < 0 ? 0 : p[c.slots[i]];
-    prover::apply_problem_record(row, 0, -1);
+    construct::apply_problem_record(row, 0, -1);
     const auto& n = figure::table_counts;
     EXPECT_EQ(n.parallel_lines_count, c.parallels) << c.kind;
     EXPECT_EQ(n.perpendicular_lines_count, c.perpendiculars) << c.kind;
@@ -374,7 +374,7 @@ TEST_F(ProblemIntakeTest, SegmentSumConditionsStoreGivenSumsAndRelations) {
     sentence.kind = c.kind;
     for (size_t i = 0; i < p.size(); ++i) sentence.slots[i] = p[i];
     for (size_t i = 0; i < c.letters.size(); ++i) sentence.letters[i] = c.letters[i];
-    prover::apply_problem_record(row, 0, -1);
+    construct::apply_problem_record(row, 0, -1);
     const auto& n = figure::table_counts;
     const bool sum = c.fact_kind == facts::kind_segment_sums;
     ASSERT_EQ(sum ? n.segment_sums_count : n.segment_relations_count, 1) << c.kind;
@@ -397,7 +397,7 @@ TEST_F(ProblemIntakeTest, ATrianglesPerimeterIsGivenAndKeptByItsTriangle) {
   sentence.slots[2] = g;
   const std::u32string letters = U"EFG12;";
   for (size_t i = 0; i < letters.size(); ++i) sentence.letters[i] = letters[i];
-  prover::apply_problem_record(row, 0, -1);
+  construct::apply_problem_record(row, 0, -1);
   ASSERT_EQ(figure::table_counts.segment_relations_count, 1);
   const auto& r = facts::segment_relations_table::live(1);
   EXPECT_EQ(r.points, (std::array{e, f, f, g, e, g}));
@@ -435,7 +435,7 @@ TEST_F(ProblemIntakeTest, AQuadrilateralsPerimeterIsAnEquationOverItsSides) {
     sentence.kind = c.kind;
     for (size_t i = 0; i < p.size(); ++i) sentence.slots[i] = p[i];
     for (size_t i = 0; i < c.letters.size(); ++i) sentence.letters[i] = c.letters[i];
-    prover::apply_problem_record(row, 0, -1);
+    construct::apply_problem_record(row, 0, -1);
     const auto& n = figure::table_counts;
     ASSERT_EQ(n.terms_count, 4) << c.kind;
     for (int t = 1; t <= 4; ++t) {
@@ -467,7 +467,7 @@ TEST_F(ProblemIntakeTest, TangentCirclesGetTheirCommonTangentOnce) {
     for (int i = 0; i < c.filler_points; ++i) placed("", 10, 10);
     const int before = figure::table_counts.points_count;
     const int row = row_with_slots(12, {o1, t, o2, t, t});
-    for (int pass = 0; pass < 2; ++pass) prover::apply_problem_record(row, 0, -1);
+    for (int pass = 0; pass < 2; ++pass) construct::apply_problem_record(row, 0, -1);
     EXPECT_EQ(figure::table_counts.points_count, before + c.new_points) << c.filler_points;
     EXPECT_EQ(facts::state.used_conditions[row + 1], 1);
     const auto& slots = statement::statement_data.sentences[row].slots;
@@ -501,7 +501,7 @@ TEST_F(ProblemIntakeTest, ConclusionsAskingForAValueSwitchApproximateComputation
                               asking_case{38, 0}}) {
     figure::reset_for_new_problem();
     resources::rule(resources::rule_approximate_computation).selected = 0;
-    prover::apply_problem_record(row_with_slots(c.kind, {}), 0, -1);
+    construct::apply_problem_record(row_with_slots(c.kind, {}), 0, -1);
     EXPECT_EQ(resources::rule(resources::rule_approximate_computation).selected, c.selected) << c.kind;
   }
   resources::rule(resources::rule_approximate_computation).selected = 0;
@@ -510,7 +510,7 @@ TEST_F(ProblemIntakeTest, ConclusionsAskingForAValueSwitchApproximateComputation
 TEST_F(ProblemIntakeTest, AFifthEqualAnglesGoalIsRefused) {
   ASSERT_TRUE(app::state_problem({{-20, U"ABC"}}, {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
   const int a = point("A"), b = point("B"), c = point("C");
-  for (int goal = 0; goal < 5; ++goal) prover::apply_problem_record(row_with_slots(30, {a, b, c, a, c, b}), 0, -1);
+  for (int goal = 0; goal < 5; ++goal) construct::apply_problem_record(row_with_slots(30, {a, b, c, a, c, b}), 0, -1);
   EXPECT_EQ(figure::table_counts.conclusions_count, 4);
   for (int goal = 0; goal < 4; ++goal)
     EXPECT_EQ(facts::goal_registry.conclusion_kinds[goal], facts::kind_angle_relations) << goal;
@@ -534,7 +534,7 @@ TEST_F(ProblemIntakeTest, APerpendicularBisectorMeetingALineOrCircleGivesItsMidp
     const int circle = figure::find_and_show_circle(o, p, 0);
     const int row = kind == -54 ? row_with_slots(kind, {a, b, c, d, p, 0, 0, 0, m})
                                 : row_with_slots(kind, {a, b, o, p, p, 0, 0, 0, m, circle});
-    for (int pass = 0; pass < 2; ++pass) prover::apply_problem_record(row, 0, -1);
+    for (int pass = 0; pass < 2; ++pass) construct::apply_problem_record(row, 0, -1);
     const std::string what = std::to_string(kind);
     EXPECT_EQ(facts::state.used_conditions[row + 1], 1) << what;
     const int mp = line_through(m, p), ab = line_through(a, b);
@@ -580,7 +580,7 @@ TEST_F(ProblemIntakeTest, APointAtAGivenDistanceKeepsTheValueAsTyped) {
     const int row = c.kind == -43 ? row_with_slots(c.kind, {a, b, p, q}) : row_with_slots(c.kind, {o, a, p, q});
     auto& letters = statement::statement_data.sentences[row].letters;
     for (size_t i = 0; i < c.value.size(); ++i) letters[5 + i] = c.value[i];
-    for (int pass = 0; pass < 2; ++pass) prover::apply_problem_record(row, 0, -1);
+    for (int pass = 0; pass < 2; ++pass) construct::apply_problem_record(row, 0, -1);
     ASSERT_EQ(figure::table_counts.segment_lengths_count, 1) << c.length;
     const auto& length = facts::segment_lengths_table::live(1);
     EXPECT_EQ(length.value, c.length);
@@ -630,7 +630,7 @@ TEST_F(ProblemIntakeTest, TangentConditionsGiveTheTangentAndDescribeTheirPoints)
       slots[i] = x == 0 ? 0 : x == '1' ? circle_o : x == '2' ? circle_q : p.at(x);
     }
     slots[11] = c.kind == -33 ? p.at(char(c.slot11)) : c.slot11;
-    for (int pass = 0; pass < 2; ++pass) prover::apply_problem_record(row, 0, -1);
+    for (int pass = 0; pass < 2; ++pass) construct::apply_problem_record(row, 0, -1);
     const std::string what = std::to_string(c.kind) + " " + std::to_string(c.slot11);
     ASSERT_EQ(figure::table_counts.tangents_count, c.tangents) << what;
     if (c.tangents == 0) continue;

@@ -1,7 +1,7 @@
 // Showing the proof that the prover wrote below the statement.
 #pragma once
 
-namespace statement {
+namespace app {
 
 // Draws the proof rows from statement_rows_count on, each with its "(n)"
 // box, and ends them with "(证毕)". Nothing while the guardian lock hides
@@ -19,4 +19,4 @@ constexpr int verdict_erased = 0;   // white over the previous verdict
 // `colour_mode` keeps the picture's text colour.
 void show_step_verdict(int row, int colour_mode);
 
-}  // namespace statement
+}  // namespace app

@@ -6,11 +6,11 @@
 
 #include "platform/canvas.h"
 
-namespace board {
+namespace construct {
 
 // The closed polygon through the points' places in `colour`, the pen at
 // least 2 wide, its inside flood-filled from the average of the vertices
 // with `fill`. The pen width is put back afterwards.
 void copy_polygon_positions(const std::vector<int>& points, platform::colour colour, platform::fill_style fill);
 
-}  // namespace board
+}  // namespace construct

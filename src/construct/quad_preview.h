@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace board {
+namespace construct {
 
 struct quad_preview_rec {
   int quad_preview_active = 0;    // 1 while a band is on the board
@@ -26,4 +26,4 @@ void paint_quad_preview(int x, int y);
 // the old mouse position and is drawn at (x, y), which is kept.
 void follow_quad_preview(int x, int y);
 
-}  // namespace board
+}  // namespace construct

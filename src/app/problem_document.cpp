@@ -1,4 +1,4 @@
-#include "statement/problem_document.h"
+#include "app/problem_document.h"
 
 #include <cmath>
 #include <optional>
@@ -8,13 +8,13 @@
 #include "app/reset.h"
 #include "arith/subexpressions.h"
 #include "construct/move_figure.h"
+#include "construct/problem_intake.h"
 #include "construct/recompute.h"
 #include "figure/data/table_counts.h"
 #include "figure/paint.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/ui.h"
-#include "prover/problem_intake.h"
 #include "resources/string_table.h"
 #include "statement/characters.h"
 #include "statement/compose.h"
@@ -24,7 +24,7 @@
 #include "statement/sentences.h"
 #include "statement/slot_references.h"
 
-namespace statement {
+namespace app {
 
 namespace {
 
@@ -79,10 +79,10 @@ struct line_writer {
 };
 
 char32_t letter_in_file(char32_t letter) {
-  if (letter == blank_letter || letter == backspace_letter) return blank_mark;
+  if (letter == statement::blank_letter || letter == statement::backspace_letter) return blank_mark;
   // A return the composer closed is still a return; ";" itself would read
   // back as a blank.
-  if (letter == enter_letter || letter == closed_value_letter) return return_mark;
+  if (letter == statement::enter_letter || letter == statement::closed_value_letter) return return_mark;
   return letter;
 }
 
@@ -120,7 +120,7 @@ bool printable(char32_t c) { return c >= 0x20 && c != 0x7f && c != 0xfffd; }
 std::optional<std::u32string> decode_line(const std::string& bytes) {
   const std::string utf8 = platform::from_cp936(bytes);
   if (platform::to_cp936(utf8) != bytes) return std::nullopt;
-  std::u32string characters = characters_of(utf8);
+  std::u32string characters = statement::characters_of(utf8);
   for (char32_t c : characters)
     if (!printable(c)) return std::nullopt;
   return characters;
@@ -150,12 +150,12 @@ bool sound_display_text(const std::string& text) {
 struct document_rec {
   int statement_rows = 0;
   int problem_rows = 0;
-  std::vector<sentence_rec> sentences;
-  std::vector<point_head_rec> points;
-  std::vector<line_head_rec> lines;
+  std::vector<statement::sentence_rec> sentences;
+  std::vector<statement::point_head_rec> points;
+  std::vector<statement::line_head_rec> lines;
   std::vector<figure::circle_layer_rec> circles;
-  std::vector<line_head_rec> relation_lines;
-  std::vector<display_row_rec> display_rows;
+  std::vector<statement::line_head_rec> relation_lines;
+  std::vector<statement::display_row_rec> display_rows;
 };
 
 // Splits the bytes into lines ended by CR LF. A last piece without its end
@@ -175,12 +175,12 @@ std::vector<std::string> split_lines(const std::string& bytes) {
   return lines;
 }
 
-bool parse_display_row(const std::u32string& line, display_row_rec& row) {
+bool parse_display_row(const std::u32string& line, statement::display_row_rec& row) {
   if (static_cast<int>(line.size()) < display_head_width) return false;
-  display_row_rec read;
+  statement::display_row_rec read;
   if (!digit_at(line, 0, 9, read.row_kind) || !digit_at(line, 1, 9, read.conclusion)) return false;
   if (!number_at(line, 2, 3, lowest_rule, highest_rule, read.rule)) return false;
-  read.text = text_of(line.substr(display_head_width));
+  read.text = statement::text_of(line.substr(display_head_width));
   if (!sound_display_text(read.text)) return false;
   row = read;
   return true;
@@ -205,8 +205,8 @@ bool read_document(const std::string& bytes, document_rec& document, int& bad_li
   if (lines.size() < 2 || static_cast<int>(lines[1].size()) != counts_width) return fail(1);
   const std::u32string& counts = lines[1];
   int s = 0, l = 0, p = 0, n = 0, c = 0, r = 0;
-  if (!number_at(counts, 0, 3, 0, packed_sentences_capacity, s) ||
-      !number_at(counts, 3, 3, s, sentence_row_capacity - 1, l) ||
+  if (!number_at(counts, 0, 3, 0, statement::packed_sentences_capacity, s) ||
+      !number_at(counts, 3, 3, s, statement::sentence_row_capacity - 1, l) ||
       !number_at(counts, 6, 3, 0, figure::max_points, p) ||
       !number_at(counts, 9, 3, 0, largest_count_field, n) ||
       !number_at(counts, 12, 3, 0, largest_count_field, c) ||
@@ -221,41 +221,41 @@ bool read_document(const std::string& bytes, document_rec& document, int& bad_li
   };
   // A sentence names points, lines and circles by number: only those the
   // file holds.
-  const figure_counts held{p, n, c};
+  const statement::figure_counts held{p, n, c};
   for (int row = 0; row < s; ++row, ++index) {
     const auto* line = line_at(index);
-    sentence_rec sentence;
-    if (!line || !parse_sentence_row(text_of(*line), sentence) || !slot_references_fit(sentence, held))
+    statement::sentence_rec sentence;
+    if (!line || !parse_sentence_row(statement::text_of(*line), sentence) || !statement::slot_references_fit(sentence, held))
       return fail(index);
     document.sentences.push_back(sentence);
   }
   for (int point = 0; point < p; ++point, ++index) {
     const auto* line = line_at(index);
-    point_head_rec head;
-    if (!line || !parse_point_head(text_of(*line), head)) return fail(index);
+    statement::point_head_rec head;
+    if (!line || !parse_point_head(statement::text_of(*line), head)) return fail(index);
     document.points.push_back(head);
   }
   for (int k = 0; k < n; ++k, ++index) {
     const auto* line = line_at(index);
-    line_head_rec head;
-    if (!line || !parse_line_head(text_of(*line), p, false, head)) return fail(index);
+    statement::line_head_rec head;
+    if (!line || !parse_line_head(statement::text_of(*line), p, false, head)) return fail(index);
     document.lines.push_back(head);
   }
   for (int k = 0; k < c; ++k, ++index) {
     const auto* line = line_at(index);
     figure::circle_layer_rec circle;
-    if (!line || !parse_circle_layer(text_of(*line), p, circle)) return fail(index);
+    if (!line || !parse_circle_layer(statement::text_of(*line), p, circle)) return fail(index);
     document.circles.push_back(circle);
   }
   for (int k = 0; k < r; ++k, ++index) {
     const auto* line = line_at(index);
-    line_head_rec head;
-    if (!line || !parse_line_head(text_of(*line), p, true, head)) return fail(index);
+    statement::line_head_rec head;
+    if (!line || !parse_line_head(statement::text_of(*line), p, true, head)) return fail(index);
     document.relation_lines.push_back(head);
   }
   for (int row = s; row < l; ++row, ++index) {
     const auto* line = line_at(index);
-    display_row_rec display;
+    statement::display_row_rec display;
     if (!line || !parse_display_row(*line, display)) return fail(index);
     document.display_rows.push_back(display);
   }
@@ -275,7 +275,7 @@ int radius_of(const figure::circle_layer_rec& circle) {
   return static_cast<int>(std::nearbyint(std::hypot(first.x - cx, first.y - cy)));
 }
 
-void put_line_head(figure::line_layer_rec& layer, const line_head_rec& head) {
+void put_line_head(figure::line_layer_rec& layer, const statement::line_head_rec& head) {
   layer.points_on = head.points_on;
   layer.arrow = head.arrow;
   layer.colour = head.colour;
@@ -290,18 +290,18 @@ void fill_all_layers(figure::line_rec& record) {
 }
 
 void put_document(const document_rec& document) {
-  auto& st = statement_data;
+  auto& st = statement::statement_data;
   auto& counts = figure::table_counts;
   figure::table_counts.statement_rows_count = document.statement_rows;
   figure::table_counts.problem_rows_count = document.problem_rows;
   for (int row = 0; row < document.statement_rows; ++row) {
     st.sentences[row] = document.sentences[row];
     const int kind = document.sentences[row].kind;
-    display_row(row).row_kind = kind <= last_condition_code ? row_condition : row_kind_of_code(kind);
+    statement::display_row(row).row_kind = kind <= last_condition_code ? statement::row_condition : statement::row_kind_of_code(kind);
   }
   counts.points_count = static_cast<int>(document.points.size());
   for (int point = 1; point <= counts.points_count; ++point) {
-    const point_head_rec& head = document.points[point - 1];
+    const statement::point_head_rec& head = document.points[point - 1];
     auto& layer = figure::point_at(point);
     layer.name = head.name;
     layer.x = head.x;
@@ -333,28 +333,28 @@ void put_document(const document_rec& document) {
     put_line_head(relation_lines[k].layers[0], document.relation_lines[k - 1]);
   }
   for (int k = 0; k < static_cast<int>(document.display_rows.size()); ++k) {
-    display_row_rec row = document.display_rows[k];
+    statement::display_row_rec row = document.display_rows[k];
     row.text = parse_display_text(row.text);
-    display_row(document.statement_rows + k) = row;
+    statement::display_row(document.statement_rows + k) = row;
   }
 }
 
 void show_document(const std::string& path) {
-  app::show_document_name(path);
-  auto& st = statement_data;
+  show_document_name(path);
+  auto& st = statement::statement_data;
   for (int row = 0; row < figure::table_counts.statement_rows_count; ++row) {
-    if (st.sentences[row].kind == 0) free_points_sentence_text(row);
-    compose_sentence_text(row, compose_stored);
+    if (st.sentences[row].kind == 0) statement::free_points_sentence_text(row);
+    statement::compose_sentence_text(row, statement::compose_stored);
   }
   // The proof rows the document kept are shown under the statement, with
   // the heading that opens them.
   if (figure::table_counts.problem_rows_count > 0)
-    redraw_sentences(platform::picture("Wenti_form.Picture1"), draw_normal, 0, figure::table_counts.problem_rows_count - 1, -1, 1);
+    statement::redraw_sentences(platform::picture("Wenti_form.Picture1"), statement::draw_normal, 0, figure::table_counts.problem_rows_count - 1, -1, 1);
   construct::recompute_exact_places();
   construct::redraw_whole_figure(figure::board());
-  for (int row = 0; row < figure::table_counts.statement_rows_count; ++row) prover::apply_problem_record(row, 0, -1);
+  for (int row = 0; row < figure::table_counts.statement_rows_count; ++row) construct::apply_problem_record(row, 0, -1);
   construct::free_unconstructed_points();
-  entry.entry_mode = 1;
+  statement::entry.entry_mode = 1;
   if (figure::table_counts.statement_rows_count > 0 && figure::table_counts.statement_rows_count < figure::table_counts.problem_rows_count) st.proof_display_mode = 5;
 }
 
@@ -388,25 +388,25 @@ bool read_padded_number(const std::string& field, int& value) {
   return true;
 }
 
-std::string format_sentence_row(const sentence_rec& sentence) {
+std::string format_sentence_row(const statement::sentence_rec& sentence) {
   std::string text = pad_number(sentence.kind, 3);
-  for (int i = 0; i < sentence_slot_count; ++i) {
-    append_character(text, letter_in_file(sentence.letters[i]));
+  for (int i = 0; i < statement::sentence_slot_count; ++i) {
+    statement::append_character(text, letter_in_file(sentence.letters[i]));
     text += pad_number(sentence.slots[i], 5);
   }
   return text;
 }
 
-bool parse_sentence_row(const std::string& line, sentence_rec& sentence) {
-  const std::u32string characters = characters_of(line);
+bool parse_sentence_row(const std::string& line, statement::sentence_rec& sentence) {
+  const std::u32string characters = statement::characters_of(line);
   if (static_cast<int>(characters.size()) != sentence_width) return false;
-  sentence_rec read;
-  if (!number_at(characters, 0, 3, lowest_sentence_kind, empty_sentence_kind, read.kind)) return false;
-  if (read.kind > highest_sentence_kind && read.kind != empty_sentence_kind) return false;
-  for (int i = 0; i < sentence_slot_count; ++i) {
+  statement::sentence_rec read;
+  if (!number_at(characters, 0, 3, lowest_sentence_kind, statement::empty_sentence_kind, read.kind)) return false;
+  if (read.kind > highest_sentence_kind && read.kind != statement::empty_sentence_kind) return false;
+  for (int i = 0; i < statement::sentence_slot_count; ++i) {
     const char32_t letter = characters[3 + 6 * i];
     if (!printable(letter)) return false;
-    read.letters[i] = letter == blank_mark ? blank_letter : letter == return_mark ? enter_letter : letter;
+    read.letters[i] = letter == blank_mark ? statement::blank_letter : letter == return_mark ? statement::enter_letter : letter;
     if (!number_at(characters, 4 + 6 * i, 5, -9999, 99999, read.slots[i])) return false;
   }
   sentence = read;
@@ -425,17 +425,17 @@ std::string format_point_head(const figure::point_layer_rec& point) {
   return w.too_wide ? std::string() : w.text;
 }
 
-bool parse_point_head(const std::string& line, point_head_rec& head) {
-  const std::u32string characters = characters_of(line);
+bool parse_point_head(const std::string& line, statement::point_head_rec& head) {
+  const std::u32string characters = statement::characters_of(line);
   if (static_cast<int>(characters.size()) != point_width) return false;
-  point_head_rec read;
+  statement::point_head_rec read;
   int changed = 0, drawn = 0;
   if (!number_at(characters, 0, 3, 0, 255, changed) || !number_at(characters, 3, 4, -999, 9999, read.x) ||
       !number_at(characters, 7, 4, -999, 9999, read.y) || !digit_at(characters, 12, 9, drawn))
     return false;
   const char32_t name = characters[11];
   if (name != U'0' && !(name >= U'A' && name <= U'Z') && !(name >= U'a' && name <= U'z')) return false;
-  read.name = name == U'0' ? std::string() : character_text(name);
+  read.name = name == U'0' ? std::string() : statement::character_text(name);
   read.changed = static_cast<std::uint8_t>(changed);
   read.drawn = static_cast<std::uint8_t>(drawn);
   head = read;
@@ -453,10 +453,10 @@ std::string format_line_head(const figure::line_layer_rec& line) {
   return w.too_wide ? std::string() : w.text;
 }
 
-bool parse_line_head(const std::string& line, int points_count, bool relation, line_head_rec& head) {
-  const std::u32string characters = characters_of(line);
+bool parse_line_head(const std::string& line, int points_count, bool relation, statement::line_head_rec& head) {
+  const std::u32string characters = statement::characters_of(line);
   if (static_cast<int>(characters.size()) != line_width) return false;
-  line_head_rec read;
+  statement::line_head_rec read;
   int colour = 0, spare = 0, kind = 0;
   if (!digit_at(characters, 0, 15, colour) ||
       !number_at(characters, 1, 3, 0, figure::line_points_capacity, read.points_on.count))
@@ -494,7 +494,7 @@ std::string format_circle_layer(const figure::circle_layer_rec& circle) {
 }
 
 bool parse_circle_layer(const std::string& line, int points_count, figure::circle_layer_rec& circle) {
-  const std::u32string characters = characters_of(line);
+  const std::u32string characters = statement::characters_of(line);
   if (static_cast<int>(characters.size()) != circle_width) return false;
   figure::circle_layer_rec read;
   int colour_kind = 0, drawn = 0;
@@ -577,7 +577,7 @@ std::string document_file_name(const std::string& path) {
 }
 
 save_outcome save_problem(const std::string& path) {
-  auto& st = statement_data;
+  auto& st = statement::statement_data;
   const auto& counts = figure::table_counts;
   // Rows not yet parted into statement and proof are all statement rows;
   // the problem takes that parting only once the document is written.
@@ -597,10 +597,10 @@ save_outcome save_problem(const std::string& path) {
     return save_outcome::value_too_wide;
   }
   lines.push_back(header.text);
-  const figure_counts held{counts.points_count, static_cast<int>(own_lines.size()), counts.circles_count};
+  const statement::figure_counts held{counts.points_count, static_cast<int>(own_lines.size()), counts.circles_count};
   for (int row = 0; row < s; ++row) {
-    if (st.sentences[row].kind == equal_segments_kind) set_sentence_letter(row, 4, blank_letter);
-    lines.push_back(format_sentence_row(with_fitting_references(st.sentences[row], held)));
+    if (st.sentences[row].kind == statement::equal_segments_kind) statement::set_sentence_letter(row, 4, statement::blank_letter);
+    lines.push_back(format_sentence_row(statement::with_fitting_references(st.sentences[row], held)));
   }
   for (int point = 1; point <= counts.points_count; ++point) lines.push_back(format_point_head(figure::point_at(point)));
   for (int k : own_lines) lines.push_back(format_line_head(figure::line_at(k)));
@@ -608,7 +608,7 @@ save_outcome save_problem(const std::string& path) {
   for (int k = 1; k <= counts.relation_lines_count; ++k)
     lines.push_back(format_line_head(figure::relation_line_at(k)));
   for (int row = s; row < l; ++row) {
-    const display_row_rec& display = display_row(row);
+    const statement::display_row_rec& display = statement::display_row(row);
     line_writer w;
     w.digit(display.row_kind);
     w.digit(display.conclusion);
@@ -648,7 +648,7 @@ bool load_problem(const std::string& path) {
     platform::message_box(bad_line_message(bad_line));
     return false;
   }
-  app::initial_all();
+  initial_all();
   put_document(document);
   show_document(path);
   return true;
@@ -656,4 +656,4 @@ bool load_problem(const std::string& path) {
 
 bool file_exists(const std::string& path) { return platform::file_readable(path); }
 
-}  // namespace statement
+}  // namespace app

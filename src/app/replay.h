@@ -4,13 +4,13 @@
 
 #include "statement/packed_problem.h"
 
-namespace statement {
+namespace app {
 
 // Puts the record into tables that the caller has reset.
-void unpack_problem_record(const problem_rec& record);
+void unpack_problem_record(const statement::problem_rec& record);
 
 // Resets the program for a new problem, unpacks the record and shows its
 // sentences and figure again.
-void load_example(const problem_rec& record);
+void load_example(const statement::problem_rec& record);
 
-}  // namespace statement
+}  // namespace app
