@@ -20,6 +20,7 @@
 #include "construct/quad_preview.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/tables.h"
+#include "figure/data/timers.h"
 #include "figure/data/tool_state.h"
 #include "figure/hit_test.h"
 #include "figure/measures.h"
@@ -41,7 +42,6 @@ constexpr int query_operation_text = 140;
 constexpr int label_gap = 4;
 constexpr int top_band = 50;
 constexpr int popup_offset = 5;
-constexpr const char* board_timer = "Draw_form.Timer1";
 constexpr int board_timer_interval = 300;
 
 int upper_case(int character) {
@@ -250,10 +250,10 @@ void board_key_press(int character) {
 }
 
 void install_board_input_receiver() {
-  platform::set_timer_handler(board_timer, board_timer_tick);
+  platform::set_timer_handler(figure::board_timer, board_timer_tick);
   // Disabled at design: the reset and the tools that blink start it.
-  platform::set_timer_enabled(board_timer, false);
-  platform::set_timer_interval(board_timer, board_timer_interval);
+  platform::set_timer_enabled(figure::board_timer, false);
+  platform::set_timer_interval(figure::board_timer, board_timer_interval);
   install_dynamic_figure_commands();
   install_transformation_commands();
   platform::set_input_receiver("Draw_form", [](const platform::input_event& e) {

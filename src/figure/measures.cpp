@@ -8,6 +8,7 @@
 #include "arith/number_text.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
+#include "figure/data/timers.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
 #include "figure/paint.h"
@@ -269,7 +270,7 @@ void place_measure_mark_on_line(int k, int line, int x, int y) {
 void track_measure_marks(int snap_case, int first, int second, place at) {
   paint_measure_mark(0);
   paint_measure_mark(1);
-  platform::set_timer_enabled("Draw_form.Timer1", true);
+  platform::set_timer_enabled(board_timer, true);
   if (snap_case == click_two_lines) {
     place_measure_mark_on_line(0, first, at.x, at.y);
     place_measure_mark_on_line(1, second, at.x, at.y);
