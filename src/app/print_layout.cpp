@@ -10,6 +10,7 @@
 #include "statement/characters.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
+#include "statement/rows.h"
 #include "statement/sentences.h"
 
 namespace app {
@@ -22,8 +23,6 @@ constexpr int header_string = 722;
 constexpr int given_string = 1134;
 constexpr int to_prove_string = 1044;
 constexpr int to_find_string = 1135;
-constexpr int proof_string = 847;
-constexpr int solution_string = 848;
 constexpr int degree_string = 856;
 constexpr int likewise_string = 1136;
 constexpr int root_string = 772;
@@ -186,8 +185,8 @@ void print_problem_row(platform::canvas& target, int row, int x0, int y0, int pa
     print_at(target, x0, y - line_step, resources::string_text(header));
   } else if (shown.row_kind == statement::row_other &&
              (previous == statement::row_to_prove || previous == statement::row_to_find)) {
-    const int header = previous == statement::row_to_prove ? proof_string : solution_string;
-    print_at(target, x0, y - line_step, resources::string_text(header));
+    // The same header as on the screen: a computation is solved.
+    print_at(target, x0, y - line_step, statement::solution_header_text());
   }
 
   print_at(target, x0, y, number_text(row + 1));

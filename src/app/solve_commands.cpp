@@ -81,6 +81,17 @@ void delete_points_down_to(int from, int to) {
     figure::delete_point(point, figure::show_on_board, figure::take_point_off_lines);
 }
 
+// The row's line leaves the problem window. An auxiliary condition shares
+// the solution's header with the one before it, which is drawn again.
+void erase_last_row_line(int row) {
+  platform::canvas& picture = statement::problem_picture();
+  statement::draw_sentences(picture, statement::draw_erase, row, 0, 0, 0);
+  const int first = statement::statement_data.first_conclusion_row;
+  const int before = row - 1;
+  if (first > 0 && first < before && statement::display_row(before).row_kind == statement::row_condition)
+    statement::draw_sentences(picture, statement::draw_normal, before, 0, 0, 0);
+}
+
 // Takes the last row off the statement: the row count, its text and the
 // relation lines and conclusions it made.
 void remove_last_row(int n) {
@@ -88,6 +99,7 @@ void remove_last_row(int n) {
   const auto& mark = st.undo_marks[n];
   const auto& before = st.undo_marks[n - 1];
   figure::table_counts.problem_rows_count = n - 1;
+  erase_last_row_line(n - 1);
   auto& row = st.sentences[n - 1];
   row.letters = statement::sentence_rec::blank_letters();
   row.slots = {};

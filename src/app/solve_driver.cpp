@@ -17,6 +17,7 @@
 #include "statement/data/stored_settings.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
+#include "statement/rows.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
 
@@ -24,8 +25,6 @@ namespace app {
 
 namespace {
 
-constexpr int proof_header = 847;        // "证明:"
-constexpr int solution_header = 848;     // "解:"
 constexpr int facts_found_opening = 957;  // "推理完成，共推出"
 constexpr int facts_found_ending = 95;    // "条信息。"
 constexpr int locked_proof_note = 958;
@@ -64,8 +63,7 @@ void print_solution_header() {
   const auto& st = statement::statement_data;
   int y = (st.first_conclusion_row + figure::table_counts.conclusions_count + 2) * statement::row_height;
   if (statement::stored_settings.keep_statement_fixed == 0) y -= statement::entry.problem_scroll_y;
-  print_at(-statement::entry.problem_scroll_x, y,
-           resources::string_text(st.calculation_problem != 0 ? solution_header : proof_header), black_colour);
+  print_at(-statement::entry.problem_scroll_x, y, statement::solution_header_text(), black_colour);
 }
 
 void show_diagnosis() {

@@ -42,6 +42,22 @@ bool run_diagnosed() {
   return diagnosis >= 1 && diagnosis < diagnosis_none_floor;
 }
 
+// The points, lines and circles a run makes (the prover's, the search's
+// trials) are no step of the pupil's: Undo is offered after the run as it
+// was before it. Solve from the toolbar refuses it from the start, so a
+// press meant for Stop that lands on Undo, where the toolbar closes up as
+// the run ends, takes nothing from the problem.
+class undo_offer_kept {
+ public:
+  undo_offer_kept() : image(platform::image_of("un_do")) {}
+  ~undo_offer_kept() { platform::set_image("un_do", image); }
+  undo_offer_kept(const undo_offer_kept&) = delete;
+  undo_offer_kept& operator=(const undo_offer_kept&) = delete;
+
+ private:
+  int image;
+};
+
 void hide_run_buttons() {
   platform::set_visible("postpone", false);
   platform::set_visible("stop", false);
@@ -51,6 +67,7 @@ void hide_run_buttons() {
 }  // namespace
 
 int continue_solve_run() {
+  const undo_offer_kept undo_offer;
   auto& solving = statement::solving;
   if (solving.solve_state == statement::solve_proof_shown) clear_fact_marks();
   // Running, so that no command starts another run or edits the problem
@@ -88,6 +105,7 @@ int solve_problem_run(int mode) {
     return 2;
   }
   if (solving.solve_state == statement::solve_none) solving.solve_state = statement::solve_solving;
+  const undo_offer_kept undo_offer;
   prover_start_ui();
   print_solution_header();
   figure::table_counts.statement_rows_count = figure::table_counts.problem_rows_count;

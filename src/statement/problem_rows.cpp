@@ -27,8 +27,6 @@ constexpr int light_blue = 9;
 constexpr int dark_yellow = 6;
 constexpr int placeholder_font_string = 113;
 constexpr int proof_end_string = 845;
-constexpr int proof_header_string = 847;
-constexpr int solution_header_string = 848;
 constexpr int degree_sign_string = 856;
 const std::array<int, 4> highlight_cycle = {13, 10, 11, 2};
 
@@ -180,13 +178,12 @@ void draw_sentences(platform::canvas& target, int mode, int row, int click_x, in
   const display_row_rec& shown = display_row(row);
   const int first = statement_data.first_conclusion_row;
   if (shown.row_kind == row_condition && first > 0 && first < row) {
-    // An auxiliary construction goes under the proof's header.
-    const int header = display_row(first).row_kind == row_to_find ? solution_header_string : proof_header_string;
+    // An auxiliary construction goes under the solution's header.
     const int scroll = prover_runs() && statement_fixed() ? 0 : entry.problem_scroll_y;
     platform::set_font_size(target, row_font_size);
     platform::set_position(target, -entry.problem_scroll_x, first * row_height + 60 - scroll);
     platform::set_fore_colour(target, mode_colour(mode, palette_colour(0)));
-    platform::print_text(target, resources::string_text(header));
+    platform::print_text(target, solution_header_text());
   }
   draw_marked_line(target, mode, row, shown.text, click_x, entry.problem_scroll_x, row_top(row), rule_boxes,
                    colour_letters, true);

@@ -3,14 +3,28 @@
 #include <array>
 
 #include "figure/data/table_counts.h"
+#include "resources/string_table.h"
 #include "statement/sentences.h"
 
 namespace statement {
+
+namespace {
+
+constexpr int proof_header_string = 847;     // "证明:"
+constexpr int solution_header_string = 848;  // "解:"
+
+}  // namespace
 
 int row_kind_of_code(int code) {
   if (code < first_conclusion_code) return 0;
   if (code == 35 || code == 36 || code == 37) return row_to_find;
   return row_to_prove;
+}
+
+bool computation_conclusion(int code) { return (code >= 35 && code <= 37) || (code >= 56 && code <= 61); }
+
+std::string solution_header_text() {
+  return resources::string_text(statement_data.calculation_problem != 0 ? solution_header_string : proof_header_string);
 }
 
 bool display_text_complete(int row) {

@@ -11,6 +11,14 @@ namespace statement {
 // every other conclusion.
 int row_kind_of_code(int code);
 
+// True for a conclusion that asks for a length, an angle, a ratio, an area
+// or a perimeter and, as the first conclusion, makes the problem a
+// computation (35 to 37, 56 to 61).
+bool computation_conclusion(int code);
+
+// The header the solution opens with: "解:" for a computation, else "证明:".
+std::string solution_header_text();
+
 // True when the row's display text holds no "□" and no "_".
 bool display_text_complete(int row);
 

@@ -36,8 +36,6 @@ constexpr int light_red = 12;
 constexpr int given_header_string = 1134;
 constexpr int prove_header_string = 1044;
 constexpr int find_header_string = 1135;
-constexpr int proof_header_string = 847;
-constexpr int solution_header_string = 848;
 constexpr int free_points_count_position = 6;
 constexpr int first_free_points_position = 9;
 
@@ -53,11 +51,15 @@ void hide_clash_label() { platform::set_visible(clash_label_name, false); }
 
 int header_scroll() { return stored_settings.keep_statement_fixed != 0 ? 0 : entry.problem_scroll_y; }
 
-void print_header(platform::canvas& target, int string, int colour, int x, int y) {
+void print_text_header(platform::canvas& target, const std::string& text, int x, int y, int colour = black) {
   platform::set_font_size(target, row_font_size);
   platform::set_position(target, x, y);
   platform::set_fore_colour(target, palette_colour(colour));
-  platform::print_text(target, resources::string_text(string));
+  platform::print_text(target, text);
+}
+
+void print_header(platform::canvas& target, int string, int colour, int x, int y) {
+  print_text_header(target, resources::string_text(string), x, y, colour);
 }
 
 // Every row not yet applied is drawn, in order; a row whose drawing comes
@@ -320,6 +322,9 @@ void redraw_sentences(platform::canvas& target, int mode, int first, int last, i
         if (mode != draw_erase) print_header(target, prove_header_string, black, -entry.problem_scroll_x, header_y);
         statement_data.conclusion_header_text = resources::string_text(prove_header_string);
         statement_data.first_conclusion_row = row;
+        // An area or a perimeter asked first is solved, not proved, however
+        // the row came: typed, loaded or put back for a new run.
+        if (computation_conclusion(shown.sentence_kind)) statement_data.calculation_problem = 1;
       }
     } else if (shown.row_kind == row_to_find) {
       if (previous_kind == row_condition) {
@@ -331,16 +336,18 @@ void redraw_sentences(platform::canvas& target, int mode, int first, int last, i
     }
     if (proof_headers == 1 && figure::table_counts.statement_rows_count > 0 && row == figure::table_counts.statement_rows_count &&
         mode != draw_erase) {
-      const int header = previous_kind == row_to_find ? solution_header_string : proof_header_string;
-      print_header(target, header, black, -entry.problem_scroll_x,
-                   row * row_height + 40 - entry.problem_scroll_y);
+      print_text_header(target, solution_header_text(), -entry.problem_scroll_x,
+                        row * row_height + 40 - entry.problem_scroll_y);
     }
     draw_sentences(target, mode, row, 0, rule_boxes, 0);
   }
 }
 
 void key_input_in_problem(const std::string& text) {
-  if (entry.input_mode == mode_waiting_for_board_click) entry.input_mode = mode_typing;
+  // A construction waiting for its point on the board keeps waiting: a key
+  // typed meanwhile (the next sentence begun too early) would end the wait
+  // with the row's point never placed.
+  if (entry.input_mode == mode_waiting_for_board_click) return;
   stop_caret_timer();
   hide_clash_label();
   if (text.empty()) return;
@@ -354,6 +361,12 @@ void key_input_in_problem(const std::string& text) {
   }
   const int mode = entry.input_mode;
   if (mode != mode_typing && mode != mode_slot_clicked && mode != mode_clash_shown) return;
+  // Return, Tab or Escape name no point: in a point slot they would stand
+  // as an invisible name (only a value is ended by Return).
+  const int target = mode == mode_slot_clicked ? entry.clicked_slot : statement_data.current_slot;
+  if (key < U' ' && key != backspace_letter && target >= 0 &&
+      target <= last_point_slot(statement_data.sentences[row].kind))
+    return;
   if (mode == mode_slot_clicked) {
     if (entry.clicked_slot == -1) return;
     entry.input_mode = mode_typing;

@@ -44,7 +44,7 @@ void redraw_sentences(platform::canvas& target, int mode, int first, int last, i
                       int proof_headers);
 
 // One typed key (a one-character text; the empty text only returns the
-// focus).
+// focus). Ignored while a construction waits for a click on the board.
 void key_input_in_problem(const std::string& text);
 
 // The letters of a row written at once, taken one by one as typing takes

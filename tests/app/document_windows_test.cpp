@@ -3,7 +3,9 @@
 #include "app/problem_source.h"
 #include "board_scale.h"
 #include "statement/example_record.h"
+#include "statement/problem_rows.h"
 #include "statement/sentences.h"
+#include "support/ink.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -75,6 +77,22 @@ TEST_F(DocumentWindows, ExamplesOpenedFromTheListSolveAsTheirFilesSay) {
     // The next example replaces the solved problem only once it is let go.
     platform::queue_reply(platform::box_reply::discard);
   }
+}
+
+TEST_F(DocumentWindows, AnAreaExampleIsSolvedUnderTheHeaderOfASolution) {
+  // 求△ABC的面积 after the three sides: the solution is headed "解:".
+  app::menu_opened("examp");
+  auto* list = child<QListWidget>("exam_form.List1");
+  const auto items = list->findItems(QStringLiteral("计算：等腰三角形面积"), Qt::MatchStartsWith);
+  ASSERT_EQ(items.size(), 1);
+  emit list->itemDoubleClicked(items[0]);
+  window->toolbar_button("run")->click();
+  const platform::canvas& picture = statement::problem_picture();
+  const int y = (statement::statement_data.first_conclusion_row + 3) * statement::row_height;
+  EXPECT_EQ(statement::statement_data.first_conclusion_row, 4);
+  EXPECT_TRUE(test_support::shows_text(picture, 0, y, platform::canvas_width(picture), y + statement::row_height, 0, y,
+                                       "解:", platform::palette_colour(0), statement::row_font_size));
+  EXPECT_GT(figure::table_counts.problem_rows_count, figure::table_counts.statement_rows_count) << "solved";
 }
 
 TEST_F(DocumentWindows, ThePasswordEntryEchoesAsAPasswordAndFeedsTheWindow) {

@@ -1,6 +1,7 @@
 // Typing a sentence into the problem window: the menu item waits while the
 // user types, the caret walks the slots, a name clash is shown under the
 // caret, and the last sentence can be taken back with a right click.
+#include "figure/points.h"
 #include "problem_window_fixture.h"
 
 #include <QLabel>
@@ -60,6 +61,29 @@ TEST_F(ProblemWindowTest, FreePointsSentenceTakesItsCountThenItsPoints) {
   choose(0);
   EXPECT_EQ(text(), "在平面上任取三个点A、B、C.");
   EXPECT_EQ(looks.size(), 2u);
+}
+
+TEST_F(ProblemWindowTest, ReturnNamesNoPoint) {
+  // Return after the count, or among the letters, leaves the caret where it
+  // is: the points typed are the points drawn.
+  const char* const cases[] = {"2\rab", "2a\rb", "2\t\x1b" "ab"};
+  for (const char* const& keys : cases) {
+    SCOPED_TRACE(keys);
+    if (&keys != cases) {
+      TearDown();
+      SetUp();
+    }
+    queue_keys(keys);
+    queue_board_click(100, 100);
+    queue_board_click(300, 200);
+    choose(0);
+    EXPECT_EQ(text(), "在平面上任取两个点A、B.");
+    ASSERT_EQ(figure::table_counts.points_count, 2);
+    EXPECT_EQ(figure::point_at(1).name, "A");
+    EXPECT_EQ(figure::point_at(2).name, "B");
+    EXPECT_EQ(figure::place_of(2), (figure::place{300, 200}));
+    EXPECT_EQ(figure::table_counts.applied_sentences_count, 1);
+  }
 }
 
 TEST_F(ProblemWindowTest, NameClashIsShownUnderTheCaretAndTheSlotIsRetyped) {

@@ -43,6 +43,13 @@ class SolveCommandsWindow : public MainWindowTest {
     const int row = statement::statement_data.first_conclusion_row;
     return ink(row * statement::row_height + 20, row * statement::row_height + 40);
   }
+  // Whether the band of the problem window's picture from y down one row
+  // shows exactly `text` in black at the left edge.
+  static bool shows_header(int y, const std::string& text) {
+    const platform::canvas& picture = statement::problem_picture();
+    return test_support::shows_text(picture, 0, y, platform::canvas_width(picture), y + statement::row_height, 0, y,
+                                    text, platform::palette_colour(0), statement::row_font_size);
+  }
   // Equations tied to conclusion `conclusion` that are still facts.
   static int equations_of_conclusion(int conclusion) {
     int count = 0;
@@ -146,3 +153,76 @@ TEST_F(SolveCommandsWindow, SolveAgainAfterAnOpenRunSolvesTheStatedProblemAfresh
     EXPECT_EQ(freedoms(), stated) << "the points drag as before";
   }
 }
+
+namespace {
+
+TEST_F(SolveCommandsWindow, TheSolutionOfAComputationIsHeadedAsOne) {
+  // An area or a length asked first heads the solution "解:", a proof
+  // "证明:": over a midpoint typed after the conclusion, and over the
+  // solution that Solve writes at the same place.
+  struct header_case {
+    app::typed_row conclusion;
+    const char* header;
+  };
+  const header_case cases[] = {{{56, U"ABC"}, "解:"}, {{35, U"AB"}, "解:"}, {{25, U"ABAC"}, "证明:"}};
+  const int header_y = 4 * statement::row_height + 60;  // under the conclusion's row 5
+  bool first = true;
+  for (const bool solved : {false, true}) {
+    for (const header_case& c : cases) {
+      SCOPED_TRACE(std::string(c.header) + (solved ? " solved" : " with a midpoint after the question"));
+      if (!first) {
+        TearDown();
+        SetUp();
+      }
+      first = false;
+      std::vector<app::typed_row> rows = {{-20, U"ABC"}, {-6, U"AB5\r"}, {-6, U"AC5\r"}, {-6, U"BC6\r"}, c.conclusion};
+      if (!solved) rows.push_back({5, U"BCD"});
+      ASSERT_TRUE(app::state_problem(rows, {{"A", 317, 50}, {"B", 72, 550}, {"C", 728, 425}}));
+      ASSERT_EQ(statement::statement_data.first_conclusion_row, 4);
+      if (solved) {
+        choose("solve");
+        EXPECT_GT(figure::table_counts.problem_rows_count, figure::table_counts.statement_rows_count);
+      }
+      EXPECT_TRUE(shows_header(header_y, c.header));
+    }
+  }
+}
+
+TEST_F(SolveCommandsWindow, UndoErasesTheLineOfEachRowItTakes) {
+  // The triangle, AB = 3 and the length of AB asked: each undo takes one
+  // row and its line.
+  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {-6, U"AB3\r"}, {35, U"AB"}},
+                                 {{"A", 200, 100}, {"B", 100, 300}, {"C", 350, 320}}));
+  platform::set_image("un_do", 33);
+  const int wide = 600;
+  ASSERT_GT(ink(80, 100, wide), 0) << "the question's row";
+  choose("delete_last_op");
+  EXPECT_EQ(ink(60, 100, wide), 0) << "the question's row and its header 求：";
+  EXPECT_GT(ink(40, 60, wide), 0);
+  choose("delete_last_op");
+  EXPECT_EQ(ink(40, 100, wide), 0) << "the row AB = 3";
+  EXPECT_GT(ink(20, 40, wide), 0) << "the triangle stays";
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
+}
+
+TEST_F(SolveCommandsWindow, UndoOfTheLastConditionAfterTheQuestionKeepsTheHeaderOverTheOneBefore) {
+  // After the question two conditions, under the header of the solution:
+  // the first undo takes the second and leaves the header over the first;
+  // the next takes the first and the header with it.
+  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {35, U"AB"}, {-6, U"CB4\r"}, {-6, U"AC5\r"}},
+                                 {{"A", 200, 100}, {"B", 100, 300}, {"C", 350, 320}}));
+  platform::set_image("un_do", 33);
+  const int wide = 600;
+  const int header_y = 1 * statement::row_height + 60;
+  ASSERT_TRUE(shows_header(header_y, "解:"));
+  ASSERT_GT(ink(120, 140, wide), 0);
+  choose("delete_last_op");
+  EXPECT_EQ(ink(120, 140, wide), 0) << "AC = 5";
+  EXPECT_TRUE(shows_header(header_y, "解:"));
+  EXPECT_GT(ink(100, 120, wide), 0) << "CB = 4 stays";
+  choose("delete_last_op");
+  EXPECT_EQ(ink(80, 140, wide), 0) << "CB = 4 and the header";
+  EXPECT_GT(ink(60, 80, wide), 0) << "the question stays";
+}
+
+}  // namespace

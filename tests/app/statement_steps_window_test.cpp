@@ -13,6 +13,7 @@
 #include "statement/sentences.h"
 
 #include <QAction>
+#include <cmath>
 #include <QCoreApplication>
 #include <QMenu>
 #include <filesystem>
@@ -118,6 +119,44 @@ TEST_F(StatementSteps, ANewProblemChosenWhileTheBoardWaitsForAClickStartsClean) 
   EXPECT_TRUE(platform::is_enabled("Inputcond"));
   EXPECT_TRUE(platform::is_enabled("conclusion"));
   EXPECT_GT(problem_ink(20, 40), 0);
+}
+
+TEST_F(StatementSteps, KeysTypedWhileTheBoardWaitsLeaveTheWaitToTheClick) {
+  state_triangle();
+  // "AD是∠BAC的平分线" (the vertex A is written in for the pupil) asks for D
+  // on the dotted bisector; the start of the next sentence typed meanwhile
+  // changes nothing, and the click places D.
+  queue_keys("adbc");
+  std::string asked;
+  queue_act([&] { asked = platform::status_text(1); });
+  queue_keys("acfg");
+  int mode_after_keys = 0;
+  std::string asked_after_keys;
+  queue_act([&] {
+    mode_after_keys = statement::entry.input_mode;
+    asked_after_keys = platform::status_text(1);
+  });
+  // A (150,100), B (60,300), C (320,300): the bisector from A heads for
+  // (171,249).
+  queue_click(171, 249);
+  state("s1D");
+  EXPECT_EQ(asked, "请在作图板上点出点D");
+  EXPECT_EQ(mode_after_keys, statement::mode_waiting_for_board_click);
+  EXPECT_EQ(asked_after_keys, asked);
+
+  const int d = figure::find_point_by_letter("D");
+  ASSERT_NE(d, 0);
+  EXPECT_EQ(figure::table_counts.points_count, 4);
+  const auto angle = [](figure::place from, figure::place to) { return std::atan2(to.y - from.y, to.x - from.x); };
+  const figure::place a = figure::place_of(1);
+  EXPECT_NEAR(angle(a, figure::place_of(d)) - angle(a, figure::place_of(3)),
+              angle(a, figure::place_of(2)) - angle(a, figure::place_of(d)), 0.02)
+      << "D on the bisector of ∠BAC";
+  EXPECT_EQ(statement::display_row(1).text.rfind("AD是∠BAC的平分线", 0), 0u) << statement::display_row(1).text;
+  EXPECT_GT(board_ink_near(figure::place_of(d).x, figure::place_of(d).y), 0);
+  EXPECT_EQ(platform::status_text(1), "") << "the prompt goes with the wait";
+  EXPECT_TRUE(platform::is_enabled("Inputcond"));
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, 2);
 }
 
 TEST_F(StatementSteps, AnExampleChosenWhileTheBoardWaitsForAClickReplacesTheProblemWhole) {

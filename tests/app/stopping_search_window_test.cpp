@@ -6,6 +6,7 @@
 // keyword: they come first.
 #include "app/headless.h"
 #include "facts/data/aid_state.h"
+#include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
@@ -87,6 +88,31 @@ TEST_F(StoppingTheSearch, StopPressedInsideATrialLeavesTheProblemAsItWasBeforeSo
   EXPECT_FALSE(facts::prover_running());
   window->toolbar_button("point")->click();
   EXPECT_EQ(platform::popups_shown().size(), 1u);
+}
+
+TEST_F(StoppingTheSearch, UndoWhereStopStoodAsTheRunEndsTakesNothing) {
+  // OE = CE does not follow. The toolbar closes up as the run ends, and
+  // Undo comes to stand where Stop stood: a press meant for Stop that comes
+  // too late lands on Undo, which Solve has refused and the search's trials
+  // must not offer again.
+  ASSERT_TRUE(app::state_problem({{-11, U"ABCD"}, {9, U"ACBDO"}, {5, U"ABE"}, {25, U"OECE"}},
+                                 {{"A", 150, 450}, {"B", 450, 450}, {"C", 530, 180}}));
+  platform::set_image("un_do", 33);  // as the last sentence typed leaves it
+  window->toolbar_button("run")->click();
+  ASSERT_FALSE(facts::prover_running());
+  ASSERT_EQ(facts::goal_registry.conclusion_status[0][0], 0) << "the run ends open";
+  EXPECT_FALSE(platform::is_visible("stop"));
+  const auto counts_after_run = figure::table_counts;
+  const auto board_after_run = pixels(figure::board());
+  const auto rows_after_run = pixels(statement::problem_picture());
+
+  EXPECT_EQ(platform::image_of("un_do"), 34) << "Undo is not offered after Solve";
+  window->toolbar_button("un_do")->click();
+  EXPECT_EQ(figure::table_counts.problem_rows_count, counts_after_run.problem_rows_count);
+  EXPECT_EQ(figure::table_counts.conclusions_count, 1);
+  EXPECT_EQ(figure::table_counts.points_count, counts_after_run.points_count);
+  EXPECT_TRUE(pixels(figure::board()) == board_after_run) << "the conclusion's segments OE and CE stay";
+  EXPECT_TRUE(pixels(statement::problem_picture()) == rows_after_run) << "the header 求证： and the row stay";
 }
 
 }  // namespace

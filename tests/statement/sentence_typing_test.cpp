@@ -213,7 +213,7 @@ TEST_F(TypingTest, FirstConclusionAppliesTheConditionsAndIsHeadedByItsKind) {
     int calculation;
   };
   const header_case cases[] = {
-      {25, row_to_prove, "求证：", 0}, {56, row_to_prove, "求证：", 0}, {35, row_to_find, "求：", 1},
+      {25, row_to_prove, "求证：", 0}, {56, row_to_prove, "求证：", 1}, {35, row_to_find, "求：", 1},
       {36, row_to_find, "求：", 1},    {37, row_to_find, "求：", 1},
   };
   for (const header_case& c : cases) {

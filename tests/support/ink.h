@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 
 #include "platform/canvas.h"
 
@@ -50,6 +51,21 @@ inline int colour_count(const platform::canvas& c, platform::colour colour, int 
   for (int y = y0; y < y1; ++y)
     for (int x = 0; x < platform::canvas_width(c); ++x) n += platform::pixel(c, x, y) == colour;
   return n;
+}
+
+// Whether the box x0 <= x < x1, y0 <= y < y1 of `c` shows exactly `text`
+// printed at (x, y) in `colour` in the picture's font of `size` points.
+inline bool shows_text(const platform::canvas& c, int x0, int y0, int x1, int y1, int x, int y, const std::string& text,
+                       platform::colour colour, double size) {
+  platform::canvas_ptr expected = platform::make_canvas(platform::canvas_width(c), platform::canvas_height(c));
+  platform::set_font(*expected, platform::font_name(c), size, false);
+  platform::set_position(*expected, x, y);
+  platform::set_fore_colour(*expected, colour);
+  platform::print_text(*expected, text);
+  for (int py = y0; py < y1; ++py)
+    for (int px = x0; px < x1; ++px)
+      if (platform::pixel(c, px, py) != platform::pixel(*expected, px, py)) return false;
+  return true;
 }
 
 }  // namespace test_support
