@@ -4,6 +4,7 @@
 #include "figure/circumcircle.h"
 #include "figure/constructions.h"
 #include "figure/flags.h"
+#include "figure/hit_test.h"
 #include "painted_figure_fixture.h"
 
 namespace figure::testing {
@@ -127,6 +128,63 @@ TEST_F(CleanBoardTest, AnExistingCircleThroughThreePointsLendsItsCentre) {
   EXPECT_EQ(add_circle_by_centre_and_point(a, b, c, centre), circle);
   EXPECT_EQ(centre, o);
   EXPECT_EQ(table_counts.points_count, 4);
+}
+
+}  // namespace
+}  // namespace figure::testing
+
+namespace figure::testing {
+namespace {
+
+// Figures a pupil reaches on the board, each taken off again in full.
+TEST_F(CleanBoardTest, WhatRestedOnADeletedVertexLeavesTheBoardWithIt) {
+  platform::resize_canvas(board(), 400, 260);
+  platform::clear_canvas(board());
+  int clicked[5] = {};
+  const place clicks[] = {{74, 104}, {227, 65}, {234, 208}, {359, 92}};
+  for (int k = 0; k < 4; ++k) {
+    clicked[k + 1] = new_point_at(clicks[k], freedom_free);
+    paint_point(board(), point_at(clicked[k + 1]));
+  }
+  const int p1 = clicked[1], p2 = clicked[2], p3 = clicked[3], p4 = clicked[4];
+  int incentre = 0, circle = 0, t_a = 0, t_b = 0, t_c = 0;
+  incircle_of_triangle(p4, p2, p3, incentre, circle, t_a, t_b, t_c);
+  ASSERT_TRUE(valid_circle(circle));
+  ASSERT_EQ(place_of(incentre), (place{271, 117}));
+
+  delete_point(p4, show_on_board, take_point_off_lines);
+  expect_symmetric_lists();
+  erase_everything();
+  EXPECT_TRUE(board_is_white());
+}
+
+TEST_F(CleanBoardTest, ATriangleWithTwoVerticesOnOnePixelHasNoIncircle) {
+  const int a = painted("A", 40, 40), b = painted("B", 160, 60);
+  const int c = point("C", 40, 40, 1);
+  put_exact_place(c, {40.3, 40.2});
+  int incentre = 0, circle = 0, t_a = 0, t_b = 0, t_c = 0;
+  incircle_of_triangle(a, b, c, incentre, circle, t_a, t_b, t_c);
+  EXPECT_EQ(table_counts.circles_count, 0);
+  EXPECT_EQ(incentre, 0);
+  erase_everything();
+  EXPECT_TRUE(board_is_white());
+}
+
+TEST_F(CleanBoardTest, ACircleThroughAPointItDoesNotListIsFoundAgain) {
+  // A, B, C and D are the corners of a square: the circle through A, B and
+  // C passes through D without listing it.
+  const int a = painted("A", 60, 40), b = painted("B", 140, 40), c = painted("C", 60, 120);
+  const int d = painted("D", 140, 120);
+  int centre = 0;
+  const int circle = add_circle_by_centre_and_point(a, b, c, centre);
+  int again = 0;
+  EXPECT_EQ(add_circle_by_centre_and_point(a, b, d, again), circle);
+  EXPECT_EQ(again, centre);
+  EXPECT_EQ(table_counts.circles_count, 1);
+  EXPECT_TRUE(circle_at(circle).points_on.contains(d));
+  EXPECT_EQ(at(100, 80 - 57), palette(3)) << "the circle is still on the board";
+  erase_everything();
+  EXPECT_TRUE(board_is_white());
 }
 
 }  // namespace
