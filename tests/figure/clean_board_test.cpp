@@ -137,25 +137,41 @@ namespace figure::testing {
 namespace {
 
 // Figures a pupil reaches on the board, each taken off again in full.
-TEST_F(CleanBoardTest, WhatRestedOnADeletedVertexLeavesTheBoardWithIt) {
-  platform::resize_canvas(board(), 400, 260);
-  platform::clear_canvas(board());
-  int clicked[5] = {};
-  const place clicks[] = {{74, 104}, {227, 65}, {234, 208}, {359, 92}};
-  for (int k = 0; k < 4; ++k) {
-    clicked[k + 1] = new_point_at(clicks[k], freedom_free);
-    paint_point(board(), point_at(clicked[k + 1]));
-  }
-  const int p1 = clicked[1], p2 = clicked[2], p3 = clicked[3], p4 = clicked[4];
-  int incentre = 0, circle = 0, t_a = 0, t_b = 0, t_c = 0;
-  incircle_of_triangle(p4, p2, p3, incentre, circle, t_a, t_b, t_c);
-  ASSERT_TRUE(valid_circle(circle));
-  ASSERT_EQ(place_of(incentre), (place{271, 117}));
+// Four clicked points and the incircle of the triangle of the fourth, the
+// second and the third; then a vertex or a touch point, which stands inside
+// a side, is deleted. The vector method puts arrowheads on the sides' points.
+TEST_F(CleanBoardTest, WhatRestedOnADeletedPointLeavesTheBoardWithIt) {
+  struct {
+    const char* name;
+    std::uint8_t method;
+    bool touch_point;  // the touch point on the side from the fourth point to the second
+  } const cases[] = {
+      {"vertex", proof_method_traditional, false},
+      {"vertex, vector method", proof_method_vector, false},
+      {"touch point, vector method", proof_method_vector, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    settings.proof_method = c.method;
+    platform::resize_canvas(board(), 400, 260);
+    platform::clear_canvas(board());
+    std::vector<int> clicked;
+    for (const place at : {place{74, 104}, place{227, 65}, place{234, 208}, place{359, 92}}) {
+      int first = 0, second = 0, point = 0;
+      ASSERT_EQ(place_point_at_click(at.x, at.y, first, second, point), click_new_point);
+      clicked.push_back(point);
+    }
+    int incentre = 0, circle = 0, t_a = 0, t_b = 0, t_c = 0;
+    incircle_of_triangle(clicked[3], clicked[1], clicked[2], incentre, circle, t_a, t_b, t_c);
+    ASSERT_TRUE(valid_circle(circle));
+    ASSERT_EQ(place_of(incentre), (place{271, 117}));
 
-  delete_point(p4, show_on_board, take_point_off_lines);
-  expect_symmetric_lists();
-  erase_everything();
-  EXPECT_TRUE(board_is_white());
+    delete_point(c.touch_point ? t_c : clicked[3], show_on_board, take_point_off_lines);
+    expect_symmetric_lists();
+    erase_everything();
+    EXPECT_TRUE(board_is_white());
+  }
 }
 
 TEST_F(CleanBoardTest, ATriangleWithTwoVerticesOnOnePixelHasNoIncircle) {
