@@ -169,6 +169,7 @@ TEST_F(Dialogs, TheFileDialogListsKindsAndDatesInChineseInFull) {
 
   QStringList cells;
   QString folder_kind;
+  bool listed = false;
   std::vector<std::pair<int, int>> widths;  // each column's width, and what its texts need
   auto* timer = new QTimer;
   QObject::connect(timer, &QTimer::timeout, [&] {
@@ -183,6 +184,12 @@ TEST_F(Dialogs, TheFileDialogListsKindsAndDatesInChineseInFull) {
     };
     const QModelIndexList found = row_of("a.txt"), sub = row_of("题目");
     if (found.isEmpty() || sub.isEmpty()) return;  // the folder is still being read
+    // The columns follow the texts that came in at the list's next layout,
+    // before the next tick.
+    if (!listed) {
+      listed = true;
+      return;
+    }
     folder_kind = sub.first().sibling(sub.first().row(), 2).data().toString();
     timer->stop();
     timer->deleteLater();
