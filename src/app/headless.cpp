@@ -7,9 +7,9 @@
 #include "app/theorems.h"
 #include "board/board_input.h"
 #include "construct/draw_sentence.h"
-#include "construct/expression_sentences.h"
 #include "construct/perpendiculars.h"
 #include "construct/problem_intake.h"
+#include "construct/relations_shown.h"
 #include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/registry.h"
@@ -113,7 +113,7 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
     // A letter typing refuses leaves the row unentered, its reason shown
     // under the row as typing shows it.
     const bool refused = statement::first_refused_letter(row) >= 0;
-    if (!refused) st.clash_message = construct::expression_refusal(row);
+    if (!refused) st.clash_message = construct::sentence_refusal(row);
     if (refused || !st.clash_message.empty()) {
       statement::show_clash_label();
       sentence = statement::sentence_rec{};

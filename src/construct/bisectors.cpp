@@ -81,8 +81,10 @@ void draw_bisector_condition(int row, int) {
   figure::draw_shown_line(b, c);
   if (s[1] != 0) {
     // A given D keeps its ratio too, so that a later drag of the angle
-    // leaves it where it is along the bisector instead of at B.
+    // leaves it where it is along the bisector instead of at B; the
+    // bisector the sentence states is drawn through it.
     s[7] = bisector_ratio(b, s[1], a, c);
+    figure::tool_picks.picked_lines[1] = figure::draw_shown_line(s[1], b);
     return;
   }
   figure::exact_place m;

@@ -9,12 +9,29 @@
 
 namespace figure {
 
+namespace {
+
+// The circle on the board with that centre and radius: a second record
+// would be painted over the same pixels and take the first off the board.
+int circle_shown_at(place middle, int radius) {
+  for (int c = 1; c <= table_counts.circles_count; ++c) {
+    const auto& rec = circle_at(c);
+    const place at = valid_point(rec.centre) ? place_of(rec.centre) : place{rec.cx, rec.cy};
+    if (rec.drawn == 2 && rec.radius == radius && at == middle) return c;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int add_circle_by_centre_and_point(int p1, int p2, int p3, int& centre) {
   int circle = circle_holding_three_points(p1, p2, p3);
   place middle;
   int radius = 0;
   const bool needs_place = circle == 0 || circle_at(circle).radius == 0;
   if (needs_place && !circumcentre(place_of(p1), place_of(p2), place_of(p3), middle, radius)) return 0;
+  // Three points on a circle that lists only some of them.
+  if (circle == 0) circle = circle_shown_at(middle, radius);
 
   // A circle found again keeps its centre point; a new one would stay
   // where no construction places it.

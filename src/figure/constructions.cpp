@@ -155,6 +155,9 @@ void incircle_of_triangle(int a, int b, int c, int& incentre, int& circle, int& 
   double r = 0;
   exact_place centre;
   if (!incircle_xy(exact_place_of(a), exact_place_of(b), exact_place_of(c), r, centre)) return;
+  // A triangle too thin for an incircle of one pixel (two of its vertices
+  // on one pixel) has none to draw, not a dot.
+  if (round_even(r) == 0) return;
   draw_shown_line(a, b);
   draw_shown_line(c, b);
   draw_shown_line(a, c);

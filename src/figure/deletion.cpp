@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "figure/data/registry.h"
-#include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/flags.h"
 #include "figure/line_index.h"
@@ -227,18 +226,19 @@ void remove_point_from_line(int point, int line, int show, int remove_from_lines
     paint_line_record(board(), rec, figure_line_mode, live_layer);
     return;
   }
-  if (rec.line_kind == line_kind_on && show == show_on_board && (point == rec.end1 || point == rec.end2)) {
+  // A shown line is taken off with the point and painted again without it,
+  // as its record paints it: shorter when the point was an end, and in the
+  // vector method without the arrowhead the point carried.
+  const bool shown = rec.line_kind == line_kind_on && show == show_on_board;
+  if (shown) {
     paint_line_record(board(), rec, figure_line_mode, live_layer);
     rec.line_kind = line_kind_on;
-    const auto& list = rec.points_on;
-    if (list.count > 2) {
-      const bool first_end = point == rec.end1;
-      const int from = first_end ? list.at(2) : rec.end1;
-      const int to = first_end ? rec.end2 : list.at(list.count - 1);
-      paint_line_styled(board(), palette(settings.condition_colour), style_plain, place_of(from), place_of(to), 0);
-    }
   }
   rec.points_on.remove_at(position);
+  if (!shown || rec.points_on.count < 2) return;
+  rec.end1 = rec.points_on.first();
+  rec.end2 = rec.points_on.last();
+  paint_line_record(board(), rec, figure_line_mode, live_layer);
 }
 
 void remove_point_from_circle(int point, int circle) {

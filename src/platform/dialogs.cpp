@@ -1,11 +1,15 @@
 // Message boxes and the input box on Qt dialogs, or the responder.
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include <QTreeView>
 #include <memory>
 
 #include "platform/dialogs.h"
@@ -100,6 +104,15 @@ std::optional<std::string> input_box(const std::string& prompt, const std::strin
 }
 
 namespace {
+
+// Qt's Chinese texts leave the kind of a folder in English.
+class chinese_file_kinds : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    return info.isDir() ? QStringLiteral("文件夹") : QFileIconProvider::type(info);
+  }
+};
+
 std::string file_box(question_kind kind, const std::string& title, const std::string& filter) {
   auto& t = tables();
   if (responder_active()) {
@@ -109,14 +122,24 @@ std::string file_box(question_kind kind, const std::string& title, const std::st
     t.file_replies.pop_front();
     return reply;
   }
-  QWidget* parent = QApplication::activeWindow();
-  QString caption = QString::fromStdString(title);
-  QString filters = QString::fromStdString(filter);
-  QString chosen = kind == question_kind::open_file
-                       ? QFileDialog::getOpenFileName(parent, caption, QString(), filters)
-                       : QFileDialog::getSaveFileName(parent, caption, QString(), filters, nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
-  return chosen.toStdString();
+  const bool open = kind == question_kind::open_file;
+  chinese_file_kinds kinds;
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(title), QString(),
+                     QString::fromStdString(filter));
+  // Qt's own dialog, in the program's language; a desktop's dialog would
+  // speak the desktop's.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setIconProvider(&kinds);
+  dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (!open) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  // The list's columns are sized for English words: "纯文本文档" and a
+  // Chinese date would be cut short.
+  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+    for (int column = 1; column < list->header()->count(); ++column)
+      list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+  return dialog.selectedFiles().first().toStdString();
 }
 }  // namespace
 
@@ -160,6 +183,8 @@ void use_chinese_system_locale() {
     qunsetenv("LC_ALL");
   }
   qputenv("LC_MESSAGES", "zh_CN.UTF-8");
+  // Qt writes the dates of the file dialog's list by the time category.
+  qputenv("LC_TIME", "zh_CN.UTF-8");
 }
 
 void queue_reply(box_reply reply) { tables().replies.push_back(reply); }

@@ -34,8 +34,9 @@ bool use_chinese_dialog_texts();
 
 // The language of the system's own texts, as Qt reads it from the
 // environment when the application starts: Chinese, whatever the user's
-// locale, so that the file dialog's sizes read "12 字节". Called before
-// the application is made; the user's other locale settings stay.
+// locale, so that the file dialog's sizes read "12 字节" and its dates
+// "2026/12/15 9:30". Called before the application is made; the user's
+// other locale settings stay.
 void use_chinese_system_locale();
 
 // The test responder.

@@ -183,11 +183,12 @@ void fill_slot(int row, char32_t key) {
     complete_sentence(row);
     return;
   }
-  // An expression that cannot be read is not completed: its Enter is taken
-  // back and the caret stays where it was, as for a name that may not stand.
+  // An expression that cannot be read, or a relation the figure does not
+  // show, is not completed: its last key is taken back and the caret stays
+  // where it was, as for a name that may not stand.
   bool unreadable = false;
   if (!clash && result == compose_complete) {
-    const std::string refusal = sentence_steps.expression_refusal(row);
+    const std::string refusal = sentence_steps.sentence_refusal(row);
     if (!refusal.empty()) {
       set_sentence_letter(row, slot, blank_letter);
       result = compose_sentence_text(row, compose_typing);

@@ -13,9 +13,10 @@ struct sentence_steps_rec {
   // The row's figure objects drawn, spending `budget`:
   // construct::draw_condition_step.
   void (*draw_condition_step)(int row, int budget) = nullptr;
-  // Why the row's expression cannot be read; empty when it can:
-  // construct::expression_refusal.
-  std::string (*expression_refusal)(int row) = nullptr;
+  // Why the completed row cannot stand (its expression cannot be read, or
+  // the figure does not show its relation); empty when it can:
+  // construct::sentence_refusal.
+  std::string (*sentence_refusal)(int row) = nullptr;
   // The row's letters made point numbers, then the row drawn:
   // construct::normalize_problem_record.
   void (*normalize_problem_record)(int row) = nullptr;

@@ -121,6 +121,34 @@ TEST_F(FigureOfThreePoints, RemovingTakesOnlyThePointEnteredLast) {
   EXPECT_EQ(rows(), 0);
 }
 
+// In the vector method a line carries an arrowhead at each point on it:
+// the one at the removed point goes with it.
+using RemovingWithArrows = testing::BoardToolTest;
+
+TEST_F(RemovingWithArrows, APointInsideALineTakesItsArrowheadAlong) {
+  figure::settings.proof_method = figure::proof_method_vector;
+  choose("pandline");
+  left_drag(20, 100, 220, 100);
+  left_click(120, 100);
+  ASSERT_EQ(points_count(), 3);
+  // Left of the new point, off its own mark: the line, and the arrowhead
+  // that points at it.
+  const auto ink_before_the_point = [this] {
+    int ink = 0;
+    for (int y = 90; y < 111; ++y)
+      for (int x = 100; x < 113; ++x) ink += at(x, y) != white;
+    return ink;
+  };
+  ASSERT_GT(ink_before_the_point(), 13);
+
+  choose("remove_point_");
+  left_click(120, 100);
+  platform::queue_reply(platform::box_reply::yes);
+  choose("yes");
+  ASSERT_EQ(points_count(), 2);
+  EXPECT_EQ(ink_before_the_point(), 13) << "the line alone";
+}
+
 using RenamingWithoutPoints = testing::BoardToolTest;
 
 TEST_F(RenamingWithoutPoints, NothingBlinks) {

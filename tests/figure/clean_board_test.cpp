@@ -4,6 +4,7 @@
 #include "figure/circumcircle.h"
 #include "figure/constructions.h"
 #include "figure/flags.h"
+#include "figure/hit_test.h"
 #include "painted_figure_fixture.h"
 
 namespace figure::testing {
@@ -127,6 +128,79 @@ TEST_F(CleanBoardTest, AnExistingCircleThroughThreePointsLendsItsCentre) {
   EXPECT_EQ(add_circle_by_centre_and_point(a, b, c, centre), circle);
   EXPECT_EQ(centre, o);
   EXPECT_EQ(table_counts.points_count, 4);
+}
+
+}  // namespace
+}  // namespace figure::testing
+
+namespace figure::testing {
+namespace {
+
+// Figures a pupil reaches on the board, each taken off again in full.
+// Four clicked points and the incircle of the triangle of the fourth, the
+// second and the third; then a vertex or a touch point, which stands inside
+// a side, is deleted. The vector method puts arrowheads on the sides' points.
+TEST_F(CleanBoardTest, WhatRestedOnADeletedPointLeavesTheBoardWithIt) {
+  struct {
+    const char* name;
+    std::uint8_t method;
+    bool touch_point;  // the touch point on the side from the fourth point to the second
+  } const cases[] = {
+      {"vertex", proof_method_traditional, false},
+      {"vertex, vector method", proof_method_vector, false},
+      {"touch point, vector method", proof_method_vector, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    settings.proof_method = c.method;
+    platform::resize_canvas(board(), 400, 260);
+    platform::clear_canvas(board());
+    std::vector<int> clicked;
+    for (const place at : {place{74, 104}, place{227, 65}, place{234, 208}, place{359, 92}}) {
+      int first = 0, second = 0, point = 0;
+      ASSERT_EQ(place_point_at_click(at.x, at.y, first, second, point), click_new_point);
+      clicked.push_back(point);
+    }
+    int incentre = 0, circle = 0, t_a = 0, t_b = 0, t_c = 0;
+    incircle_of_triangle(clicked[3], clicked[1], clicked[2], incentre, circle, t_a, t_b, t_c);
+    ASSERT_TRUE(valid_circle(circle));
+    ASSERT_EQ(place_of(incentre), (place{271, 117}));
+
+    delete_point(c.touch_point ? t_c : clicked[3], show_on_board, take_point_off_lines);
+    expect_symmetric_lists();
+    erase_everything();
+    EXPECT_TRUE(board_is_white());
+  }
+}
+
+TEST_F(CleanBoardTest, ATriangleWithTwoVerticesOnOnePixelHasNoIncircle) {
+  const int a = painted("A", 40, 40), b = painted("B", 160, 60);
+  const int c = point("C", 40, 40, 1);
+  put_exact_place(c, {40.3, 40.2});
+  int incentre = 0, circle = 0, t_a = 0, t_b = 0, t_c = 0;
+  incircle_of_triangle(a, b, c, incentre, circle, t_a, t_b, t_c);
+  EXPECT_EQ(table_counts.circles_count, 0);
+  EXPECT_EQ(incentre, 0);
+  erase_everything();
+  EXPECT_TRUE(board_is_white());
+}
+
+TEST_F(CleanBoardTest, ACircleThroughAPointItDoesNotListIsFoundAgain) {
+  // A, B, C and D are the corners of a square: the circle through A, B and
+  // C passes through D without listing it.
+  const int a = painted("A", 60, 40), b = painted("B", 140, 40), c = painted("C", 60, 120);
+  const int d = painted("D", 140, 120);
+  int centre = 0;
+  const int circle = add_circle_by_centre_and_point(a, b, c, centre);
+  int again = 0;
+  EXPECT_EQ(add_circle_by_centre_and_point(a, b, d, again), circle);
+  EXPECT_EQ(again, centre);
+  EXPECT_EQ(table_counts.circles_count, 1);
+  EXPECT_TRUE(circle_at(circle).points_on.contains(d));
+  EXPECT_EQ(at(100, 80 - 57), palette(3)) << "the circle is still on the board";
+  erase_everything();
+  EXPECT_TRUE(board_is_white());
 }
 
 }  // namespace

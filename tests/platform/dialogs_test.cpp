@@ -3,14 +3,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/platform_fixture.h"
@@ -146,4 +153,66 @@ TEST_F(Dialogs, TheFileDialogNamesSizesInChinese) {
   const QModelIndex root = model.setRootPath(folder.path());
   while (model.rowCount(root) == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   EXPECT_EQ(model.index(0, 1, root).data().toString(), "10 字节");
+}
+
+// The file dialog's list of a folder as the user reads it: the kind of a
+// text file and the day it was written in Chinese, each column wide
+// enough for its texts.
+TEST_F(Dialogs, TheFileDialogListsKindsAndDatesInChineseInFull) {
+  ASSERT_TRUE(use_chinese_dialog_texts());
+  const QTemporaryDir folder;
+  QFile file(folder.filePath("a.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(1500, 'x'));
+  file.close();
+  ASSERT_TRUE(QDir(folder.path()).mkdir("题目"));
+
+  QStringList cells;
+  QString folder_kind;
+  bool listed = false;
+  std::vector<std::pair<int, int>> widths;  // each column's width, and what its texts need
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* list = dialog ? dialog->findChild<QTreeView*>("treeView") : nullptr;
+    if (!list) return;
+    // The user goes to the folder; the dialog opens where it was last.
+    if (dialog->directory() != QDir(folder.path())) dialog->setDirectory(folder.path());
+    const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
+    const auto row_of = [&](const QString& name) {
+      return first.isValid() ? list->model()->match(first, Qt::DisplayRole, name) : QModelIndexList{};
+    };
+    const QModelIndexList found = row_of("a.txt"), sub = row_of("题目");
+    if (found.isEmpty() || sub.isEmpty()) return;  // the folder is still being read
+    // The columns follow the texts that came in at the list's next layout,
+    // before the next tick.
+    if (!listed) {
+      listed = true;
+      return;
+    }
+    folder_kind = sub.first().sibling(sub.first().row(), 2).data().toString();
+    timer->stop();
+    timer->deleteLater();
+    for (int column = 1; column < list->header()->count(); ++column) {
+      const QModelIndex cell = found.first().sibling(found.first().row(), column);
+      cells << cell.data().toString();
+      widths.emplace_back(list->header()->sectionSize(column), list->sizeHintForIndex(cell).width());
+    }
+    dialog->reject();
+  });
+  timer->start(20);
+  use_responder(false);
+  EXPECT_EQ(open_file_box("打开", "文本文件 (*.txt)"), "");
+  use_responder(true);
+  auto* translator = QCoreApplication::instance()->findChild<QTranslator*>("qtbase_zh_CN");
+  QCoreApplication::removeTranslator(translator);
+  delete translator;
+  QLocale::setDefault(QLocale::c());
+
+  ASSERT_EQ(cells.size(), 3) << "size, kind, date";
+  EXPECT_EQ(cells[0], "1.46 KiB");
+  EXPECT_EQ(cells[1], "纯文本文档");
+  EXPECT_EQ(folder_kind, "文件夹");
+  EXPECT_TRUE(QRegularExpression("^\\d{4}/\\d{1,2}/\\d{1,2} \\d{1,2}:\\d{2}$").match(cells[2]).hasMatch()) << cells[2].toStdString();
+  for (const auto& [width, needed] : widths) EXPECT_GE(width, needed);
 }
