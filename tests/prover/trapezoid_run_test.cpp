@@ -78,3 +78,24 @@ TEST_F(TrapezoidRun, AnIsoscelesTrapezoidIsReadFromItsBases) {
 }
 
 }  // namespace
+
+namespace {
+
+// A trapezoid's area from one base and the height alone is not fixed: the
+// search sets the area to x and finds the other base's part in x by
+// Pythagoras. The part is the root positive at the drawn area, so x is
+// never found; wherever C is drawn, the area stays unanswered.
+TEST_F(TrapezoidRun, AnAreaTheGivensLeaveOpenIsNotAnswered) {
+  for (const int cx : {400, 300}) {
+    SCOPED_TRACE(cx);
+    reset();
+    ASSERT_TRUE(app::state_problem({{-15, U"ABCD"}, {14, U"DABE"}, {-6, U"AB8\r"}, {-6, U"DE3\r"}, {57, U"ABCD"}},
+                                   {{"A", 50, 350}, {"B", 450, 350}, {"C", cx, 200}, {"D", 100, 200}}));
+    const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_EQ(solved.conclusion_status[0], 0) << rows_of(solved);
+    for (const auto& row : solved.proof_rows) EXPECT_EQ(row.text.find("面积=12"), std::string::npos) << row.text;
+    EXPECT_TRUE(test_support::stored_facts_hold());
+  }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // a quadratic in it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ const std::string* root_fitting_drawing(int term, const std::vector<std::string>
 // Of several roots, the only one near `drawn`, the value the drawing
 // gives; none when the drawing cannot tell them apart.
 const std::string* root_near_drawn_value(double drawn, const std::vector<std::string>& roots);
+
+// The sign of a value in x wherever the drawing may put x, within its
+// tolerance of the drawn value: 1 or -1, or 0 when the drawing cannot tell
+// (the value changes sign there, or holds another letter). None while x
+// has no drawn value. The root of a square in x takes its sign from it.
+std::optional<int> sign_in_drawing(const std::string& value);
 
 }  // namespace facts
 
