@@ -351,8 +351,8 @@ void fit_scale() {
 // ---------------------------------------------------------------------------
 // Checks of the common relations.
 
-check equal_lengths(int a, int b, int c, int d, double ratio = 1) {
-  return [=](const geometry& g) { return relative_measure(g.length(a, b), ratio * g.length(c, d)); };
+check equal_lengths(int a, int b, int c, int d, const amount& ratio = constant(1)) {
+  return [=](const geometry& g) { return relative_measure(g.length(a, b), ratio(g) * g.length(c, d)); };
 }
 
 check angle_size(int a, int v, int b, double size) {
@@ -503,10 +503,7 @@ claim ratio_claim(int r) {
   const auto& f = facts::segment_ratios_table::live(r);
   const auto v = amount_of(f.value);
   if (!v) return cannot("value not a number");
-  const auto p = f.points;
-  return {{[p, v = *v](const geometry& g) {
-    return relative_measure(g.length(p[0], p[1]), v(g) * g.length(p[2], p[3]));
-  }}};
+  return {{equal_lengths(f.points[0], f.points[1], f.points[2], f.points[3], *v)}};
 }
 
 claim proportion_claim(int r) {
@@ -932,7 +929,7 @@ std::optional<term_value> quantity_value(const geometry& g, const std::array<int
 }
 
 // Σ k·term = constant, each term through the scale by its power of length.
-claim term_sum_claim(const std::vector<std::pair<amount, int>>& terms, const amount& value) {
+claim term_sum_claim(const std::vector<std::pair<amount, int>>& terms, const amount& right_side) {
   const geometry g;
   int power = -1;
   for (const auto& [k, term] : terms) {
@@ -941,11 +938,11 @@ claim term_sum_claim(const std::vector<std::pair<amount, int>>& terms, const amo
     if (power >= 0 && value->power != power) return cannot("terms of different kinds");
     power = value->power;
   }
-  const bool zero = value(g) == 0;
+  const bool zero = right_side(g) == 0;
   if (power > 0 && !zero && !scale) return cannot("no scale");
   const auto units = scale ? scale->units_per_pixel : nullptr;
   return {{[=](const geometry& h) {
-    const double k = power > 0 && !zero ? std::pow(units(h), power) : 1, constant = value(h);
+    const double k = power > 0 && !zero ? std::pow(units(h), power) : 1, constant = right_side(h);
     double left = std::max(-constant, 0.0), right = std::max(constant, 0.0);
     for (const auto& [c, term] : terms) {
       const auto value = evaluate_term(h, term, 0);
@@ -1279,10 +1276,8 @@ struct auditor {
           return name + ": " + figure::point_at(a).name + figure::point_at(b).name + "/" + figure::point_at(a).name +
                  figure::point_at(c).name + "=" + ratio;
         };
-        const auto sides_in_ratio = [a, b, c, r = r.value_or(nullptr)](const geometry& g) {
-          return relative_measure(g.length(a, b), r(g) * g.length(a, c));
-        };
-        judge_claim("triangles (side ratio)", r ? claim{{sides_in_ratio}} : cannot("value not a number"), text, -1);
+        judge_claim("triangles (side ratio)", r ? claim{{equal_lengths(a, b, a, c, *r)}} : cannot("value not a number"),
+                    text, -1);
       }
       const auto length_claim_of = [&](const std::string& value, int power) -> claim {
         const auto number = amount_of(value);
