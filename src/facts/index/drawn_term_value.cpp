@@ -90,8 +90,8 @@ std::optional<drawn_rec> drawn_term(int term, int depth) {
   return std::nullopt;
 }
 
-// The length or area the unknown "x" was set for: the construction that
-// sets it names the fact that holds x first.
+// The length or area the unknown "x" was set for, as drawn: the element
+// that sets x names the fact that holds it.
 std::optional<drawn_rec> drawn_unknown() {
   const auto& texts = auxiliary_element_data.auxiliary_element_texts;
   for (int n = 1; n <= figure::table_counts.auxiliary_elements_count && n < int(texts.size()); ++n) {
@@ -129,15 +129,6 @@ std::optional<double> drawn_term_value(int term) {
   return drawn->value / std::pow(scale, drawn->dimension);
 }
 
-// The value the drawing gives the unknown "x": the length or area it was
-// set for, measured against a stored length of a plain number.
-std::optional<double> drawn_unknown_value() {
-  const auto drawn = drawn_unknown();
-  const double scale = drawn ? drawing_scale() : 0;
-  if (scale <= 0) return std::nullopt;
-  return drawn->value / std::pow(scale, drawn->dimension);
-}
-
 }  // namespace
 
 const std::string* root_near_drawn_value(double drawn, const std::vector<std::string>& roots) {
@@ -153,12 +144,16 @@ const std::string* root_near_drawn_value(double drawn, const std::vector<std::st
 }
 
 std::optional<int> sign_in_drawing(const std::string& value) {
-  const auto drawn = drawn_unknown_value();
+  const auto drawn = drawn_unknown();
   if (!drawn) return std::nullopt;
+  // Without a length to measure against, the drawing gives x no value.
+  const double scale = drawing_scale();
+  if (scale <= 0) return 0;
+  const double x = drawn->value / std::pow(scale, drawn->dimension);
   int sign = 0;
   for (const double share : {1 - drawing_tolerance, 1.0, 1 + drawing_tolerance}) {
     double number = 0;
-    const std::string at = arith::substitute_unknown(value, "x", arith::format_number(share * *drawn));
+    const std::string at = arith::substitute_unknown(value, "x", arith::format_number(share * x));
     if (arith::value_to_number(at, number) == 0 || number == 0) return 0;
     const int here = number > 0 ? 1 : -1;
     if (sign != 0 && here != sign) return 0;

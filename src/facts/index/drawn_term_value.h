@@ -1,5 +1,5 @@
 // The value a term has in the drawing, for choosing between the roots of
-// a quadratic in it.
+// a quadratic in it, and the sign of a value in the unknown x.
 #pragma once
 
 #include <optional>
@@ -19,10 +19,11 @@ const std::string* root_fitting_drawing(int term, const std::vector<std::string>
 // gives; none when the drawing cannot tell them apart.
 const std::string* root_near_drawn_value(double drawn, const std::vector<std::string>& roots);
 
-// The sign of a value in x wherever the drawing may put x, within its
-// tolerance of the drawn value: 1 or -1, or 0 when the drawing cannot tell
-// (the value changes sign there, or holds another letter). None while x
-// has no drawn value. The root of a square in x takes its sign from it.
+// The sign of a value in the unknown "x" wherever the drawing may put x:
+// near the length or area x was set for, measured against a stored length
+// of a plain number. 1 or -1, or 0 when the drawing cannot tell (the value
+// changes sign there, holds another letter, or nothing gives the scale);
+// none while no x is set. The root of a square in x takes its sign from it.
 std::optional<int> sign_in_drawing(const std::string& value);
 
 }  // namespace facts
