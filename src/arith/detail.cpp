@@ -37,8 +37,13 @@ namespace {
 // Bounded: past this many the store starts afresh.
 constexpr std::size_t most_answers_kept = std::size_t{1} << 16;
 thread_local std::unordered_map<std::string, std::pair<std::string, int>> kept_answers;
+thread_local bool figure_asked = false;
 
 }  // namespace
+
+void answer_asks_figure() { figure_asked = true; }
+
+bool answer_asked_figure() { return std::exchange(figure_asked, false); }
 
 bool outside_every_operation() { return depth == 0; }
 

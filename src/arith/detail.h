@@ -103,6 +103,12 @@ std::string answer_key(char name, std::initializer_list<std::string_view> operan
 const std::pair<std::string, int>* kept_answer(const std::string& key);
 void keep_answer(std::string key, const std::string& value, int approximate);
 
+// An answer that asked the figure (the sign of a root in the unknown x)
+// holds for that figure only and is not kept: asking marks it, and
+// answer_asked_figure tells whether it was marked since it last told.
+void answer_asks_figure();
+bool answer_asked_figure();
+
 template <typename Fresh>
 std::string remembered(char name, std::initializer_list<std::string_view> operands, int simplify, int& approximate,
                        Fresh fresh) {
@@ -112,8 +118,9 @@ std::string remembered(char name, std::initializer_list<std::string_view> operan
     approximate = kept->second;
     return kept->first;
   }
+  answer_asked_figure();
   std::string value = fresh();
-  keep_answer(std::move(key), value, approximate);
+  if (!answer_asked_figure()) keep_answer(std::move(key), value, approximate);
   return value;
 }
 

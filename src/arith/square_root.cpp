@@ -12,6 +12,7 @@
 #include "arith/subexpressions.h"
 #include "arith/support.h"
 #include "arith/terms.h"
+#include "arith/unknown_steps.h"
 #include "arith/value_string.h"
 
 namespace arith {
@@ -34,11 +35,19 @@ std::string root_of_sum(const std::string& value, int simplify, int& approximate
       return add_value(r0, r2, simplify, approximate);
     if (add_value(terms.texts[1], m, simplified, approximate) == "0") {
       // The root is |r0 - r2|; of a number the sign is known (pi - 1, not
-      // 1 - pi), a lettered root keeps r0 - r2.
+      // 1 - pi), of a root in the unknown x the figure that x is measured
+      // on knows it, and any other lettered root keeps r0 - r2.
       std::string root = subtract_value(r0, r2, simplify, approximate);
       double v = 0;
-      if (numeric_value(root, v) && v < 0) root = subtract_value(r2, r0, simplify, approximate);
-      return root;
+      int sign = 1;
+      if (numeric_value(root, v))
+        sign = v < 0 ? -1 : 1;
+      else if (value_contains_text(root, "x", 1) != 0 && unknown_steps.sign_in_drawing != nullptr) {
+        answer_asks_figure();
+        sign = unknown_steps.sign_in_drawing(root).value_or(1);
+      }
+      if (sign == 0) return "F";
+      return sign < 0 ? subtract_value(r2, r0, simplify, approximate) : root;
     }
   }
   return root_term_of_expression(value);

@@ -1,8 +1,12 @@
 // Exact square roots and the program-wide sub-expression table.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "arith/arith.h"
 #include "arith/flags.h"
+#include "arith/plain_operations.h"
+#include "arith/unknown_steps.h"
 
 namespace arith {
 namespace {
@@ -27,6 +31,33 @@ TEST(SquareRootValue, ExactRoots) {
       {"[1]", "F"},      {"#1", "1"},
   };
   for (const auto& c : cases) EXPECT_EQ(root(c[0]), c[1]) << c[0];
+}
+
+// The sign the figure gives a value in x, as a test sets it.
+std::optional<int> drawn_sign;
+std::optional<int> sign_as_set(const std::string&) { return drawn_sign; }
+
+// The root of a square in x is the one of its two signs that the figure
+// makes positive; where the figure cannot tell them apart there is none,
+// and without a figure for x it keeps the written order. A product of
+// roots that meets such a square asks the figure each time.
+TEST(SquareRootValue, ARootInXTakesTheSignTheFigureGives) {
+  const auto saved = unknown_steps.sign_in_drawing;
+  unknown_steps.sign_in_drawing = sign_as_set;
+  const std::string one_plus = root("1+x"), cubic = root("1-x-xx+xxx");  // (1+x)(1-x)²
+  struct case_rec {
+    std::optional<int> sign;
+    const char* root;
+    const char* product;
+  };
+  const case_rec cases[] = {
+      {1, "1-x", "1-xx"}, {-1, "-1+x", "-1+xx"}, {0, "F", "F"}, {std::nullopt, "1-x", "1-xx"}};
+  for (const case_rec& c : cases) {
+    drawn_sign = c.sign;
+    EXPECT_EQ(root("1-2x+xx"), c.root) << c.sign.value_or(9);
+    EXPECT_EQ(multiply(one_plus, cubic), c.product) << c.sign.value_or(9);
+  }
+  unknown_steps.sign_in_drawing = saved;
 }
 
 TEST(SquareRootValue, DecimalRootStaysDecimal) {

@@ -8,6 +8,8 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/prover_state.h"
+#include "facts/data/segment_fact_tables.h"
+#include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/circle_through_points.h"
@@ -163,6 +165,29 @@ TEST_F(FactAudit, AValueWithALetterIsListedUnchecked) {
   EXPECT_TRUE(audit.passed()) << audit.report();
   EXPECT_EQ(audit.unchecked.at("segment_lengths (value not a number)"), 1) << audit.report();
   EXPECT_GT(audit.checked, 0);
+}
+
+// A trapezoid whose area the givens leave open: the search sets the area to
+// x and stores lengths in x. The audit puts in for x the area as drawn
+// (21): DC = (2x-24)/3 holds, and the same length with the other sign, as
+// a root taken against the drawing gives it, is false.
+TEST_F(FactAudit, AValueInTheUnknownIsCheckedWithTheDrawnQuantityPutInForX) {
+  ASSERT_TRUE(app::state_problem({{-15, U"ABCD"}, {14, U"DABE"}, {-6, U"AB8\r"}, {-6, U"DE3\r"}, {57, U"ABCD"}},
+                                 {{"A", 50, 350}, {"B", 450, 350}, {"C", 400, 200}, {"D", 100, 200}}));
+  app::solve_stated_problem();
+  std::string value;
+  const int dc = facts::known_segment_length(point("D"), point("C"), value);
+  ASSERT_GT(dc, 0);
+  ASSERT_EQ(value, "(-24+2x)/3");
+  const test_support::audit_result before = test_support::audit_stored_facts();
+  EXPECT_TRUE(before.passed()) << before.report();
+  EXPECT_EQ(before.unchecked.count("segment_lengths (value not a number)"), 0u) << before.report();
+  auto& planted = facts::segment_lengths_table::live(dc);
+  planted.value = planted.current_value = "(24-2x)/3";
+  const test_support::audit_result after = test_support::audit_stored_facts();
+  ASSERT_EQ(after.false_facts.size(), 1u) << after.report();
+  EXPECT_EQ(after.false_facts[0], "DC=(24-2x)/3 (rule 2): 200 % off");
+  EXPECT_EQ(after.checked, before.checked - 1);
 }
 
 }  // namespace

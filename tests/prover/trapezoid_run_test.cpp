@@ -1,13 +1,18 @@
 // Stated trapezoids solved as Solve solves them: an isosceles one proves
 // its diagonals equal and is read from its bases; the midpoints of the
-// diagonals are not taken for the midline.
+// diagonals are not taken for the midline; an area the givens leave open,
+// set to x by the search, is not answered, and values in x take their sign
+// from the drawing.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/index/drawn_term_value.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/reasons.h"
@@ -75,6 +80,42 @@ TEST_F(TrapezoidRun, AnIsoscelesTrapezoidIsReadFromItsBases) {
   EXPECT_TRUE((is_pair(w[0], w[1], a, b) && is_pair(w[2], w[3], c, d)) ||
               (is_pair(w[0], w[1], c, d) && is_pair(w[2], w[3], a, b)))
       << w[0] << w[1] << w[2] << w[3];
+}
+
+}  // namespace
+
+namespace {
+
+// A trapezoid's area from one base and the height alone is not fixed: the
+// search sets the area to x and finds the other base's part in x by
+// Pythagoras. The part is the root positive at the drawn area, so x is
+// never found; wherever C is drawn, the area stays unanswered.
+TEST_F(TrapezoidRun, AnAreaTheGivensLeaveOpenIsNotAnswered) {
+  for (const int cx : {400, 300}) {
+    SCOPED_TRACE(cx);
+    reset();
+    ASSERT_TRUE(app::state_problem({{-15, U"ABCD"}, {14, U"DABE"}, {-6, U"AB8\r"}, {-6, U"DE3\r"}, {57, U"ABCD"}},
+                                   {{"A", 50, 350}, {"B", 450, 350}, {"C", cx, 200}, {"D", 100, 200}}));
+    const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_EQ(solved.conclusion_status[0], 0) << rows_of(solved);
+    for (const auto& row : solved.proof_rows) EXPECT_EQ(row.text.find("面积=12"), std::string::npos) << row.text;
+    EXPECT_TRUE(test_support::stored_facts_hold());
+  }
+}
+
+// The sign a value in x has where the drawing puts x: the trapezoid's area
+// as drawn, 21 at 50 pixels a unit, give or take what a hand-drawn figure
+// is off by. A value that changes sign within that, or holds another
+// letter, has none the drawing can tell; before the search sets x there is
+// no x to put in.
+TEST_F(TrapezoidRun, AValueInXTakesItsSignFromTheDrawnArea) {
+  ASSERT_TRUE(app::state_problem({{-15, U"ABCD"}, {14, U"DABE"}, {-6, U"AB8\r"}, {-6, U"DE3\r"}, {57, U"ABCD"}},
+                                 {{"A", 50, 350}, {"B", 450, 350}, {"C", 400, 200}, {"D", 100, 200}}));
+  EXPECT_EQ(facts::sign_in_drawing("12-x"), std::nullopt);
+  app::solve_stated_problem();
+  const std::pair<const char*, int> cases[] = {
+      {"12-x", -1}, {"(12-x)/4", -1}, {"(-24+2x)/3", 1}, {"x-15", 1}, {"20-x", 0}, {"22-x", 0}, {"x-y", 0}};
+  for (const auto& [value, sign] : cases) EXPECT_EQ(facts::sign_in_drawing(value), sign) << value;
 }
 
 }  // namespace

@@ -15,11 +15,13 @@
 
 #include "arith/numeric.h"
 #include "arith/plain_operations.h"
+#include "arith/subexpressions.h"
 #include "arith/substitution.h"
 #include "auxiliary/snapshot_stack.h"
 #include "auxiliary/trial_log.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
@@ -239,6 +241,36 @@ std::optional<double> number_of(std::string value) {
 // A coefficient as the texts write it: empty for 1.
 std::optional<double> coefficient_of(const std::string& value) { return value.empty() ? 1.0 : number_of(value); }
 
+// A value, or a coefficient, as the figure gives it: a number, or a value
+// in x with x's drawn value put in, so that it follows the points a check
+// moves.
+using amount = std::function<double(const geometry&)>;
+
+// The unknown "x" of a computation problem as the figure draws it: the
+// length or area the search set x for, in units through the scale; null
+// while no x is set.
+amount drawn_x;
+
+amount constant(double number) {
+  return [number](const geometry&) { return number; };
+}
+
+std::optional<double> with_x(const std::string& value, double x) {
+  return number_of(arith::substitute_unknown(value, "x", arith::format_number(x)));
+}
+
+// None for a value with a letter the figure gives no number.
+std::optional<amount> amount_of(const std::string& value) {
+  if (const auto number = number_of(value)) return constant(*number);
+  if (!drawn_x || arith::value_contains_text(value, "x", 1) == 0 || !with_x(value, drawn_x(geometry{})))
+    return std::nullopt;
+  return [value, x = drawn_x](const geometry& g) { return with_x(value, x(g)).value_or(nan); };
+}
+
+std::optional<amount> coefficient_amount(const std::string& value) {
+  return value.empty() ? amount_of("1") : amount_of(value);
+}
+
 // What a record claims: its checks, or why it cannot be checked.
 struct claim {
   claim() = default;
@@ -319,8 +351,8 @@ void fit_scale() {
 // ---------------------------------------------------------------------------
 // Checks of the common relations.
 
-check equal_lengths(int a, int b, int c, int d, double ratio = 1) {
-  return [=](const geometry& g) { return relative_measure(g.length(a, b), ratio * g.length(c, d)); };
+check equal_lengths(int a, int b, int c, int d, const amount& ratio = constant(1)) {
+  return [=](const geometry& g) { return relative_measure(g.length(a, b), ratio(g) * g.length(c, d)); };
 }
 
 check angle_size(int a, int v, int b, double size) {
@@ -372,23 +404,24 @@ std::string fact_sentence(int kind, int r) {
 // in units of length (so through the scale) unless it is 0.
 claim length_sum(const std::vector<std::pair<int, int>>& segments, const std::vector<std::string>& coefficients,
                  const std::string& value) {
-  std::vector<double> c;
+  std::vector<amount> c;
   for (const auto& k : coefficients) {
-    const auto number = coefficient_of(k);
+    const auto number = coefficient_amount(k);
     if (!number) return cannot("coefficient not a number");
     c.push_back(*number);
   }
-  const auto v = number_of(value);
+  const auto v = amount_of(value);
   if (!v) return cannot("value not a number");
-  if (*v != 0 && !scale) return cannot("no scale");
+  const bool zero = number_of(value) == 0.0;
+  if (!zero && !scale) return cannot("no scale");
   const auto units = scale ? scale->units_per_pixel : nullptr;
-  return {{[=](const geometry& g) {
+  return {{[=, v = *v](const geometry& g) {
     // Both sides kept positive: terms with a minus and a negative value
     // change sides.
-    const double k = *v == 0 ? 1 : units(g);
-    double left = std::max(-*v, 0.0), right = std::max(*v, 0.0);
+    const double k = zero ? 1 : units(g), value = v(g);
+    double left = std::max(-value, 0.0), right = std::max(value, 0.0);
     for (size_t i = 0; i < segments.size(); ++i) {
-      const double term = c[i] * k * g.length(segments[i].first, segments[i].second);
+      const double term = c[i](g) * k * g.length(segments[i].first, segments[i].second);
       (term >= 0 ? left : right) += std::abs(term);
     }
     return relative_measure(left, right);
@@ -396,10 +429,10 @@ claim length_sum(const std::vector<std::pair<int, int>>& segments, const std::ve
 }
 
 // A length or area against its value through the scale (`power` 1 or 2).
-check scaled(std::function<double(const geometry&)> pixels, double value, int power) {
+check scaled(std::function<double(const geometry&)> pixels, const amount& value, int power) {
   const auto units = scale->units_per_pixel;
   return [=](const geometry& g) {
-    return relative_measure(pixels(g) * std::pow(units(g), power), value, power * relative_floor);
+    return relative_measure(pixels(g) * std::pow(units(g), power), value(g), power * relative_floor);
   };
 }
 
@@ -468,7 +501,7 @@ claim perpendicular_claim(int r) {
 
 claim ratio_claim(int r) {
   const auto& f = facts::segment_ratios_table::live(r);
-  const auto v = number_of(f.value);
+  const auto v = amount_of(f.value);
   if (!v) return cannot("value not a number");
   return {{equal_lengths(f.points[0], f.points[1], f.points[2], f.points[3], *v)}};
 }
@@ -492,7 +525,8 @@ claim equal_segments_claim(int r) {
 
 claim length_claim(int r) {
   const auto& f = facts::segment_lengths_table::live(r);
-  const auto v = length_value(f);
+  const auto number = length_value(f);
+  const auto v = number ? constant(*number) : amount_of(f.current_value.empty() ? f.value : f.current_value);
   if (!v) return cannot("value not a number");
   if (!scale) return cannot("no scale");
   const int a = f.points[0], b = f.points[1];
@@ -717,11 +751,38 @@ std::vector<int> component_vertices(int kind, int number) {
   return {};
 }
 
+// The length or area the search set the unknown "x" for: the element that
+// sets it names the fact that holds x. Measured through the scale.
+void find_unknown() {
+  drawn_x = nullptr;
+  if (!scale) return;
+  const auto units = scale->units_per_pixel;
+  const auto& texts = facts::auxiliary_element_data.auxiliary_element_texts;
+  for (int n = 1; n <= figure::table_counts.auxiliary_elements_count && n < int(texts.size()); ++n) {
+    const int record = texts[n].fact_number;
+    if (texts[n].kind == facts::kind_segment_lengths && record >= 1 &&
+        record <= figure::table_counts.segment_lengths_count) {
+      const auto& length = facts::segment_lengths_table::live(record);
+      if (length.value != "x") continue;
+      const int a = length.points[0], b = length.points[1];
+      drawn_x = [a, b, units](const geometry& g) { return g.length(a, b) * units(g); };
+      return;
+    }
+    if (texts[n].kind == facts::kind_areas && record >= 1 && record <= figure::table_counts.areas_count) {
+      const auto& area = facts::areas_table::live(record);
+      const auto vertices = component_vertices(area.component_kind, area.component);
+      if (area.initial_value != "x" || vertices.empty()) continue;
+      drawn_x = [vertices, units](const geometry& g) { return g.area(vertices) * units(g) * units(g); };
+      return;
+    }
+  }
+}
+
 claim area_claim(int r) {
   const auto& f = facts::areas_table::live(r);
   const auto vertices = component_vertices(f.component_kind, f.component);
   if (vertices.empty()) return cannot("no figure");
-  const auto v = number_of(f.value);
+  const auto v = amount_of(f.value);
   if (!v) return cannot("value not a number");
   if (!scale) return cannot("no scale");
   return {{scaled([vertices](const geometry& g) { return g.area(vertices); }, *v, 2)}};
@@ -732,16 +793,17 @@ claim area_relation_claim(int r) {
   const auto first = component_vertices(f.components[0].kind, f.components[0].number);
   const auto second = component_vertices(f.components[1].kind, f.components[1].number);
   if (first.empty() || second.empty()) return cannot("no figure");
-  const auto v = number_of(f.value);
+  const auto v = amount_of(f.value);
   if (!v) return cannot("value not a number");
-  const double value = *v;
-  return {{[=](const geometry& g) { return relative_measure(g.area(first), value * g.area(second), 2 * relative_floor); }}};
+  return {{[=, value = *v](const geometry& g) {
+    return relative_measure(g.area(first), value(g) * g.area(second), 2 * relative_floor);
+  }}};
 }
 
 claim perimeter_claim(int r) {
   const auto& f = facts::triangle_perimeters_table::live(r);
   if (!valid_triangle(f.triangle)) return cannot("no triangle");
-  const auto v = number_of(f.value);
+  const auto v = amount_of(f.value);
   if (!v) return cannot("value not a number");
   if (!scale) return cannot("no scale");
   const auto p = facts::triangles_table::live(f.triangle).vertices;
@@ -752,7 +814,7 @@ claim perimeter_claim(int r) {
 template <typename Table>
 claim circle_quantity_claim(int r, bool area) {
   const auto& f = Table::live(r);
-  const auto v = number_of(f.value);
+  const auto v = amount_of(f.value);
   if (!v) return cannot("value not a number");
   if (!scale) return cannot("no scale");
   const int circle = f.circle;
@@ -766,14 +828,14 @@ claim circle_quantity_claim(int r, bool area) {
 
 claim sector_area_claim(int r) {
   const auto& f = facts::sector_areas_table::live(r);
-  const auto v = number_of(f.value);
+  const auto v = amount_of(f.value);
   if (!v) return cannot("value not a number");
   if (!scale) return cannot("no scale");
   const auto p = f.points;
   const auto units = scale->units_per_pixel;
-  const double value = *v;
   // The sector of the smaller angle, or of the larger.
-  return {{[=](const geometry& g) {
+  return {{[=, v = *v](const geometry& g) {
+    const double value = v(g);
     const double radius = g.length(p[0], p[1]);
     const double angle = g.angle(p[0], p[1], p[2]) * pi / 180;
     const double k = units(g) * units(g) * radius * radius / 2;
@@ -796,14 +858,13 @@ claim trig_claim(int r) {
   }};
   for (const auto& [text, function] : functions) {
     if (text->empty()) continue;
-    const auto v = number_of(*text);
+    const auto v = amount_of(*text);
     if (!v) return cannot("value not a number");
-    const double value = *v;
     const auto of = function;
-    c.checks.push_back([=](const geometry& g) {
+    c.checks.push_back([=, value = *v](const geometry& g) {
       const double t = angle_of(g, angle) * pi / 180, step = angle_floor * pi / 180;
       // The floor: what 0.5° changes the function by.
-      return measure{of(t) - value, std::abs(of(t + step) - of(t)), unit::number};
+      return measure{of(t) - value(g), std::abs(of(t + step) - of(t)), unit::number};
     });
   }
   return c;
@@ -868,7 +929,7 @@ std::optional<term_value> quantity_value(const geometry& g, const std::array<int
 }
 
 // Σ k·term = constant, each term through the scale by its power of length.
-claim term_sum_claim(const std::vector<std::pair<double, int>>& terms, double constant) {
+claim term_sum_claim(const std::vector<std::pair<amount, int>>& terms, const amount& right_side) {
   const geometry g;
   int power = -1;
   for (const auto& [k, term] : terms) {
@@ -877,14 +938,15 @@ claim term_sum_claim(const std::vector<std::pair<double, int>>& terms, double co
     if (power >= 0 && value->power != power) return cannot("terms of different kinds");
     power = value->power;
   }
-  if (power > 0 && constant != 0 && !scale) return cannot("no scale");
+  const bool zero = right_side(g) == 0;
+  if (power > 0 && !zero && !scale) return cannot("no scale");
   const auto units = scale ? scale->units_per_pixel : nullptr;
   return {{[=](const geometry& h) {
-    const double k = power > 0 && constant != 0 ? std::pow(units(h), power) : 1;
+    const double k = power > 0 && !zero ? std::pow(units(h), power) : 1, constant = right_side(h);
     double left = std::max(-constant, 0.0), right = std::max(constant, 0.0);
     for (const auto& [c, term] : terms) {
       const auto value = evaluate_term(h, term, 0);
-      const double part = c * k * (value ? value->value : nan);
+      const double part = c(h) * k * (value ? value->value : nan);
       (part >= 0 ? left : right) += std::abs(part);
     }
     return relative_measure(left, right, std::max(power, 1) * relative_floor);
@@ -997,17 +1059,17 @@ claim equation_claim(int r) {
   if (f.constant.empty()) return cannot("value asked");
   for (const int t : f.term_numbers)
     if (vector_term(t)) return vector_equation_claim(f);
-  auto constant = number_of(f.constant);
+  auto constant = amount_of(f.constant);
   if (!constant) return cannot("value not a number");
-  std::vector<std::pair<double, int>> terms;
+  std::vector<std::pair<amount, int>> terms;
   for (int i = 0; i < 4; ++i) {
     const bool number = f.term_numbers[i] == 0;
     if (number && (f.coefficients[i].empty() || f.coefficients[i] == "0")) continue;
-    const auto k = coefficient_of(f.coefficients[i]);
+    const auto k = coefficient_amount(f.coefficients[i]);
     if (!k) return cannot("coefficient not a number");
     // A number without a term (an expression's known part) moves right.
     if (number)
-      *constant -= *k;
+      constant = [right = *constant, part = *k](const geometry& g) { return right(g) - part(g); };
     else
       terms.emplace_back(*k, f.term_numbers[i]);
   }
@@ -1208,7 +1270,7 @@ struct auditor {
       for (int k = 0; k < 3; ++k) {
         const std::string& ratio = triangle.side_ratio_texts[k];
         if (ratio.empty()) continue;
-        const auto r = number_of(ratio);
+        const auto r = amount_of(ratio);
         const int a = v[k], b = v[(k + 1) % 3], c = v[(k + 2) % 3];
         const auto text = [&, a, b, c] {
           return name + ": " + figure::point_at(a).name + figure::point_at(b).name + "/" + figure::point_at(a).name +
@@ -1218,7 +1280,7 @@ struct auditor {
                     text, -1);
       }
       const auto length_claim_of = [&](const std::string& value, int power) -> claim {
-        const auto number = number_of(value);
+        const auto number = amount_of(value);
         if (!number) return cannot("value not a number");
         if (!scale) return cannot("no scale");
         const auto pixels = [v, power](const geometry& g) {
@@ -1305,9 +1367,9 @@ struct auditor {
     for (int t = 1; facts::valid_term(t); ++t) {
       const auto& term = facts::term_at(t);
       if (term.value.empty()) continue;
-      const auto v = number_of(term.value);
+      const auto v = amount_of(term.value);
       const claim claimed = vector_term(t) ? vector_claim(term.factor1[0], term.value)
-                            : v            ? term_sum_claim({{1.0, t}}, *v)
+                            : v            ? term_sum_claim({{constant(1), t}}, *v)
                                            : cannot("value not a number");
       judge_claim("terms", claimed,
                   [t, &term] { return rules_term_text(t) + "=" + term.value; }, term.value_premises.rule);
@@ -1608,6 +1670,7 @@ std::string audit_result::report() const {
 
 audit_result audit_stored_facts() {
   fit_scale();
+  find_unknown();
   auditor a;
   a.fact_kinds();
   a.undeclared_tables();
@@ -1617,12 +1680,14 @@ audit_result audit_stored_facts() {
   a.angle_group_sizes();
   a.incidences();
   a.coincidences();
+  drawn_x = nullptr;
   scale.reset();
   return a.result;
 }
 
 std::vector<std::string> table_invariant_faults() {
   fit_scale();
+  find_unknown();
   invariant_walk walk;
   walk.fact_points();
   walk.angles();
@@ -1630,6 +1695,7 @@ std::vector<std::string> table_invariant_faults() {
   walk.reasons();
   walk.reason_cycles();
   walk.goals();
+  drawn_x = nullptr;
   scale.reset();
   return walk.faults;
 }

@@ -5,8 +5,11 @@
 // so each check allows what moving each of its points by 0.75 px
 // can change (with floors of 1 % for lengths and 0.5° for angles) and still
 // catches a fact that is plainly false. Lengths and areas are checked
-// against one scale fitted from the given lengths. A record the audit has
-// no check for, or whose values hold letters, is listed by its table.
+// against one scale fitted from the given lengths. The unknown "x" of a
+// computation problem stands for the length or area the search set it for:
+// a value in x is checked with that quantity, measured, put in for x. A
+// record the audit has no check for, or whose values hold other letters, is
+// listed by its table.
 #pragma once
 
 #include <gtest/gtest.h>

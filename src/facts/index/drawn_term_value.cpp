@@ -5,10 +5,14 @@
 #include <optional>
 
 #include "arith/numeric.h"
+#include "arith/substitution.h"
+#include "facts/data/area_tables.h"
+#include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/terms_table.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/quadrilaterals.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
 #include "figure/geometry.h"
@@ -49,15 +53,22 @@ struct drawn_rec {
 
 std::optional<drawn_rec> drawn_term(int term, int depth);
 
+double drawn_polygon_area(const std::vector<int>& vertices) {
+  double twice = 0;
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const figure::place a = figure::place_of(vertices[i]), b = figure::place_of(vertices[(i + 1) % vertices.size()]);
+    twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
 std::optional<drawn_rec> drawn_quantity(const std::array<int, 2>& q, int depth) {
   const auto [number, code] = q;
   if (number > 0 && code > 0) return drawn_rec{drawn_distance(number, code), 1};
   if (code == quantity_triangle_area) {
     if (number <= 0 || number > figure::table_counts.triangles_count) return std::nullopt;
     const auto& v = triangles_table::live(number).vertices;
-    const figure::place a = figure::place_of(v[0]), b = figure::place_of(v[1]), c = figure::place_of(v[2]);
-    const double twice = static_cast<double>(b.x - a.x) * (c.y - a.y) - static_cast<double>(c.x - a.x) * (b.y - a.y);
-    return drawn_rec{std::abs(twice) / 2, 2};
+    return drawn_rec{drawn_polygon_area({v[0], v[1], v[2]}), 2};
   }
   if (code == quantity_other_term) return drawn_term(number, depth + 1);
   return std::nullopt;
@@ -76,6 +87,34 @@ std::optional<drawn_rec> drawn_term(int term, int depth) {
     return drawn_rec{first->value * second->value, first->dimension + second->dimension};
   if (t.operator_char == term_quotient && second->value > 0)
     return drawn_rec{first->value / second->value, first->dimension - second->dimension};
+  return std::nullopt;
+}
+
+// The length or area the unknown "x" was set for, as drawn: the element
+// that sets x names the fact that holds it.
+std::optional<drawn_rec> drawn_unknown() {
+  const auto& texts = auxiliary_element_data.auxiliary_element_texts;
+  for (int n = 1; n <= figure::table_counts.auxiliary_elements_count && n < int(texts.size()); ++n) {
+    const int record = texts[n].fact_number;
+    if (texts[n].kind == kind_segment_lengths && record >= 1 && record <= figure::table_counts.segment_lengths_count) {
+      const auto& length = segment_lengths_table::live(record);
+      if (length.value == "x") return drawn_rec{drawn_distance(length.points[0], length.points[1]), 1};
+    }
+    if (texts[n].kind == kind_areas && record >= 1 && record <= figure::table_counts.areas_count) {
+      const auto& area = areas_table::live(record);
+      if (area.initial_value != "x") continue;
+      if (area.component_kind == kind_triangle && area.component >= 1 &&
+          area.component <= figure::table_counts.triangles_count) {
+        const auto& v = triangles_table::live(area.component).vertices;
+        return drawn_rec{drawn_polygon_area({v[0], v[1], v[2]}), 2};
+      }
+      if (area.component_kind == kind_quadrilateral && area.component >= 1 &&
+          area.component <= figure::table_counts.quadrilaterals_count) {
+        const auto& v = quadrilateral_at(area.component).vertices;
+        return drawn_rec{drawn_polygon_area({v[0], v[1], v[2], v[3]}), 2};
+      }
+    }
+  }
   return std::nullopt;
 }
 
@@ -102,6 +141,25 @@ const std::string* root_near_drawn_value(double drawn, const std::vector<std::st
     fitting = &r;
   }
   return fitting;
+}
+
+std::optional<int> sign_in_drawing(const std::string& value) {
+  const auto drawn = drawn_unknown();
+  if (!drawn) return std::nullopt;
+  // Without a length to measure against, the drawing gives x no value.
+  const double scale = drawing_scale();
+  if (scale <= 0) return 0;
+  const double x = drawn->value / std::pow(scale, drawn->dimension);
+  int sign = 0;
+  for (const double share : {1 - drawing_tolerance, 1.0, 1 + drawing_tolerance}) {
+    double number = 0;
+    const std::string at = arith::substitute_unknown(value, "x", arith::format_number(share * x));
+    if (arith::value_to_number(at, number) == 0 || number == 0) return 0;
+    const int here = number > 0 ? 1 : -1;
+    if (sign != 0 && here != sign) return 0;
+    sign = here;
+  }
+  return sign;
 }
 
 const std::string* root_fitting_drawing(int term, const std::vector<std::string>& roots) {

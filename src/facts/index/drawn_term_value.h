@@ -1,7 +1,8 @@
 // The value a term has in the drawing, for choosing between the roots of
-// a quadratic in it.
+// a quadratic in it, and the sign of a value in the unknown x.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ const std::string* root_fitting_drawing(int term, const std::vector<std::string>
 // Of several roots, the only one near `drawn`, the value the drawing
 // gives; none when the drawing cannot tell them apart.
 const std::string* root_near_drawn_value(double drawn, const std::vector<std::string>& roots);
+
+// The sign of a value in the unknown "x" wherever the drawing may put x:
+// near the length or area x was set for, measured against a stored length
+// of a plain number. 1 or -1, or 0 when the drawing cannot tell (the value
+// changes sign there, holds another letter, or nothing gives the scale);
+// none while no x is set. The root of a square in x takes its sign from it.
+std::optional<int> sign_in_drawing(const std::string& value);
 
 }  // namespace facts
 
