@@ -207,9 +207,8 @@ store_result add_equation(const equation_operands& equation, const reason_rec& r
     if (!termless && !all_zero) return {go_on};
     if (constant == "0") return {result_nothing};
     // Numbers alone with a known right-hand side are no expression's value:
-    // derived from an equation that has its constant, they restate it, and
-    // are judged as any equation is (true, or what x is).
-    if (!constant.empty()) return {reason.head.premise_count == 0 ? result_nothing : go_on};
+    // derived from an equation that has its constant, they only restate it.
+    if (!constant.empty() && expression_premise(reason.head) != 0) return {result_nothing};
     int expression = 0;
     const int result = complete_expression(coefficients, reason, expression);
     return {result, expression, expression != 0 ? int{facts::kind_equations} : 0};
