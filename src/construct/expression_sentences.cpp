@@ -390,6 +390,12 @@ void file_equation_goal(int g, relation_rec r, int code) {
   facts::reason_head_rec unused;
   facts::judge_equation(equation.term_numbers, equation.coefficients, equation.constant, form, unused);
   facts::goal_registry.conclusion_equation_forms[g][facts::goal_normal_layer] = form.key;
+  // As the store keeps a conclusion's expression, known terms and all: a
+  // later conclusion over the same expression finds it stored and is
+  // answered by its value through this form.
+  form.keep_known_terms = true;
+  facts::judge_equation(equation.term_numbers, equation.coefficients, equation.constant, form, unused);
+  facts::goal_registry.conclusion_equation_forms[g][facts::goal_stated_layer] = form.key;
   facts::reason_rec reason = given_reason();
   reason.tail.step_number = 0;
   facts::add_equation(equation, reason, facts::budget_store_only);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
@@ -16,6 +17,50 @@ namespace facts {
 namespace {
 
 int derived_from(int record) { return expression_premise(equations_table::live(record).head); }
+
+// The expression the chain of `record` was derived from, with `value` the
+// record's constant carried back to it through the factors divided out on
+// the way; with `carry` each equation passed keeps the value it has.
+int carried_back(int record, std::string& value, bool carry) {
+  value = equations_table::live(record).constant;
+  int current = record;
+  // A chain visits each equation once at most.
+  int steps = figure::table_counts.equations_count;
+  for (int from = derived_from(current); from > 0 && steps-- > 0; from = derived_from(current)) {
+    value = arith::multiply(value, equations_table::live(current).factor, arith::simplified);
+    if (carry) equations_table::live(from).carried_value = value;
+    current = from;
+  }
+  return current;
+}
+
+// Conclusion g, open and about an expression, answered by `record` with
+// `answer` unless it states another value.
+bool answer_one(int g, int record, const std::string& answer) {
+  auto& goals = goal_registry;
+  if (answer.find('F') != std::string::npos) return false;
+  std::string& expected = goals.conclusion_equations[g];
+  if (!expected.empty() && arith::subtract(expected, answer, arith::simplified) != "0") return false;
+  if (expected.empty()) expected = answer;
+  goals.conclusion_status[0][g] = record;
+  return true;
+}
+
+bool open_about_expression(int g) {
+  const auto& goals = goal_registry;
+  return goals.conclusion_status[0][g] == 0 && goals.conclusion_kinds[g] == facts::kind_equations;
+}
+
+// A later conclusion over an expression already stored for another one
+// finds it known and files only its form: the same expression's value
+// answers it too, scaled by the factor its own form divided out.
+const equation_layer_rec& stored_form(int g) { return goal_registry.conclusion_equation_forms[g][goal_stated_layer]; }
+
+bool over_expression(int g, const equation_layer_rec& expression) {
+  const equation_layer_rec& form = stored_form(g);
+  return form.term_numbers[0] > 0 && form.term_numbers == expression.term_numbers &&
+         form.coefficients == expression.coefficients;
+}
 
 }  // namespace
 
@@ -46,31 +91,28 @@ int all_conclusions_proved() {
 
 int answer_equation_conclusion(int record) {
   if (record <= 0 || record > figure::table_counts.equations_count) return result_nothing;
-  const auto& n = equations_table::live(record);
   const int conclusion = equations_table::kind.tail(record).conclusion_number;
-  auto& goals = goal_registry;
-  if (n.constant.empty() || conclusion < 1 || conclusion > goal_capacity) return result_nothing;
-  if (goals.conclusion_status[0][conclusion - 1] != 0) return result_nothing;
+  if (equations_table::live(record).constant.empty() || conclusion < 1 || conclusion > goal_capacity)
+    return result_nothing;
+  std::string value;
+  const equation_layer_rec& expression = equations_table::live(carried_back(record, value, false));
   // Only a conclusion about an expression is answered by its value: an
   // expression tied to a conclusion of another kind only leads towards it,
   // and the conclusion's proving fact must be one of its own kind.
-  if (goals.conclusion_kinds[conclusion - 1] != facts::kind_equations) return result_nothing;
-  std::string value = n.constant;
-  int current = record;
-  // A chain visits each equation once at most.
-  int steps = figure::table_counts.equations_count;
-  for (int from = derived_from(current); from > 0 && steps-- > 0; from = derived_from(current)) {
-    value = arith::multiply(value, equations_table::live(current).factor, arith::simplified);
-    equations_table::live(from).carried_value = value;
-    current = from;
+  std::vector<int> asking;
+  if (open_about_expression(conclusion - 1)) asking.push_back(conclusion - 1);
+  const int count = std::min(figure::table_counts.conclusions_count, goal_capacity);
+  for (int g = 0; g < count; ++g)
+    if (g != conclusion - 1 && open_about_expression(g) && over_expression(g, expression)) asking.push_back(g);
+  if (asking.empty()) return result_nothing;
+  carried_back(record, value, true);
+  bool answered = false;
+  for (const int g : asking) {
+    const std::string& factor = g == conclusion - 1 ? expression.factor : stored_form(g).factor;
+    answered = answer_one(g, record, arith::multiply(value, factor.empty() ? "1" : factor, arith::simplified)) ||
+               answered;
   }
-  const std::string answer = arith::multiply(value, equations_table::live(current).factor, arith::simplified);
-  if (answer.find('F') != std::string::npos) return result_nothing;
-  std::string& expected = goals.conclusion_equations[conclusion - 1];
-  if (!expected.empty() && arith::subtract(expected, answer, arith::simplified) != "0") return result_nothing;
-  if (expected.empty()) expected = answer;
-  goals.conclusion_status[0][conclusion - 1] = record;
-  return all_conclusions_proved();
+  return answered ? all_conclusions_proved() : result_nothing;
 }
 
 }  // namespace facts

@@ -16,7 +16,8 @@ int expression_premise(const facts::reason_head_rec& head);
 // conclusion is open and about an expression: its constant, carried back through the equations it
 // was derived from (each taking the value so far times the factor of the
 // one after it), answers the conclusion, unless the conclusion states
-// another value. 2 when every conclusion is now answered, else 0.
+// another value. Every other open conclusion over that same expression is
+// answered the same way. 2 when every conclusion is now answered, else 0.
 int answer_equation_conclusion(int record);
 
 // 2 when every conclusion has its proving fact (and a run solving the

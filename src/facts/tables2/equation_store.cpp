@@ -206,6 +206,9 @@ store_result add_equation(const equation_operands& equation, const reason_rec& r
     }
     if (!termless && !all_zero) return {go_on};
     if (constant == "0") return {result_nothing};
+    // Numbers alone with a known right-hand side are no expression's value:
+    // derived from an equation that has its constant, they only restate it.
+    if (!constant.empty() && expression_premise(reason.head) != 0) return {result_nothing};
     int expression = 0;
     const int result = complete_expression(coefficients, reason, expression);
     return {result, expression, expression != 0 ? int{facts::kind_equations} : 0};

@@ -25,10 +25,6 @@ struct equation_operands {
   int conclusion_number = 0;
 };
 
-// Finds or adds the equation. An equation of numbers alone derived from an
-// expression gives that expression its value instead and may answer its
-// conclusion. Gives the result byte with the record found or added; the
-// store's expand runs a stored record's consequences.
 // An equation of numbers alone (`coefficients`) derived from an
 // expression, the last premise of `reason`, is that expression's value:
 // the expression takes their sum as its constant and the other premises
@@ -36,6 +32,12 @@ struct equation_operands {
 // `go_on` when the reason rests on no expression but on other premises.
 int complete_expression(const std::array<std::string, 4>& coefficients, const facts::reason_rec& reason, int& position);
 
+// Finds or adds the equation. An expression of numbers alone (no constant
+// of its own) derived from an expression gives that expression its value
+// instead and may answer its conclusion; numbers alone with a known
+// constant derived from an equation only restate it and store nothing.
+// Gives the result byte with the record found or added; the store's expand
+// runs a stored record's consequences.
 store_result add_equation(const equation_operands& equation, const facts::reason_rec& reason, int budget);
 
 // The constant of equation `record`: its value, "" when it has none or
