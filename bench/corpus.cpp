@@ -8,7 +8,9 @@
 // Then the false twins of the problems expected proved (the conclusion's
 // letter replaced by another point, false in the drawing): each is solved
 // and audited the same way, and the count of twins claimed proved ends the
-// print, each claimed twin listed. Each twin runs in a process of its own,
+// print, each claimed twin listed, then the count of those that end saying
+// their conditions contradict (a twin's conditions hold in its drawing),
+// each listed. Each twin runs in a process of its own,
 // ended when it still runs after a minute and a half. --no-twins leaves them out.
 //
 // With --proofs on the command line it prints, instead, what a run
@@ -30,6 +32,7 @@
 
 // Before Qt's headers: the sentence records name a field as a Qt macro does.
 #include "app/problem_source.h"
+#include "facts/data/prover_state.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
@@ -63,7 +66,7 @@ void print_proof(const std::string& name, const app::source_run& run) {
 // search on some false twins runs on without end.
 constexpr int twin_seconds = 90;
 
-enum twin_end { twin_open = 0, twin_claimed = 1, twin_false_facts = 2, twin_not_stated = 4 };
+enum twin_end { twin_open = 0, twin_claimed = 1, twin_false_facts = 2, twin_not_stated = 4, twin_contradiction = 8 };
 
 // States, solves and audits one twin, printing its line; gives its end.
 int run_twin(const test_support::false_twin& twin, bool proofs) {
@@ -72,17 +75,18 @@ int run_twin(const test_support::false_twin& twin, bool proofs) {
     return twin_not_stated;
   }
   const app::source_run run = app::solve_problem_source(twin.source);
-  const int claimed = run.outcome != "open" ? twin_claimed : twin_open;
+  const int end = (run.outcome != "open" ? twin_claimed : twin_open) |
+                  (run.solved.diagnosis == facts::diagnosis_contradiction ? twin_contradiction : 0);
   if (proofs) {
     print_proof(twin.name, run);
-    return claimed;
+    return end;
   }
   const test_support::audit_result audit = test_support::audit_stored_facts();
   std::printf("%-30s %3.0f %% off | %s | %.1f ms | %d facts%s\n", twin.name.c_str(), 100 * twin.off,
               run.outcome.c_str(), 1000 * run.seconds, run.solved.reported_facts_count,
               audit.passed() ? "" : "  FALSE FACTS");
   if (!audit.passed()) std::printf("%s", audit.report().c_str());
-  return claimed | (audit.passed() ? 0 : twin_false_facts);
+  return end | (audit.passed() ? 0 : twin_false_facts);
 }
 
 // Runs the twin in a child process, so that one whose run does not end can
@@ -109,7 +113,7 @@ int run_twin_in_time(const test_support::false_twin& twin, bool proofs) {
 // The false twins of the problems expected proved, solved and audited; the
 // claimed ones are listed last. Gives the failures.
 int run_twins(const std::vector<std::string>& files, bool proofs) {
-  std::vector<std::string> claimed, unfinished;
+  std::vector<std::string> claimed, contradicting, unfinished;
   int total = 0, failures = 0;
   if (!proofs) std::printf("\nfalse twins\n");
   for (const std::string& file : files)
@@ -121,13 +125,16 @@ int run_twins(const std::vector<std::string>& files, bool proofs) {
         continue;
       }
       if (end & twin_claimed) claimed.push_back(twin.name);
+      if (end & twin_contradiction) contradicting.push_back(twin.name);
       failures += (end & (twin_false_facts | twin_not_stated)) != 0;
     }
   std::printf("\nfalse twins claimed: %zu / %d\n", claimed.size(), total);
   for (const std::string& name : claimed) std::printf("  %s\n", name.c_str());
+  std::printf("false twins ending 'conditions contradict': %zu / %d\n", contradicting.size(), total);
+  for (const std::string& name : contradicting) std::printf("  %s\n", name.c_str());
   if (!unfinished.empty()) std::printf("still running after %d s: %zu\n", twin_seconds, unfinished.size());
   for (const std::string& name : unfinished) std::printf("  %s\n", name.c_str());
-  return failures + static_cast<int>(claimed.size());
+  return failures + static_cast<int>(claimed.size() + contradicting.size());
 }
 
 }  // namespace

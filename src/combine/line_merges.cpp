@@ -157,18 +157,36 @@ std::vector<int> duplicate_lines(const merge_plan& plan) {
   const auto& merged = figure::line_at(plan.merged).points_on;
   const int ends[4] = {figure::line_at(plan.a).end1, figure::line_at(plan.a).end2, figure::line_at(plan.b).end1,
                        figure::line_at(plan.b).end2};
+  // Lines merged before have had their facts rewritten already.
+  const auto open = [&plan, &list](int line) {
+    if (line == plan.merged || std::find(list.begin(), list.end(), line) != list.end()) return false;
+    return figure::line_at(line).merged != figure::merged_line_mark || line == plan.a || line == plan.b;
+  };
   for (int k = 1; k <= merged.count; ++k) {
     for (int end : ends) {
       const int p = merged.at(k);
       if (p == end) continue;
       for (int line = 1; line <= figure::table_counts.lines_count; ++line) {
-        if (line == plan.merged || std::find(list.begin(), list.end(), line) != list.end()) continue;
+        if (!open(line)) continue;
         const auto& rec = figure::line_at(line);
-        // Lines merged before have had their facts rewritten already.
-        if (rec.merged == figure::merged_line_mark && line != plan.a && line != plan.b) continue;
         if (rec.points_on.contains(p) && rec.points_on.contains(end)) list.push_back(line);
       }
     }
+  }
+  // A merged line asked for through the outer ends holds no more than them
+  // yet: a line through a middle point of the one old line and a point of
+  // the other is a duplicate too.
+  std::vector<int> points;
+  for (const int line : {plan.merged, plan.a, plan.b}) {
+    const auto& on = figure::line_at(line).points_on;
+    for (int i = 1; i <= on.count; ++i)
+      if (std::find(points.begin(), points.end(), on.at(i)) == points.end()) points.push_back(on.at(i));
+  }
+  for (int line = 1; line <= figure::table_counts.lines_count; ++line) {
+    if (!open(line)) continue;
+    const auto& on = figure::line_at(line).points_on;
+    const auto held = std::count_if(points.begin(), points.end(), [&on](int p) { return on.contains(p); });
+    if (held >= 2) list.push_back(line);
   }
   return list;
 }

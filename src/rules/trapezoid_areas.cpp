@@ -1,17 +1,20 @@
 #include "rules/trapezoid_areas.h"
 
 #include <string>
+#include <utility>
 
 #include "arith/plain_operations.h"
 #include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/line_judgements.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/table_counts.h"
+#include "figure/lines.h"
 
 namespace rules {
 
@@ -25,13 +28,34 @@ void add(const facts::premise_rec& premise, facts::reason_rec& reason) {
   if (premise.kind != 0 && premise.record > 0) facts::add_premise(premise.kind, premise.record, 0, 0, reason.head);
 }
 
+// The fact that the height stands on a base: its segment's line
+// perpendicular to the line of AB, else of CD; none when neither is known.
+facts::premise_rec height_perpendicular(const facts::trapezoid_layer_rec& trapezoid) {
+  const facts::segment_length_layer_rec& height = facts::segment_lengths_table::live(trapezoid.height_fact);
+  int pa = 0, pb = 0;
+  const int across = height.line > 0 ? height.line : figure::find_figure_line(height.points[0], height.points[1], pa, pb);
+  if (across <= 0) return {};
+  const auto& v = trapezoid.vertices;
+  for (const auto& [p, q] : {std::pair(v[0], v[1]), std::pair(v[2], v[3])}) {
+    const int base = figure::find_figure_line(p, q, pa, pb);
+    int record = 0;
+    if (base > 0 && facts::lines_known_perpendicular(base, across, record) == -1 && record > 0)
+      return {facts::kind_perpendicular_lines, record};
+  }
+  return {};
+}
+
 }  // namespace
 
 int trapezoid_area_consequences(int t) {
   const facts::trapezoid_layer_rec trapezoid = trapezoids_table::live(t);
   if (trapezoid.height_fact == 0 || trapezoid.quadrilateral == 0) return facts::result_nothing;
   if (!facts::quadrilateral_at(trapezoid.quadrilateral).area.empty()) return facts::result_nothing;
+  // The area from bases and a height holds for a trapezoid whose height
+  // stands perpendicular on its bases: the reason names both first.
   facts::reason_rec reason;
+  add({facts::kind_trapezoids, t}, reason);
+  add(height_perpendicular(trapezoid), reason);
   add({facts::kind_segment_lengths, trapezoid.height_fact}, reason);
   const std::string& height = length_value(trapezoid.height_fact);
   std::string area;

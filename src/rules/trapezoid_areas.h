@@ -6,7 +6,9 @@
 namespace rules {
 
 // Trapezoid `t` whose quadrilateral has no area yet and whose height is
-// known: its area from both base lengths, the bases' sum or the midline.
+// known: its area from both base lengths, the bases' sum or the midline,
+// resting on the trapezoid, the height's perpendicular to a base and the
+// lengths.
 // Gives the area store's result, 0 when nothing was derived.
 int trapezoid_area_consequences(int t);
 

@@ -191,6 +191,26 @@ TEST_F(LineMergeTest, ALineWithAPointAMergedLineLacksJoinsItOnce) {
   EXPECT_TRUE(tables_sound());
 }
 
+TEST_F(LineMergeTest, ALineThroughAMiddlePointOfOneAndAPointOfTheOtherIsMergedToo) {
+  // AB and BCD become the line asked for through A and D, which holds those
+  // two alone when the merge looks for other records of it: AC, drawn
+  // before, is one, and was once left a line of its own.
+  const int ab = line_of(a, b);
+  const int bcd = line({b, c, d});
+  const int ac = line_of(a, c);
+  ASSERT_EQ(figure::table_counts.lines_count, 3);
+
+  EXPECT_LE(merge(ab, bcd), 1);
+
+  ASSERT_EQ(figure::table_counts.line_merges_count, 1);
+  const int abcd = log_entry(1).merged_line;
+  EXPECT_EQ(points_of(abcd), "ABCD");
+  EXPECT_EQ(figure::line_at(ac).merged, -1);
+  EXPECT_EQ(figure::line_at(ac).own_index, abcd);
+  EXPECT_EQ(line_of(a, c), abcd);
+  EXPECT_TRUE(tables_sound());
+}
+
 TEST_F(LineMergeTest, ALineFoundWithinALongerOneIsMergedIntoIt) {
   const int ab = line_of(a, b);
   // A line the index does not know yet holds A, B and C.

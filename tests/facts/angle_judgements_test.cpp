@@ -94,6 +94,32 @@ TEST_F(AngleJudgementTest, AnEmptyValueAsksForTheLeftSide) {
   EXPECT_EQ(v.records[1], 1);
 }
 
+TEST_F(AngleJudgementTest, TheSizesOfTheirGroupsDecideARelationOfTwoAngles) {
+  // AMB = 90, BCE = 130 and MAC = 40: AMC is 90 and DCE 50, though neither
+  // record carries its size; the angles standing for their groups do. The
+  // third angle of the pair, MAC, follows from the two sizes whatever the
+  // relation says, and must not answer for it.
+  const int amb = angle(a, m, b), amc = angle(a, m, c), dce = angle(d, c, e);
+  ASSERT_GT(given(amb, 0, "1", "0", "90"), 0);
+  ASSERT_GT(given(angle(b, c, e), 0, "1", "0", "130"), 0);
+  ASSERT_GT(given(mac, 0, "1", "0", "40"), 0);
+  figure::angle_at(amc).value.clear();
+  figure::angle_at(dce).value.clear();
+  struct relation_case {
+    const char* k_amc;
+    const char* k_dce;
+    const char* value;
+    int result;
+    const char* answer;
+  };
+  for (const relation_case& c : {relation_case{"1", "-1", "0", 0, "0"}, relation_case{"1", "-1", "40", -1, "40"},
+                                 relation_case{"1", "1", "", -1, "140"}, relation_case{"1", "1", "40", 0, "40"}}) {
+    const verdict v = judge(amc, dce, c.k_amc, c.k_dce, c.value, position_test_only);
+    EXPECT_EQ(v.result, c.result) << c.k_amc << " AMC + " << c.k_dce << " DCE = " << c.value;
+    EXPECT_EQ(v.value, c.answer) << c.k_amc << " AMC + " << c.k_dce << " DCE = " << c.value;
+  }
+}
+
 TEST_F(AngleJudgementTest, KnownSizesAndSupplements) {
   ASSERT_EQ(given(acb, 0, "1", "0", "50"), 1);
   std::string size, w;

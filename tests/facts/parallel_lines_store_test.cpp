@@ -369,12 +369,16 @@ TEST_F(ParallelDistance, ADistanceFoundGivesTheTrapezoidsOnThePairTheirArea) {
   const auto& area = areas_table::live(areas_before + 1);
   EXPECT_EQ(area.value, "20");
   EXPECT_EQ(area.head.rule, resources::rule_none);
-  EXPECT_EQ(area.head.premise_count, 3);
-  for (int length : {1, 2, height})
-    EXPECT_NE(std::find(area.head.premises.begin(), area.head.premises.begin() + area.head.premise_count,
-                        facts::premise_rec{facts::kind_segment_lengths, length}),
+  // The trapezoid, the height's perpendicular on a base and the three
+  // lengths.
+  EXPECT_EQ(area.head.premise_count, 5);
+  for (const facts::premise_rec premise :
+       {facts::premise_rec{facts::kind_trapezoids, trapezoid}, facts::premise_rec{facts::kind_perpendicular_lines, 2},
+        facts::premise_rec{facts::kind_segment_lengths, 1}, facts::premise_rec{facts::kind_segment_lengths, 2},
+        facts::premise_rec{facts::kind_segment_lengths, height}})
+    EXPECT_NE(std::find(area.head.premises.begin(), area.head.premises.begin() + area.head.premise_count, premise),
               area.head.premises.begin() + area.head.premise_count)
-        << length;
+        << premise.kind << " " << premise.record;
   facts::state.derive_areas = 0;
   EXPECT_TRUE(indexes_sound());
 }

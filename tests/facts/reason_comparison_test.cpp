@@ -158,5 +158,24 @@ TEST(RedundantCondition, FirstUnusedConditionIsReported) {
   EXPECT_EQ(facts::state.diagnosis, 0);
 }
 
+TEST(RedundantCondition, ARowThatOnlyPlacesPointsIsNeverNamed) {
+  // Row 1 unused, row 2 used: free points, any triangle and any
+  // quadrilateral are passed over; a trapezoid is named.
+  struct row_case {
+    int kind;
+    int named;
+  };
+  for (const row_case c : {row_case{0, 0}, row_case{-20, 0}, row_case{-19, 0}, row_case{-15, 1}}) {
+    facts::state = facts::prover_state_rec{};
+    statement::statement_data.sentences[0].kind = c.kind;
+    statement::statement_data.sentences[1].kind = -1;
+    statement::statement_data.first_conclusion_row = 2;
+    facts::state.used_conditions[2] = 1;
+    find_redundant_condition();
+    EXPECT_EQ(facts::state.redundant_condition_number, c.named) << c.kind;
+    EXPECT_EQ(facts::state.diagnosis, c.named ? facts::diagnosis_redundant_condition : 0) << c.kind;
+  }
+}
+
 }  // namespace
 }  // namespace facts

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/headless.h"
+#include "facts/data/prover_state.h"
 #include "statement/sentences.h"
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
@@ -30,6 +31,24 @@ TEST_F(ContradictionRun, ATrueProblemIsNotFoundContradictory) {
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_NE(solved.diagnosis, 1);
   EXPECT_EQ(solved.result, 2);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+// CAB equilateral, D its centre, the parallels through D to AC and BC
+// meeting AB at E and F: AE = EF = FB, and AD = EF is false. The search
+// once judged two angles at D equal by the size of the third angle their
+// pair makes, proved two triangles congruent that are not, and ended
+// saying the conditions contradict each other; a line merged on the way
+// once left a line through two of its points on a record of its own.
+TEST_F(ContradictionRun, AFalseConclusionOnATrisectedSideIsNotFoundContradictory) {
+  ASSERT_TRUE(app::state_problem(
+      {{0, U"CA"}, {-16, U"CAB"}, {19, U"DCAB"}, {-22, U"DACABE"}, {-22, U"DBCABF"}, {25, U"ADEF"}},
+      {{"C", 690, 356}, {"A", 347, 68}, {"B", 269, 509}}))
+      << statement::statement_data.clash_message;
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_NE(solved.result, 2) << rows_of(solved);
+  EXPECT_EQ(solved.conclusion_status[0], 0);
+  EXPECT_NE(solved.diagnosis, facts::diagnosis_contradiction);
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/reasons.h"
 #include "figure/figure.h"
 #include "resources/theorem_list.h"
@@ -26,6 +27,11 @@ class LengthConsequencesRun : public test_support::HeadlessRunTest {
   static bool cites(const facts::reason_head_rec& head, int kind, int record) {
     for (int i = 0; i < head.premise_count; ++i)
       if (head.premises[i] == facts::premise_rec{kind, record}) return true;
+    return false;
+  }
+  static bool cites_kind(const facts::reason_head_rec& head, int kind) {
+    for (int i = 0; i < head.premise_count; ++i)
+      if (head.premises[i].kind == kind) return true;
     return false;
   }
 };
@@ -79,6 +85,13 @@ TEST_F(LengthConsequencesRun, ATrapezoidsAreaFollowsItsBasesAndHeightWhicheverRo
     ASSERT_NE(goal, nullptr) << rows_of(solved);
     EXPECT_EQ(goal->text.rfind("四边形", 0), 0u) << goal->text;
     EXPECT_NE(goal->text.find("的面积=!21~"), std::string::npos) << goal->text;
+    // The area of bases and a height holds for the trapezoid whose height
+    // stands perpendicular on its bases: its reason names both, and so no
+    // condition is left unused.
+    const facts::reason_head_rec reason = reason_of(goal->fact_kind, goal->fact_index);
+    EXPECT_TRUE(cites(reason, facts::kind_trapezoids, 1)) << rows_of(solved);
+    EXPECT_TRUE(cites_kind(reason, facts::kind_perpendicular_lines)) << rows_of(solved);
+    EXPECT_NE(solved.diagnosis, facts::diagnosis_redundant_condition) << rows_of(solved);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/prover_state.h"
 #include "facts/index/reasons.h"
 #include "figure/data/table_counts.h"
 #include "platform/platform_state.h"
@@ -50,6 +51,21 @@ TEST_F(MidlineRun, WithoutTheMidlineTheoremTheParallelNeedsAnAuxiliaryPoint) {
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 2);
   EXPECT_GE(figure::table_counts.auxiliary_elements_count, 1);
+}
+
+// Any quadrilateral ABCD and the midpoints of its sides: EFGH is a
+// parallelogram. The first row only names and places the points every
+// other row stands on; the proof needs it, and no row is called one the
+// problem could do without.
+TEST_F(MidlineRun, TheMidpointQuadrilateralNeedsEveryCondition) {
+  ASSERT_TRUE(app::state_problem(
+      {{-19, U"ABCD"}, {5, U"ABE"}, {5, U"BCF"}, {5, U"CDG"}, {5, U"DAH"}, {45, U"EFGH"}},
+      {{"A", 120, 160}, {"B", 560, 70}, {"C", 720, 470}, {"D", 240, 520}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  EXPECT_GT(solved.conclusion_status[0], 0);
+  EXPECT_NE(solved.diagnosis, facts::diagnosis_redundant_condition);
+  EXPECT_EQ(solved.proof_rows.back().text, "(证毕)");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A trapezoid's area once its height is known: half the sum of its bases,
-// from their lengths or their stored sum, or its midline, times the height.
+// from their lengths or their stored sum, or its midline, times the height;
+// it rests on the trapezoid and on the perpendicular its height stands on.
 #include "resources/theorem_list.h"
 #include "rules/trapezoid_areas.h"
 
@@ -14,6 +15,7 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/index/line_judgements.h"
 #include "facts/index/quadrilaterals.h"
 #include "facts/judgement_fixture.h"
 #include "facts/tables1/parallel_lines_store.h"
@@ -100,7 +102,7 @@ TEST_F(TrapezoidAreas, AHeightOnTheBasesParallelGivesTheArea) {
   enum class known { base_lengths, base_sum, midline };
   for (const known what : {known::base_lengths, known::base_sum, known::midline}) {
     SetUp();
-    std::vector<premise_rec> expected{{facts::kind_segment_lengths, height}};
+    std::vector<premise_rec> expected{{facts::kind_trapezoids, trapezoid}, {facts::kind_segment_lengths, height}};
     if (what == known::base_lengths) {
       record().base_facts = {premise_rec{facts::kind_segment_lengths, base_ab},
                              premise_rec{facts::kind_segment_lengths, base_cd}};
@@ -146,7 +148,8 @@ TEST_F(TrapezoidAreas, TheTrapezoidsOwnConsequencesGiveItsArea) {
                          premise_rec{facts::kind_segment_lengths, base_cd}};
   facts::trapezoid_store().expand(trapezoid, {}, 1);
   EXPECT_EQ(area_text(), "20");
-  EXPECT_EQ(area_premises(), (std::vector<premise_rec>{{facts::kind_segment_lengths, base_ab},
+  EXPECT_EQ(area_premises(), (std::vector<premise_rec>{{facts::kind_trapezoids, trapezoid},
+                                                       {facts::kind_segment_lengths, base_ab},
                                                        {facts::kind_segment_lengths, base_cd},
                                                        {facts::kind_segment_lengths, height}}));
 }
@@ -170,8 +173,9 @@ TEST_F(TrapezoidAreas, ASumOfTheBasesGivesTheAreaOfATrapezoidWithAHeight) {
     EXPECT_EQ(area_text(), of_bases ? "20" : "");
     if (!of_bases) continue;
     EXPECT_EQ(record().base_facts[0], (premise_rec{facts::kind_segment_sums, sum}));
-    EXPECT_EQ(area_premises(),
-              (std::vector<premise_rec>{{facts::kind_segment_lengths, height}, {facts::kind_segment_sums, sum}}));
+    EXPECT_EQ(area_premises(), (std::vector<premise_rec>{{facts::kind_trapezoids, trapezoid},
+                                                         {facts::kind_segment_lengths, height},
+                                                         {facts::kind_segment_sums, sum}}));
   }
 }
 
@@ -212,7 +216,11 @@ TEST_F(TrapezoidAreas, ATrapezoidOnParallelsOfAKnownDistanceTakesItAsItsHeight) 
   facts::trapezoid_store().expand(trapezoid, given, 1);
   EXPECT_EQ(record().height_fact, height);
   EXPECT_EQ(area_text(), "20");
-  EXPECT_EQ(area_premises(), (std::vector<premise_rec>{{facts::kind_segment_lengths, height},
+  int perpendicular = 0;
+  ASSERT_EQ(facts::lines_known_perpendicular(ab, xy, perpendicular), -1);
+  EXPECT_EQ(area_premises(), (std::vector<premise_rec>{{facts::kind_perpendicular_lines, perpendicular},
+                                                       {facts::kind_trapezoids, trapezoid},
+                                                       {facts::kind_segment_lengths, height},
                                                        {facts::kind_segment_lengths, base_ab},
                                                        {facts::kind_segment_lengths, base_cd}}));
 }

@@ -303,6 +303,18 @@ void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::s
   const auto& b = figure::angle_at(s);
   if (!a.value.empty() && !b.value.empty()) {
     facts::add_premise(facts::kind_angle_relations, a.value_relation, b.value_relation, 0, reason);
+    // The two sizes decide kF*F + kS*S = v. Where they leave a rest (the
+    // relation does not hold, or asks for its value) it becomes 0 = rest:
+    // T's size follows from the two sizes whatever the relation says, so
+    // only a relation they make hold may stand as T's size.
+    const std::string rest = v.empty() ? "0" : sub(sub(v, mul(kf, a.value)), mul(ks, b.value));
+    if (rest != "0") {
+      v = rest;
+      v2 = sub(sub(v2, mul(kf, a.value)), mul(ks, b.value));
+      becomes_third(f, s, 0, kf, ks, "0");
+      third = 0;
+      return;
+    }
     v = third_size(code, a.value, b.value);
     v2 = v;
     becomes_third(f, s, t, kf, ks, "1");

@@ -22,7 +22,8 @@ constexpr int judgement_mode = 1;
 // group order; a stored relation over F and S eliminates S; else the pair's
 // third angle T (through `classify_angle_pair`, outputs `third`,
 // `raw_third`, `code`, `raw_code`) replaces both when the coefficients
-// match, or, with both sizes known, T's size follows. Premises used are
+// match; with both sizes known, the relation becomes T's size where the
+// sizes make it hold, else 0 = the rest they leave. Premises used are
 // added to `reason`.
 void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::string& kf, std::string& ks,
                               std::string& v, std::string& v2, std::uint8_t& code, std::uint8_t& raw_code, int mode,

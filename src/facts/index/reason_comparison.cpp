@@ -142,11 +142,23 @@ void mark_premises_recursively(const reason_head_rec& reason) {
   mark_given_premises(reason, facts::max_equation_depth + 1);
 }
 
+namespace {
+
+// Free points, any triangle, any quadrilateral: the row only names and
+// places points, which every later row stands on, so it is never the
+// condition a proof could do without.
+bool only_places_points(int condition) {
+  const int kind = statement::statement_data.sentences[condition - 1].kind;
+  return kind == 0 || kind == -19 || kind == -20;
+}
+
+}  // namespace
+
 void find_redundant_condition() {
   auto& state = facts::state;
   const int last = std::min(statement::statement_data.first_conclusion_row, facts::condition_capacity);
   for (int condition = 1; condition <= last; ++condition)
-    if (state.used_conditions[condition] == 0) {
+    if (state.used_conditions[condition] == 0 && !only_places_points(condition)) {
       state.redundant_condition_number = condition;
       state.diagnosis = facts::diagnosis_redundant_condition;
       return;

@@ -42,8 +42,9 @@ int fact_among_combined_reasons(int kind, int record, const facts::reason_head_r
 // and the condition of the problem row it was given in.
 void mark_premises_recursively(const facts::reason_head_rec& reason);
 // The first condition 1..`first_conclusion_row` the shown proof left
-// unused becomes `redundant_condition_number`, and `diagnosis` becomes 4.
-// With every condition used nothing changes.
+// unused becomes `redundant_condition_number`, and `diagnosis` becomes 4;
+// a row that only names and places points is never that condition. With
+// every condition used nothing changes.
 void find_redundant_condition();
 
 }  // namespace facts
