@@ -25,6 +25,7 @@
 #include "statement/sentence_entry.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
+#include "statement/value_check.h"
 
 namespace app {
 
@@ -114,6 +115,7 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
     // under the row as typing shows it.
     const bool refused = statement::first_refused_letter(row) >= 0;
     if (!refused) st.clash_message = construct::sentence_refusal(row);
+    if (!refused && !conclusion && st.clash_message.empty()) st.clash_message = statement::typed_value_refusal(row);
     if (refused || !st.clash_message.empty()) {
       statement::show_clash_label();
       sentence = statement::sentence_rec{};

@@ -25,6 +25,7 @@
 #include "rules/area_of_figure.h"
 #include "rules/area_relation_rules.h"
 #include "rules/equal_angles_consequences.h"
+#include "rules/equal_chords_arcs.h"
 #include "rules/equal_segment_rules.h"
 #include "rules/length_rules.h"
 #include "rules/midpoint_halves.h"
@@ -72,7 +73,7 @@ bool fill_rule_lists() {
 
   // Circles.
   facts::concyclic_points_store().rules = {facts::opposite_angles_supplementary, facts::equal_angles_on_a_chord,
-                                           facts::intersecting_chords};
+                                           equal_arcs_over_equal_chords, facts::intersecting_chords};
   facts::equal_arcs_store().rules = {facts::equal_arcs_consequences};
   facts::tangent_store().rules = {facts::tangent_consequences};
 

@@ -54,6 +54,23 @@ std::string bound_broken(quantity what, double value) {
   return "";
 }
 
+// The one letter a typed value may hold: the unknown x, which the equation
+// routines solve for and which stands for a quantity the figure shows. Any
+// other letter would reach the facts as a number nothing gives a value to.
+constexpr char unknown_letter = 'x';
+constexpr char pi_mark = '\\';
+
+bool holds_stray_letter(const std::string& typed) {
+  return std::any_of(typed.begin(), typed.end(), [](char c) { return c >= 'A' && c != unknown_letter && c != pi_mark; });
+}
+
+// The typed text as the row shows it: π and the root sign in their signs.
+std::string shown_text(const std::string& typed) {
+  std::string shown;
+  for (char c : typed) shown += c == pi_mark ? "π" : c == '\'' ? "√" : std::string(1, c);
+  return shown;
+}
+
 }  // namespace
 
 std::string typed_value_refusal(int row) {
@@ -65,6 +82,8 @@ std::string typed_value_refusal(int row) {
   const std::string value = arith::parse_typed_expression(typed);
   const std::string ending = "。这一句没有输入，图形没有改变。";
   if (value == "F") return "输入的数值" + typed + "无法计算" + ending;
+  if (holds_stray_letter(typed))
+    return "输入的数值" + shown_text(typed) + "不合要求：未知数只能用字母x表示" + ending;
   const bool unknown = std::any_of(typed.begin(), typed.end(), [](char c) { return c >= 'a' && c <= 'z'; });
   double number = 0;
   if (unknown || !arith::value_to_number(value, number)) return "";

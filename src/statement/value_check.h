@@ -1,8 +1,8 @@
 // Values typed into condition sentences that no figure can have: a length,
 // a perimeter or an area of 0 or below, an angle of a figure of 0° or of
-// 180° or more, a ratio of 0 or below, and text the arithmetic cannot read.
-// A value holding an unknown (a lower-case letter) is checked only for being
-// readable.
+// 180° or more, a ratio of 0 or below, text the arithmetic cannot read, and
+// a letter other than the unknown x. A value holding x is checked only for
+// being readable.
 #pragma once
 
 #include <string>

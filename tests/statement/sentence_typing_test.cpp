@@ -305,7 +305,8 @@ using namespace statement;
 
 // A value no figure can have is refused when the sentence is complete: the
 // message names the value, the row is taken off and the figure is left as
-// it was. Values a figure can have, and values with an unknown, are entered.
+// it was. Values a figure can have, and values with the unknown x, are
+// entered.
 TEST_F(TypingTest, ValuesNoFigureCanHaveAreRefusedWithTheRowNotEntered) {
   const struct {
     int code;
@@ -324,6 +325,13 @@ TEST_F(TypingTest, ValuesNoFigureCanHaveAreRefusedWithTheRowNotEntered) {
       {-7, "abbc0\r", "输入的数值0不合要求：比值应大于0。这一句没有输入，图形没有改变。"},
       {-38, "abcbcd360\r", "输入的数值360不合要求：两角的和应大于0°且小于360°。这一句没有输入，图形没有改变。"},
       {-47, "abc-6\r", "输入的数值-6不合要求：面积应大于0。这一句没有输入，图形没有改变。"},
+      // A letter other than the unknown x stands for nothing the figure
+      // shows; "\\" is π.
+      {-41, "abcacb2r\r", "输入的数值2r不合要求：未知数只能用字母x表示。这一句没有输入，图形没有改变。"},
+      {-41, "abcacb2\\r\r", "输入的数值2πr不合要求：未知数只能用字母x表示。这一句没有输入，图形没有改变。"},
+      {-6, "ab3a\r", "输入的数值3a不合要求：未知数只能用字母x表示。这一句没有输入，图形没有改变。"},
+      {-41, "abcacb2x\r", ""},
+      {-41, "abcacb2\r", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -1,6 +1,7 @@
 #include "facts/tables2/terms.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "arith/plain_operations.h"
 #include "facts/data/bisection.h"
@@ -141,6 +142,39 @@ int add_form(int equal_term, int term, const std::string& factor, const facts::r
   return term_combinations.add_term_alternative(term, 0, factor, "", equal_term, premises);
 }
 
+// Combining a new term with the stored facts makes new forms of it, each a
+// new term combined in turn, depth first: on a figure rich in equal
+// segments, midpoints and proportions that chain runs thousands of terms
+// deep, more than the stack holds. Past this depth a new term waits, and
+// the outermost combination takes the waiting terms in turn once its own
+// is done; a result above 1 ends the run and the rest are dropped.
+constexpr int combination_depth_limit = 64;
+
+struct combination_chain {
+  int depth = 0;
+  std::deque<int> waiting;
+};
+combination_chain chain;
+
+int combine_with_stored_facts(int term) {
+  if (chain.depth >= combination_depth_limit) {
+    chain.waiting.push_back(term);
+    return result_nothing;
+  }
+  ++chain.depth;
+  int result = term_combinations.combine_term_with_stored_facts(term);
+  if (chain.depth == 1) {
+    while (result <= result_stored && !chain.waiting.empty()) {
+      const int next = chain.waiting.front();
+      chain.waiting.pop_front();
+      if (valid_term(next)) result = std::max(result, term_combinations.combine_term_with_stored_facts(next));
+    }
+    chain.waiting.clear();
+  }
+  --chain.depth;
+  return result;
+}
+
 }  // namespace
 
 store_result combine_new_term(const new_term_operands& operands, const facts::reason_rec& reason) {
@@ -187,7 +221,7 @@ store_result combine_new_term(const new_term_operands& operands, const facts::re
     const int handed = term_rules.area_ratio_hand_over(n);
     if (handed > result_stored) return {handed, n, facts::kind_terms};
   }
-  const int result = term_combinations.combine_term_with_stored_facts(n);
+  const int result = combine_with_stored_facts(n);
   if (result > result_stored) return {result, n, facts::kind_terms};
   return {result_stored, n, facts::kind_terms};
 }
