@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "figure/change_stamps.h"
 #include "figure/data/registry.h"
 #include "figure/data/settings.h"
 #include "figure/data/tables.h"
@@ -239,6 +240,7 @@ void remove_point_from_line(int point, int line, int show, int remove_from_lines
     }
   }
   rec.points_on.remove_at(position);
+  note_line_changed(line, point);
 }
 
 void remove_point_from_circle(int point, int circle) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "facts/data/bisection.h"
+#include "figure/change_stamps.h"
 #include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
@@ -237,8 +238,11 @@ int draw_line_between_points(int a, int b, int& pos_a, int& pos_b, int mode, int
     auto& line = line_at(r);
     if (line.line_kind == line_kind_on) return r;
     line.line_kind = line_kind_off;
-    point_at(a).exclusion = exclusion_ordinary;
-    point_at(b).exclusion = exclusion_ordinary;
+    for (const int p : {a, b}) {
+      if (point_at(p).exclusion == exclusion_ordinary) continue;
+      point_at(p).exclusion = exclusion_ordinary;
+      note_point_changed(p);
+    }
     paint_line_record(board(), line, figure_line_mode, live_layer);
     return r;
   }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "facts/data/bisection.h"
+#include "figure/change_stamps.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
@@ -120,6 +121,7 @@ int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after) {
   // level's copy of the record that had this number.
   entry_at(record) = entry;
   entry_at(record).sort_slot = 0;
+  note_pair_changed(entry.point1, entry.point2);
   facts::insert_into_sort_column(n, after, record, [](int position) -> int& { return entry_at(position).sort_slot; });
   return record;
 }

@@ -5,6 +5,7 @@
 
 #include "facts/data/bisection.h"
 #include "facts/index/sorted_tables.h"
+#include "figure/change_stamps.h"
 #include "figure/data/registry.h"
 
 namespace facts {
@@ -103,7 +104,10 @@ int first_group_of_lines(int a, int b) {
   return first == 0 ? 0 : angle_group_at(first).sort_slots[0];
 }
 
-void rebuild_angle_orders() { rebuild_sort_columns(angle_table); }
+void rebuild_angle_orders() {
+  figure::note_figure_reshaped();
+  rebuild_sort_columns(angle_table);
+}
 
 namespace {
 
