@@ -97,8 +97,7 @@ int lines_holding_two_points(int a, int b, int& pos_a, int& pos_b, int& relation
 int line_of_two_points(int a, int b, int& pos_a, int& pos_b) {
   if (!valid_point(a) || !valid_point(b) || a == b) return 0;
   if (looked_up_in_point_pair_index(a) && looked_up_in_point_pair_index(b)) {
-    int q = 0;
-    if (find_in_point_pair_lines(a, b, q, facts::give_record)) {
+    if (const int q = indexed_point_pair_record(a, b)) {
       const int line = fact_index.point_pair_lines[q].layers[0].line;
       if (valid_line(line) && line_at(line).merged != merged_line_mark) {
         const auto& list = line_at(line).points_on;
