@@ -133,6 +133,7 @@ int fold_straight_group(int group, const facts::reason_head_rec& reason) {
 // directions follow the merged line's list.
 void move_angle(int angle, int group, const merge_lines_rec& m) {
   figure::note_figure_reshaped();
+  note_angle_keys_changed();
   auto& a = figure::angle_at(angle);
   a.group = group;
   const auto forward = [](int line, int vertex, int ray) {

@@ -237,9 +237,9 @@ int relate_angle_pair(int a, int b, angle_pair_rec& pair) {
     pair.code = 2;
     return -1;
   }
-  const std::uint64_t stamp = angle_pair_stamp(a, b);
   int answer = 0;
-  if (stamp != 0 && kept_angle_pair(a, b, stamp, answer, pair)) return answer;
+  if (kept_angle_pair(a, b, answer, pair)) return answer;
+  const std::uint32_t stamp = angle_pair_stamp(a, b);
   pair.first = pair.first_part = std::max(a, b);
   pair.second = pair.second_part = std::min(a, b);
   // Copies: the look-ups below may add angles and move the table.

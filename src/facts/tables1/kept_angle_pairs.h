@@ -19,17 +19,19 @@ struct kept_angle_pairs_scope {
   kept_angle_pairs_scope& operator=(const kept_angle_pairs_scope&) = delete;
 };
 
-// The figure stamp and point stamps a relation of angles a and b is read
-// from, when it may be kept now; 0 when it may not (no scope alive).
-std::uint64_t angle_pair_stamp(int a, int b);
+// The relation of a and b kept while the stamps of their points and the
+// figure's have not moved on since; false when none stands (or no scope is
+// alive).
+bool kept_angle_pair(int a, int b, int& answer, angle_pair_rec& pair);
 
-// The relation of a and b kept under `stamp`; false when none stands.
-bool kept_angle_pair(int a, int b, std::uint64_t stamp, int& answer, angle_pair_rec& pair);
+// The newest stamp among the points of angles a and b and the figure's, to
+// note before working their relation out; 0 when no scope is alive.
+std::uint32_t angle_pair_stamp(int a, int b);
 
 // Keeps the relation worked out under `stamp`.
-void keep_angle_pair(int a, int b, std::uint64_t stamp, int answer, const angle_pair_rec& pair);
+void keep_angle_pair(int a, int b, std::uint32_t stamp, int answer, const angle_pair_rec& pair);
 
-// How many relations are kept, stale ones among them.
+// How many relations were kept since the scope began, stale ones among them.
 int kept_angle_pair_count();
 
 }  // namespace facts
