@@ -11,13 +11,16 @@
 // print, each claimed twin listed, then the count of those that end saying
 // their conditions contradict (a twin's conditions hold in its drawing),
 // each listed. Each twin runs in a process of its own,
-// ended when it still runs after a minute and a half. --no-twins leaves them out.
+// ended when it still runs after a minute and a half. Their times to the end
+// close the print: the median, the 90th percentile, the longest, and how many
+// ran past 10 s and past 60 s. --no-twins leaves them out.
 //
 // With --proofs on the command line it prints, instead, what a run
 // gives that must not change when only its speed does: per problem and
 // per twin the outcome, the facts reported and every row of the proof,
 // without times, so that two builds' prints can be compared line by line.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -68,13 +71,15 @@ constexpr int twin_seconds = 90;
 
 enum twin_end { twin_open = 0, twin_claimed = 1, twin_false_facts = 2, twin_not_stated = 4, twin_contradiction = 8 };
 
-// States, solves and audits one twin, printing its line; gives its end.
-int run_twin(const test_support::false_twin& twin, bool proofs) {
+// States, solves and audits one twin, printing its line; gives its end and
+// its time to the end.
+int run_twin(const test_support::false_twin& twin, bool proofs, double& seconds) {
   if (!app::state_problem(twin.source.rows, twin.source.places)) {
     std::printf("%s: a row could not be typed\n", twin.name.c_str());
     return twin_not_stated;
   }
   const app::source_run run = app::solve_problem_source(twin.source);
+  seconds = run.seconds;
   const int end = (run.outcome != "open" ? twin_claimed : twin_open) |
                   (run.solved.diagnosis == facts::diagnosis_contradiction ? twin_contradiction : 0);
   if (proofs) {
@@ -90,36 +95,74 @@ int run_twin(const test_support::false_twin& twin, bool proofs) {
 }
 
 // Runs the twin in a child process, so that one whose run does not end can
-// be ended; gives its end, or -1 when it ran out of time.
-int run_twin_in_time(const test_support::false_twin& twin, bool proofs) {
+// be ended; gives its end, or -1 when it ran out of time. The child hands
+// its time to the end back through a pipe; it stays at twin_seconds for a
+// twin that ran out of time, and 0 for one that was not solved.
+int run_twin_in_time(const test_support::false_twin& twin, bool proofs, double& seconds) {
   std::fflush(stdout);
+  seconds = twin_seconds;
+  int times[2] = {-1, -1};
+  if (pipe(times) != 0) return twin_not_stated;
   const pid_t child = fork();
   if (child == 0) {
-    const int end = run_twin(twin, proofs);
+    close(times[0]);
+    double own = 0;
+    const int end = run_twin(twin, proofs, own);
     std::fflush(stdout);
-    _exit(end);
+    const ssize_t written = write(times[1], &own, sizeof own);
+    _exit(written == sizeof own ? end : twin_not_stated);
   }
+  close(times[1]);
+  const auto ended = [&](int status) {
+    double own = 0;
+    seconds = read(times[0], &own, sizeof own) == sizeof own ? own : 0;
+    close(times[0]);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : twin_not_stated;
+  };
   for (int tenths = 0; tenths < twin_seconds * 10; ++tenths) {
     int status = 0;
-    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : twin_not_stated;
+    if (waitpid(child, &status, WNOHANG) == child) return ended(status);
     usleep(100000);
   }
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
+  close(times[0]);
   std::printf("%-30s %3.0f %% off | still running after %d s\n", twin.name.c_str(), 100 * twin.off, twin_seconds);
   return -1;
+}
+
+// The nearest-rank percentile of a list of times, sorted ascending.
+double percentile(const std::vector<double>& sorted, double fraction) {
+  const auto rank = static_cast<size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
+  return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
+}
+
+// How long the twins took to end; one that ran out of time counts as
+// twin_seconds, and the longest is then marked as cut off.
+void print_twin_times(std::vector<double> seconds, bool cut_off) {
+  if (seconds.empty()) return;
+  std::sort(seconds.begin(), seconds.end());
+  const auto past = [&seconds](double limit) {
+    return std::count_if(seconds.begin(), seconds.end(), [limit](double s) { return s > limit; });
+  };
+  std::printf("false twins' time to the end: median %.1f s, 90th percentile %.1f s, max %.1f s%s\n", median(seconds),
+              percentile(seconds, 0.9), seconds.back(), cut_off ? " (cut off)" : "");
+  std::printf("false twins past 10 s: %td, past 60 s: %td\n", past(10), past(60));
 }
 
 // The false twins of the problems expected proved, solved and audited; the
 // claimed ones are listed last. Gives the failures.
 int run_twins(const std::vector<std::string>& files, bool proofs) {
   std::vector<std::string> claimed, contradicting, unfinished;
+  std::vector<double> times;
   int total = 0, failures = 0;
   if (!proofs) std::printf("\nfalse twins\n");
   for (const std::string& file : files)
     for (const test_support::false_twin& twin : test_support::false_twins_of(file)) {
       ++total;
-      const int end = run_twin_in_time(twin, proofs);
+      double seconds = 0;
+      const int end = run_twin_in_time(twin, proofs, seconds);
+      times.push_back(seconds);
       if (end < 0) {
         unfinished.push_back(twin.name);
         continue;
@@ -134,6 +177,7 @@ int run_twins(const std::vector<std::string>& files, bool proofs) {
   for (const std::string& name : contradicting) std::printf("  %s\n", name.c_str());
   if (!unfinished.empty()) std::printf("still running after %d s: %zu\n", twin_seconds, unfinished.size());
   for (const std::string& name : unfinished) std::printf("  %s\n", name.c_str());
+  if (!proofs) print_twin_times(times, !unfinished.empty());
   return failures + static_cast<int>(claimed.size() + contradicting.size());
 }
 

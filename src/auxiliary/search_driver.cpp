@@ -29,6 +29,7 @@
 #include "facts/index/quadrilaterals.h"
 #include "facts/index/segment_candidates.h"
 #include "facts/index/segment_judgements.h"
+#include "facts/tables1/kept_angle_pairs.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
@@ -335,6 +336,8 @@ int aid_isosceles_altitude(int a, int b, int c, int d) {
 int add_auxiliary_construction(int& flag, facts::reason_head_rec& premises) {
   (void)flag;
   trial_log.clear();
+  // Kept from one trial to the next: a level takes back what its trial kept.
+  const facts::kept_angle_pairs_scope angle_pairs_kept;
   const int level = facts::aid_state.aid_level;
   const int result = search(premises);
   // Stopped by the user: the trial standing then, and every trial kept below

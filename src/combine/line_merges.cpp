@@ -14,6 +14,7 @@
 #include "facts/data/store_protocol.h"
 #include "facts/index/reasons.h"
 #include "facts/tables2/collinear_points.h"
+#include "figure/change_stamps.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
@@ -144,6 +145,7 @@ bool every_point_can_join(const merge_plan& plan) {
 
 void mark_merged(int line, int merged) {
   if (line == merged) return;
+  figure::note_figure_reshaped();
   auto& rec = figure::line_at(line);
   rec.merged = figure::merged_line_mark;
   rec.own_index = merged;
@@ -224,6 +226,7 @@ void index_pair(int p, int q, int pos_p, int pos_q, int merged) {
   int found = 0;
   if (figure::find_in_point_pair_lines(p, q, found, facts::give_record)) {
     auto& entry = figure::fact_index.point_pair_lines[found].layers[figure::live_layer];
+    if (entry.line != merged) figure::note_pair_changed(p, q);
     entry.line = merged;
     entry.position1 = pos_p;
     entry.position2 = pos_q;
@@ -308,6 +311,7 @@ int merge_lines(int a, int b, int /*point*/, const facts::reason_rec& reason, in
     auto& rec = figure::line_at(line);
     if (rec.merged == figure::merged_line_mark && (rec.own_index == a || rec.own_index == b)) rec.own_index = m;
   }
+  figure::note_figure_reshaped();
   const std::vector<int> duplicates = duplicate_lines(plan);
   for (int line : duplicates) mark_merged(line, m);
 

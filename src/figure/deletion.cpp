@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "figure/change_stamps.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/flags.h"
@@ -235,6 +236,7 @@ void remove_point_from_line(int point, int line, int show, int remove_from_lines
     rec.line_kind = line_kind_on;
   }
   rec.points_on.remove_at(position);
+  note_line_changed(line, point);
   if (!shown || rec.points_on.count < 2) return;
   rec.end1 = rec.points_on.first();
   rec.end2 = rec.points_on.last();

@@ -4,6 +4,7 @@
 
 #include "facts/data/bisection.h"
 #include "facts/data/line_merging.h"
+#include "figure/change_stamps.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/point_pair_lines.h"
@@ -25,6 +26,7 @@ void update_line_key_index(int a, int b, int pa, int pb, int line, const facts::
         !valid_line(old_line) || line_at(old_line).points_on.count < line_at(line).points_on.count;
     if (!old_is_shorter) return;
     if (valid_line(old_line) && !every_point_on(old_line, line)) return;
+    note_pair_changed(a, b);
     entry.line = line;
     entry.position1 = pa;
     entry.position2 = pb;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "figure/change_stamps.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/geometry.h"
@@ -77,6 +78,7 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
     // and a point that cannot take one more line is not on it as far as the
     // caller can rely on.
     if (!register_line_on_point(b, a)) return false;
+    note_line_changed(b);
     position = there;
     return true;
   }
@@ -112,6 +114,11 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   line_layer_rec before = line_at(b);
   line_at(b) = copy;
   note_point_on_line(a, b);
+  // Every point on the line moved on, and a helper point that gave way.
+  int gave_way = 0;
+  for (int k = 1; k <= before.points_on.count; ++k)
+    if (!copy.points_on.contains(before.points_on.at(k))) gave_way = before.points_on.at(k);
+  note_line_changed(b, gave_way);
 
   // A painted line whose end moved is painted again even unasked, or the
   // board would keep its old extent.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "facts/data/bisection.h"
+#include "figure/change_stamps.h"
 #include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
@@ -96,8 +97,7 @@ int lines_holding_two_points(int a, int b, int& pos_a, int& pos_b, int& relation
 int line_of_two_points(int a, int b, int& pos_a, int& pos_b) {
   if (!valid_point(a) || !valid_point(b) || a == b) return 0;
   if (looked_up_in_point_pair_index(a) && looked_up_in_point_pair_index(b)) {
-    int q = 0;
-    if (find_in_point_pair_lines(a, b, q, facts::give_record)) {
+    if (const int q = indexed_point_pair_record(a, b)) {
       const int line = fact_index.point_pair_lines[q].layers[0].line;
       if (valid_line(line) && line_at(line).merged != merged_line_mark) {
         const auto& list = line_at(line).points_on;
@@ -237,8 +237,11 @@ int draw_line_between_points(int a, int b, int& pos_a, int& pos_b, int mode, int
     auto& line = line_at(r);
     if (line.line_kind == line_kind_on) return r;
     line.line_kind = line_kind_off;
-    point_at(a).exclusion = exclusion_ordinary;
-    point_at(b).exclusion = exclusion_ordinary;
+    for (const int p : {a, b}) {
+      if (point_at(p).exclusion == exclusion_ordinary) continue;
+      point_at(p).exclusion = exclusion_ordinary;
+      note_point_changed(p);
+    }
     paint_line_record(board(), line, figure_line_mode, live_layer);
     return r;
   }

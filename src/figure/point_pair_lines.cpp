@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "facts/data/bisection.h"
+#include "figure/change_stamps.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
@@ -24,8 +26,45 @@ int record_at(int position) { return entry_at(position).sort_slot; }
 
 int& pairs_count() { return table_counts.point_pair_lines_count; }
 int& pairs_unindexed() { return unindexed_counts.point_pair_lines_count; }
-int& pair_slot(int record, int) { return entry_at(record).sort_slot; }
-int& pair_status(int record) { return entry_at(record).status; }
+
+// The indexed record of every pair, by pair: the look-up the prover makes
+// most, answered without a bisection over records of nine layers. Set as a
+// record is filed; read again from the sorted order, at the next look-up,
+// whenever the order changed otherwise (a level came back, records left the
+// table, the shared index routines filed or took out a record).
+struct records_by_pair_rec {
+  std::vector<int> records = std::vector<int>((indexed_point_limit + 1) * (indexed_point_limit + 1), 0);
+  bool stale = true;
+};
+
+records_by_pair_rec records_by_pair;
+
+int& record_of_pair(int a, int b) { return records_by_pair.records[a * (indexed_point_limit + 1) + b]; }
+
+bool pair_in_range(int a, int b) { return a >= 0 && b >= 0 && a <= indexed_point_limit && b <= indexed_point_limit; }
+
+void forget_records_by_pair() { records_by_pair.stale = true; }
+
+void read_records_by_pair() {
+  std::fill(records_by_pair.records.begin(), records_by_pair.records.end(), 0);
+  for (int position = pairs_unindexed() + 1; position <= pairs_count(); ++position) {
+    const int record = record_at(position);
+    const auto& e = entry_at(record);
+    if (record != 0 && pair_in_range(e.point1, e.point2)) record_of_pair(e.point1, e.point2) = record;
+  }
+  records_by_pair.stale = false;
+}
+
+// The shared index routines reach the sort slots and statuses only through
+// these two.
+int& pair_slot(int record, int) {
+  forget_records_by_pair();
+  return entry_at(record).sort_slot;
+}
+int& pair_status(int record) {
+  forget_records_by_pair();
+  return entry_at(record).status;
+}
 int find_pair_record(int record, int, int& q) {
   const auto& e = entry_at(record);
   return find_in_point_pair_lines(e.point1, e.point2, q, facts::give_position);
@@ -62,6 +101,7 @@ void remove_entries_if(Leaves leaves) {
   for (int r = kept + 1; r <= n; ++r) entry_at(r) = {};
   n = kept;
   u = out;
+  forget_records_by_pair();
 }
 
 // Entries for a line that went leave the table; lowering every later line
@@ -77,6 +117,7 @@ void follow_deletion_of_pairs(const deleted_element& gone) {
     return;
   }
   remove_entries_if([&gone](const auto& e) { return gone.is(gone.kind, e.point1) || gone.is(gone.kind, e.point2); });
+  forget_records_by_pair();
   for (int r = 1; r <= pairs_count(); ++r) {
     auto& e = entry_at(r);
     e.point1 = gone.follow(gone.kind, e.point1);
@@ -108,6 +149,12 @@ int find_in_point_pair_lines(int a, int b, int& q, int position_flag) {
   return facts::bisect_sort_column(pairs_count(), pairs_unindexed() + 1, false, record_at, compare, q, position_flag);
 }
 
+int indexed_point_pair_record(int a, int b) {
+  if (!pair_in_range(a, b)) return 0;
+  if (records_by_pair.stale) read_records_by_pair();
+  return a <= b ? record_of_pair(a, b) : record_of_pair(b, a);
+}
+
 int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after) {
   auto& table = fact_index.point_pair_lines;
   int& n = pairs_count();
@@ -120,7 +167,10 @@ int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after) {
   // level's copy of the record that had this number.
   entry_at(record) = entry;
   entry_at(record).sort_slot = 0;
+  note_pair_changed(entry.point1, entry.point2);
   facts::insert_into_sort_column(n, after, record, [](int position) -> int& { return entry_at(position).sort_slot; });
+  if (!records_by_pair.stale && pair_in_range(entry.point1, entry.point2))
+    record_of_pair(entry.point1, entry.point2) = record;
   return record;
 }
 
@@ -140,7 +190,12 @@ const bool registered = register_table(
      [](int layer, const table_counts_rec& saved) {
        restore_records(fact_index.point_pair_lines, saved.point_pair_lines_count,
                                table_counts.point_pair_lines_count, layer);
+       forget_records_by_pair();
      },
-     [] { fact_index = fact_index_tables{}; }, follow_deletion_of_pairs, follow_stage::parts});
+     [] {
+       fact_index = fact_index_tables{};
+       forget_records_by_pair();
+     },
+     follow_deletion_of_pairs, follow_stage::parts});
 
 }  // namespace figure

@@ -52,6 +52,11 @@ int same_pair(int a, int b, int c, int d);
 // walked instead, and found gives -1 with q = the line.
 int find_in_point_pair_lines(int a, int b, int& q, int position_flag);
 
+// The indexed record of the pair (a, b) in either order, both points at most
+// indexed_point_limit; 0 when the index holds none. The same record the
+// look-up above finds, read from a table by pair instead of bisected.
+int indexed_point_pair_record(int a, int b);
+
 // Puts a new record for the ordered pair after sorted position `after`.
 // Gives the record number; 0 when the table is full.
 int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after);

@@ -11,6 +11,7 @@
 #include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/reasons.h"
+#include "facts/tables1/kept_angle_pairs.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
@@ -162,6 +163,7 @@ int final_theorem_pass(int budget) {
 
 int run_prover(int resume, int budget, int prepared) {
   const figure::line_index_scope lines_indexed;
+  const facts::kept_angle_pairs_scope angle_pairs_kept;
   int result = 0;
   if (prepared == 0) {
     result = prepare();

@@ -5,6 +5,7 @@
 
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/quadrilaterals.h"
+#include "figure/change_stamps.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "statement/sentences.h"
@@ -52,6 +53,7 @@ void hide_from_prover(int point) {
   auto& p = figure::point_at(point);
   p.drawn = 0;
   p.exclusion = figure::exclusion_unnamed;
+  figure::note_point_changed(point);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include "angle_figure_fixture.h"
 #include "facts/index/angle_groups.h"
+#include "facts/tables1/kept_angle_pairs.h"
+#include "figure/data/registry.h"
+#include "figure/line_order.h"
+#include "figure/lines.h"
 
 namespace facts::testing {
 namespace {
@@ -59,6 +63,30 @@ TEST_F(AnglePairTest, ClassifiedOverTheThirdAngle) {
   EXPECT_EQ(classify_angle_pair(angle(a, c, b), angle(d, c, e), representative, third, code, raw_code), 0);
   EXPECT_EQ(representative, 0);
   EXPECT_EQ(code, 0);
+}
+
+// Kept while a run lasts, a pair's relation still follows the figure: M,
+// put on BC, becomes the vertex where the other lines of BAM and ABC meet,
+// and a level taken back gives the relation of the figure it saved.
+TEST_F(AngleFigureTest, KeptRelationsFollowTheFigure) {
+  triangle();
+  m = point("M", 200, 260);  // on BC in the drawing, not listed on it yet
+  line({m, a});
+  const int bam = angle(b, a, m), abc = angle(a, b, c);
+  const auto relation = [&] {
+    angle_pair_rec pair;
+    const int answer = relate_angle_pair(bam, abc, pair);
+    return std::pair(answer, pair.straight_third);
+  };
+  const kept_angle_pairs_scope kept;
+  EXPECT_EQ(relation(), std::pair(0, 0));
+  EXPECT_EQ(relation(), std::pair(0, 0));
+  figure::save_layer(figure::first_aid_level);
+  int position = 0;
+  ASSERT_TRUE(figure::insert_point_on_line(m, figure::line_through(b, c), position, 0));
+  EXPECT_EQ(relation(), std::pair(-1, angle(a, m, b)));
+  figure::restore_layer(figure::first_aid_level);
+  EXPECT_EQ(relation(), std::pair(0, 0));
 }
 
 TEST_F(AnglePairTest, TrianglesHoldingAnAngle) {

@@ -38,11 +38,13 @@
 #include "facts/index/segment_candidates.h"
 #include "facts/index/tried_constructions.h"
 #include "facts/tables1/arc_stores.h"
+#include "facts/tables1/kept_angle_pairs.h"
 #include "facts/tables1/common_parts.h"
 #include "facts/tables2/isosceles_triangles.h"
 #include "facts/tables2/terms.h"
 #include "facts/tables2/trig_value_facts.h"
 #include "figure/arcs.h"
+#include "figure/change_stamps.h"
 #include "figure/data/measure_tables.h"
 #include "figure/data/tool_state.h"
 #include "figure/point_pair_lines.h"
@@ -57,6 +59,14 @@
 
 namespace figure::testing {
 namespace {
+
+// Every point's change stamp, then the figure's.
+std::vector<change_stamp> all_change_stamps() {
+  std::vector<change_stamp> stamps;
+  for (int p = 0; p <= max_points; ++p) stamps.push_back(point_stamp(p));
+  stamps.push_back(figure_stamp());
+  return stamps;
+}
 
 // Everything a level saves, copied whole.
 struct program_image {
@@ -92,6 +102,8 @@ struct program_image {
   rules::triangle_pair_record_tables triangle_pair_records = rules::triangle_pair_records;
   int midpoint_candidate_recorded = facts::tried_constructions.midpoint_candidate_recorded;
   facts::goal_registry_rec goals = facts::goal_registry;
+  std::vector<change_stamp> change_stamps = all_change_stamps();
+  int kept_angle_pairs = facts::kept_angle_pair_count();
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
 };
@@ -295,6 +307,17 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set&) {
          return a.angle_relation_data.lists == b.angle_relation_data.lists ? std::vector<std::string>{}
                                                                            : std::vector<std::string>{"lists"};
+       }},
+      // Kept whole per level.
+      {"change_stamps",
+       [](auto& a, auto& b, const layer_set&) {
+         return a.change_stamps == b.change_stamps ? std::vector<std::string>{} : std::vector<std::string>{"stamps"};
+       }},
+      // A level takes back the relations kept after it.
+      {"kept_angle_pairs",
+       [](auto& a, auto& b, const layer_set&) {
+         return a.kept_angle_pairs == b.kept_angle_pairs ? std::vector<std::string>{}
+                                                         : std::vector<std::string>{"count"};
        }},
       // The registries keep no layers; only the mark of a recorded midpoint
       // candidate comes back with a level.
@@ -554,6 +577,10 @@ TEST(Registry, EveryTableWithLayersIsRegistered) {
   // keeps a whole copy of each.
   declared.insert("goal_registry");
   declared.insert("angle_relation_lists");
+  // Nor do the change stamps and the relations of angle pairs kept over
+  // them: a level keeps a copy of the stamps and the count of relations.
+  declared.insert("change_stamps");
+  declared.insert("kept_angle_pairs");
   ASSERT_TRUE(declared.contains("points"));
   EXPECT_EQ(declared, registered_layered_names());
 }

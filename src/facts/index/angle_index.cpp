@@ -1,10 +1,13 @@
 #include "facts/index/angle_index.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 #include "facts/data/bisection.h"
+#include "facts/data/flat_key_table.h"
 #include "facts/index/sorted_tables.h"
+#include "figure/change_stamps.h"
 #include "figure/data/registry.h"
 
 namespace facts {
@@ -32,8 +35,58 @@ int compare_groups(const angle_group_layer_rec& key, const angle_group_layer_rec
 
 int& angles_count() { return figure::table_counts.angles_count; }
 int& angles_unindexed() { return figure::unindexed_counts.angles_count; }
-int& angle_slot(int record, int order) { return angle_at(record).sort_slots[order]; }
-int& angle_status(int record) { return angle_at(record).status; }
+
+// Order 0's key packed in one word: vertex, lines and ray directions each
+// take a field of their own, so that packed keys are equal exactly when
+// the keys are. 0 only for a key without a vertex, which names no angle.
+std::uint64_t packed_order0(const figure::angle_layer_rec& a) {
+  return static_cast<std::uint64_t>(static_cast<std::uint16_t>(a.vertex)) << 48 |
+         static_cast<std::uint64_t>(static_cast<std::uint16_t>(a.first_line)) << 32 |
+         static_cast<std::uint64_t>(static_cast<std::uint16_t>(a.second_line)) << 16 |
+         static_cast<std::uint64_t>(a.first_forward) << 8 | a.second_forward;
+}
+
+// The indexed angle of every key of order 0, by key: an angle is named
+// through its points far more often than one is added, and a bisection
+// lands on a different record of nine layers at each step. Set as an angle
+// is filed; read again from the order, at the next look-up, whenever the
+// order changed otherwise. While keys changed in place stand out of order,
+// until the order is filed anew, look-ups bisect, as they find what a
+// bisection of that order finds.
+struct angles_by_key_rec {
+  flat_key_table<int> records;
+  bool stale = true;
+  bool keys_out_of_order = false;
+};
+
+angles_by_key_rec angles_by_key;
+
+void forget_angles_by_key() { angles_by_key.stale = true; }
+
+void read_angles_by_key() {
+  angles_by_key.records.clear();
+  for (int position = angles_unindexed() + 1; position <= angles_count(); ++position) {
+    const int record = angle_at(position).sort_slots[first_order];
+    if (record == 0 || angle_at(record).vertex <= 0) continue;
+    // Two angles of one key would be told apart by the bisection alone:
+    // the key then names none here, and its look-ups bisect.
+    int before = 0;
+    if (angles_by_key.records.put(packed_order0(angle_at(record)), record, before))
+      angles_by_key.records.put(packed_order0(angle_at(record)), 0);
+  }
+  angles_by_key.stale = false;
+}
+
+// The shared index routines reach the sort slots and statuses only through
+// these two.
+int& angle_slot(int record, int order) {
+  forget_angles_by_key();
+  return angle_at(record).sort_slots[order];
+}
+int& angle_status(int record) {
+  forget_angles_by_key();
+  return angle_at(record).status;
+}
 int find_angle_record(int record, int order, int& q) { return find_in_angles(angle_at(record), order, q, give_position); }
 int compare_angle_records(int a, int b, int order) { return compare_angles(angle_at(a), angle_at(b), order); }
 bool angle_zero_blank() { return figure::figure_data.angles[0] == figure::angle_rec{}; }
@@ -59,6 +112,13 @@ const sorted_table_rec angle_group_table{"angle_groups",   2,          0b11u,   
                                          compare_group_records, group_zero_blank};
 
 int find_in_angles(const figure::angle_layer_rec& key, int order, int& q, int position_flag) {
+  if (order == first_order && position_flag == give_record && !angles_by_key.keys_out_of_order && key.vertex > 0) {
+    if (angles_by_key.stale) read_angles_by_key();
+    if (const int* record = angles_by_key.records.find(packed_order0(key)); record != nullptr && *record != 0) {
+      q = *record;
+      return -1;
+    }
+  }
   const auto record_at = [order](int position) { return angle_at(position).sort_slots[order]; };
   const auto compare = [&key, order](int record) { return compare_angles(key, angle_at(record), order); };
   return bisect_sort_column(angles_count(), angles_unindexed() + 1, false, record_at, compare, q, position_flag);
@@ -103,15 +163,36 @@ int first_group_of_lines(int a, int b) {
   return first == 0 ? 0 : angle_group_at(first).sort_slots[0];
 }
 
-void rebuild_angle_orders() { rebuild_sort_columns(angle_table); }
+void rebuild_angle_orders() {
+  figure::note_figure_reshaped();
+  rebuild_sort_columns(angle_table);
+  angles_by_key.keys_out_of_order = false;
+}
+
+void note_angle_keys_changed() {
+  forget_angles_by_key();
+  angles_by_key.keys_out_of_order = true;
+}
+
+void file_new_angle(int number, int after0, int after1) {
+  for (int order : {first_order, second_order})
+    insert_into_sort_column(number, order == first_order ? after0 : after1, number,
+                            [order](int position) -> int& { return figure::angle_at(position).sort_slots[order]; });
+  if (!angles_by_key.stale && figure::angle_at(number).vertex > 0)
+    angles_by_key.records.put(packed_order0(figure::angle_at(number)), number);
+}
 
 namespace {
 
 // The angles' keys change in place when a point or line goes (the angles
-// on it are emptied): their orders are filed anew.
+// on it are emptied): their orders are filed anew. A level taken back, or a
+// new problem, gives the orders back as they were: the angles by key are
+// read again from them.
 const bool registered = figure::register_table(
-    {"angle_orders", nullptr, nullptr, nullptr,
+    {"angle_orders", nullptr, [](int, const figure::table_counts_rec&) { forget_angles_by_key(); },
+     forget_angles_by_key,
      [](const figure::deleted_element& gone) {
+       forget_angles_by_key();
        if (gone.kind != figure::element_kind::circle) rebuild_angle_orders();
      },
      figure::follow_stage::derived});

@@ -29,6 +29,14 @@ int first_group_of_lines(int a, int b);
 void rebuild_angle_orders();
 void rebuild_angle_group_orders();
 
+// The keys of angles changed in place (an angle moved onto a merged line):
+// look-ups bisect until the orders are built anew.
+void note_angle_keys_changed();
+
+// Files angle `number`, the table's new last record, after positions
+// `after0` of order 0 and `after1` of order 1.
+void file_new_angle(int number, int after0, int after1);
+
 extern const sorted_table_rec angle_table;
 extern const sorted_table_rec angle_group_table;
 

@@ -53,9 +53,7 @@ int find_or_add_angle(const figure::angle_layer_rec& descriptor, int sign, int g
   angle.number = number;
   angle.sort_slots = {};
   figure::angle_at(number) = angle;
-  for (int order : {0, 1})
-    insert_into_sort_column(number, order == 0 ? after0 : after1, number,
-                            [order](int position) -> int& { return figure::angle_at(position).sort_slots[order]; });
+  file_new_angle(number, after0, after1);
 
   owner.quadrant_angles[angle.angle_case] = number;
   if (owner.representative_quadrant == -1) owner.representative_quadrant = angle.angle_case;

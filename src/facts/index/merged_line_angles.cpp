@@ -20,6 +20,7 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/triangles_from_equal_angles.h"
 #include "figure/angles.h"
+#include "figure/change_stamps.h"
 #include "figure/data/tables.h"
 
 namespace facts {
@@ -121,6 +122,7 @@ int fold_straight_group(int group, const facts::reason_head_rec& reason) {
             .result;
     if (result > result_stored) return result;
   }
+  figure::note_figure_reshaped();
   for (int angle : angles)
     if (angle > 0) delete_fact_from_indexes(index_selector::angles, angle, keep_record::no);
   delete_fact_from_indexes(index_selector::angle_groups, group, keep_record::no);
@@ -130,6 +132,8 @@ int fold_straight_group(int group, const facts::reason_head_rec& reason) {
 // An angle of `group` that moves onto the merged line: its line and ray
 // directions follow the merged line's list.
 void move_angle(int angle, int group, const merge_lines_rec& m) {
+  figure::note_figure_reshaped();
+  note_angle_keys_changed();
   auto& a = figure::angle_at(angle);
   a.group = group;
   const auto forward = [](int line, int vertex, int ray) {
@@ -193,6 +197,7 @@ int join_group(int g, int f, int point, const merge_lines_rec& m, const facts::r
     if (standing != 0) {
       if (standing == angle) continue;
       figure::angle_at(angle).replaced_by = standing;
+      figure::note_figure_reshaped();
       delete_fact_from_indexes(index_selector::angles, angle, keep_record::no);
       continue;
     }

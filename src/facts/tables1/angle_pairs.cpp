@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "facts/index/triangle_judgements.h"
+#include "facts/tables1/kept_angle_pairs.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/predicates.h"
@@ -236,13 +237,19 @@ int relate_angle_pair(int a, int b, angle_pair_rec& pair) {
     pair.code = 2;
     return -1;
   }
+  int answer = 0;
+  if (kept_angle_pair(a, b, answer, pair)) return answer;
+  const std::uint32_t stamp = angle_pair_stamp(a, b);
   pair.first = pair.first_part = std::max(a, b);
   pair.second = pair.second_part = std::min(a, b);
   // Copies: the look-ups below may add angles and move the table.
   const angle_layer_rec first = angle_at(a);
   const angle_layer_rec second = angle_at(b);
-  if (first.vertex == second.vertex) return same_vertex(first, second, pair);
-  return two_vertices(first, second, pair);
+  answer = first.vertex == second.vertex ? same_vertex(first, second, pair) : two_vertices(first, second, pair);
+  // Working it out may have put points on the lines it read (a new line
+  // takes the points that lie on it): then it is not kept.
+  if (stamp != 0 && angle_pair_stamp(a, b) == stamp) keep_angle_pair(a, b, stamp, answer, pair);
+  return answer;
 }
 
 void angle_representatives(int angle, int d, std::vector<triangle_view_rec>& list, bool mirror) {

@@ -1,0 +1,96 @@
+// A table from 64-bit keys to small values, for look-ups the prover makes
+// many thousand times a second: open addressing over a power of two of
+// places probed one after the other, so that a look-up reads the place it
+// lands on and rarely the next, where a node-based map chased a pointer for
+// every key. Key 0 marks a free place and is never looked up.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace facts {
+
+template <typename Value>
+class flat_key_table {
+ public:
+  // The value the key holds; nullptr when none.
+  const Value* find(std::uint64_t key) const {
+    if (places_.empty()) return nullptr;
+    for (std::size_t at = home(key);; at = (at + 1) & mask()) {
+      if (places_[at].key == key) return &places_[at].value;
+      if (places_[at].key == 0) return nullptr;
+    }
+  }
+
+  // Gives the key `value`; true, with what it held before in `before`,
+  // when it held one.
+  bool put(std::uint64_t key, const Value& value, Value& before) {
+    if (2 * (used_ + 1) > places_.size()) grow();
+    std::size_t at = home(key);
+    for (; places_[at].key != 0; at = (at + 1) & mask())
+      if (places_[at].key == key) {
+        before = std::exchange(places_[at].value, value);
+        return true;
+      }
+    places_[at] = {key, value};
+    ++used_;
+    return false;
+  }
+  void put(std::uint64_t key, const Value& value) {
+    Value before;
+    put(key, value, before);
+  }
+
+  // Frees the key's place; the places probed past it close up, so that each
+  // key stays reachable from its home place.
+  void forget(std::uint64_t key) {
+    if (places_.empty()) return;
+    std::size_t at = home(key);
+    while (places_[at].key != key) {
+      if (places_[at].key == 0) return;
+      at = (at + 1) & mask();
+    }
+    for (std::size_t next = (at + 1) & mask(); places_[next].key != 0; next = (next + 1) & mask()) {
+      const std::size_t wanted = home(places_[next].key);
+      // The key at `next` stays unless its home lies cyclically outside the
+      // stretch from the gap to it.
+      const bool stays = at <= next ? (wanted > at && wanted <= next) : (wanted > at || wanted <= next);
+      if (stays) continue;
+      places_[at] = places_[next];
+      at = next;
+    }
+    places_[at] = {};
+    --used_;
+  }
+
+  void clear() {
+    places_.clear();
+    used_ = 0;
+  }
+
+ private:
+  struct place_rec {
+    std::uint64_t key = 0;
+    Value value{};
+  };
+
+  std::size_t mask() const { return places_.size() - 1; }
+  std::size_t home(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask();
+  }
+  void grow() {
+    std::vector<place_rec> old;
+    old.swap(places_);
+    places_.assign(std::max<std::size_t>(1024, 2 * old.size()), {});
+    used_ = 0;
+    for (const place_rec& place : old)
+      if (place.key != 0) put(place.key, place.value);
+  }
+
+  std::vector<place_rec> places_;
+  std::size_t used_ = 0;
+};
+
+}  // namespace facts
