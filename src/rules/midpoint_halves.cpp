@@ -11,7 +11,7 @@
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/triangles_from_equal_segments.h"
 #include "facts/tables2/new_fact_report.h"
-#include "facts/tables2/proportion_consequences.h"
+#include "rules/proportion_consequences.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables2/triangle_dispatch.h"
 #include "figure/data/tables.h"
@@ -85,7 +85,7 @@ int proportions_through_midpoint(int midpoint, const facts::reason_rec& reason, 
     facts::add_premise(facts::kind_midpoints, other, 0, 0, work.head);
     work.head.rule = resources::rule_componendo_dividendo;
     const int divides_second = codes[1] == facts::second_follows_first ? x[5] : x[4];
-    result = facts::midpoint_proportions(x[1], r, divides_second, facts::midpoints_table::live(other), work, budget);
+    result = midpoint_proportions(x[1], r, divides_second, facts::midpoints_table::live(other), work, budget);
     if (stops(result)) return result;
   }
   return result;

@@ -14,7 +14,7 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
-#include "facts/tables2/proportion_consequences.h"
+#include "rules/proportion_consequences.h"
 #include "figure/angles.h"
 #include "judgement_fixture.h"
 #include "resources/theorem_selection.h"
@@ -51,7 +51,7 @@ class SimilarFromProportion : public JudgementTest {
     facts::reason_rec reason;
     facts::add_premise(facts::kind_proportional_segments, 1, 0, 0, reason.head);
     const proportion_layer_rec proportion = proportional_segments_table::live(1);
-    proportion_consequences(proportion, 1, reason, 0);
+    rules::proportion_consequences(proportion, 1, reason, 0);
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
 };
@@ -130,7 +130,7 @@ TEST_F(RightTrianglesFromProportion, ALegAndTheHypotenuseInProportionMakeRightTr
     facts::reason_rec reason;
     facts::add_premise(facts::kind_proportional_segments, 1, 0, 0, reason.head);
     const proportion_layer_rec proportion = proportional_segments_table::live(1);
-    proportion_consequences(proportion, 1, reason, 0);
+    rules::proportion_consequences(proportion, 1, reason, 0);
   };
   std::string text;
   const int at_b = std::abs(figure::angle_number(a, b, c, text, 0));

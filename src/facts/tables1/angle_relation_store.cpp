@@ -148,29 +148,6 @@ bool impossible_angle_size(const std::string& value, const std::string& coeffici
 
 }  // namespace
 
-// Two equal angles of one triangle whose third angle is known: each is half
-// of what the third leaves of 180.
-int equal_angles_of_a_triangle(int record, const reason_rec& /*reason*/, int& /*budget*/) {
-  const angle_relation_layer_rec r = angle_relation_at(record);
-  if (r.value != "0" || r.angle_count != 2 || r.coefficients[0] != "1" || !minus_one(r.coefficients[1]))
-    return result_nothing;
-  angle_pair_rec pair;
-  relate_angle_pair(r.angle1, r.angle2, pair);
-  if (pair.code != 15 || pair.straight_third <= 0) return result_nothing;
-  const figure::angle_layer_rec& third = figure::angle_at(pair.straight_third);
-  if (third.value.empty()) return result_nothing;
-  reason_rec derived;
-  facts::add_premise(facts::kind_angle_relations, record, third.value_relation, 0, derived.head);
-  derived.head.rule = resources::rule_substitution;
-  const std::string half = arith::divide(supplement(third.value), "2", arith::simplified);
-  int result = result_nothing;
-  for (int angle : {pair.first, pair.second}) {
-    result = add_angle_value(angle, half, derived, budget_store_only).result;
-    if (result > result_stored) return result;
-  }
-  return result;
-}
-
 void set_angle_size(int angle, const std::string& size, int relation) {
   figure::angle_layer_rec& a = figure::angle_at(angle);
   a.value_relation = relation;

@@ -13,9 +13,6 @@
 namespace facts {
 
 store_rec& angle_relation_store();
-// Consequences of a new fact of the kind; the rule entries list them in the
-// order they run.
-int equal_angles_of_a_triangle(int record, const reason_rec& reason, int& budget);
 
 // k1*a1 + k2*a2 + k3*a3 = value over angles of the figure; an unused angle
 // is 0 with coefficient "0".

@@ -58,9 +58,6 @@ int judge_equal_arcs(int first, int second, equal_arcs_layer_rec& key, int& reco
 // Expanding a record runs its consequences once; nothing runs at budget
 // 255.
 store_rec& equal_arcs_store();
-// Consequences of a new fact of the kind; the rule entries list them in the
-// order they run.
-int equal_arcs_consequences(int record, const reason_rec& reason, int& budget);
 
 // Arcs `first` and `second` (any order) are equal.
 struct equal_arcs_operands {

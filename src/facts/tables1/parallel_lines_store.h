@@ -15,9 +15,6 @@ namespace facts {
 
 // The store's consequence steps, in the order they run.
 store_rec& parallel_lines_store();
-// Consequences of a new fact of the kind; the rule entries list them in the
-// order they run.
-int parallel_consequences(int record, const reason_rec& reason, int& budget);
 
 // Lines `first` and `second` of the figure run side by side.
 struct parallel_lines_operands {

@@ -10,7 +10,6 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
-#include "facts/tables2/proportion_consequences.h"
 #include "facts/tables2/segment_texts.h"
 
 namespace facts {

@@ -11,9 +11,6 @@
 namespace facts {
 
 store_rec& regular_polygon_store();
-// Consequences of a new fact of the kind; the rule entries list them in the
-// order they run.
-int regular_polygon_consequences(int record, const reason_rec& reason, int& budget);
 
 // The polygon of `vertex_count` vertices read round it.
 struct regular_polygon_operands {
@@ -31,5 +28,8 @@ struct regular_polygon_operands {
 // `merge_budget` goes to that merge.
 store_result add_regular_polygon(const regular_polygon_operands& polygon, const facts::reason_rec& reason, int budget,
                                  int merge_budget = 0);
+
+// The `merge_budget` of the store call whose consequences are running.
+int regular_polygon_merge_budget();
 
 }  // namespace facts

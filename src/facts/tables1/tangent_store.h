@@ -17,9 +17,6 @@ namespace facts {
 // Expanding a record runs its consequences once; nothing runs at budget
 // 255.
 store_rec& tangent_store();
-// Consequences of a new fact of the kind; the rule entries list them in the
-// order they run.
-int tangent_consequences(int record, const reason_rec& reason, int& budget);
 
 // Line `line` touches circle c1 at t1 and, for a common tangent, c2 at t2
 // (0 and 0 for one circle).

@@ -15,13 +15,6 @@ store_rec& congruent_triangles_store();
 // Expanding a pair does nothing while the angle sum of a triangle (rule 20)
 // is not selected, nor at budget 255.
 store_rec& similar_triangles_store();
-// Consequences of a new fact of the kind; the rule entries list them in the
-// order they run.
-int congruence_consequences(int record, const reason_rec& reason, int& budget);
-int equilateral_transfer(int record, const reason_rec& reason, int& budget);
-int similarity_consequences(int record, const reason_rec& reason, int& budget);
-int sides_from_area_ratio(int record, const reason_rec& reason, int& budget);
-int measures_through_ratio(int record, const reason_rec& reason, int& budget);
 
 // Triangles `first` (named with `first_code`) and `second` (`second_code`),
 // the namings corresponding point by point.

@@ -10,9 +10,6 @@
 namespace facts {
 
 store_rec& triangle_area_store();
-// Consequences of a new fact of the kind; the rule entries list them in the
-// order they run.
-int area_consequences(int record, const reason_rec& reason, int& budget);
 
 // While a proof is shown, areas are derived only when a quadrilateral's
 // area was given: the area stores then store nothing.

@@ -13,9 +13,6 @@ struct store_rec;
 
 // The store of collinear facts, for the prover's passes.
 store_rec& collinear_points_store();
-// Consequences of a new fact of the kind; the rule entries list them in the
-// order they run.
-int collinear_transitivity(int record, const reason_rec& reason, int& budget);
 
 // A, B, C on one line; `marked` 1 for a fact a rule derived.
 struct collinear_operands {

@@ -13,11 +13,6 @@ struct store_rec;
 
 // The store of concyclic facts, for the prover's passes.
 store_rec& concyclic_points_store();
-// Consequences of a new fact of the kind; the rule entries list them in the
-// order they run.
-int opposite_angles_supplementary(int record, const reason_rec& reason, int& budget);
-int equal_angles_on_a_chord(int record, const reason_rec& reason, int& budget);
-int intersecting_chords(int record, const reason_rec& reason, int& budget);
 
 // A, B, C, D on `circle` (0: the circle through the first three in their
 // order round the circle, found or added, with the fourth put on it).

@@ -20,8 +20,6 @@ store_rec& rhombus_store();
 store_rec& square_store();
 // The rhombus as the marking announces it: the rhombus store with its own text.
 store_rec& rhombus_mark_store();
-// Consequences of a new rectangle; the rule entries list it.
-int rectangle_properties(int record, const reason_rec& reason, int& budget);
 
 // Quadrilateral ABCD (any vertex order round it) is a rectangle. Gives a
 // result byte with the record found or added (or 0); 0 for a repeated

@@ -26,11 +26,4 @@ int midpoint_consequences_in_quadrilaterals(int record, int budget);
 // gets the consumed flag.
 int apply_trapezoid_parallel_legs_rule(int budget);
 
-// What a stored parallelogram (its record) gives: equal areas of the four
-// triangles its diagonals cut off, a rhombus when its diagonals are
-// perpendicular, its opposite sides parallel and equal, its diagonals
-// halving each other (where they cross, or at the known midpoint of one)
-// with its opposite angles equal, and the midline rules.
-int parallelogram_consequences(int record, int budget);
-
 }  // namespace facts

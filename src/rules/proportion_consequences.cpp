@@ -1,4 +1,4 @@
-#include "facts/tables2/proportion_consequences.h"
+#include "rules/proportion_consequences.h"
 
 #include <cstdlib>
 #include <string>
@@ -22,10 +22,40 @@
 #include "figure/lines.h"
 #include "resources/theorem_selection.h"
 
-namespace facts {
+namespace rules {
 
 namespace {
 
+using facts::add_angle_relation;
+using facts::add_area_relation_of_two_triangles;
+using facts::add_equation;
+using facts::add_equation_of_terms;
+using facts::add_parallel_lines_checked;
+using facts::add_proportional_segments;
+using facts::add_segment_ratio;
+using facts::add_similar_triangles_by_points;
+using facts::budget_store_only;
+using facts::find_midpoint;
+using facts::find_or_add_triangle;
+using facts::first_follows_second;
+using facts::judge_equal_angles;
+using facts::known_segment_ratio;
+using facts::midpoint_layer_rec;
+using facts::midpoints_table;
+using facts::operand_is_term;
+using facts::proportion_layer_rec;
+using facts::proportion_operands;
+using facts::proportional_segments_table;
+using facts::quantity_rec;
+using facts::reason_rec;
+using facts::result_nothing;
+using facts::second_follows_first;
+using facts::similar_triangles_from_proportion;
+using facts::stops;
+using facts::term_product;
+using facts::term_quantity;
+using facts::term_quotient;
+using facts::triangle_points_operands;
 
 // How the two segments of a ratio lie on their line.
 constexpr int ends_together_second_inside = 4;
@@ -281,4 +311,4 @@ int proportion_rule_step(int record, const reason_rec& reason, int& budget) {
   return proportion_consequences(proportion, record, reason, budget);
 }
 
-}  // namespace facts
+}  // namespace rules
