@@ -11,7 +11,7 @@
 #include "circle_points.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/tables1/angle_relation_store.h"
+#include "facts/stores/angle_relation_store.h"
 #include "facts/data/store_protocol.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"

@@ -9,7 +9,7 @@
 #include "circle_points.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/store_protocol.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/stores/segment_stores.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "resources/theorem_list.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "facts/index/segment_judgements.h"
-#include "facts/tables1/store_skeleton.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/stores/store_skeleton.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 

@@ -9,7 +9,7 @@
 // Before Qt's headers: the sentence records name a field as a Qt macro does.
 #include "app/headless.h"
 #include "facts/data/goal_registry.h"
-#include "facts/index/segment_judgements.h"
+#include "facts/judgements/segment_judgements.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
 #include "offscreen_main.h"

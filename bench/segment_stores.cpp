@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/ratio_judgement.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/judgements/ratio_judgement.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/stores/segment_stores.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "facts/data/premises.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables1/triangles_from_equal_angles.h"
-#include "facts/tables1/triangles_from_equal_segments.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/follow_ups/triangles_from_equal_angles.h"
+#include "facts/follow_ups/triangles_from_equal_segments.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "facts/data/fact_kinds.h"
-#include "facts/tables1/triangle_pair_stores.h"
-#include "facts/tables2/equation_store.h"
+#include "facts/stores/triangle_pair_stores.h"
+#include "facts/stores/equation_store.h"
 #include "prover/fact_text.h"
 
 namespace app {

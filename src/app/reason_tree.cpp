@@ -6,7 +6,7 @@
 #include "construct/highlight.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/reasons.h"
+#include "facts/reasons/reasons.h"
 #include "figure/data/registry.h"
 #include "platform/ui.h"
 #include "resources/theorem_selection.h"

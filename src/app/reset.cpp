@@ -14,7 +14,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/angle_groups.h"
+#include "facts/tables/angle_groups.h"
 #include "figure/data/dynamic_figure_state.h"
 #include "figure/data/measure_tables.h"
 #include "figure/data/registry.h"

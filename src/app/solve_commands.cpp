@@ -10,7 +10,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/sorted_tables.h"
+#include "facts/tables/sorted_tables.h"
 #include "figure/data/tables.h"
 #include "figure/data/tool_state.h"
 #include "figure/deletion.h"

@@ -7,7 +7,7 @@
 #include "app/prover_run_ui.h"
 #include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/reason_comparison.h"
+#include "facts/reasons/reason_comparison.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tool_state.h"
 #include "figure/paint.h"

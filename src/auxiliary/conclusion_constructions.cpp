@@ -26,7 +26,7 @@
 #include "facts/data/goal_registry.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
-#include "facts/tables2/terms.h"
+#include "facts/terms/terms.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "prover/main_loop.h"

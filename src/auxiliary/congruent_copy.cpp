@@ -7,9 +7,9 @@
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/segment_copies.h"
 #include "auxiliary/trial_log.h"
-#include "facts/index/angle_terms.h"
-#include "facts/tables1/triangle_pair_stores.h"
-#include "facts/tables2/new_points.h"
+#include "facts/judgements/angle_terms.h"
+#include "facts/stores/triangle_pair_stores.h"
+#include "facts/follow_ups/new_points.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
@@ -19,8 +19,8 @@
 #include "figure/lines.h"
 #include "figure/point_letters.h"
 #include "figure/points.h"
-#include "facts/tables1/parallel_lines_store.h"
-#include "facts/tables2/line_refs.h"
+#include "facts/stores/parallel_lines_store.h"
+#include "facts/lines/line_refs.h"
 
 namespace auxiliary {
 

@@ -5,7 +5,7 @@
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables2/terms.h"
+#include "facts/terms/terms.h"
 #include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/paint.h"

@@ -11,12 +11,12 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
-#include "facts/index/term_judgement.h"
-#include "facts/tables1/angle_relation_tables.h"
-#include "facts/tables1/trig_values.h"
-#include "facts/tables2/equations_of_terms.h"
-#include "facts/tables2/terms.h"
-#include "facts/tables2/trig_value_facts.h"
+#include "facts/judgements/term_judgement.h"
+#include "facts/tables/angle_relation_tables.h"
+#include "facts/follow_ups/trig_values.h"
+#include "facts/terms/equations_of_terms.h"
+#include "facts/terms/terms.h"
+#include "facts/stores/trig_value_facts.h"
 #include "figure/data/tables.h"
 
 namespace combine {

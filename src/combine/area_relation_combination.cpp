@@ -9,8 +9,8 @@
 #include "combine/combination_protocol.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/tables2/area_relations.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/stores/area_relations.h"
 #include "resources/theorem_list.h"
 
 namespace combine {

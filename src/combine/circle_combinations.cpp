@@ -8,8 +8,8 @@
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/concyclic_points.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/concyclic_points.h"
 
 namespace combine {
 

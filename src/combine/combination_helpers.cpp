@@ -7,7 +7,7 @@
 #include "facts/data/fact_kind_rows.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/segment_judgements.h"
+#include "facts/judgements/segment_judgements.h"
 
 namespace combine {
 

@@ -28,14 +28,14 @@
 #include "facts/data/fact_tables.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/store_protocol.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/segment_relation_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables1/segment_sum_store.h"
-#include "facts/tables2/area_relations.h"
-#include "facts/tables2/concyclic_points.h"
-#include "facts/tables2/equation_store.h"
-#include "facts/tables2/quadrilateral_rules.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/segment_relation_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/segment_sum_store.h"
+#include "facts/stores/area_relations.h"
+#include "facts/stores/concyclic_points.h"
+#include "facts/stores/equation_store.h"
+#include "facts/follow_ups/quadrilateral_rules.h"
 
 namespace combine {
 

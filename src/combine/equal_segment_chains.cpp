@@ -11,8 +11,8 @@
 #include "facts/data/goal_registry.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/tables1/segment_relation_store.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/stores/segment_relation_store.h"
 #include "rules/points_on_circle.h"
 
 namespace combine {

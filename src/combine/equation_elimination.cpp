@@ -9,7 +9,7 @@
 #include "combine/equation_rows.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/tables2/equation_store.h"
+#include "facts/stores/equation_store.h"
 #include "facts/data/bisection.h"
 #include "facts/data/equations.h"
 #include "resources/theorem_list.h"

@@ -1,6 +1,6 @@
 #include "combine/equation_rows.h"
 
-#include "facts/tables2/equation_store.h"
+#include "facts/stores/equation_store.h"
 
 namespace combine {
 

@@ -1,9 +1,9 @@
 #include "combine/equation_term_merge.h"
 
 #include "arith/plain_operations.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/tables2/equations_of_terms.h"
-#include "facts/tables2/terms.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/terms/equations_of_terms.h"
+#include "facts/terms/terms.h"
 
 namespace combine {
 

@@ -15,7 +15,7 @@
 #include "facts/data/fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/stores/segment_stores.h"
 
 namespace combine {
 

@@ -8,8 +8,8 @@
 #include "combine/segment_partners.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/segment_judgements.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/segment_judgements.h"
 
 namespace combine {
 

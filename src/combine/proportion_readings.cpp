@@ -2,9 +2,9 @@
 
 #include "combine/combination_protocol.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/stores/segment_stores.h"
 
 namespace combine {
 

@@ -10,8 +10,8 @@
 #include "combine/segment_relation_core.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables1/triangle_pair_stores.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/triangle_pair_stores.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 

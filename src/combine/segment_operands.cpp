@@ -4,9 +4,9 @@
 
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/stores/segment_stores.h"
 #include "figure/lines.h"
 
 namespace combine {

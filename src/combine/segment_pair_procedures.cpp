@@ -10,8 +10,8 @@
 #include "combine/segment_relation_core.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/segment_sum_store.h"
+#include "facts/stores/perpendicular_lines_store.h"
+#include "facts/stores/segment_sum_store.h"
 #include "figure/lines.h"
 #include "resources/theorem_list.h"
 

@@ -11,8 +11,8 @@
 #include "combine/segment_relation_terms.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/reasons.h"
-#include "facts/tables2/solving_in_x.h"
+#include "facts/reasons/reasons.h"
+#include "facts/terms/solving_in_x.h"
 
 namespace combine {
 

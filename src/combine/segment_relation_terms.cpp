@@ -6,8 +6,8 @@
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/fact_tables.h"
-#include "facts/tables1/segment_relation_store.h"
-#include "facts/tables1/segment_sum_store.h"
+#include "facts/stores/segment_relation_store.h"
+#include "facts/stores/segment_sum_store.h"
 
 namespace combine {
 

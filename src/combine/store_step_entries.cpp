@@ -13,8 +13,8 @@
 #include "combine/terms_with_proportions.h"
 #include "facts/data/line_merging.h"
 #include "facts/data/store_protocol.h"
-#include "facts/tables1/angle_relation_steps.h"
-#include "facts/tables2/term_steps.h"
+#include "facts/stores/angle_relation_steps.h"
+#include "facts/stores/term_steps.h"
 #include "rules/combination_steps.h"
 
 namespace combine {

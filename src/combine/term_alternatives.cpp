@@ -5,7 +5,7 @@
 #include "combine/term_substitution.h"
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
-#include "facts/tables2/terms.h"
+#include "facts/terms/terms.h"
 
 namespace combine {
 

@@ -2,9 +2,9 @@
 
 #include "arith/plain_operations.h"
 #include "facts/data/store_protocol.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/equations_of_terms.h"
-#include "facts/tables2/terms.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/terms/equations_of_terms.h"
+#include "facts/terms/terms.h"
 
 namespace combine {
 

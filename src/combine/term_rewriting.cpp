@@ -14,8 +14,8 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/term_judgement.h"
-#include "facts/tables2/equations_of_terms.h"
+#include "facts/judgements/term_judgement.h"
+#include "facts/terms/equations_of_terms.h"
 #include "resources/theorem_list.h"
 
 namespace combine {

@@ -5,7 +5,7 @@
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "construct/typed_value_reader.h"
-#include "facts/index/line_vectors.h"
+#include "facts/lines/line_vectors.h"
 #include "figure/angles.h"
 #include "figure/data/settings.h"
 #include "statement/sentences.h"

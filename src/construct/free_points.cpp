@@ -1,6 +1,6 @@
 #include "construct/free_points.h"
 
-#include "facts/index/segment_judgements.h"
+#include "facts/judgements/segment_judgements.h"
 
 #include <cmath>
 #include <cstdlib>

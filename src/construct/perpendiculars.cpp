@@ -4,8 +4,8 @@
 
 #include "construct/construction_steps.h"
 #include "construct/input_wait.h"
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/store_skeleton.h"
+#include "facts/stores/perpendicular_lines_store.h"
+#include "facts/stores/store_skeleton.h"
 #include "figure/constructions.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/store_skeleton.h"
+#include "facts/stores/perpendicular_lines_store.h"
+#include "facts/stores/store_skeleton.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/paint.h"

@@ -1,7 +1,7 @@
 // The step the arithmetic takes from the facts, filled in when the program
 // starts.
 #include "arith/unknown_steps.h"
-#include "facts/index/drawn_term_value.h"
+#include "facts/terms/drawn_term_value.h"
 
 namespace facts {
 

@@ -1,7 +1,7 @@
 // The steps the figure takes from the fact stores, filled in when the
 // program starts.
-#include "facts/index/angle_records.h"
-#include "facts/index/changed_line_relations.h"
+#include "facts/tables/angle_records.h"
+#include "facts/lines/changed_line_relations.h"
 #include "figure/angle_steps.h"
 #include "figure/line_change_steps.h"
 

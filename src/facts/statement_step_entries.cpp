@@ -1,7 +1,7 @@
 // The look-ups the statement takes from the facts, filled in when the
 // program starts.
-#include "facts/index/line_judgements.h"
-#include "facts/index/midpoint_judgement.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/midpoint_judgement.h"
 #include "statement/midpoint_steps.h"
 
 namespace facts {

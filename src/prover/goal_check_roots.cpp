@@ -8,7 +8,7 @@
 #include "arith/plain_operations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/quadratic_equations.h"
+#include "facts/terms/quadratic_equations.h"
 #include "prover/goal_check_support.h"
 
 namespace prover::goal_tests {

@@ -5,7 +5,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/segment_judgements.h"
+#include "facts/judgements/segment_judgements.h"
 #include "figure/lines.h"
 
 namespace prover::goal_tests {

@@ -10,8 +10,8 @@
 #include "facts/data/fact_tables.h"
 #include "facts/data/goal_registry.h"
 #include "facts/data/reason_records.h"
-#include "facts/index/reasons.h"
-#include "facts/tables1/store_skeleton.h"
+#include "facts/reasons/reasons.h"
+#include "facts/stores/store_skeleton.h"
 
 namespace prover::goal_tests {
 

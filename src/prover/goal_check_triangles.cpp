@@ -8,8 +8,8 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/angle_terms.h"
-#include "facts/tables2/isosceles_triangles.h"
+#include "facts/judgements/angle_terms.h"
+#include "facts/stores/isosceles_triangles.h"
 #include "figure/data/table_counts.h"
 #include "prover/goal_check_support.h"
 

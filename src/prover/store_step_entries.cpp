@@ -1,6 +1,6 @@
 // The steps the stores take from the prover, filled in when the program
 // starts.
-#include "facts/tables2/new_fact_report_steps.h"
+#include "facts/stores/new_fact_report_steps.h"
 #include "prover/goal_check.h"
 
 namespace prover {

@@ -7,9 +7,9 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
-#include "facts/index/angle_normal_form.h"
-#include "facts/tables1/angle_pairs.h"
-#include "facts/tables1/angle_relation_store.h"
+#include "facts/judgements/angle_normal_form.h"
+#include "facts/judgements/angle_pairs.h"
+#include "facts/stores/angle_relation_store.h"
 #include "figure/data/tables.h"
 #include "rules/term_values.h"
 

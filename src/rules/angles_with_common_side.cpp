@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "facts/tables1/angle_pairs.h"
-#include "facts/tables1/angle_relation_store.h"
+#include "facts/judgements/angle_pairs.h"
+#include "facts/stores/angle_relation_store.h"
 #include "facts/data/store_protocol.h"
 #include "figure/point_pair_lines.h"
 #include "resources/theorem_list.h"

@@ -6,9 +6,9 @@
 
 #include "facts/data/store_protocol.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/triangle_judgements.h"
-#include "facts/tables2/term_builder.h"
-#include "facts/tables2/terms.h"
+#include "facts/judgements/triangle_judgements.h"
+#include "facts/terms/term_builder.h"
+#include "facts/terms/terms.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 

@@ -6,10 +6,10 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/line_judgements.h"
+#include "facts/judgements/line_judgements.h"
 #include "figure/circles.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/perpendicular_lines_store.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"

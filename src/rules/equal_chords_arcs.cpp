@@ -4,8 +4,8 @@
 
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/store_protocol.h"
-#include "facts/index/equilateral_triangle.h"
-#include "facts/tables1/arc_stores.h"
+#include "facts/judgements/equilateral_triangle.h"
+#include "facts/stores/arc_stores.h"
 #include "figure/arcs.h"
 #include "resources/theorem_selection.h"
 

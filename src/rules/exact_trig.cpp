@@ -9,7 +9,7 @@
 #include "arith/multiply.h"
 #include "arith/square_root.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables1/trig_values.h"
+#include "facts/follow_ups/trig_values.h"
 
 namespace rules {
 

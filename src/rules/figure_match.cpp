@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "facts/index/area_components.h"
+#include "facts/judgements/area_components.h"
 #include "figure/lines.h"
 
 namespace rules {

@@ -4,7 +4,7 @@
 // on one line, how the two bases lie.
 #pragma once
 
-#include "facts/index/segment_judgements.h"
+#include "facts/judgements/segment_judgements.h"
 #include "figure/polygon_tables.h"
 
 namespace rules {

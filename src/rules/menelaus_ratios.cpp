@@ -8,7 +8,7 @@
 #include "arith/plain_operations.h"
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/stores/segment_stores.h"
 #include "figure/data/layers.h"
 #include "figure/lines.h"
 #include "figure/predicates.h"

@@ -10,9 +10,9 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/index/triangle_judgements.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/judgements/triangle_judgements.h"
 #include "rules/triangle_pairs.h"
 
 namespace rules {

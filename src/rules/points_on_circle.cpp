@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "facts/data/store_protocol.h"
-#include "facts/tables2/concyclic_points.h"
+#include "facts/stores/concyclic_points.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"

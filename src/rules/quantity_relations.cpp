@@ -5,14 +5,14 @@
 #include "arith/plain_operations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/segment_relation_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables1/segment_sum_store.h"
-#include "facts/tables2/equation_store.h"
-#include "facts/tables2/equations_of_terms.h"
-#include "facts/tables2/terms.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/segment_relation_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/segment_sum_store.h"
+#include "facts/stores/equation_store.h"
+#include "facts/terms/equations_of_terms.h"
+#include "facts/terms/terms.h"
 
 namespace rules {
 

@@ -10,7 +10,7 @@
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/stores/segment_stores.h"
 #include "figure/data/table_counts.h"
 #include "figure/point_pair_lines.h"
 

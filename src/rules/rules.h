@@ -2,7 +2,7 @@
 #pragma once
 
 #include "arith/number_text.h"
-#include "facts/index/angle_groups.h"
+#include "facts/tables/angle_groups.h"
 #include "figure/circle_name.h"
 #include "figure/circumcentre.h"
 #include "rules/vertex_positions.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "facts/data/quadrilateral_fact_tables.h"
-#include "facts/index/quadrilaterals.h"
+#include "facts/tables/quadrilaterals.h"
 #include "figure/change_stamps.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"

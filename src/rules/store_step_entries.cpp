@@ -1,12 +1,12 @@
 // The steps the stores (terms, equations, triangle pairs, angle relations,
 // areas, points put on circles) and the triangle dispatch take from the
 // rules, filled in when the program starts.
-#include "facts/tables1/angle_relation_steps.h"
-#include "facts/tables1/triangle_pair_steps.h"
-#include "facts/tables2/area_steps.h"
-#include "facts/tables2/point_on_circle_steps.h"
-#include "facts/tables2/term_steps.h"
-#include "facts/tables2/triangle_dispatch_steps.h"
+#include "facts/stores/angle_relation_steps.h"
+#include "facts/stores/triangle_pair_steps.h"
+#include "facts/stores/area_steps.h"
+#include "facts/stores/point_on_circle_steps.h"
+#include "facts/stores/term_steps.h"
+#include "facts/stores/triangle_dispatch_steps.h"
 #include "rules/angle_elimination.h"
 #include "rules/area_method.h"
 #include "rules/area_of_figure.h"

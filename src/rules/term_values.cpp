@@ -1,10 +1,10 @@
 #include "rules/term_values.h"
 
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/area_stores.h"
-#include "facts/tables2/equations_of_terms.h"
-#include "facts/tables2/terms.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/area_stores.h"
+#include "facts/terms/equations_of_terms.h"
+#include "facts/terms/terms.h"
 #include "rules/trig_values_store.h"
 
 namespace rules {

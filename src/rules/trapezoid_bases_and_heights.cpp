@@ -5,7 +5,7 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
-#include "facts/index/quadrilaterals.h"
+#include "facts/tables/quadrilaterals.h"
 #include "figure/data/table_counts.h"
 #include "rules/trapezoid_areas.h"
 

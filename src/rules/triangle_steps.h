@@ -5,7 +5,7 @@
 #include <string>
 
 #include "facts/data/triangle_tables.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/stores/new_fact_report.h"
 #include "figure/data/tables.h"
 
 namespace rules {

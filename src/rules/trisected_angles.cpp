@@ -5,7 +5,7 @@
 
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
-#include "facts/tables1/angle_relation_store.h"
+#include "facts/stores/angle_relation_store.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"

@@ -5,7 +5,7 @@
 
 #include "arith/arith.h"
 #include "arith/flags.h"
-#include "facts/index/angle_groups.h"
+#include "facts/tables/angle_groups.h"
 #include "figure/data/registry.h"
 #include "figure/figure.h"
 #include "figure/point_pair_lines.h"

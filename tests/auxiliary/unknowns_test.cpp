@@ -10,7 +10,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/goal_registry.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/reasons.h"
+#include "facts/reasons/reasons.h"
 #include "figure/data/table_counts.h"
 #include "support/fact_audit.h"
 #include "support/placed_points.h"

@@ -12,7 +12,7 @@
 
 #include "combine/angle_relations_on_lines.h"
 #include "facts/data/premises.h"
-#include "facts/tables1/angle_relation_store.h"
+#include "facts/stores/angle_relation_store.h"
 #include "figure/angles.h"
 #include "merge_fixture.h"
 #include "resources/theorem_list.h"

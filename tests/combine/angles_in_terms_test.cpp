@@ -4,7 +4,7 @@
 
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
-#include "facts/tables1/angle_relation_store.h"
+#include "facts/stores/angle_relation_store.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
 #include "rules/trig_values_store.h"

@@ -1,6 +1,6 @@
 // Two triangles on a common side: the figure one is cut into or the two
 // make up together, and the area relations kept over those three figures.
-#include "facts/index/area_components.h"
+#include "facts/judgements/area_components.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "area_figure_fixture.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
-#include "facts/index/area_judgements.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/tables2/area_relation_text.h"
-#include "facts/tables2/area_relations.h"
+#include "facts/judgements/area_judgements.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/texts/area_relation_text.h"
+#include "facts/stores/area_relations.h"
 
 namespace combine::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "../facts/judgement_fixture.h"
 #include "facts/data/reason_records.h"
-#include "facts/index/triangle_judgements.h"
+#include "facts/judgements/triangle_judgements.h"
 
 namespace combine::testing {
 

@@ -13,9 +13,9 @@
 #include "../facts/rule_selection.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
-#include "facts/index/area_judgements.h"
-#include "facts/index/triangle_judgements.h"
-#include "facts/tables2/area_relations.h"
+#include "facts/judgements/area_judgements.h"
+#include "facts/judgements/triangle_judgements.h"
+#include "facts/stores/area_relations.h"
 
 namespace combine::testing {
 namespace {

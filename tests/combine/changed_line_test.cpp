@@ -1,13 +1,13 @@
 // A point put into a line, angle relations moved to another angle, and the
 // area component of a polygon.
-#include "facts/index/changed_line_relations.h"
+#include "facts/lines/changed_line_relations.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/angle_relation_tables.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/tables/angle_relation_tables.h"
+#include "facts/stores/segment_stores.h"
 #include "figure/angles.h"
 #include "merge_fixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "combine/combination_protocol.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/stores/segment_stores.h"
 #include "merge_fixture.h"
 #include "resources/theorem_list.h"
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "facts/data/line_fact_tables.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/reasons.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/common_chord.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/reasons/reasons.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/follow_ups/common_chord.h"
 #include "figure/data/table_counts.h"
 #include "merge_fixture.h"
 #include "resources/theorem_list.h"

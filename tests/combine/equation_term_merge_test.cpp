@@ -5,9 +5,9 @@
 
 #include "combine/equation_term_merge.h"
 #include "facts/data/equations.h"
-#include "facts/tables2/equation_store.h"
-#include "facts/tables2/equations_of_terms.h"
-#include "facts/tables2/terms.h"
+#include "facts/stores/equation_store.h"
+#include "facts/terms/equations_of_terms.h"
+#include "facts/terms/terms.h"
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"

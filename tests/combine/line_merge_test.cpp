@@ -2,11 +2,11 @@
 // points, the flags of the old lines, the point-pair index, the
 // collinearity facts, and the merges that change nothing.
 #include "combine/line_merges.h"
-#include "facts/index/line_merges.h"
+#include "facts/lines/line_merges.h"
 
-#include "facts/index/coincidences.h"
-#include "facts/tables1/parallel_lines_store.h"
-#include "facts/tables2/collinear_points.h"
+#include "facts/tables/coincidences.h"
+#include "facts/stores/parallel_lines_store.h"
+#include "facts/stores/collinear_points.h"
 #include "figure/line_key_index.h"
 #include "merge_fixture.h"
 #include "platform/ui.h"

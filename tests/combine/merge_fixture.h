@@ -10,7 +10,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/angle_index.h"
+#include "facts/tables/angle_index.h"
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"

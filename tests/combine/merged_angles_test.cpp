@@ -2,13 +2,13 @@
 // two sides and its relations take its size; two equal angles on one side
 // merge their other sides and the angle merged away stands for the other.
 #include "combine/line_merges.h"
-#include "facts/index/line_merges.h"
+#include "facts/lines/line_merges.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables2/collinear_points.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/collinear_points.h"
 #include "figure/angles.h"
 #include "merge_fixture.h"
 

@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/ratio_judgement.h"
-#include "facts/index/reasons.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/judgements/ratio_judgement.h"
+#include "facts/reasons/reasons.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/stores/segment_stores.h"
 #include "merge_fixture.h"
 #include "support/fact_audit.h"
 

@@ -13,7 +13,7 @@
 #include "combine/segment_pair_procedures.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
-#include "facts/tables1/store_skeleton.h"
+#include "facts/stores/store_skeleton.h"
 #include "resources/theorem_list.h"
 #include "segment_facts_fixture.h"
 

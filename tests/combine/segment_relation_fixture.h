@@ -9,13 +9,13 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/reasons.h"
-#include "facts/index/segment_relation_judgement.h"
-#include "facts/tables1/segment_relation_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables1/segment_sum_store.h"
-#include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/segment_sum_texts.h"
+#include "facts/reasons/reasons.h"
+#include "facts/judgements/segment_relation_judgement.h"
+#include "facts/stores/segment_relation_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/segment_sum_store.h"
+#include "facts/stores/store_skeleton.h"
+#include "facts/texts/segment_sum_texts.h"
 #include "merge_fixture.h"
 
 namespace combine::testing {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "facts/data/fact_kinds.h"
-#include "facts/index/reasons.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/tables1/segment_sum_store.h"
+#include "facts/reasons/reasons.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/stores/segment_sum_store.h"
 #include "figure/data/registry.h"
 #include "resources/theorem_list.h"
 #include "term_fixture.h"

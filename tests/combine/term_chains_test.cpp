@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/terms.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/terms/terms.h"
 #include "term_fixture.h"
 
 namespace combine::testing {

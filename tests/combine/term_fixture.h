@@ -8,8 +8,8 @@
 #include <string>
 
 #include "facts/data/equations.h"
-#include "facts/tables2/equations_of_terms.h"
-#include "facts/tables2/terms.h"
+#include "facts/terms/equations_of_terms.h"
+#include "facts/terms/terms.h"
 #include "figure/data/table_counts.h"
 #include "merge_fixture.h"
 #include "support/fact_audit.h"

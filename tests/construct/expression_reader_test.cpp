@@ -8,7 +8,7 @@
 
 #include "construct/expression_reader.h"
 #include "facts/data/terms_table.h"
-#include "facts/index/line_vectors.h"
+#include "facts/lines/line_vectors.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
 #include "figure/data/settings.h"

@@ -1,8 +1,8 @@
 // Points the user puts on a line or circle, and the ratio tool's point.
 #include <gtest/gtest.h>
 
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables1/store_skeleton.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/store_skeleton.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
 

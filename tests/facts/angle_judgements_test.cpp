@@ -1,11 +1,11 @@
 // Angle relations brought to their normal form and judged against the
 // stored ones; the short questions about angles built on that judgement.
-#include "facts/index/angle_normal_form.h"
+#include "facts/judgements/angle_normal_form.h"
 
 #include "angle_figure_fixture.h"
-#include "facts/index/angle_terms.h"
-#include "facts/index/line_judgements.h"
-#include "facts/tables1/angle_relation_store.h"
+#include "facts/judgements/angle_terms.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/stores/angle_relation_store.h"
 
 namespace facts::testing {
 namespace {

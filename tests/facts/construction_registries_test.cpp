@@ -6,12 +6,12 @@
 #include <array>
 
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/segment_candidates.h"
-#include "facts/index/tried_constructions.h"
-#include "facts/tables1/parallel_lines_store.h"
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/tables/segment_candidates.h"
+#include "facts/tables/tried_constructions.h"
+#include "facts/stores/parallel_lines_store.h"
+#include "facts/stores/perpendicular_lines_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/new_fact_report.h"
 #include "judgement_fixture.h"
 #include "rules/triangle_pair_records.h"
 

@@ -9,10 +9,10 @@
 
 #include "facts/data/bisection.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/angle_terms.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/ratio_judgement.h"
-#include "facts/index/reasons.h"
+#include "facts/judgements/angle_terms.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/ratio_judgement.h"
+#include "facts/reasons/reasons.h"
 #include "figure/lines.h"
 #include "figure/point_pair_lines.h"
 

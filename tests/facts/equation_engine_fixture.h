@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "facts/index/segment_judgements.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/equations_of_terms.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/terms/equations_of_terms.h"
 #include "judgement_fixture.h"
 
 namespace facts::testing {

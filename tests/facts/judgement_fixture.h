@@ -8,7 +8,7 @@
 #include <string>
 
 #include "facts/data/fact_table.h"
-#include "facts/tables1/store_skeleton.h"
+#include "facts/stores/store_skeleton.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"

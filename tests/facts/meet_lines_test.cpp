@@ -1,6 +1,6 @@
 // Where the parallel or perpendicular through a point meets another line.
-#include "facts/index/line_judgements.h"
-#include "facts/index/related_line_meeting.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/lines/related_line_meeting.h"
 #include "figure/data/registry.h"
 #include "figure/figure.h"
 #include "figure/figure_fixture.h"

@@ -7,9 +7,9 @@
 #include "derived_facts.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/tables1/parallelogram_store.h"
-#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/stores/parallelogram_store.h"
+#include "facts/stores/perpendicular_lines_store.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 

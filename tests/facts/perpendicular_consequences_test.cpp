@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include "facts/index/orientation_codes.h"
-#include "facts/tables2/terms.h"
+#include "facts/judgements/orientation_codes.h"
+#include "facts/terms/terms.h"
 #include <string>
 #include <vector>
 
@@ -16,14 +16,14 @@
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/reasons.h"
-#include "facts/index/triangle_judgements.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/parallel_lines_store.h"
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/area_stores.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/reasons/reasons.h"
+#include "facts/judgements/triangle_judgements.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/parallel_lines_store.h"
+#include "facts/stores/perpendicular_lines_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/area_stores.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "judgement_fixture.h"

@@ -5,8 +5,8 @@
 
 #include "facts/data/area_tables.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/quadrilaterals.h"
-#include "facts/tables2/area_stores.h"
+#include "facts/tables/quadrilaterals.h"
+#include "facts/stores/area_stores.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"

@@ -9,7 +9,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/stores/segment_stores.h"
 #include "judgement_fixture.h"
 #include "platform/platform.h"
 #include "resources/theorem_list.h"

@@ -2,7 +2,7 @@
 // equality of two products. A(100), B(220), C(280), D(340) lie in this
 // order on line 1 (AB drawn longer than BC, BC as long as CD); E, F, G
 // off it on lines EF, FG, EG.
-#include "facts/tables2/equations_of_terms.h"
+#include "facts/terms/equations_of_terms.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/stores/segment_stores.h"
 #include "judgement_fixture.h"
 
 namespace facts::testing {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "facts/index/triangle_judgements.h"
+#include "facts/judgements/triangle_judgements.h"
 #include "judgement_fixture.h"
 
 namespace facts::testing {

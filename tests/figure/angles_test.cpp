@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "facts/index/angle_groups.h"
-#include "facts/index/angle_index.h"
+#include "facts/tables/angle_groups.h"
+#include "facts/tables/angle_index.h"
 #include "figure/data/measure_tables.h"
 #include "figure/figure.h"
 #include "figure/flags.h"

@@ -5,8 +5,8 @@
 
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/store_protocol.h"
-#include "facts/index/line_judgements.h"
-#include "facts/tables2/new_points.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/follow_ups/new_points.h"
 #include "figure/circles.h"
 #include "figure/data/table_counts.h"
 #include "figure_fixture.h"

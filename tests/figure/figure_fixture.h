@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "facts/index/angle_groups.h"
+#include "facts/tables/angle_groups.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 

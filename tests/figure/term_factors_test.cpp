@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "arith/subexpressions.h"
-#include "facts/tables2/term_factors.h"
-#include "facts/tables2/terms.h"
+#include "facts/terms/term_factors.h"
+#include "facts/terms/terms.h"
 #include "figure/data/registry.h"
 
 namespace figure {

@@ -15,7 +15,7 @@
 #include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/quadrilaterals.h"
+#include "facts/tables/quadrilaterals.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "platform/platform.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "facts/tables2/equation_text.h"
+#include "facts/texts/equation_text.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "platform/platform.h"

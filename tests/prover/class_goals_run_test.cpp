@@ -9,8 +9,8 @@
 
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
-#include "facts/index/quadrilaterals.h"
-#include "facts/index/reasons.h"
+#include "facts/tables/quadrilaterals.h"
+#include "facts/reasons/reasons.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "platform/platform.h"

@@ -7,7 +7,7 @@
 
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
-#include "facts/index/reasons.h"
+#include "facts/reasons/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/fact_audit.h"
 #include "support/solve_run.h"

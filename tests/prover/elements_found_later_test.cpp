@@ -8,9 +8,9 @@
 
 #include "facts/data/area_tables.h"
 #include "facts/data/line_fact_tables.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/ratio_judgement.h"
-#include "facts/index/reasons.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/ratio_judgement.h"
+#include "facts/reasons/reasons.h"
 #include "facts/rule_selection.h"
 #include "prover/fact_text.h"
 #include "resources/theorem_list.h"

@@ -16,7 +16,7 @@
 #include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables2/trig_value_facts.h"
+#include "facts/stores/trig_value_facts.h"
 #include "figure/data/table_counts.h"
 #include "platform/ui.h"
 #include "prover/fact_text.h"
@@ -25,7 +25,7 @@
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
 #include "support/theorem_choice.h"
-#include "facts/tables2/terms.h"
+#include "facts/terms/terms.h"
 
 namespace {
 

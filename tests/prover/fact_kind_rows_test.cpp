@@ -11,7 +11,7 @@
 #include "facts/data/fact_kind_rows.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/goal_registry.h"
-#include "facts/tables1/store_skeleton.h"
+#include "facts/stores/store_skeleton.h"
 #include "figure/data/table_counts.h"
 #include "prover/fact_text.h"
 #include "prover/goal_check.h"

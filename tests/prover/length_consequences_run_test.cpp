@@ -11,7 +11,7 @@
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/reasons.h"
+#include "facts/reasons/reasons.h"
 #include "figure/figure.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"

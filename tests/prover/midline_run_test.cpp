@@ -6,7 +6,7 @@
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/reasons.h"
+#include "facts/reasons/reasons.h"
 #include "figure/data/table_counts.h"
 #include "platform/platform_state.h"
 #include "resources/theorem_selection.h"

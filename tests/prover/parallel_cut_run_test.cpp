@@ -10,7 +10,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/reasons.h"
+#include "facts/reasons/reasons.h"
 #include "facts/rule_selection.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"

@@ -5,7 +5,7 @@
 
 #include "app/headless.h"
 #include "facts/data/equations.h"
-#include "facts/tables2/terms.h"
+#include "facts/terms/terms.h"
 #include "figure/figure.h"
 #include "figure/data/table_counts.h"
 #include "platform/platform.h"

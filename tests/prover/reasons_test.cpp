@@ -6,7 +6,7 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/reasons.h"
+#include "facts/reasons/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/test_fact_kind.h"
 

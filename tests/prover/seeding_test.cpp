@@ -10,9 +10,9 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/angle_groups.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/reasons.h"
+#include "facts/tables/angle_groups.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/reasons/reasons.h"
 #include "figure/circles.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"

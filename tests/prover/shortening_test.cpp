@@ -5,9 +5,9 @@
 #include <initializer_list>
 
 #include "facts/data/premises.h"
-#include "facts/index/reasons.h"
-#include "facts/index/shortening.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/reasons/reasons.h"
+#include "facts/reasons/shortening.h"
+#include "facts/stores/new_fact_report.h"
 #include "resources/theorem_list.h"
 #include "support/test_fact_kind.h"
 

@@ -15,7 +15,7 @@
 #include "facts/data/goal_registry.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/reasons.h"
+#include "facts/reasons/reasons.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "platform/platform.h"

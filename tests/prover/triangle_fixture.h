@@ -13,11 +13,11 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/ratio_judgement.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/ratio_judgement.h"
 #include "facts/judgement_fixture.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/segment_stores.h"
 #include "figure/angles.h"
 
 namespace prover::testing {

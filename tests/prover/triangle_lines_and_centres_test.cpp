@@ -7,12 +7,12 @@
 
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/ratio_judgement.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/ratio_judgement.h"
 #include "facts/rule_selection.h"
-#include "facts/tables1/arc_stores.h"
-#include "facts/tables1/parallel_lines_store.h"
-#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/stores/arc_stores.h"
+#include "facts/stores/parallel_lines_store.h"
+#include "facts/stores/perpendicular_lines_store.h"
 #include "resources/theorem_list.h"
 #include "triangle_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/segment_candidates.h"
+#include "facts/tables/segment_candidates.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "platform/platform_state.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "facts/data/premises.h"
-#include "facts/index/proportion_judgement.h"
+#include "facts/judgements/proportion_judgement.h"
 #include "facts/rule_selection.h"
 #include "resources/theorem_list.h"
 #include "rules/side_length_rules.h"

@@ -12,7 +12,7 @@
 #include "auxiliary/auxiliary_elements.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/goal_registry.h"
-#include "facts/index/line_vectors.h"
+#include "facts/lines/line_vectors.h"
 #include "figure/data/settings.h"
 #include "figure/data/table_counts.h"
 #include "prover/fact_text.h"

@@ -5,8 +5,9 @@
 // figure. A lower layer reaches a higher one through a table of steps the
 // higher layer fills when the program starts, never through an include.
 // Data headers (a data/ folder) include only the standard library and data
-// headers of their own or a lower layer, and inside facts the index comes
-// before the first and the second stores in headers.
+// headers of their own or a lower layer. Inside facts a header includes
+// only its own folder or an earlier one in facts_folder_order: the record
+// tables first, the texts last.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +38,9 @@ struct exception_rec {
 
 const std::vector<exception_rec> exceptions = {};
 
-const std::map<std::string, int> facts_folder_order = {{"index", 0}, {"tables1", 1}, {"tables2", 2}};
+const std::map<std::string, int> facts_folder_order = {{"tables", 0},     {"reasons", 1}, {"lines", 2},
+                                                       {"judgements", 3}, {"terms", 4},   {"stores", 5},
+                                                       {"follow_ups", 6}, {"texts", 7}};
 
 // The layer of a path under src/, or -1 outside every layer.
 int layer_of(const std::string& path) {
@@ -185,8 +188,8 @@ TEST(IncludeDirection, FindsEachKindOfFaultAndOnlyThose) {
   write_file(root / "figure/lines.cpp", "#include \"app/menu_commands.h\"\n#include \"statement/sentences.h\"\n");
   write_file(root / "figure/data/tables.h", "#include <QString>\n#include \"facts/data/fact_kinds.h\"\n");
   write_file(root / "facts/data/fact_kinds.h", "#include \"figure/data/tables.h\"\n#include \"figure/points.h\"\n");
-  write_file(root / "facts/index/judge.h", "#include \"facts/tables1/store.h\"\n#include \"facts/data/fact_kinds.h\"\n");
-  write_file(root / "facts/index/judge.cpp", "#include \"facts/tables2/report.h\"\n");
+  write_file(root / "facts/judgements/judge.h", "#include \"facts/stores/store.h\"\n#include \"facts/data/fact_kinds.h\"\n");
+  write_file(root / "facts/judgements/judge.cpp", "#include \"facts/texts/report.h\"\n");
   write_file(root / "markpen/pen.cpp", "#include \"markpen/pen.h\"\n#include \"platform/canvas.h\"\n");
   write_file(root / "rules/steps.def", "#include \"prover/goal_check.h\"\n");
   write_file(root / "tools/note.txt", "#include \"app/app.h\"\n");
@@ -195,7 +198,7 @@ TEST(IncludeDirection, FindsEachKindOfFaultAndOnlyThose) {
   const std::vector<std::string> expected = {
       "board/board.cpp: app/app.h (listed but not included)",
       "facts/data/fact_kinds.h: figure/points.h (not a data header)",
-      "facts/index/judge.h: facts/tables1/store.h (a later facts folder)",
+      "facts/judgements/judge.h: facts/stores/store.h (a later facts folder)",
       "figure/data/tables.h: QString (not the standard library)",
       "figure/data/tables.h: facts/data/fact_kinds.h (a higher layer)",
       "figure/lines.cpp: statement/sentences.h (a higher layer)",

@@ -9,7 +9,7 @@
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/area_judgements.h"
+#include "facts/judgements/area_judgements.h"
 #include "resources/theorem_list.h"
 #include "rules/area_of_figure.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "../facts/judgement_fixture.h"
-#include "facts/index/triangle_judgements.h"
-#include "facts/tables2/term_builder.h"
-#include "facts/tables2/terms.h"
+#include "facts/judgements/triangle_judgements.h"
+#include "facts/terms/term_builder.h"
+#include "facts/terms/terms.h"
 #include "figure/data/tables.h"
 
 namespace rules {

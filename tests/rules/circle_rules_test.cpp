@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "facts/index/angle_normal_form.h"
-#include "facts/index/line_judgements.h"
-#include "facts/tables2/collinear_points.h"
+#include "facts/judgements/angle_normal_form.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/stores/collinear_points.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "figure/data/registry.h"

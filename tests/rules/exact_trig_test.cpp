@@ -5,7 +5,7 @@
 #include <string>
 
 #include "facts/judgement_fixture.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/stores/segment_stores.h"
 
 namespace rules {
 namespace {

@@ -13,7 +13,7 @@
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
-#include "facts/tables2/concyclic_points.h"
+#include "facts/stores/concyclic_points.h"
 #include "figure/circles.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"

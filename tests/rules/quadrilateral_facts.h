@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "facts/data/fact_kind_rows.h"
-#include "facts/index/reasons.h"
+#include "facts/reasons/reasons.h"
 #include "figure/data/table_counts.h"
 #include "prover/fact_text.h"
 

@@ -10,11 +10,11 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/reasons.h"
-#include "facts/index/segment_judgements.h"
+#include "facts/reasons/reasons.h"
+#include "facts/judgements/segment_judgements.h"
 #include "facts/judgement_fixture.h"
-#include "facts/tables1/regular_polygon_store.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/stores/regular_polygon_store.h"
+#include "facts/stores/segment_stores.h"
 #include "platform/platform.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
-#include "facts/index/reasons.h"
+#include "facts/reasons/reasons.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"

@@ -1,6 +1,6 @@
 // The texts of the prover's terms, as equations and the information base
 // show them.
-#include "facts/tables2/term_text.h"
+#include "facts/texts/term_text.h"
 
 #include <gtest/gtest.h>
 

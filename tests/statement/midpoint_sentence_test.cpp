@@ -2,7 +2,7 @@
 // know is reused, and nothing is written for it.
 #include <gtest/gtest.h>
 
-#include "facts/tables1/segment_stores.h"
+#include "facts/stores/segment_stores.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "statement/line_tool_sentences.h"

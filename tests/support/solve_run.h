@@ -8,8 +8,8 @@
 
 #include "app/headless.h"
 #include "facts/data/reason_records.h"
-#include "facts/index/reasons.h"
-#include "facts/index/segment_judgements.h"
+#include "facts/reasons/reasons.h"
+#include "facts/judgements/segment_judgements.h"
 #include "figure/figure.h"
 #include "figure/points.h"
 #include "platform/platform.h"

@@ -18,7 +18,7 @@
 #include "facts/data/fact_kind_rows.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
-#include "facts/tables1/store_skeleton.h"
+#include "facts/stores/store_skeleton.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "prover/goal_check_support.h"

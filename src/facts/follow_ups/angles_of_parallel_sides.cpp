@@ -1,12 +1,12 @@
-#include "facts/tables2/angles_of_parallel_sides.h"
+#include "facts/follow_ups/angles_of_parallel_sides.h"
 
 #include <array>
 #include <cstdlib>
 #include <string>
 
 #include "facts/data/fact_kinds.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"

@@ -1,9 +1,9 @@
-#include "facts/tables2/common_chord.h"
+#include "facts/follow_ups/common_chord.h"
 
 #include "facts/data/reason_records.h"
-#include "facts/index/equilateral_triangle.h"
-#include "facts/index/reasons.h"
-#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/judgements/equilateral_triangle.h"
+#include "facts/reasons/reasons.h"
+#include "facts/stores/perpendicular_lines_store.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"

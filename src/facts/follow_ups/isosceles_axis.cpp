@@ -1,13 +1,13 @@
-#include "facts/tables2/isosceles_axis.h"
+#include "facts/follow_ups/isosceles_axis.h"
 
 #include <array>
 #include <cstdlib>
 #include <string>
 
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/perpendicular_lines_store.h"
+#include "facts/stores/store_skeleton.h"
+#include "facts/stores/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
 #include "resources/theorem_selection.h"

@@ -1,8 +1,8 @@
-#include "facts/tables2/midpoint_steps.h"
+#include "facts/follow_ups/known_midpoints.h"
 
-#include "facts/index/segment_judgements.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/new_fact_report.h"
 #include "figure/lines.h"
 #include "figure/predicates.h"
 

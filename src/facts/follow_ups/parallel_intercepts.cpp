@@ -1,4 +1,4 @@
-#include "facts/tables2/parallel_intercepts.h"
+#include "facts/follow_ups/parallel_intercepts.h"
 
 #include <array>
 
@@ -7,9 +7,9 @@
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
-#include "facts/index/quadrilaterals.h"
-#include "facts/tables2/midpoint_steps.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/tables/quadrilaterals.h"
+#include "facts/follow_ups/known_midpoints.h"
+#include "facts/stores/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/predicates.h"

@@ -1,4 +1,4 @@
-#include "facts/tables1/parallel_line_angles.h"
+#include "facts/follow_ups/parallel_line_angles.h"
 
 #include <cstdlib>
 #include <string>
@@ -6,14 +6,14 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/equilateral_triangle.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/index/triangle_judgements.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/angle_relation_consequences.h"
-#include "facts/tables2/area_relations.h"
-#include "facts/tables2/area_stores.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/judgements/equilateral_triangle.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/judgements/triangle_judgements.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/follow_ups/angle_relation_consequences.h"
+#include "facts/stores/area_relations.h"
+#include "facts/stores/area_stores.h"
+#include "facts/stores/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/predicates.h"

@@ -1,16 +1,16 @@
-#include "facts/tables2/points_on_circles.h"
+#include "facts/follow_ups/points_on_circles.h"
 
 #include <cstdlib>
 #include <string>
 
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/concyclic_points.h"
-#include "facts/tables2/new_fact_report.h"
-#include "facts/tables2/point_on_circle_steps.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/store_skeleton.h"
+#include "facts/stores/concyclic_points.h"
+#include "facts/stores/new_fact_report.h"
+#include "facts/stores/point_on_circle_steps.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"

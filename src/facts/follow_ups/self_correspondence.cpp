@@ -1,13 +1,13 @@
-#include "facts/tables2/self_correspondence.h"
+#include "facts/follow_ups/self_correspondence.h"
 
 #include <algorithm>
 #include <array>
 
 #include "facts/data/premises.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/regular_polygon_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/regular_polygon_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/new_fact_report.h"
 #include "figure/vertex_codes.h"
 
 namespace facts {

@@ -1,13 +1,13 @@
-#include "facts/tables2/similar_from_proportion.h"
+#include "facts/follow_ups/similar_from_proportion.h"
 
 #include <cstdlib>
 #include <string>
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/angle_terms.h"
-#include "facts/index/proportion_judgement.h"
-#include "facts/tables1/triangle_pair_stores.h"
+#include "facts/judgements/angle_terms.h"
+#include "facts/judgements/proportion_judgement.h"
+#include "facts/stores/triangle_pair_stores.h"
 #include "figure/angles.h"
 #include "resources/theorem_selection.h"
 

@@ -1,4 +1,4 @@
-#include "facts/tables2/similarity_ratio.h"
+#include "facts/follow_ups/similarity_ratio.h"
 
 #include <array>
 #include <optional>
@@ -6,8 +6,8 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/ratio_judgement.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/ratio_judgement.h"
 
 namespace facts {
 

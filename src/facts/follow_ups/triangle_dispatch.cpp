@@ -1,10 +1,10 @@
-#include "facts/tables2/triangle_dispatch.h"
+#include "facts/follow_ups/triangle_dispatch.h"
 
-#include "facts/index/term_factor_values.h"
-#include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/area_steps.h"
-#include "facts/tables2/new_fact_report.h"
-#include "facts/tables2/triangle_dispatch_steps.h"
+#include "facts/terms/term_factor_values.h"
+#include "facts/stores/store_skeleton.h"
+#include "facts/stores/area_steps.h"
+#include "facts/stores/new_fact_report.h"
+#include "facts/stores/triangle_dispatch_steps.h"
 #include "figure/data/tables.h"
 
 namespace facts {

@@ -1,18 +1,18 @@
-#include "facts/tables1/triangles_from_equal_segments.h"
+#include "facts/follow_ups/triangles_from_equal_segments.h"
 
 #include <array>
 #include <utility>
 
 #include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/angle_terms.h"
-#include "facts/index/equal_angle_flags.h"
-#include "facts/index/equilateral_triangle.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/triangle_judgements.h"
-#include "facts/tables1/triangle_pair_steps.h"
-#include "facts/tables1/triangle_pair_stores.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/judgements/angle_terms.h"
+#include "facts/judgements/equal_angle_flags.h"
+#include "facts/judgements/equilateral_triangle.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/triangle_judgements.h"
+#include "facts/stores/triangle_pair_steps.h"
+#include "facts/stores/triangle_pair_stores.h"
+#include "facts/stores/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/point_pair_lines.h"
 #include "resources/theorem_selection.h"

@@ -1,4 +1,4 @@
-#include "facts/tables1/trig_values.h"
+#include "facts/follow_ups/trig_values.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "facts/index/angle_normal_form.h"
+#include "facts/judgements/angle_normal_form.h"
 
 #include <utility>
 
@@ -12,12 +12,12 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/angle_groups.h"
-#include "facts/index/angle_terms.h"
-#include "facts/index/line_judgements.h"
-#include "facts/tables1/angle_relation_steps.h"
-#include "facts/tables1/angle_relation_tables.h"
-#include "facts/tables2/solving_in_x.h"
+#include "facts/tables/angle_groups.h"
+#include "facts/judgements/angle_terms.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/stores/angle_relation_steps.h"
+#include "facts/tables/angle_relation_tables.h"
+#include "facts/terms/solving_in_x.h"
 #include "figure/data/tables.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"

@@ -1,11 +1,11 @@
-#include "facts/tables1/angle_pairs.h"
+#include "facts/judgements/angle_pairs.h"
 
 #include <cstdlib>
 #include <string>
 #include <utility>
 
-#include "facts/index/triangle_judgements.h"
-#include "facts/tables1/kept_angle_pairs.h"
+#include "facts/judgements/triangle_judgements.h"
+#include "facts/judgements/kept_angle_pairs.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/predicates.h"

@@ -1,4 +1,4 @@
-#include "facts/index/angle_terms.h"
+#include "facts/judgements/angle_terms.h"
 
 #include <array>
 
@@ -7,9 +7,9 @@
 #include "arith/multiply.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/angle_groups.h"
-#include "facts/index/angle_normal_form.h"
-#include "facts/index/line_judgements.h"
+#include "facts/tables/angle_groups.h"
+#include "facts/judgements/angle_normal_form.h"
+#include "facts/judgements/line_judgements.h"
 #include "figure/data/tables.h"
 
 namespace facts {

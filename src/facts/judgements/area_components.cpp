@@ -1,13 +1,13 @@
-#include "facts/index/area_components.h"
+#include "facts/judgements/area_components.h"
 
 #include <array>
 #include <string>
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/quadrilaterals.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/index/triangle_judgements.h"
+#include "facts/tables/quadrilaterals.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/judgements/triangle_judgements.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
 

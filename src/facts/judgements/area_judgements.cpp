@@ -1,4 +1,4 @@
-#include "facts/index/area_judgements.h"
+#include "facts/judgements/area_judgements.h"
 
 #include <utility>
 
@@ -6,9 +6,9 @@
 #include "arith/plain_operations.h"
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
-#include "facts/index/area_components.h"
-#include "facts/index/ratio_transforms.h"
-#include "facts/index/segment_judgements.h"
+#include "facts/judgements/area_components.h"
+#include "facts/judgements/ratio_transforms.h"
+#include "facts/judgements/segment_judgements.h"
 
 namespace facts {
 

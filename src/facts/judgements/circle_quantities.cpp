@@ -1,4 +1,4 @@
-#include "facts/index/circle_quantities.h"
+#include "facts/judgements/circle_quantities.h"
 
 #include <algorithm>
 #include <array>
@@ -14,11 +14,11 @@
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/angle_terms.h"
-#include "facts/index/reasons.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/judgements/angle_terms.h"
+#include "facts/reasons/reasons.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/stores/store_skeleton.h"
+#include "facts/stores/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"

@@ -1,4 +1,4 @@
-#include "facts/index/convex_order.h"
+#include "facts/judgements/convex_order.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "facts/index/equal_angle_flags.h"
+#include "facts/judgements/equal_angle_flags.h"
 
 #include "figure/data/tables.h"
 

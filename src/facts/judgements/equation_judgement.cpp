@@ -1,4 +1,4 @@
-#include "facts/index/equation_judgement.h"
+#include "facts/judgements/equation_judgement.h"
 
 #include <utility>
 #include <vector>
@@ -13,13 +13,13 @@
 #include "arith/subexpressions.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/reasons.h"
-#include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/equation_check.h"
-#include "facts/tables2/equation_store.h"
-#include "facts/tables2/solving_in_x.h"
-#include "facts/tables2/terms.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/reasons/reasons.h"
+#include "facts/stores/store_skeleton.h"
+#include "facts/terms/equation_check.h"
+#include "facts/stores/equation_store.h"
+#include "facts/terms/solving_in_x.h"
+#include "facts/terms/terms.h"
 
 namespace facts {
 

@@ -1,4 +1,4 @@
-#include "facts/index/equilateral_triangle.h"
+#include "facts/judgements/equilateral_triangle.h"
 
 #include <array>
 #include <string>
@@ -6,9 +6,9 @@
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/angle_terms.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/segment_judgements.h"
+#include "facts/judgements/angle_terms.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/segment_judgements.h"
 #include "figure/data/tables.h"
 
 namespace facts {

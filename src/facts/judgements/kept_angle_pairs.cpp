@@ -1,4 +1,4 @@
-#include "facts/tables1/kept_angle_pairs.h"
+#include "facts/judgements/kept_angle_pairs.h"
 
 #include <algorithm>
 #include <array>

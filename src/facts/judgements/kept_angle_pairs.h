@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "facts/tables1/angle_pairs.h"
+#include "facts/judgements/angle_pairs.h"
 
 namespace facts {
 

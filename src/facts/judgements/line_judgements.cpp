@@ -1,11 +1,11 @@
-#include "facts/index/line_judgements.h"
+#include "facts/judgements/line_judgements.h"
 
 #include <algorithm>
 
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
-#include "facts/index/line_merges.h"
-#include "facts/tables1/line_fact_tables.h"
+#include "facts/lines/line_merges.h"
+#include "facts/tables/line_fact_tables.h"
 #include "figure/circles.h"
 #include "figure/lines.h"
 #include "figure/point_pair_lines.h"

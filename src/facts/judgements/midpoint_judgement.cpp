@@ -1,4 +1,4 @@
-#include "facts/index/midpoint_judgement.h"
+#include "facts/judgements/midpoint_judgement.h"
 
 #include "arith/divide.h"
 #include "arith/flags.h"
@@ -6,8 +6,8 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/segment_judgements.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/segment_judgements.h"
 #include "figure/lines.h"
 
 namespace facts {

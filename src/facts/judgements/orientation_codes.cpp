@@ -1,4 +1,4 @@
-#include "facts/index/orientation_codes.h"
+#include "facts/judgements/orientation_codes.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "facts/index/perimeter_judgement.h"
+#include "facts/judgements/perimeter_judgement.h"
 
 #include <array>
 #include <string>
@@ -11,11 +11,11 @@
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/index/segment_sum_judgement.h"
-#include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/triangle_perimeter_store.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/judgements/segment_sum_judgement.h"
+#include "facts/stores/store_skeleton.h"
+#include "facts/stores/triangle_perimeter_store.h"
 
 namespace facts {
 

@@ -1,4 +1,4 @@
-#include "facts/index/polygon_vertices.h"
+#include "facts/judgements/polygon_vertices.h"
 
 namespace facts {
 

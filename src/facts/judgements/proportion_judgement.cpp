@@ -1,4 +1,4 @@
-#include "facts/index/proportion_judgement.h"
+#include "facts/judgements/proportion_judgement.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,8 +6,8 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/ratio_judgement.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/ratio_judgement.h"
 #include "figure/lines.h"
 
 namespace facts {

@@ -7,7 +7,7 @@
 
 #include "facts/data/reason_records.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/proportion_records.h"
+#include "facts/tables/proportion_records.h"
 
 namespace facts {
 

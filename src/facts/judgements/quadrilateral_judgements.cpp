@@ -1,4 +1,4 @@
-#include "facts/index/quadrilateral_judgements.h"
+#include "facts/judgements/quadrilateral_judgements.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 
 #include "facts/data/bisection.h"
 #include "facts/data/quadrilateral_fact_tables.h"
-#include "facts/index/line_judgements.h"
+#include "facts/judgements/line_judgements.h"
 #include "figure/angles.h"
 #include "figure/data/table_counts.h"
 

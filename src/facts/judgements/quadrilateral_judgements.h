@@ -6,7 +6,7 @@
 #include <string>
 
 #include "facts/data/reason_records.h"
-#include "facts/index/quadrilaterals.h"
+#include "facts/tables/quadrilaterals.h"
 
 namespace facts {
 

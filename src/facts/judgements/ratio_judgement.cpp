@@ -1,4 +1,4 @@
-#include "facts/index/ratio_judgement.h"
+#include "facts/judgements/ratio_judgement.h"
 
 #include <utility>
 
@@ -7,10 +7,10 @@
 #include "arith/unknown_equations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/ratio_transforms.h"
-#include "facts/index/reasons.h"
-#include "facts/index/segment_judgements.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/ratio_transforms.h"
+#include "facts/reasons/reasons.h"
+#include "facts/judgements/segment_judgements.h"
 
 namespace facts {
 

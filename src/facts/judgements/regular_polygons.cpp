@@ -1,4 +1,4 @@
-#include "facts/index/regular_polygons.h"
+#include "facts/judgements/regular_polygons.h"
 
 #include <algorithm>
 
@@ -6,11 +6,11 @@
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "facts/data/quadrilateral_fact_tables.h"
-#include "facts/index/convex_order.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/quadrilaterals.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/index/triangle_judgements.h"
+#include "facts/judgements/convex_order.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/tables/quadrilaterals.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/judgements/triangle_judgements.h"
 #include "figure/angles.h"
 #include "figure/point_pair_lines.h"
 

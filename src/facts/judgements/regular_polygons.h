@@ -7,7 +7,7 @@
 #include <string>
 
 #include "facts/data/polygon_fact_tables.h"
-#include "facts/index/line_judgements.h"
+#include "facts/judgements/line_judgements.h"
 
 namespace facts {
 

@@ -1,4 +1,4 @@
-#include "facts/index/segment_judgements.h"
+#include "facts/judgements/segment_judgements.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,7 +9,7 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/line_judgements.h"
+#include "facts/judgements/line_judgements.h"
 #include "figure/fractions.h"
 #include "figure/lines.h"
 #include "figure/point_pair_lines.h"

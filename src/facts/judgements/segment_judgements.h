@@ -10,7 +10,7 @@
 
 #include "facts/data/reason_records.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/line_judgements.h"
+#include "facts/judgements/line_judgements.h"
 
 namespace facts {
 

@@ -1,4 +1,4 @@
-#include "facts/index/segment_relations.h"
+#include "facts/judgements/segment_relations.h"
 
 #include <string>
 #include <utility>
@@ -9,7 +9,7 @@
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/segment_sum_judgement.h"
+#include "facts/judgements/segment_sum_judgement.h"
 #include "figure/point_pair_lines.h"
 
 namespace facts {

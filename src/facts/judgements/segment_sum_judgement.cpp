@@ -1,4 +1,4 @@
-#include "facts/index/segment_sum_judgement.h"
+#include "facts/judgements/segment_sum_judgement.h"
 
 #include <utility>
 
@@ -9,11 +9,11 @@
 #include "arith/shared_term_elimination.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/ratio_judgement.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/solving_in_x.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/ratio_judgement.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/terms/solving_in_x.h"
 #include "figure/lines.h"
 
 namespace facts {

@@ -1,10 +1,10 @@
-#include "facts/index/term_judgement.h"
+#include "facts/judgements/term_judgement.h"
 
 #include <tuple>
 
 #include "facts/data/bisection.h"
-#include "facts/index/line_judgements.h"
-#include "facts/tables2/terms.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/terms/terms.h"
 #include "figure/data/table_counts.h"
 
 namespace facts {

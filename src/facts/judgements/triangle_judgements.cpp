@@ -1,4 +1,4 @@
-#include "facts/index/triangle_judgements.h"
+#include "facts/judgements/triangle_judgements.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/line_judgements.h"
-#include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/self_correspondence.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/stores/store_skeleton.h"
+#include "facts/follow_ups/self_correspondence.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
 #include "figure/vertex_codes.h"

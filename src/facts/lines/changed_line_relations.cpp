@@ -1,4 +1,4 @@
-#include "facts/index/changed_line_relations.h"
+#include "facts/lines/changed_line_relations.h"
 
 #include <algorithm>
 #include <array>
@@ -12,15 +12,15 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/sorted_tables.h"
-#include "facts/index/angle_groups.h"
-#include "facts/index/angle_index.h"
-#include "facts/index/quadrilaterals.h"
-#include "facts/index/sorted_tables.h"
-#include "facts/index/triangle_judgements.h"
+#include "facts/tables/angle_groups.h"
+#include "facts/tables/angle_index.h"
+#include "facts/tables/quadrilaterals.h"
+#include "facts/tables/sorted_tables.h"
+#include "facts/judgements/triangle_judgements.h"
 #include "facts/data/store_protocol.h"
-#include "facts/tables1/angle_relation_tables.h"
-#include "facts/tables1/triangles_from_equal_angles.h"
-#include "facts/tables2/line_refs.h"
+#include "facts/tables/angle_relation_tables.h"
+#include "facts/follow_ups/triangles_from_equal_angles.h"
+#include "facts/lines/line_refs.h"
 #include "figure/data/tables.h"
 
 namespace facts {

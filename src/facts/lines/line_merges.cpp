@@ -1,4 +1,4 @@
-#include "facts/index/line_merges.h"
+#include "facts/lines/line_merges.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "facts/tables2/line_refs.h"
+#include "facts/lines/line_refs.h"
 
 #include <span>
 #include <utility>
 
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/tried_constructions.h"
-#include "facts/tables2/terms.h"
+#include "facts/tables/tried_constructions.h"
+#include "facts/terms/terms.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"

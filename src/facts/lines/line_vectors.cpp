@@ -1,4 +1,4 @@
-#include "facts/index/line_vectors.h"
+#include "facts/lines/line_vectors.h"
 
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"

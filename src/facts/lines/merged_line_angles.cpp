@@ -1,4 +1,4 @@
-#include "facts/index/merged_line_angles.h"
+#include "facts/lines/merged_line_angles.h"
 
 #include <array>
 #include <string>
@@ -11,14 +11,14 @@
 #include "facts/data/premises.h"
 #include "facts/data/sorted_tables.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/angle_groups.h"
-#include "facts/index/angle_index.h"
-#include "facts/index/angle_normal_form.h"
-#include "facts/index/changed_line_relations.h"
-#include "facts/index/quadrilaterals.h"
-#include "facts/index/sorted_tables.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/triangles_from_equal_angles.h"
+#include "facts/tables/angle_groups.h"
+#include "facts/tables/angle_index.h"
+#include "facts/judgements/angle_normal_form.h"
+#include "facts/lines/changed_line_relations.h"
+#include "facts/tables/quadrilaterals.h"
+#include "facts/tables/sorted_tables.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/follow_ups/triangles_from_equal_angles.h"
 #include "figure/angles.h"
 #include "figure/change_stamps.h"
 #include "figure/data/tables.h"

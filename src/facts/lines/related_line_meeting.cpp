@@ -1,6 +1,6 @@
-#include "facts/index/related_line_meeting.h"
+#include "facts/lines/related_line_meeting.h"
 
-#include "facts/index/line_judgements.h"
+#include "facts/judgements/line_judgements.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
 #include "figure/points.h"

@@ -1,4 +1,4 @@
-#include "facts/index/reason_comparison.h"
+#include "facts/reasons/reason_comparison.h"
 
 #include <algorithm>
 #include <set>
@@ -7,7 +7,7 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/reasons.h"
+#include "facts/reasons/reasons.h"
 #include "resources/theorem_list.h"
 #include "statement/sentences.h"
 

@@ -1,12 +1,12 @@
-#include "facts/index/reasons.h"
+#include "facts/reasons/reasons.h"
 
 #include <algorithm>
 
 #include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
-#include "facts/index/reason_comparison.h"
-#include "facts/index/shortening.h"
+#include "facts/reasons/reason_comparison.h"
+#include "facts/reasons/shortening.h"
 #include "figure/data/table_counts.h"
 #include "resources/theorem_list.h"
 

@@ -1,14 +1,14 @@
-#include "facts/tables1/arc_stores.h"
+#include "facts/stores/arc_stores.h"
 
 #include <cstdlib>
 
 #include "facts/data/premises.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/ratio_judgement.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/ratio_judgement.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/perpendicular_lines_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/arcs.h"
 #include "figure/data/tables.h"

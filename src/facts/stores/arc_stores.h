@@ -13,7 +13,7 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_table.h"
 #include "facts/data/reason_records.h"
-#include "facts/tables1/store_skeleton.h"
+#include "facts/stores/store_skeleton.h"
 #include "figure/data/table_counts.h"
 
 namespace facts {

@@ -1,4 +1,4 @@
-#include "facts/tables2/area_relations.h"
+#include "facts/stores/area_relations.h"
 
 #include <algorithm>
 #include <array>
@@ -6,10 +6,10 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/area_judgements.h"
-#include "facts/tables2/area_relation_text.h"
-#include "facts/tables2/area_steps.h"
-#include "facts/tables2/area_stores.h"
+#include "facts/judgements/area_judgements.h"
+#include "facts/texts/area_relation_text.h"
+#include "facts/stores/area_steps.h"
+#include "facts/stores/area_stores.h"
 #include "figure/data/tables.h"
 
 namespace facts {

@@ -1,4 +1,4 @@
-#include "facts/tables2/collinear_points.h"
+#include "facts/stores/collinear_points.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,9 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/line_merging.h"
 #include "facts/data/premises.h"
-#include "facts/index/line_judgements.h"
-#include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/stores/store_skeleton.h"
+#include "facts/stores/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"

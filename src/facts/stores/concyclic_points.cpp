@@ -1,4 +1,4 @@
-#include "facts/tables2/concyclic_points.h"
+#include "facts/stores/concyclic_points.h"
 
 #include <algorithm>
 #include <array>
@@ -11,13 +11,13 @@
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/regular_polygons.h"
-#include "facts/index/tried_constructions.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/regular_polygons.h"
+#include "facts/tables/tried_constructions.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/store_skeleton.h"
+#include "facts/stores/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/circle_through_points.h"
 #include "figure/circles.h"

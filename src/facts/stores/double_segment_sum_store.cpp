@@ -1,4 +1,4 @@
-#include "facts/tables1/double_segment_sum_store.h"
+#include "facts/stores/double_segment_sum_store.h"
 
 #include "facts/data/segment_fact_tables.h"
 #include "figure/data/table_counts.h"

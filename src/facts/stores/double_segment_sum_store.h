@@ -3,7 +3,7 @@
 // order and expands each stored record.
 #pragma once
 
-#include "facts/tables1/store_skeleton.h"
+#include "facts/stores/store_skeleton.h"
 
 namespace facts {
 

@@ -1,4 +1,4 @@
-#include "facts/tables2/equation_store.h"
+#include "facts/stores/equation_store.h"
 
 #include <array>
 #include <initializer_list>
@@ -10,19 +10,19 @@
 #include "facts/data/goal_registry.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/reasons.h"
-#include "facts/tables2/equation_text.h"
-#include "facts/tables2/term_steps.h"
+#include "facts/reasons/reasons.h"
+#include "facts/texts/equation_text.h"
+#include "facts/stores/term_steps.h"
 #include "resources/string_table.h"
 #include "arith/plain_operations.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/equation_answers.h"
-#include "facts/index/equation_judgement.h"
-#include "facts/tables2/new_fact_report.h"
-#include "facts/tables2/terms.h"
-#include "facts/tables2/value_conflict.h"
+#include "facts/terms/equation_answers.h"
+#include "facts/judgements/equation_judgement.h"
+#include "facts/stores/new_fact_report.h"
+#include "facts/terms/terms.h"
+#include "facts/stores/value_conflict.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 

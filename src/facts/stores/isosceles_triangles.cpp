@@ -1,4 +1,4 @@
-#include "facts/tables2/isosceles_triangles.h"
+#include "facts/stores/isosceles_triangles.h"
 
 namespace facts {
 

@@ -1,7 +1,7 @@
-#include "facts/tables2/new_fact_report.h"
+#include "facts/stores/new_fact_report.h"
 
 #include "facts/data/prover_state.h"
-#include "facts/tables2/new_fact_report_steps.h"
+#include "facts/stores/new_fact_report_steps.h"
 #include "figure/data/table_counts.h"
 #include "platform/messages.h"
 #include "platform/ui.h"

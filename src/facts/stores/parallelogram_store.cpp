@@ -1,18 +1,18 @@
-#include "facts/tables1/parallelogram_store.h"
+#include "facts/stores/parallelogram_store.h"
 
 #include <algorithm>
 #include <array>
 
 #include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
-#include "facts/index/equilateral_triangle.h"
-#include "facts/index/quadrilateral_judgements.h"
-#include "facts/index/quadrilateral_name.h"
-#include "facts/index/quadrilaterals.h"
-#include "facts/index/reasons.h"
-#include "facts/tables2/new_fact_report.h"
-#include "facts/tables2/quadrilateral_classes.h"
-#include "facts/tables2/quadrilateral_rules.h"
+#include "facts/judgements/equilateral_triangle.h"
+#include "facts/judgements/quadrilateral_judgements.h"
+#include "facts/texts/quadrilateral_name.h"
+#include "facts/tables/quadrilaterals.h"
+#include "facts/reasons/reasons.h"
+#include "facts/stores/new_fact_report.h"
+#include "facts/stores/quadrilateral_classes.h"
+#include "facts/follow_ups/quadrilateral_rules.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "resources/string_table.h"

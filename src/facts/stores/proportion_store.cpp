@@ -4,13 +4,13 @@
 #include "facts/data/goal_registry.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/proportion_judgement.h"
-#include "facts/index/reasons.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/new_fact_report.h"
-#include "facts/tables2/segment_texts.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/proportion_judgement.h"
+#include "facts/reasons/reasons.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/store_skeleton.h"
+#include "facts/stores/new_fact_report.h"
+#include "facts/texts/segment_texts.h"
 
 namespace facts {
 

@@ -9,9 +9,9 @@
 
 #include "facts/data/premises.h"
 #include "facts/data/reason_records.h"
-#include "facts/index/quadrilaterals.h"
-#include "facts/tables1/parallelogram_store.h"
-#include "facts/tables1/store_skeleton.h"
+#include "facts/tables/quadrilaterals.h"
+#include "facts/stores/parallelogram_store.h"
+#include "facts/stores/store_skeleton.h"
 
 namespace facts {
 

@@ -6,7 +6,7 @@
 
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/reason_records.h"
-#include "facts/tables1/store_skeleton.h"
+#include "facts/stores/store_skeleton.h"
 
 namespace facts {
 

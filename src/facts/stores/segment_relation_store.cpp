@@ -1,4 +1,4 @@
-#include "facts/tables1/segment_relation_store.h"
+#include "facts/stores/segment_relation_store.h"
 
 #include <algorithm>
 
@@ -9,12 +9,12 @@
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/segment_relation_judgement.h"
-#include "facts/index/triangle_judgements.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables1/segment_sum_store.h"
-#include "facts/tables2/new_fact_report.h"
-#include "facts/tables2/segment_sum_texts.h"
+#include "facts/judgements/segment_relation_judgement.h"
+#include "facts/judgements/triangle_judgements.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/segment_sum_store.h"
+#include "facts/stores/new_fact_report.h"
+#include "facts/texts/segment_sum_texts.h"
 #include "figure/data/table_counts.h"
 
 namespace facts {

@@ -12,7 +12,7 @@
 
 #include "facts/data/reason_records.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables1/store_skeleton.h"
+#include "facts/stores/store_skeleton.h"
 
 namespace facts {
 

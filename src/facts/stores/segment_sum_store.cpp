@@ -1,4 +1,4 @@
-#include "facts/tables1/segment_sum_store.h"
+#include "facts/stores/segment_sum_store.h"
 
 #include <algorithm>
 
@@ -11,15 +11,15 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/quadrilaterals.h"
-#include "facts/index/reasons.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/index/segment_sum_judgement.h"
-#include "facts/index/triangle_judgements.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/new_fact_report.h"
-#include "facts/tables2/segment_sum_texts.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/tables/quadrilaterals.h"
+#include "facts/reasons/reasons.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/judgements/segment_sum_judgement.h"
+#include "facts/judgements/triangle_judgements.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/new_fact_report.h"
+#include "facts/texts/segment_sum_texts.h"
 
 namespace facts {
 

@@ -1,13 +1,13 @@
-#include "facts/tables1/store_skeleton.h"
+#include "facts/stores/store_skeleton.h"
 
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/reason_comparison.h"
-#include "facts/index/reasons.h"
-#include "facts/index/shortening.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/reasons/reason_comparison.h"
+#include "facts/reasons/reasons.h"
+#include "facts/reasons/shortening.h"
+#include "facts/stores/new_fact_report.h"
 #include "figure/data/tables.h"
 
 namespace facts {

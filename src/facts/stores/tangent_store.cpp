@@ -1,15 +1,15 @@
-#include "facts/tables1/tangent_store.h"
+#include "facts/stores/tangent_store.h"
 
 #include <cstdlib>
 
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/line_judgements.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/parallel_lines_store.h"
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/parallel_lines_store.h"
+#include "facts/stores/perpendicular_lines_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"

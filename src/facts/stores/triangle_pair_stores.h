@@ -7,7 +7,7 @@
 #include <string>
 
 #include "facts/data/reason_records.h"
-#include "facts/tables1/store_skeleton.h"
+#include "facts/stores/store_skeleton.h"
 
 namespace facts {
 

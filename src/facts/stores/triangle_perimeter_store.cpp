@@ -1,4 +1,4 @@
-#include "facts/tables2/triangle_perimeter_store.h"
+#include "facts/stores/triangle_perimeter_store.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +8,10 @@
 #include "facts/data/area_tables.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/reasons.h"
-#include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/new_fact_report.h"
-#include "facts/tables2/triangle_perimeter_text.h"
+#include "facts/reasons/reasons.h"
+#include "facts/stores/store_skeleton.h"
+#include "facts/stores/new_fact_report.h"
+#include "facts/texts/triangle_perimeter_text.h"
 
 namespace facts {
 

@@ -1,7 +1,7 @@
-#include "facts/tables2/trig_value_facts.h"
+#include "facts/stores/trig_value_facts.h"
 
 #include "arith/display_text.h"
-#include "facts/tables2/angle_relation_text.h"
+#include "facts/texts/angle_relation_text.h"
 
 namespace facts {
 

@@ -1,10 +1,10 @@
-#include "facts/tables2/value_conflict.h"
+#include "facts/stores/value_conflict.h"
 
 #include "arith/add.h"
 #include "arith/flags.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
-#include "facts/tables2/solving_in_x.h"
+#include "facts/terms/solving_in_x.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {

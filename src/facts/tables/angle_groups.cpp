@@ -1,13 +1,13 @@
-#include "facts/index/angle_groups.h"
+#include "facts/tables/angle_groups.h"
 
 #include <cstdint>
 #include <utility>
 
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
-#include "facts/index/angle_index.h"
-#include "facts/index/angle_terms.h"
-#include "facts/tables1/angle_pairs.h"
+#include "facts/tables/angle_index.h"
+#include "facts/judgements/angle_terms.h"
+#include "facts/judgements/angle_pairs.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/data/table_growth.h"

@@ -1,4 +1,4 @@
-#include "facts/index/angle_index.h"
+#include "facts/tables/angle_index.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +6,7 @@
 
 #include "facts/data/bisection.h"
 #include "facts/data/flat_key_table.h"
-#include "facts/index/sorted_tables.h"
+#include "facts/tables/sorted_tables.h"
 #include "figure/change_stamps.h"
 #include "figure/data/registry.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "facts/data/sorted_tables.h"
-#include "facts/index/angle_groups.h"
+#include "facts/tables/angle_groups.h"
 #include "figure/data/tables.h"
 
 namespace facts {

@@ -1,12 +1,12 @@
-#include "facts/index/angle_records.h"
+#include "facts/tables/angle_records.h"
 
 #include <cstdint>
 
 #include "arith/add.h"
 #include "arith/flags.h"
 #include "facts/data/bisection.h"
-#include "facts/index/angle_groups.h"
-#include "facts/index/angle_index.h"
+#include "facts/tables/angle_groups.h"
+#include "facts/tables/angle_index.h"
 
 namespace facts {
 

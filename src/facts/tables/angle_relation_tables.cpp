@@ -1,4 +1,4 @@
-#include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables/angle_relation_tables.h"
 
 #include <algorithm>
 #include <array>

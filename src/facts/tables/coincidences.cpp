@@ -1,4 +1,4 @@
-#include "facts/index/coincidences.h"
+#include "facts/tables/coincidences.h"
 
 #include <algorithm>
 

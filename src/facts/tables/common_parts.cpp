@@ -1,4 +1,4 @@
-#include "facts/tables1/common_parts.h"
+#include "facts/tables/common_parts.h"
 
 namespace facts {
 

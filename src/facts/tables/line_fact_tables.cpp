@@ -1,4 +1,4 @@
-#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables/line_fact_tables.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "facts/tables1/point_quadruples.h"
+#include "facts/tables/point_quadruples.h"
 
 #include "facts/data/bisection.h"
 #include "facts/data/line_fact_tables.h"
-#include "facts/index/line_judgements.h"
+#include "facts/judgements/line_judgements.h"
 #include "figure/data/table_growth.h"
 
 namespace facts {

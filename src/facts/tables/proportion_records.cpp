@@ -1,10 +1,10 @@
-#include "facts/index/proportion_records.h"
+#include "facts/tables/proportion_records.h"
 
 #include <tuple>
 #include <utility>
 
 #include "facts/data/bisection.h"
-#include "facts/index/segment_judgements.h"
+#include "facts/judgements/segment_judgements.h"
 
 namespace facts {
 

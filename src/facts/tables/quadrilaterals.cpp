@@ -1,12 +1,12 @@
-#include "facts/index/quadrilaterals.h"
+#include "facts/tables/quadrilaterals.h"
 
 #include <tuple>
 
 #include "facts/data/bisection.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/quadrilateral_judgements.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/index/triangle_judgements.h"
+#include "facts/judgements/quadrilateral_judgements.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/judgements/triangle_judgements.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"

@@ -1,12 +1,12 @@
-#include "facts/index/segment_candidates.h"
+#include "facts/tables/segment_candidates.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "facts/data/prover_state.h"
-#include "facts/index/midpoint_judgement.h"
-#include "facts/index/proportion_judgement.h"
-#include "facts/index/segment_judgements.h"
+#include "facts/judgements/midpoint_judgement.h"
+#include "facts/judgements/proportion_judgement.h"
+#include "facts/judgements/segment_judgements.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_growth.h"
 #include "figure/lines.h"

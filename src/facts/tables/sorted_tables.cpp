@@ -1,4 +1,4 @@
-#include "facts/index/sorted_tables.h"
+#include "facts/tables/sorted_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include "facts/data/bisection.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/reason_records.h"
-#include "facts/index/angle_index.h"
+#include "facts/tables/angle_index.h"
 #include "figure/point_pair_lines.h"
 
 namespace facts {

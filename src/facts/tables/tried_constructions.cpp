@@ -1,4 +1,4 @@
-#include "facts/index/tried_constructions.h"
+#include "facts/tables/tried_constructions.h"
 
 #include <algorithm>
 #include <tuple>
@@ -7,7 +7,7 @@
 #include "facts/data/bisection.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/line_judgements.h"
+#include "facts/judgements/line_judgements.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_growth.h"
 #include "figure/data/tables.h"

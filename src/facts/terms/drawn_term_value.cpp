@@ -1,4 +1,4 @@
-#include "facts/index/drawn_term_value.h"
+#include "facts/terms/drawn_term_value.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,8 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/terms_table.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/quadrilaterals.h"
-#include "facts/tables2/terms.h"
+#include "facts/tables/quadrilaterals.h"
+#include "facts/terms/terms.h"
 #include "figure/data/table_counts.h"
 #include "figure/geometry.h"
 #include "figure/point_pair_lines.h"

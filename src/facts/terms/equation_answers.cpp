@@ -1,4 +1,4 @@
-#include "facts/index/equation_answers.h"
+#include "facts/terms/equation_answers.h"
 
 #include <algorithm>
 #include <string>
@@ -9,7 +9,7 @@
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/goal_registry.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/stores/new_fact_report.h"
 #include "statement/solving.h"
 
 namespace facts {

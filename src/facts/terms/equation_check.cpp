@@ -1,4 +1,4 @@
-#include "facts/tables2/equation_check.h"
+#include "facts/terms/equation_check.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "arith/plain_operations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/tables2/equation_store.h"
+#include "facts/stores/equation_store.h"
 
 namespace facts {
 

@@ -1,4 +1,4 @@
-#include "facts/tables2/equations_of_terms.h"
+#include "facts/terms/equations_of_terms.h"
 
 #include <cstdlib>
 
@@ -8,15 +8,15 @@
 #include "arith/unknown_equations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/line_vectors.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/equation_store.h"
-#include "facts/tables2/new_fact_report.h"
-#include "facts/tables2/term_builder.h"
-#include "facts/tables2/term_steps.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/lines/line_vectors.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/equation_store.h"
+#include "facts/stores/new_fact_report.h"
+#include "facts/terms/term_builder.h"
+#include "facts/stores/term_steps.h"
 #include "figure/geometry.h"
 #include "figure/points.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "facts/data/reason_records.h"
-#include "facts/tables2/terms.h"
+#include "facts/terms/terms.h"
 
 namespace facts {
 

@@ -1,9 +1,9 @@
-#include "facts/index/quadratic_equation_lookup.h"
+#include "facts/terms/quadratic_equation_lookup.h"
 
 #include "arith/quadratic.h"
 #include "arith/unknown_equations.h"
 #include "facts/data/bisection.h"
-#include "facts/tables2/term_factors.h"
+#include "facts/terms/term_factors.h"
 
 namespace facts {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "facts/data/reason_records.h"
-#include "facts/index/quadratic_equations.h"
+#include "facts/terms/quadratic_equations.h"
 
 namespace facts {
 

@@ -1,4 +1,4 @@
-#include "facts/index/quadratic_equations.h"
+#include "facts/terms/quadratic_equations.h"
 
 namespace facts {
 

@@ -1,7 +1,7 @@
-#include "facts/index/ratio_term_patterns.h"
+#include "facts/terms/ratio_term_patterns.h"
 
 #include "facts/data/equations.h"
-#include "facts/tables2/terms.h"
+#include "facts/terms/terms.h"
 #include "figure/data/table_counts.h"
 #include "figure/point_pair_lines.h"
 

@@ -1,4 +1,4 @@
-#include "facts/tables2/solving_in_x.h"
+#include "facts/terms/solving_in_x.h"
 
 #include "arith/display_text.h"
 #include "arith/parentheses.h"
@@ -9,13 +9,13 @@
 #include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/area_judgements.h"
-#include "facts/index/quadratic_equation_lookup.h"
-#include "facts/index/quadratic_equations.h"
-#include "facts/index/reasons.h"
-#include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/area_stores.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/judgements/area_judgements.h"
+#include "facts/terms/quadratic_equation_lookup.h"
+#include "facts/terms/quadratic_equations.h"
+#include "facts/reasons/reasons.h"
+#include "facts/stores/store_skeleton.h"
+#include "facts/stores/area_stores.h"
+#include "facts/stores/new_fact_report.h"
 #include "figure/data/tables.h"
 
 namespace facts {

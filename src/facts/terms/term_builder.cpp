@@ -1,4 +1,4 @@
-#include "facts/tables2/term_builder.h"
+#include "facts/terms/term_builder.h"
 
 #include <utility>
 
@@ -7,7 +7,7 @@
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
-#include "facts/index/segment_judgements.h"
+#include "facts/judgements/segment_judgements.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 

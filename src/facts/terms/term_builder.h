@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "facts/tables2/terms.h"
+#include "facts/terms/terms.h"
 
 namespace facts {
 

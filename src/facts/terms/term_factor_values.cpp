@@ -1,12 +1,12 @@
-#include "facts/index/term_factor_values.h"
+#include "facts/terms/term_factor_values.h"
 
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/tables2/term_builder.h"
-#include "facts/tables2/terms.h"
-#include "facts/tables2/trig_value_facts.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/terms/term_builder.h"
+#include "facts/terms/terms.h"
+#include "facts/stores/trig_value_facts.h"
 
 namespace facts {
 

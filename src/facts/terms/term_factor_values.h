@@ -8,7 +8,7 @@
 
 #include "facts/data/terms_table.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/term_judgement.h"
+#include "facts/judgements/term_judgement.h"
 
 namespace facts {
 

@@ -1,4 +1,4 @@
-#include "facts/tables2/term_factors.h"
+#include "facts/terms/term_factors.h"
 
 #include "arith/add.h"
 #include "arith/flags.h"
@@ -7,8 +7,8 @@
 #include "arith/subexpressions.h"
 #include "arith/term_products.h"
 #include "facts/data/store_protocol.h"
-#include "facts/tables2/solving_in_x.h"
-#include "facts/tables2/terms.h"
+#include "facts/terms/solving_in_x.h"
+#include "facts/terms/terms.h"
 #include "figure/data/table_counts.h"
 
 namespace facts {

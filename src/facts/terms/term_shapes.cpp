@@ -1,12 +1,12 @@
-#include "facts/index/term_shapes.h"
+#include "facts/terms/term_shapes.h"
 
 #include <array>
 
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "facts/data/equations.h"
-#include "facts/tables2/equations_of_terms.h"
-#include "facts/tables2/terms.h"
+#include "facts/terms/equations_of_terms.h"
+#include "facts/terms/terms.h"
 #include "figure/point_pair_lines.h"
 
 namespace facts {

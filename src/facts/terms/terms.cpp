@@ -1,4 +1,4 @@
-#include "facts/tables2/terms.h"
+#include "facts/terms/terms.h"
 
 #include <algorithm>
 #include <deque>
@@ -7,8 +7,8 @@
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
-#include "facts/index/term_judgement.h"
-#include "facts/tables2/term_steps.h"
+#include "facts/judgements/term_judgement.h"
+#include "facts/stores/term_steps.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/table_growth.h"

@@ -1,4 +1,4 @@
-#include "facts/tables2/angle_relation_text.h"
+#include "facts/texts/angle_relation_text.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "facts/tables2/area_relation_text.h"
+#include "facts/texts/area_relation_text.h"
 
 #include "arith/display_text.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/quadrilateral_name.h"
-#include "facts/index/quadrilaterals.h"
+#include "facts/texts/quadrilateral_name.h"
+#include "facts/tables/quadrilaterals.h"
 #include "figure/points.h"
 #include "resources/string_table.h"
 

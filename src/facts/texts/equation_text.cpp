@@ -1,10 +1,10 @@
-#include "facts/tables2/equation_text.h"
+#include "facts/texts/equation_text.h"
 
 #include <array>
 
 #include "arith/display_text.h"
 #include "facts/data/equations.h"
-#include "facts/tables2/term_text.h"
+#include "facts/texts/term_text.h"
 #include "figure/data/tables.h"
 
 namespace facts {

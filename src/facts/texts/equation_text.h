@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "facts/tables2/terms.h"
+#include "facts/terms/terms.h"
 
 namespace facts {
 

@@ -1,4 +1,4 @@
-#include "facts/tables2/polygon_names.h"
+#include "facts/texts/polygon_names.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "facts/index/quadrilateral_name.h"
+#include "facts/texts/quadrilateral_name.h"
 
 #include "figure/data/tables.h"
 

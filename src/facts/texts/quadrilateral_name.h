@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "facts/index/quadrilaterals.h"
+#include "facts/tables/quadrilaterals.h"
 
 namespace facts {
 

@@ -1,4 +1,4 @@
-#include "facts/tables2/segment_sum_texts.h"
+#include "facts/texts/segment_sum_texts.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "facts/tables2/segment_texts.h"
+#include "facts/texts/segment_texts.h"
 
 #include "arith/display_text.h"
 #include "facts/data/segment_fact_tables.h"

@@ -1,9 +1,9 @@
-#include "facts/tables2/term_text.h"
+#include "facts/texts/term_text.h"
 
 #include <array>
 
-#include "facts/index/line_vectors.h"
-#include "facts/tables2/angle_relation_text.h"
+#include "facts/lines/line_vectors.h"
+#include "facts/texts/angle_relation_text.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "resources/string_table.h"

@@ -1,4 +1,4 @@
-#include "facts/tables2/triangle_perimeter_text.h"
+#include "facts/texts/triangle_perimeter_text.h"
 
 #include "arith/display_text.h"
 #include "facts/data/triangle_tables.h"

@@ -1,6 +1,6 @@
 // What a point that joins the figure while facts are derived brings to the
 // angle facts stored before it.
-#include "facts/tables2/angle_relation_consequences.h"
+#include "facts/follow_ups/angle_relation_consequences.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,16 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/new_fact_report.h"
-#include "facts/tables2/new_points.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/store_skeleton.h"
+#include "facts/stores/new_fact_report.h"
+#include "facts/follow_ups/new_points.h"
 #include "figure/angles.h"
 #include "figure/figure_fixture.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "resources/theorem_selection.h"
-#include "rule_selection.h"
+#include "facts/rule_selection.h"
 
 namespace facts::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Two triangles judged congruent or similar in a correspondence other than
 // the stored one: each maps onto itself, and the facts of that symmetry
 // are stored, the second triangle's first.
-#include "facts/tables2/self_correspondence.h"
+#include "facts/follow_ups/self_correspondence.h"
 
 #include <array>
 #include <cstdlib>
@@ -14,13 +14,13 @@
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/index/triangle_judgements.h"
-#include "facts/tables2/angle_relation_text.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/judgements/triangle_judgements.h"
+#include "facts/texts/angle_relation_text.h"
+#include "facts/stores/new_fact_report.h"
 #include "figure/angles.h"
-#include "judgement_fixture.h"
+#include "facts/judgement_fixture.h"
 #include "platform/platform.h"
 #include "support/index_checker.h"
 

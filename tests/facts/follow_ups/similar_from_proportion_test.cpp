@@ -11,14 +11,14 @@
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables1/triangle_pair_stores.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/triangle_pair_stores.h"
 #include "rules/proportion_consequences.h"
 #include "figure/angles.h"
-#include "judgement_fixture.h"
+#include "facts/judgement_fixture.h"
 #include "resources/theorem_selection.h"
-#include "rule_selection.h"
+#include "facts/rule_selection.h"
 
 namespace facts::testing {
 namespace {

@@ -1,17 +1,17 @@
 // The ratio of a similar-triangle pair, read from a known ratio of two
 // corresponding sides.
-#include "facts/tables2/similarity_ratio.h"
+#include "facts/follow_ups/similarity_ratio.h"
 
 #include <gtest/gtest.h>
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables1/triangle_pair_stores.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/triangle_pair_stores.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
-#include "rule_selection.h"
-#include "similar_triangles_fixture.h"
+#include "facts/rule_selection.h"
+#include "facts/similar_triangles_fixture.h"
 
 namespace facts::testing {
 namespace {

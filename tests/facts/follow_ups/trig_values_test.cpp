@@ -1,4 +1,4 @@
-#include "facts/tables1/trig_values.h"
+#include "facts/follow_ups/trig_values.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "arith/numeric.h"
 #include "resources/theorem_selection.h"
-#include "rule_selection.h"
+#include "facts/rule_selection.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // How two angles of a figure stand to each other, and the triangles that
 // hold an angle.
-#include "facts/tables1/angle_pairs.h"
+#include "facts/judgements/angle_pairs.h"
 
-#include "angle_figure_fixture.h"
-#include "facts/index/angle_groups.h"
-#include "facts/tables1/kept_angle_pairs.h"
+#include "facts/angle_figure_fixture.h"
+#include "facts/tables/angle_groups.h"
+#include "facts/judgements/kept_angle_pairs.h"
 #include "figure/data/registry.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"

@@ -2,13 +2,13 @@
 // otherwise the angles and sides that show it become the reason.
 #include <gtest/gtest.h>
 
-#include "derived_facts.h"
-#include "facts/index/equilateral_triangle.h"
-#include "facts/index/triangle_judgements.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/regular_polygon_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "angle_figure_fixture.h"
+#include "facts/derived_facts.h"
+#include "facts/judgements/equilateral_triangle.h"
+#include "facts/judgements/triangle_judgements.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/regular_polygon_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/angle_figure_fixture.h"
 
 namespace facts::testing {
 namespace {

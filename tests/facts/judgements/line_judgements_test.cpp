@@ -1,15 +1,15 @@
 // Judging facts about lines and point sets: keys whatever the argument
 // order, merged lines, test-only questions, insertion positions that keep
 // the sorted orders sound.
-#include "facts/index/line_judgements.h"
-#include "facts/index/related_line_meeting.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/lines/related_line_meeting.h"
 
 #include "facts/data/line_fact_tables.h"
-#include "facts/index/convex_order.h"
-#include "facts/index/line_merges.h"
+#include "facts/judgements/convex_order.h"
+#include "facts/lines/line_merges.h"
 #include "figure/circles.h"
 #include "figure/intersections.h"
-#include "judgement_fixture.h"
+#include "facts/judgement_fixture.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {

@@ -1,6 +1,6 @@
 // Places of points among a regular polygon's vertices and the steps
 // between two places read round it.
-#include "facts/index/polygon_vertices.h"
+#include "facts/judgements/polygon_vertices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // Quadrilaterals named by four points in any order, and their classes.
-#include "facts/index/quadrilateral_judgements.h"
+#include "facts/judgements/quadrilateral_judgements.h"
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/reasons.h"
-#include "facts/index/triangle_judgements.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/quadrilateral_classes.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/reasons/reasons.h"
+#include "facts/judgements/triangle_judgements.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/quadrilateral_classes.h"
 #include "figure/lines.h"
-#include "judgement_fixture.h"
+#include "facts/judgement_fixture.h"
 
 namespace facts::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "facts/index/ratio_transforms.h"
+#include "facts/judgements/ratio_transforms.h"
 
 #include <gtest/gtest.h>
 

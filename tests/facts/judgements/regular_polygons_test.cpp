@@ -1,8 +1,8 @@
 // Chords of stored regular polygons: fixed ratios, and four vertices known
 // concyclic without a record.
-#include "facts/index/regular_polygons.h"
+#include "facts/judgements/regular_polygons.h"
 
-#include "judgement_fixture.h"
+#include "facts/judgement_fixture.h"
 
 namespace facts::testing {
 namespace {

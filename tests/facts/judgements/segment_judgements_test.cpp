@@ -1,8 +1,8 @@
 // Segments in normal form and how two segments on one line lie.
-#include "facts/index/segment_judgements.h"
+#include "facts/judgements/segment_judgements.h"
 
-#include "facts/index/segment_relations.h"
-#include "judgement_fixture.h"
+#include "facts/judgements/segment_relations.h"
+#include "facts/judgement_fixture.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {

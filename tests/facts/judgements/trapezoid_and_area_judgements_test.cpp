@@ -3,21 +3,21 @@
 // known perpendicular.
 #include <gtest/gtest.h>
 
-#include "derived_facts.h"
+#include "facts/derived_facts.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
-#include "facts/index/quadrilateral_judgements.h"
-#include "facts/index/quadrilaterals.h"
-#include "facts/tables1/parallel_lines_store.h"
-#include "facts/tables1/parallelogram_store.h"
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables1/segment_sum_store.h"
-#include "facts/tables2/area_stores.h"
-#include "judgement_fixture.h"
+#include "facts/judgements/quadrilateral_judgements.h"
+#include "facts/tables/quadrilaterals.h"
+#include "facts/stores/parallel_lines_store.h"
+#include "facts/stores/parallelogram_store.h"
+#include "facts/stores/perpendicular_lines_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/stores/segment_sum_store.h"
+#include "facts/stores/area_stores.h"
+#include "facts/judgement_fixture.h"
 #include "resources/theorem_list.h"
-#include "rule_selection.h"
+#include "facts/rule_selection.h"
 
 namespace facts::testing {
 namespace {

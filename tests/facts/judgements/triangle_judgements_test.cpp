@@ -1,9 +1,9 @@
 // Triangles named in any order, and congruent and similar triangles judged
 // by their correspondence.
-#include "facts/index/triangle_judgements.h"
+#include "facts/judgements/triangle_judgements.h"
 
-#include "facts/index/line_judgements.h"
-#include "judgement_fixture.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgement_fixture.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {

@@ -6,8 +6,8 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/reason_comparison.h"
-#include "facts/tables2/new_fact_report.h"
+#include "facts/reasons/reason_comparison.h"
+#include "facts/stores/new_fact_report.h"
 #include "resources/theorem_list.h"
 #include "statement/sentences.h"
 #include "support/test_fact_kind.h"

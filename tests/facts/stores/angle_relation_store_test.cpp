@@ -1,18 +1,18 @@
 // Storing angle relations: what a stored relation says, what it writes
 // into the figure's angles and groups, what is refused, and the
 // consequences of two equal angles of one triangle.
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/angle_relation_tables.h"
-#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/tables/angle_relation_tables.h"
+#include "facts/stores/perpendicular_lines_store.h"
 
 #include <array>
 #include <map>
 
-#include "angle_figure_fixture.h"
+#include "facts/angle_figure_fixture.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/angle_groups.h"
-#include "facts/index/angle_index.h"
+#include "facts/tables/angle_groups.h"
+#include "facts/tables/angle_index.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
 #include "support/fact_audit.h"

@@ -4,14 +4,14 @@
 // angles, and further equal arcs.
 #include <gtest/gtest.h>
 
-#include "angle_figure_fixture.h"
-#include "derived_facts.h"
+#include "facts/angle_figure_fixture.h"
+#include "facts/derived_facts.h"
 #include "facts/data/premises.h"
-#include "facts/tables1/arc_stores.h"
+#include "facts/stores/arc_stores.h"
 #include "figure/arcs.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
-#include "rule_selection.h"
+#include "facts/rule_selection.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {

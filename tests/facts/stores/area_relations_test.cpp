@@ -1,20 +1,20 @@
 // Relations between areas: kept once in their normal form, announced, and
 // giving areas from known areas and, by the area method, ratios on lines.
-#include "facts/tables2/area_relations.h"
+#include "facts/stores/area_relations.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "judgement_fixture.h"
-#include "rule_selection.h"
+#include "facts/judgement_fixture.h"
+#include "facts/rule_selection.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/area_judgements.h"
-#include "facts/index/segment_judgements.h"
-#include "facts/index/triangle_judgements.h"
-#include "facts/tables2/area_stores.h"
+#include "facts/judgements/area_judgements.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/judgements/triangle_judgements.h"
+#include "facts/stores/area_stores.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
 

@@ -3,16 +3,16 @@
 // is right, and run once.
 #include <gtest/gtest.h>
 
-#include "angle_figure_fixture.h"
-#include "derived_facts.h"
+#include "facts/angle_figure_fixture.h"
+#include "facts/derived_facts.h"
 #include "facts/data/quadrilateral_fact_tables.h"
-#include "facts/index/quadrilaterals.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/parallelogram_store.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/tables/quadrilaterals.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/parallelogram_store.h"
+#include "facts/stores/segment_stores.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
-#include "rule_selection.h"
+#include "facts/rule_selection.h"
 
 namespace facts::testing {
 namespace {

@@ -1,8 +1,8 @@
 // Perpendicular bisectors: filed quietly, then giving the perpendicular,
 // the midpoint at the foot, and equal distances from every point of the
 // bisecting line.
-#include "facts/index/equilateral_triangle.h"
-#include "facts/tables2/perpendicular_bisectors.h"
+#include "facts/judgements/equilateral_triangle.h"
+#include "facts/stores/perpendicular_bisectors.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/index/line_judgements.h"
-#include "facts/index/segment_judgements.h"
-#include "judgement_fixture.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/judgements/segment_judgements.h"
+#include "facts/judgement_fixture.h"
 #include "resources/theorem_list.h"
-#include "rule_selection.h"
+#include "facts/rule_selection.h"
 
 namespace facts {
 namespace {

@@ -5,9 +5,9 @@
 #include "facts/data/aid_state.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/line_judgements.h"
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "judgement_fixture.h"
+#include "facts/judgements/line_judgements.h"
+#include "facts/stores/perpendicular_lines_store.h"
+#include "facts/judgement_fixture.h"
 #include "platform/ui.h"
 #include "support/index_checker.h"
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "facts/data/quadrilateral_fact_tables.h"
-#include "facts/index/quadrilaterals.h"
-#include "facts/tables2/quadrilateral_classes.h"
-#include "judgement_fixture.h"
+#include "facts/tables/quadrilaterals.h"
+#include "facts/stores/quadrilateral_classes.h"
+#include "facts/judgement_fixture.h"
 #include "platform/ui.h"
 #include "support/index_checker.h"
 

@@ -6,21 +6,21 @@
 
 #include <string>
 
-#include "angle_figure_fixture.h"
-#include "derived_facts.h"
+#include "facts/angle_figure_fixture.h"
+#include "facts/derived_facts.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
-#include "facts/index/triangle_judgements.h"
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/regular_polygon_store.h"
-#include "facts/tables1/segment_stores.h"
+#include "facts/judgements/triangle_judgements.h"
+#include "facts/stores/perpendicular_lines_store.h"
+#include "facts/stores/regular_polygon_store.h"
+#include "facts/stores/segment_stores.h"
 #include "figure/lines.h"
 #include "figure/predicates.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
-#include "rule_selection.h"
+#include "facts/rule_selection.h"
 
 namespace facts::testing {
 namespace {

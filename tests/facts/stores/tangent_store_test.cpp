@@ -5,16 +5,16 @@
 // parallel chords of two common tangents.
 #include <gtest/gtest.h>
 
-#include "angle_figure_fixture.h"
-#include "derived_facts.h"
+#include "facts/angle_figure_fixture.h"
+#include "facts/derived_facts.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables1/tangent_store.h"
-#include "facts/tables2/collinear_points.h"
+#include "facts/stores/tangent_store.h"
+#include "facts/stores/collinear_points.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
-#include "rule_selection.h"
+#include "facts/rule_selection.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {

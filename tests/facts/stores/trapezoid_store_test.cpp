@@ -4,17 +4,17 @@
 // sides, diagonals and angles.
 #include <gtest/gtest.h>
 
-#include "angle_figure_fixture.h"
-#include "derived_facts.h"
+#include "facts/angle_figure_fixture.h"
+#include "facts/derived_facts.h"
 #include "facts/data/quadrilateral_fact_tables.h"
-#include "facts/index/quadrilaterals.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables2/quadrilateral_rules.h"
-#include "facts/tables2/trapezoid_store.h"
+#include "facts/tables/quadrilaterals.h"
+#include "facts/stores/angle_relation_store.h"
+#include "facts/stores/segment_stores.h"
+#include "facts/follow_ups/quadrilateral_rules.h"
+#include "facts/stores/trapezoid_store.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
-#include "rule_selection.h"
+#include "facts/rule_selection.h"
 #include "rules/quadrilateral_class_properties.h"
 
 namespace facts::testing {

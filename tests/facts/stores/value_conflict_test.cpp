@@ -1,10 +1,10 @@
-#include "facts/tables2/value_conflict.h"
+#include "facts/stores/value_conflict.h"
 
 #include <gtest/gtest.h>
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
-#include "facts/index/quadratic_equations.h"
+#include "facts/terms/quadratic_equations.h"
 #include "figure/data/table_counts.h"
 #include "resources/theorem_selection.h"
 

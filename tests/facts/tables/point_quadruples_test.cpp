@@ -1,9 +1,9 @@
 // Point quadruples kept once whatever their rotation or direction.
-#include "facts/tables1/line_fact_tables.h"
-#include "facts/tables1/point_quadruples.h"
+#include "facts/tables/line_fact_tables.h"
+#include "facts/tables/point_quadruples.h"
 
 #include "facts/data/line_fact_tables.h"
-#include "judgement_fixture.h"
+#include "facts/judgement_fixture.h"
 
 namespace facts::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "facts/data/bisection.h"
-#include "facts/index/tried_constructions.h"
+#include "facts/tables/tried_constructions.h"
 #include "figure/data/table_counts.h"
 
 namespace facts {

@@ -1,4 +1,4 @@
-#include "facts/index/ratio_term_patterns.h"
+#include "facts/terms/ratio_term_patterns.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "facts/data/equations.h"
-#include "facts/tables2/terms.h"
+#include "facts/terms/terms.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 

@@ -1,8 +1,8 @@
 // The texts of angle relations: sizes, equal angles, ratios, sums and
 // relations of three angles.
-#include "facts/tables2/angle_relation_text.h"
+#include "facts/texts/angle_relation_text.h"
 
-#include "angle_figure_fixture.h"
+#include "facts/angle_figure_fixture.h"
 #include "facts/data/angle_relation_tables.h"
 
 namespace facts::testing {

@@ -1,10 +1,10 @@
 // The texts of linear equations over terms and of the pieces they are
 // written with.
-#include "facts/tables2/equation_text.h"
+#include "facts/texts/equation_text.h"
 
 #include <gtest/gtest.h>
 
-#include "angle_figure_fixture.h"
+#include "facts/angle_figure_fixture.h"
 #include "facts/data/equations.h"
 
 namespace facts::testing {
