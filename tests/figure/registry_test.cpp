@@ -72,7 +72,7 @@ std::vector<change_stamp> all_change_stamps() {
 struct program_image {
   figure_tables figure = figure_data;
   fact_index_tables index = fact_index;
-  facts::rule_tables rules = facts::rule_data;
+  facts::angle_group_tables angle_group_data = facts::angle_group_data;
   facts::line_fact_tables line_facts = facts::line_facts;
   facts::angle_relation_tables angle_relation_data = facts::angle_relation_data;
   facts::segment_fact_tables segment_facts = facts::segment_facts;
@@ -150,7 +150,7 @@ const std::map<std::string, differ>& layered_tables() {
       {"point_pair_lines",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.index.point_pair_lines, b.index.point_pair_lines, l); }},
       {"angle_groups",
-       [](auto& a, auto& b, const layer_set& l) { return differences(a.rules.angle_groups, b.rules.angle_groups, l); }},
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.angle_group_data.angle_groups, b.angle_group_data.angle_groups, l); }},
       {"line_merges", [](auto& a, auto& b, const layer_set& l) { return differences(a.line_merges, b.line_merges, l); }},
       {"coincidences", [](auto& a, auto& b, const layer_set& l) { return differences(a.coincidences, b.coincidences, l); }},
       {"proportion_candidates",
@@ -516,7 +516,7 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   EXPECT_TRUE(tool_picks == tool_picks_rec{});
   EXPECT_TRUE(polygon_table == polygon_tables{});
   EXPECT_TRUE(fact_index == fact_index_tables{});
-  EXPECT_TRUE(facts::rule_data == facts::rule_tables{});
+  EXPECT_TRUE(facts::angle_group_data == facts::angle_group_tables{});
   EXPECT_TRUE(statement::construct_data == statement::construct_tables{});
   EXPECT_TRUE(tool_state == tool_state_rec{});
   EXPECT_TRUE(figure::dynamic_figure == figure::dynamic_figure_rec{});

@@ -14,7 +14,7 @@
 
 namespace facts {
 
-rule_tables rule_data;
+angle_group_tables angle_group_data;
 
 namespace {
 
@@ -54,12 +54,12 @@ void forget_taken_facts() {
 
 const bool registered = figure::register_table(
     {"angle_groups",
-     [](int layer) { figure::save_records(rule_data.angle_groups, figure::table_counts.angle_groups_count, layer); },
+     [](int layer) { figure::save_records(angle_group_data.angle_groups, figure::table_counts.angle_groups_count, layer); },
      [](int layer, const figure::table_counts_rec& saved) {
-       figure::restore_records(rule_data.angle_groups, saved.angle_groups_count,
+       figure::restore_records(angle_group_data.angle_groups, saved.angle_groups_count,
                                figure::table_counts.angle_groups_count, layer);
      },
-     [] { rule_data = rule_tables{}; }, follow_deletion, figure::follow_stage::parts, forget_taken_facts});
+     [] { angle_group_data = angle_group_tables{}; }, follow_deletion, figure::follow_stage::parts, forget_taken_facts});
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void find_or_add_angle_group(const angle_group_layer_rec& templ, int mode, int& 
   facts::find_in_angle_groups(key, facts::second_order, after1, facts::give_position);
 
   auto& count = figure::table_counts.angle_groups_count;
-  auto& table = rule_data.angle_groups;
+  auto& table = angle_group_data.angle_groups;
   figure::make_room(table, count + 2, count + 11);
   ++count;
   table[count] = angle_group_rec{};

@@ -32,15 +32,15 @@ struct angle_group_rec {
 };
 
 // Counted by figure::table_counts.angle_groups_count.
-struct rule_tables {
+struct angle_group_tables {
   std::vector<angle_group_rec> angle_groups = std::vector<angle_group_rec>(11);  // record 0 unused
 
-  bool operator==(const rule_tables&) const = default;
+  bool operator==(const angle_group_tables&) const = default;
 };
 
-extern rule_tables rule_data;
+extern angle_group_tables angle_group_data;
 
-inline angle_group_layer_rec& angle_group_at(int group) { return rule_data.angle_groups[group].layers[0]; }
+inline angle_group_layer_rec& angle_group_at(int group) { return angle_group_data.angle_groups[group].layers[0]; }
 
 // Finds or adds the group of the template's two lines and gives its number.
 // A mode below 0 with flag 0 first looks the lines up in the order given;

@@ -98,7 +98,7 @@ int find_group_record(int record, int order, int& q) {
   return find_in_angle_groups(angle_group_at(record), order, q, give_position);
 }
 int compare_group_records(int a, int b, int order) { return compare_groups(angle_group_at(a), angle_group_at(b), order); }
-bool group_zero_blank() { return rule_data.angle_groups[0] == angle_group_rec{}; }
+bool group_zero_blank() { return angle_group_data.angle_groups[0] == angle_group_rec{}; }
 
 }  // namespace
 
