@@ -43,7 +43,7 @@ struct angle_relation_layer_rec {
   std::uint8_t sub_kind = 0;
   int combine_pending = 0;  // -1: the combiner is still to run for it
   std::uint8_t angle_count = 0;
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const angle_relation_layer_rec&) const = default;
 };
@@ -83,7 +83,7 @@ extern angle_relation_tables angle_relation_data;
 // 6 and 7 file without a key.
 struct angle_relations_traits {
   using layer = angle_relation_layer_rec;
-  static constexpr int kind = facts::kind_angle_relations;
+  static constexpr int kind = kind_angle_relations;
   static constexpr const char* name = "angle_relations";
   static constexpr int orders = 8;
   static constexpr unsigned searched = 0b00111111u;

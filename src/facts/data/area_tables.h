@@ -19,12 +19,12 @@ namespace facts {
 struct triangle_perimeter_layer_rec {
   int triangle = 0;  // a record of the triangles
   std::string value;
-  facts::reason_head_rec head;
+  reason_head_rec head;
   bool operator==(const triangle_perimeter_layer_rec&) const = default;
 };
 
 struct area_component_rec {
-  int kind = 0;    // facts::kind_triangle or facts::kind_quadrilateral
+  int kind = 0;    // kind_triangle or kind_quadrilateral
   int number = 0;  // 0: no component
 
   bool operator==(const area_component_rec&) const = default;
@@ -34,7 +34,7 @@ struct area_component_rec {
 struct area_layer_rec {
   int component_kind = 0;
   int component = 0;
-  facts::reason_head_rec head;  // its one order: by component
+  reason_head_rec head;  // its one order: by component
   std::string value;          // "x" while asked
   std::string initial_value;  // the value first stored
 
@@ -46,7 +46,7 @@ struct area_layer_rec {
 struct area_relation_layer_rec {
   std::array<area_component_rec, 3> components{};
   std::string value;
-  facts::reason_head_rec head;  // orders 0..2 lead with components 1..3
+  reason_head_rec head;  // orders 0..2 lead with components 1..3
 
   bool operator==(const area_relation_layer_rec&) const = default;
 };
@@ -69,12 +69,12 @@ extern std::vector<area_component_rec> area_components;
 // The part of the figure an area's component names: a triangle or a
 // quadrilateral.
 inline figure::part_kind component_part(int kind) {
-  return kind == facts::kind_triangle ? figure::part_kind::triangle : figure::part_kind::quadrilateral;
+  return kind == kind_triangle ? figure::part_kind::triangle : figure::part_kind::quadrilateral;
 }
 
 struct areas_traits {
   using layer = area_layer_rec;
-  static constexpr int kind = facts::kind_areas;
+  static constexpr int kind = kind_areas;
   static constexpr const char* name = "areas";
   static constexpr int orders = 1;
   static constexpr unsigned searched = 0b1u;
@@ -89,7 +89,7 @@ struct areas_traits {
 
 struct area_relations_traits {
   using layer = area_relation_layer_rec;
-  static constexpr int kind = facts::kind_area_relations;
+  static constexpr int kind = kind_area_relations;
   static constexpr const char* name = "area_relations";
   static constexpr int orders = 3;
   static constexpr unsigned searched = 0b111u;
@@ -109,7 +109,7 @@ struct area_relations_traits {
 
 struct triangle_perimeters_traits {
   using layer = triangle_perimeter_layer_rec;
-  static constexpr int kind = facts::kind_triangle_perimeters;
+  static constexpr int kind = kind_triangle_perimeters;
   static constexpr const char* name = "triangle_perimeters";
   static constexpr int orders = 1;
   static constexpr unsigned searched = 0b1u;

@@ -18,14 +18,14 @@ struct auxiliary_element_layer_rec {
   std::array<int, 2> element_points{};  // the new point first; 0 for none
   std::array<int, 2> element_lines{};
   std::array<int, 2> element_circles{};
-  facts::reason_head_rec reason;
+  reason_head_rec reason;
 
   bool operator==(const auxiliary_element_layer_rec&) const = default;
 };
 
 struct auxiliary_element_rec {
   std::array<auxiliary_element_layer_rec, figure::layer_count> layers{};
-  facts::fact_tail_rec tail;
+  fact_tail_rec tail;
 
   bool operator==(const auxiliary_element_rec&) const = default;
 };

@@ -17,7 +17,7 @@ namespace facts {
 // The area or the circumference of one circle.
 struct circle_quantity_layer_rec {
   int circle = 0;
-  facts::reason_head_rec head;
+  reason_head_rec head;
   std::string value;
 
   bool operator==(const circle_quantity_layer_rec&) const = default;
@@ -27,7 +27,7 @@ struct sector_area_layer_rec {
   // The first outer point, the centre, the second outer point; the outer
   // points in ascending order.
   std::array<int, 3> points{};
-  facts::reason_head_rec head;
+  reason_head_rec head;
   std::string value;
 
   bool operator==(const sector_area_layer_rec&) const = default;
@@ -46,7 +46,7 @@ extern circle_quantity_tables circle_quantities;
 
 struct circle_areas_traits {
   using layer = circle_quantity_layer_rec;
-  static constexpr int kind = facts::kind_circle_areas;
+  static constexpr int kind = kind_circle_areas;
   static constexpr const char* name = "circle_areas";
   static constexpr int orders = 0;
   static constexpr unsigned searched = 0;
@@ -61,7 +61,7 @@ struct circle_areas_traits {
 
 struct sector_areas_traits {
   using layer = sector_area_layer_rec;
-  static constexpr int kind = facts::kind_sector_areas;
+  static constexpr int kind = kind_sector_areas;
   static constexpr const char* name = "sector_areas";
   static constexpr int orders = 0;
   static constexpr unsigned searched = 0;
@@ -76,7 +76,7 @@ struct sector_areas_traits {
 
 struct circle_circumferences_traits {
   using layer = circle_quantity_layer_rec;
-  static constexpr int kind = facts::kind_circle_circumferences;
+  static constexpr int kind = kind_circle_circumferences;
   static constexpr const char* name = "circle_circumferences";
   static constexpr int orders = 0;
   static constexpr unsigned searched = 0;

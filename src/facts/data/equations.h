@@ -28,7 +28,7 @@ struct equation_layer_rec {
   std::string display_factor;
   // The equation as derived is `factor` times the stored one.
   std::string factor;
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const equation_layer_rec&) const = default;
 };
@@ -37,7 +37,7 @@ extern std::vector<fact_rec<equation_layer_rec>> equations;
 
 struct equations_traits {
   using layer = equation_layer_rec;
-  static constexpr int kind = facts::kind_equations;
+  static constexpr int kind = kind_equations;
   static constexpr const char* name = "equations";
   static constexpr int orders = 4;
   static constexpr unsigned searched = 0b1111u;

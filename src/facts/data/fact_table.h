@@ -82,7 +82,7 @@ class record_walk {
   void kept_fact(int kind, int& record) {
     if (!gone_ && figure::fact_taken(kind, record)) record = 0;
   }
-  void kept_fact(facts::premise_rec& premise) {
+  void kept_fact(premise_rec& premise) {
     if (!gone_ && figure::fact_taken(premise.kind, premise.record)) premise = {};
   }
 
@@ -99,7 +99,7 @@ class record_walk {
 template <typename Layer>
 struct fact_rec {
   std::array<Layer, figure::layer_count> layers{};
-  facts::fact_tail_rec tail;
+  fact_tail_rec tail;
 
   bool operator==(const fact_rec&) const = default;
 };
@@ -122,8 +122,8 @@ void follow_deletion_in_place(std::vector<Rec>& records, int count, int kind, co
     record_walk walk(gone);
     references(records[r].layers[figure::live_layer], walk);
     int& status = records[r].tail.status;
-    if (!walk.goes() || status == facts::status_deleted) continue;
-    status = facts::status_deleted;
+    if (!walk.goes() || status == status_deleted) continue;
+    status = status_deleted;
     if (kind != 0) figure::note_fact_taken(kind, r);
   }
 }
@@ -198,8 +198,8 @@ struct fact_table_of {
        [](int record, int order, int& q) { return find(live(record), order, q, give_position); },
        [](int a, int b, int order) { return compare_keys(T::key(live(a), order), T::key(live(b), order)); },
        [] { return T::records()[0] == fact_rec<layer>{}; }, column_apart},
-      [](int record) -> facts::reason_head_rec& { return live(record).head; },
-      [](int record) -> facts::fact_tail_rec& { return T::records()[record].tail; },
+      [](int record) -> reason_head_rec& { return live(record).head; },
+      [](int record) -> fact_tail_rec& { return T::records()[record].tail; },
       [](int last) { grow(last); },
   };
 
@@ -263,7 +263,7 @@ struct fact_table_of {
   // A record that stood in no order is deleted all the same.
   static void take_away(int record) {
     delete_from_indexes(kind.index, record, keep_record::no);
-    T::records()[record].tail.status = facts::status_deleted;
+    T::records()[record].tail.status = status_deleted;
     if constexpr (part_of_figure()) figure::note_part_gone(T::part, record);
     figure::note_fact_taken(T::kind, record);
   }

@@ -13,8 +13,8 @@ namespace facts {
 struct fact_kind_rec {
   int kind = 0;
   sorted_table_rec index;
-  facts::reason_head_rec& (*head)(int record) = nullptr;
-  facts::fact_tail_rec& (*tail)(int record) = nullptr;
+  reason_head_rec& (*head)(int record) = nullptr;
+  fact_tail_rec& (*tail)(int record) = nullptr;
   // Makes room for records 0..last, keeping the records.
   void (*resize)(int last) = nullptr;
 };
@@ -25,7 +25,7 @@ const fact_kind_rec* declared_fact_kind(int kind);
 // Puts `table` in place of the one declared for its kind (nullptr removes
 // it) and gives the one it replaced. A store declares its table once, in
 // the file that defines the table, at start-up:
-//   const bool declared = facts::declare_fact_kind(kind, &table) == nullptr;
+//   const bool declared = declare_fact_kind(kind, &table) == nullptr;
 // A test may declare a kind of its own for its run and put the old one back.
 const fact_kind_rec* declare_fact_kind(int kind, const fact_kind_rec* table);
 

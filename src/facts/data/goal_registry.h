@@ -76,40 +76,40 @@ struct goal_registry_rec {
   // The goal's expression in the normal form the equation table keeps, so
   // that any stored equation over its terms can be compared with it; no
   // terms when the goal was filed otherwise.
-  goal_list<facts::equation_layer_rec> conclusion_equation_forms{};
-  goal_list<facts::collinear_points_layer_rec> conclusion_collinear_points{};
-  goal_list<facts::concyclic_points_layer_rec> conclusion_concyclic_points{};
-  goal_list<facts::parallel_lines_layer_rec> conclusion_parallel_lines{};
-  goal_list<facts::perpendicular_lines_layer_rec> conclusion_perpendicular_lines{};
-  goal_list<facts::segment_ratio_layer_rec> conclusion_segment_ratios{};
-  goal_list<facts::proportion_layer_rec> conclusion_proportional_segments{};
-  goal_list<facts::midpoint_layer_rec> conclusion_midpoints{};
-  goal_list<facts::triangle_pair_layer_rec> conclusion_congruent_triangles{};
-  goal_list<facts::triangle_pair_layer_rec> conclusion_similar_triangles{};
-  goal_list<facts::equal_segments_layer_rec> conclusion_equal_segments{};
+  goal_list<equation_layer_rec> conclusion_equation_forms{};
+  goal_list<collinear_points_layer_rec> conclusion_collinear_points{};
+  goal_list<concyclic_points_layer_rec> conclusion_concyclic_points{};
+  goal_list<parallel_lines_layer_rec> conclusion_parallel_lines{};
+  goal_list<perpendicular_lines_layer_rec> conclusion_perpendicular_lines{};
+  goal_list<segment_ratio_layer_rec> conclusion_segment_ratios{};
+  goal_list<proportion_layer_rec> conclusion_proportional_segments{};
+  goal_list<midpoint_layer_rec> conclusion_midpoints{};
+  goal_list<triangle_pair_layer_rec> conclusion_congruent_triangles{};
+  goal_list<triangle_pair_layer_rec> conclusion_similar_triangles{};
+  goal_list<equal_segments_layer_rec> conclusion_equal_segments{};
   goal_list<trapezoid_goal_rec> conclusion_trapezoids{};
-  goal_list<facts::segment_length_layer_rec> conclusion_segment_lengths{};
-  goal_list<facts::segment_relation_layer_rec> conclusion_segment_relations{};
-  goal_list<facts::angle_relation_layer_rec> conclusion_angle_relations{};
-  goal_list<facts::tangent_layer_rec> conclusion_tangents{};
-  goal_list<facts::regular_polygon_layer_rec> conclusion_regular_polygons{};
+  goal_list<segment_length_layer_rec> conclusion_segment_lengths{};
+  goal_list<segment_relation_layer_rec> conclusion_segment_relations{};
+  goal_list<angle_relation_layer_rec> conclusion_angle_relations{};
+  goal_list<tangent_layer_rec> conclusion_tangents{};
+  goal_list<regular_polygon_layer_rec> conclusion_regular_polygons{};
   goal_list<isosceles_goal_rec> conclusion_isosceles_triangles{};
   goal_list<isosceles_goal_rec> conclusion_isosceles_right_triangles{};
   goal_list<parallelogram_goal_rec> conclusion_parallelograms{};
-  goal_list<facts::quadrilateral_class_layer_rec> conclusion_rhombi{};
-  goal_list<facts::quadrilateral_class_layer_rec> conclusion_rectangles{};
-  goal_list<facts::quadrilateral_class_layer_rec> conclusion_squares{};
-  goal_list<facts::segment_sum_layer_rec> conclusion_segment_sums{};
-  goal_list<facts::area_relation_layer_rec> conclusion_area_relations{};
-  goal_list<facts::area_layer_rec> conclusion_areas{};
+  goal_list<quadrilateral_class_layer_rec> conclusion_rhombi{};
+  goal_list<quadrilateral_class_layer_rec> conclusion_rectangles{};
+  goal_list<quadrilateral_class_layer_rec> conclusion_squares{};
+  goal_list<segment_sum_layer_rec> conclusion_segment_sums{};
+  goal_list<area_relation_layer_rec> conclusion_area_relations{};
+  goal_list<area_layer_rec> conclusion_areas{};
   // A circle's area or circumference asked: the circle.
-  goal_list<facts::circle_quantity_layer_rec> conclusion_circle_areas{};
-  goal_list<facts::circle_quantity_layer_rec> conclusion_circle_circumferences{};
+  goal_list<circle_quantity_layer_rec> conclusion_circle_areas{};
+  goal_list<circle_quantity_layer_rec> conclusion_circle_circumferences{};
   // A sector's area asked: its outer points ascending, the centre between
   // them; no points when none of the three is a circle's centre.
-  goal_list<facts::sector_area_layer_rec> conclusion_sector_areas{};
-  goal_list<facts::triangle_perimeter_layer_rec> conclusion_triangle_perimeters{};
-  goal_list<facts::perpendicular_bisector_layer_rec> conclusion_perpendicular_bisectors{};
+  goal_list<sector_area_layer_rec> conclusion_sector_areas{};
+  goal_list<triangle_perimeter_layer_rec> conclusion_triangle_perimeters{};
+  goal_list<perpendicular_bisector_layer_rec> conclusion_perpendicular_bisectors{};
   goal_list<roots_goal_rec> conclusion_quadratic_roots{};
   // A vector whose value is asked: its line vector.
   std::array<int, goal_capacity> conclusion_vector_values{};

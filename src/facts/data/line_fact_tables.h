@@ -19,11 +19,11 @@ namespace facts {
 struct parallel_lines_layer_rec {
   std::array<int, 2> lines{};  // smaller first
   int spare = 0;               // never set; order 2 files by it
-  facts::reason_head_rec head;
+  reason_head_rec head;
   // The number of the segment-length record that gives the lines' distance,
   // as text; empty while it is unknown.
   std::string distance_reference;
-  std::array<facts::premise_rec, 3> distance_premises{};
+  std::array<premise_rec, 3> distance_premises{};
 
   bool operator==(const parallel_lines_layer_rec&) const = default;
 };
@@ -31,13 +31,13 @@ struct parallel_lines_layer_rec {
 struct perpendicular_lines_layer_rec {
   std::array<int, 2> lines{};  // in the order of their turning sense
   int foot = 0;                // the point both lines hold, 0 for none
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const perpendicular_lines_layer_rec&) const = default;
 };
 
 struct collinear_points_layer_rec {
-  facts::reason_head_rec head;
+  reason_head_rec head;
   std::array<int, 3> fact_points{};  // ascending
   int line = 0;                      // through the first two points
   int derived_flag = 0;              // 1 derived by a rule, 0 read off the figure
@@ -73,7 +73,7 @@ extern line_fact_tables line_facts;
 
 struct parallel_lines_traits {
   using layer = parallel_lines_layer_rec;
-  static constexpr int kind = facts::kind_parallel_lines;
+  static constexpr int kind = kind_parallel_lines;
   static constexpr const char* name = "parallel_lines";
   static constexpr int orders = 3;
   static constexpr unsigned searched = 0b011u;
@@ -93,7 +93,7 @@ struct parallel_lines_traits {
     for (auto& premise : r.distance_premises) walk.kept_fact(premise);
     if (r.distance_reference.empty()) return;
     int length = std::atoi(r.distance_reference.c_str());
-    walk.kept_fact(facts::kind_segment_lengths, length);
+    walk.kept_fact(kind_segment_lengths, length);
     if (length == 0) {
       r.distance_reference.clear();
       r.distance_premises = {};
@@ -103,7 +103,7 @@ struct parallel_lines_traits {
 
 struct perpendicular_lines_traits {
   using layer = perpendicular_lines_layer_rec;
-  static constexpr int kind = facts::kind_perpendicular_lines;
+  static constexpr int kind = kind_perpendicular_lines;
   static constexpr const char* name = "perpendicular_lines";
   static constexpr int orders = 3;
   static constexpr unsigned searched = 0b011u;
@@ -127,7 +127,7 @@ struct perpendicular_lines_traits {
 
 struct collinear_points_traits {
   using layer = collinear_points_layer_rec;
-  static constexpr int kind = facts::kind_collinear_points;
+  static constexpr int kind = kind_collinear_points;
   static constexpr const char* name = "collinear_points";
   static constexpr int orders = 3;
   static constexpr unsigned searched = 0b111u;

@@ -24,7 +24,7 @@ struct regular_polygon_layer_rec {
   std::array<int, regular_polygon_vertex_capacity> side_lines{};
   int vertex_count = 0;
   int triangle = 0;  // a triangle's record
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const regular_polygon_layer_rec&) const = default;
 };
@@ -34,7 +34,7 @@ struct concyclic_points_layer_rec {
   std::array<int, 4> points{};         // in convex order from the smallest
   std::array<int, 4> vertex_angles{};  // at each point, between its neighbours
   std::array<int, 4> side_lengths{};   // length records of the four sides, 0 unknown
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const concyclic_points_layer_rec&) const = default;
 };
@@ -51,7 +51,7 @@ extern polygon_fact_tables polygon_facts;
 
 struct regular_polygons_traits {
   using layer = regular_polygon_layer_rec;
-  static constexpr int kind = facts::kind_regular_polygons;
+  static constexpr int kind = kind_regular_polygons;
   static constexpr const char* name = "regular_polygons";
   static constexpr int orders = 1;
   static constexpr unsigned searched = 0b1u;
@@ -73,7 +73,7 @@ struct regular_polygons_traits {
 
 struct concyclic_points_traits {
   using layer = concyclic_points_layer_rec;
-  static constexpr int kind = facts::kind_concyclic_points;
+  static constexpr int kind = kind_concyclic_points;
   static constexpr const char* name = "concyclic_points";
   static constexpr int orders = 6;
   static constexpr unsigned searched = 0b111111u;
@@ -92,7 +92,7 @@ struct concyclic_points_traits {
     walk.circle(r.circle);
     walk.points(r.points);
     walk.parts(figure::part_kind::angle, r.vertex_angles);
-    for (int& length : r.side_lengths) walk.kept_fact(facts::kind_segment_lengths, length);
+    for (int& length : r.side_lengths) walk.kept_fact(kind_segment_lengths, length);
   }
 };
 

@@ -16,7 +16,7 @@ namespace facts {
 
 struct quadrilateral_class_layer_rec {
   int quadrilateral = 0;
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const quadrilateral_class_layer_rec&) const = default;
 };
@@ -30,14 +30,14 @@ struct trapezoid_layer_rec {
   std::array<int, 4> vertices{};
   std::array<int, 2> leg_midpoints{};  // of BC, of DA; 0 unknown
   // Two facts for each midpoint: a midpoint fact, or two length facts.
-  std::array<facts::premise_rec, 4> leg_midpoint_facts{};
+  std::array<premise_rec, 4> leg_midpoint_facts{};
   int base_parallel_fact = 0;  // AB ∥ CD once stored
   int quadrilateral = 0;
   int height_fact = 0;
   // Lengths of the bases, or the sum AB + CD in the first slot.
-  std::array<facts::premise_rec, 2> base_facts{};
+  std::array<premise_rec, 2> base_facts{};
   int midline_length = 0;  // length fact of the segment joining the leg midpoints
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const trapezoid_layer_rec&) const = default;
 };
@@ -58,7 +58,7 @@ extern quadrilateral_fact_tables quadrilateral_facts;
 
 struct parallelograms_traits {
   using layer = quadrilateral_class_layer_rec;
-  static constexpr int kind = facts::kind_parallelograms;
+  static constexpr int kind = kind_parallelograms;
   static constexpr const char* name = "parallelograms";
   static constexpr int orders = 1;
   static constexpr unsigned searched = 0b1u;
@@ -88,15 +88,15 @@ struct class_table_traits {
 };
 
 struct rhombi_traits : class_table_traits<&quadrilateral_fact_tables::rhombi, &figure::table_counts_rec::rhombi_count,
-                                          facts::kind_rhombi> {
+                                          kind_rhombi> {
   static constexpr const char* name = "rhombi";
 };
 struct rectangles_traits : class_table_traits<&quadrilateral_fact_tables::rectangles,
-                                              &figure::table_counts_rec::rectangles_count, facts::kind_rectangles> {
+                                              &figure::table_counts_rec::rectangles_count, kind_rectangles> {
   static constexpr const char* name = "rectangles";
 };
 struct trapezoids_traits : class_table_traits<&quadrilateral_fact_tables::trapezoids,
-                                              &figure::table_counts_rec::trapezoids_count, facts::kind_trapezoids> {
+                                              &figure::table_counts_rec::trapezoids_count, kind_trapezoids> {
   static constexpr const char* name = "trapezoids";
   // The leg midpoints and the facts found for them are only noted.
   static void references(layer& r, record_walk& walk) {
@@ -105,16 +105,16 @@ struct trapezoids_traits : class_table_traits<&quadrilateral_fact_tables::trapez
     walk.noted_points(r.leg_midpoints);
     for (auto& premise : r.leg_midpoint_facts) walk.kept_fact(premise);
     for (auto& premise : r.base_facts) walk.kept_fact(premise);
-    walk.kept_fact(facts::kind_parallel_lines, r.base_parallel_fact);
-    walk.kept_fact(facts::kind_segment_lengths, r.height_fact);
-    walk.kept_fact(facts::kind_segment_lengths, r.midline_length);
+    walk.kept_fact(kind_parallel_lines, r.base_parallel_fact);
+    walk.kept_fact(kind_segment_lengths, r.height_fact);
+    walk.kept_fact(kind_segment_lengths, r.midline_length);
   }
 };
 
 // Squares keep no sort order: they are few and read in record order.
 struct squares_traits {
   using layer = quadrilateral_class_layer_rec;
-  static constexpr int kind = facts::kind_squares;
+  static constexpr int kind = kind_squares;
   static constexpr const char* name = "squares";
   static constexpr int orders = 0;
   static constexpr unsigned searched = 0;

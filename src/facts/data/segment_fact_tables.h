@@ -22,7 +22,7 @@ struct midpoint_layer_rec {
   std::array<int, 3> ends{};  // first end, midpoint, second end
   std::array<int, 3> positions{};
   int line = 0;
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const midpoint_layer_rec&) const = default;
 };
@@ -35,7 +35,7 @@ struct equal_segments_layer_rec {
   // first); 0 when they share none. Filled once the fact is stored.
   int shared_end = 0;
   std::array<int, 2> other_ends{};
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const equal_segments_layer_rec&) const = default;
 };
@@ -49,7 +49,7 @@ struct segment_length_layer_rec {
   // Known facts are compared by it.
   std::string current_value;
   std::string squared_value;
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const segment_length_layer_rec&) const = default;
 };
@@ -59,7 +59,7 @@ struct tangent_layer_rec {
   std::array<int, 2> touch_points{};  // where the line touches circles[0] and circles[1]
   std::array<int, 2> touch_positions{};
   std::array<int, 2> circles{};  // the second 0 for a tangent to one circle
-  facts::reason_head_rec head;
+  reason_head_rec head;
   // A common tangent: 1 with both centres on one side of the line, 2 on
   // opposite sides; 0 for a tangent to one circle.
   int common_tangent_kind = 0;
@@ -79,7 +79,7 @@ struct segment_ratio_layer_rec {
   int whole_line = 0;
   std::string spare_text;  // compared with a new value; never set
   int position_code = 0;  // 3 when the segments meet on one line, else 0
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const segment_ratio_layer_rec&) const = default;
 };
@@ -105,7 +105,7 @@ struct proportion_layer_rec {
   int form = 0;  // 2 with the whole segments filled; 1 a special arrangement
   // The similar-triangles record found behind the proportion, 0 none.
   int similar_pair = 0;
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const proportion_layer_rec&) const = default;
 };
@@ -117,7 +117,7 @@ struct segment_sum_layer_rec {
   std::array<std::string, 2> coefficients;
   std::array<int, 2> lines{};
   std::string value;
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const segment_sum_layer_rec&) const = default;
 };
@@ -130,7 +130,7 @@ struct segment_relation_layer_rec {
   std::array<std::string, 3> coefficients;
   std::array<int, 3> lines{};
   std::string value;
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const segment_relation_layer_rec&) const = default;
 };
@@ -139,7 +139,7 @@ struct segment_relation_layer_rec {
 // in ascending order.
 struct double_segment_sum_layer_rec {
   std::array<int, 6> points{};
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const double_segment_sum_layer_rec&) const = default;
 };
@@ -155,7 +155,7 @@ struct perpendicular_bisector_layer_rec {
   int bisector = 0;            // the bisecting line, when stored as a line
   int midpoint_fact = 0;       // the foot halves the segment, once stored
   int perpendicular_fact = 0;  // the segment's line perpendicular to the bisector
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const perpendicular_bisector_layer_rec&) const = default;
 };
@@ -182,7 +182,7 @@ extern segment_fact_tables segment_facts;
 
 struct midpoints_traits {
   using layer = midpoint_layer_rec;
-  static constexpr int kind = facts::kind_midpoints;
+  static constexpr int kind = kind_midpoints;
   static constexpr const char* name = "midpoints";
   static constexpr int orders = 3;
   static constexpr unsigned searched = 0b111u;
@@ -207,7 +207,7 @@ struct midpoints_traits {
 // record takes position 1 and nothing is looked up by key.
 struct tangents_traits {
   using layer = tangent_layer_rec;
-  static constexpr int kind = facts::kind_tangents;
+  static constexpr int kind = kind_tangents;
   static constexpr const char* name = "tangents";
   static constexpr int orders = 2;
   static constexpr unsigned searched = 0b0u;
@@ -241,7 +241,7 @@ auto two_segments_key(const Layer& r, int order) {
 
 struct equal_segments_traits {
   using layer = equal_segments_layer_rec;
-  static constexpr int kind = facts::kind_equal_segments;
+  static constexpr int kind = kind_equal_segments;
   static constexpr const char* name = "equal_segments";
   static constexpr int orders = 4;
   static constexpr unsigned searched = 0b1111u;
@@ -261,7 +261,7 @@ struct equal_segments_traits {
 
 struct segment_lengths_traits {
   using layer = segment_length_layer_rec;
-  static constexpr int kind = facts::kind_segment_lengths;
+  static constexpr int kind = kind_segment_lengths;
   static constexpr const char* name = "segment_lengths";
   static constexpr int orders = 4;
   static constexpr unsigned searched = 0b1111u;
@@ -289,7 +289,7 @@ struct segment_lengths_traits {
 
 struct segment_ratios_traits {
   using layer = segment_ratio_layer_rec;
-  static constexpr int kind = facts::kind_segment_ratios;
+  static constexpr int kind = kind_segment_ratios;
   static constexpr const char* name = "segment_ratios";
   static constexpr int orders = 4;
   static constexpr unsigned searched = 0b1111u;
@@ -323,7 +323,7 @@ struct segment_ratios_traits {
 // segments; 6 is unsearched and lists the records newest first.
 struct proportional_segments_traits {
   using layer = proportion_layer_rec;
-  static constexpr int kind = facts::kind_proportional_segments;
+  static constexpr int kind = kind_proportional_segments;
   static constexpr const char* name = "proportional_segments";
   static constexpr int orders = 7;
   static constexpr unsigned searched = 0b0111111u;
@@ -347,13 +347,13 @@ struct proportional_segments_traits {
   static void references(layer& r, record_walk& walk) {
     walk.points(r.ends);
     walk.lines(r.lines);
-    walk.kept_fact(facts::kind_similar_triangles, r.similar_pair);
+    walk.kept_fact(kind_similar_triangles, r.similar_pair);
   }
 };
 
 struct segment_sums_traits {
   using layer = segment_sum_layer_rec;
-  static constexpr int kind = facts::kind_segment_sums;
+  static constexpr int kind = kind_segment_sums;
   static constexpr const char* name = "segment_sums";
   static constexpr int orders = 4;
   static constexpr unsigned searched = 0b1111u;
@@ -373,7 +373,7 @@ struct segment_sums_traits {
 // its coefficients; orders 4 and 5 lead with the lines.
 struct segment_relations_traits {
   using layer = segment_relation_layer_rec;
-  static constexpr int kind = facts::kind_segment_relations;
+  static constexpr int kind = kind_segment_relations;
   static constexpr const char* name = "segment_relations";
   static constexpr int orders = 6;
   static constexpr unsigned searched = 0b111111u;
@@ -410,7 +410,7 @@ struct segment_relations_traits {
 // front.
 struct perpendicular_bisectors_traits {
   using layer = perpendicular_bisector_layer_rec;
-  static constexpr int kind = facts::kind_perpendicular_bisectors;
+  static constexpr int kind = kind_perpendicular_bisectors;
   static constexpr const char* name = "perpendicular_bisectors";
   static constexpr int orders = 2;
   static constexpr unsigned searched = 0b11u;
@@ -424,8 +424,8 @@ struct perpendicular_bisectors_traits {
     for (int* point : {&r.end1, &r.foot, &r.end2, &r.point}) walk.point(*point);
     walk.line(r.line);
     walk.noted(figure::element_kind::line, r.bisector);
-    walk.kept_fact(facts::kind_midpoints, r.midpoint_fact);
-    walk.kept_fact(facts::kind_perpendicular_lines, r.perpendicular_fact);
+    walk.kept_fact(kind_midpoints, r.midpoint_fact);
+    walk.kept_fact(kind_perpendicular_lines, r.perpendicular_fact);
   }
 };
 

@@ -45,7 +45,7 @@ constexpr int progress_passed_on = 2;
 // The term that holds it equals `factor` · `other_term` (+ `second_factor`
 // · `second_term` when there is a second term), on `premises`.
 struct term_alternative_rec {
-  facts::reason_head_rec premises;  // only its premises are kept
+  reason_head_rec premises;  // only its premises are kept
   int other_term = 0;
   int second_term = 0;
   std::string factor;
@@ -74,7 +74,7 @@ struct term_layer_rec {
   std::array<int, 6> positions{};  // of the ends of factor1, factor2, third
   std::array<int, 3> lines{};      // of factor1, factor2, third
   std::string value;  // empty while unknown
-  facts::reason_head_rec value_premises;  // only its premises are kept
+  reason_head_rec value_premises;  // only its premises are kept
   int progress_mark = 0;
   // The root mark: -1 on the single quantity of the shorter of two pieces
   // of a known whole whose product is known, the smaller root of the

@@ -41,7 +41,7 @@ struct triangle_layer_rec {
   std::array<int, 3> side_midpoints{}; // midpoint facts of the sides
   // The facts that give the ratio of the two sides at a vertex: one fact,
   // or two length facts (the second kind 0 when one fact gives it).
-  std::array<std::array<facts::premise_rec, 2>, 3> ratio_premises{};
+  std::array<std::array<premise_rec, 2>, 3> ratio_premises{};
   std::array<int, 3> altitude_facts{};      // perpendicular facts
   std::array<int, 3> bisector_relations{};  // angle relations
   std::array<int, 3> altitudes{};  // lines through the vertex
@@ -60,13 +60,13 @@ struct triangle_layer_rec {
   // side opposite vertex k is stored for the triangle.
   std::array<int, 3> pythagoras_marks{};
   std::string perimeter;  // "" unknown
-  facts::reason_head_rec perimeter_premises;  // only its premises are kept
+  reason_head_rec perimeter_premises;  // only its premises are kept
   int elements_mark = 0;  // -1 while the triangle rules have yet to run on it
   int regular_polygon = 0;  // the regular polygon among whose vertices it lies, 0 none
   std::string area;          // "" unknown
   int area_record = 0;       // its record in the areas, 0 none
-  facts::reason_head_rec head;        // its sort slots keep the three orders
-  facts::premise_rec origin_premise;  // the first premise of the reason it was added with
+  reason_head_rec head;        // its sort slots keep the three orders
+  premise_rec origin_premise;  // the first premise of the reason it was added with
 
   bool operator==(const triangle_layer_rec&) const = default;
 };
@@ -74,7 +74,7 @@ struct triangle_layer_rec {
 struct triangle_pair_layer_rec {
   std::array<int, 2> triangles{};  // smaller first
   int code = 0;                    // maps the first's vertices onto the second's
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const triangle_pair_layer_rec&) const = default;
 };
@@ -92,7 +92,7 @@ extern triangle_tables triangle_data;
 
 struct triangles_traits {
   using layer = triangle_layer_rec;
-  static constexpr int kind = facts::kind_triangle;
+  static constexpr int kind = kind_triangle;
   static constexpr const char* name = "triangles";
   static constexpr int orders = 3;
   static constexpr unsigned searched = 0b111u;
@@ -118,15 +118,15 @@ struct triangles_traits {
     walk.noted_lines(r.medians);
     for (int* centre : {&r.incentre, &r.orthocentre, &r.centroid}) walk.noted(figure::element_kind::point, *centre);
     for (int k = 0; k < 3; ++k) {
-      walk.kept_fact(facts::kind_segment_lengths, r.side_lengths[k]);
-      walk.kept_fact(facts::kind_midpoints, r.side_midpoints[k]);
+      walk.kept_fact(kind_segment_lengths, r.side_lengths[k]);
+      walk.kept_fact(kind_midpoints, r.side_midpoints[k]);
       for (auto& premise : r.ratio_premises[k]) walk.kept_fact(premise);
-      walk.kept_fact(facts::kind_perpendicular_lines, r.altitude_facts[k]);
-      walk.kept_fact(facts::kind_angle_relations, r.bisector_relations[k]);
-      walk.kept_fact(facts::kind_trig_values, r.angle_trig[k]);
+      walk.kept_fact(kind_perpendicular_lines, r.altitude_facts[k]);
+      walk.kept_fact(kind_angle_relations, r.bisector_relations[k]);
+      walk.kept_fact(kind_trig_values, r.angle_trig[k]);
     }
-    walk.kept_fact(facts::kind_regular_polygons, r.regular_polygon);
-    walk.kept_fact(facts::kind_areas, r.area_record);
+    walk.kept_fact(kind_regular_polygons, r.regular_polygon);
+    walk.kept_fact(kind_areas, r.area_record);
   }
 };
 
@@ -137,23 +137,23 @@ struct triangle_pairs_traits {
   using layer = triangle_pair_layer_rec;
   static constexpr int kind = Kind;
   static constexpr const char* name =
-      Kind == facts::kind_congruent_triangles ? "congruent_triangles" : "similar_triangles";
+      Kind == kind_congruent_triangles ? "congruent_triangles" : "similar_triangles";
   static constexpr int orders = 2;
   static constexpr unsigned searched = 0b11u;
   static auto& records() {
-    return Kind == facts::kind_congruent_triangles ? triangle_data.congruent_triangles
+    return Kind == kind_congruent_triangles ? triangle_data.congruent_triangles
                                                    : triangle_data.similar_triangles;
   }
   static int& count() {
-    return Kind == facts::kind_congruent_triangles ? figure::table_counts.congruent_triangles_count
+    return Kind == kind_congruent_triangles ? figure::table_counts.congruent_triangles_count
                                                    : figure::table_counts.similar_triangles_count;
   }
   static int& unindexed() {
-    return Kind == facts::kind_congruent_triangles ? figure::unindexed_counts.congruent_triangles_count
+    return Kind == kind_congruent_triangles ? figure::unindexed_counts.congruent_triangles_count
                                                    : figure::unindexed_counts.similar_triangles_count;
   }
   static int count_in(const figure::table_counts_rec& c) {
-    return Kind == facts::kind_congruent_triangles ? c.congruent_triangles_count : c.similar_triangles_count;
+    return Kind == kind_congruent_triangles ? c.congruent_triangles_count : c.similar_triangles_count;
   }
   static auto key(const layer& r, int order) {
     return order == 0 ? std::tuple(r.triangles[0], r.triangles[1], r.code) : std::tuple(r.triangles[1], r.triangles[0], r.code);
@@ -162,8 +162,8 @@ struct triangle_pairs_traits {
   static void references(layer& r, record_walk& walk) { walk.parts(figure::part_kind::triangle, r.triangles); }
 };
 
-using congruent_triangles_traits = triangle_pairs_traits<facts::kind_congruent_triangles>;
-using similar_triangles_traits = triangle_pairs_traits<facts::kind_similar_triangles>;
+using congruent_triangles_traits = triangle_pairs_traits<kind_congruent_triangles>;
+using similar_triangles_traits = triangle_pairs_traits<kind_similar_triangles>;
 using triangles_table = fact_table_of<triangles_traits>;
 using congruent_triangles_table = fact_table_of<congruent_triangles_traits>;
 using similar_triangles_table = fact_table_of<similar_triangles_traits>;
@@ -187,7 +187,7 @@ namespace facts {
 // form none, 1 when it was added, or the result above 1 of a store it
 // called (the triangle is added all the same).
 int add_triangle(int a, int b, int c, triangle_layer_rec& scratch, int& number, std::array<int, 3>& angles, int& code,
-                 const facts::reason_rec& reason, int budget);
+                 const reason_rec& reason, int budget);
 
 // The vertices, angles and side-length facts of triangle t in the order of a
 // caller who named it with `code`, with the vertices' indices; each side

@@ -33,8 +33,8 @@ int signed_angle(int p, int vertex, int q) {
 
 int apply_parallel_perpendicular_sides_rules(int a, int b, int c, int d, const reason_rec& given, int kind,
                                              int budget) {
-  const bool parallel = kind == facts::kind_parallel_lines;
-  const bool perpendicular = kind == facts::kind_perpendicular_lines;
+  const bool parallel = kind == kind_parallel_lines;
+  const bool perpendicular = kind == kind_perpendicular_lines;
   if (!(parallel && resources::rule_selected(resources::rule_parallel_sides)) &&
       !(perpendicular && resources::rule_selected(resources::rule_perpendicular_sides_angles)))
     return result_nothing;

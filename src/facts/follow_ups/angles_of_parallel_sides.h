@@ -10,7 +10,7 @@ namespace facts {
 // perpendicular to b and c to d (`kind` 6): the angle between a and c
 // against the one between b and d, and the angle between a and d against
 // the one between b and c, wherever those lines meet in figure points.
-int apply_parallel_perpendicular_sides_rules(int a, int b, int c, int d, const facts::reason_rec& reason, int kind,
+int apply_parallel_perpendicular_sides_rules(int a, int b, int c, int d, const reason_rec& reason, int kind,
                                              int budget);
 
 }  // namespace facts

@@ -20,10 +20,10 @@ using figure::line_through;
 
 }  // namespace
 
-int apply_isosceles_axis_rule(int a, int b, int c, int d, const facts::reason_rec& given, int budget) {
+int apply_isosceles_axis_rule(int a, int b, int c, int d, const reason_rec& given, int budget) {
   if (budget == budget_nothing || !resources::rule_selected(resources::rule_isosceles_equal_lines))
     return result_nothing;
-  facts::reason_rec reason = given;
+  reason_rec reason = given;
   reason.head.rule = resources::rule_isosceles_equal_lines;
   const int side = line_through(a, c), axis = line_through(b, d);
   int result = result_nothing;

@@ -8,6 +8,6 @@ namespace facts {
 
 // B the apex, AC the opposite side, D its midpoint: AC ⊥ BD, the angles
 // ADB and CDB of 90 degrees, the angles ABD and CBD of 30.
-int apply_isosceles_axis_rule(int a, int b, int c, int d, const facts::reason_rec& reason, int budget);
+int apply_isosceles_axis_rule(int a, int b, int c, int d, const reason_rec& reason, int budget);
 
 }  // namespace facts

@@ -15,7 +15,7 @@ known_midpoint stored_midpoint(int p, int q) {
   return {m, record};
 }
 
-int store_midpoint_of(int p, int m, int q, const facts::reason_rec& reason, int budget) {
+int store_midpoint_of(int p, int m, int q, const reason_rec& reason, int budget) {
   int pos_p = 0, pos_q = 0, pos_m = 0;
   const int line = figure::line_of_two_points(p, q, pos_p, pos_q);
   if (line <= 0 || figure::point_position_on_line(m, figure::line_at(line), pos_m) == 0) return result_nothing;

@@ -16,6 +16,6 @@ known_midpoint stored_midpoint(int p, int q);
 
 // M halves PQ, with the reason and budget given; nothing (result 0) when
 // P and Q have no line or M is not on it.
-int store_midpoint_of(int p, int m, int q, const facts::reason_rec& reason, int budget);
+int store_midpoint_of(int p, int m, int q, const reason_rec& reason, int budget);
 
 }  // namespace facts

@@ -45,8 +45,8 @@ int halve_second_side(int parallel, int l, int g, int x, int y, int budget) {
   const int j = gy > 0 ? figure::common_point_of_lines(l, gy, pos_l, pos_gy) : 0;
   if (j <= 0) return result_nothing;
   reason_rec reason;
-  facts::add_premise(facts::kind_parallel_lines, parallel, 0, 0, reason.head);
-  facts::add_premise(facts::kind_midpoints, of_gx.fact, 0, 0, reason.head);
+  add_premise(kind_parallel_lines, parallel, 0, 0, reason.head);
+  add_premise(kind_midpoints, of_gx.fact, 0, 0, reason.head);
   reason.head.rule = resources::rule_side_midpoint_parallel;
   return store_midpoint_of(g, j, y, reason, budget);
 }
@@ -80,7 +80,7 @@ int triangle_midlines(int parallel, int budget, int& result) {
 int apply_parallel_through_leg_midpoint(int parallel, int a, int b, int c, int d, int mode, const reason_rec& given,
                                         int budget) {
   reason_rec reason = given;
-  facts::add_premise(facts::kind_parallel_lines, parallel, 0, 0, reason.head);
+  add_premise(kind_parallel_lines, parallel, 0, 0, reason.head);
   reason.head.rule = resources::rule_leg_midpoint_parallel;
   const std::array<int, 4> p = mode == 0 ? std::array{a, b, c, d} : std::array{d, a, b, c};
   const auto lines = parallel_lines_table::live(parallel).lines;
@@ -95,7 +95,7 @@ int apply_parallel_through_leg_midpoint(int parallel, int a, int b, int c, int d
   const known_midpoint m = from_first ? first_leg : second_leg;
   const int q1 = from_first ? p[1] : p[0], q2 = from_first ? p[2] : p[3];
   if (!lies_on(m.point, l)) return result_nothing;
-  facts::add_premise(facts::kind_midpoints, m.fact, 0, 0, reason.head);
+  add_premise(kind_midpoints, m.fact, 0, 0, reason.head);
   int pos_l = 0, pos_leg = 0;
   const int other_leg = line_through(q1, q2);
   const int e = other_leg > 0 ? figure::common_point_of_lines(l, other_leg, pos_l, pos_leg) : 0;
@@ -107,7 +107,7 @@ int apply_parallel_intercept_rules(int parallel, int budget) {
   int result = result_nothing;
   const auto through = [&](int kind, int record, const std::array<int, 4>& v, int mode) {
     reason_rec reason;
-    facts::add_premise(kind, record, 0, 0, reason.head);
+    add_premise(kind, record, 0, 0, reason.head);
     const int r = apply_parallel_through_leg_midpoint(parallel, v[0], v[1], v[2], v[3], mode, reason, budget);
     if (r != result_nothing) result = r;
     return r > result_stored;
@@ -115,24 +115,24 @@ int apply_parallel_intercept_rules(int parallel, int budget) {
   const auto corners = [](int quadrilateral) { return quadrilateral_at(quadrilateral).vertices; };
   if (resources::rule_selected(resources::rule_leg_midpoint_parallel)) {
     for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r)
-      if (through(facts::kind_trapezoids, r, trapezoids_table::live(r).vertices, 0)) return result;
+      if (through(kind_trapezoids, r, trapezoids_table::live(r).vertices, 0)) return result;
   }
   if (resources::rule_selected(resources::rule_equal_intercepts)) {
     for (int r = 1; r <= figure::table_counts.parallelograms_count; ++r)
-      if (through(facts::kind_parallelograms, r, corners(parallelograms_table::live(r).quadrilateral), 1))
+      if (through(kind_parallelograms, r, corners(parallelograms_table::live(r).quadrilateral), 1))
         return result;
     for (int r = 1; r <= figure::table_counts.rectangles_count; ++r)
-      if (through(facts::kind_rectangles, r, corners(rectangles_table::live(r).quadrilateral), 1)) return result;
+      if (through(kind_rectangles, r, corners(rectangles_table::live(r).quadrilateral), 1)) return result;
   }
   if (!resources::rule_selected(resources::rule_side_midpoint_parallel)) return result;
   for (int r = 1; r <= figure::table_counts.regular_polygons_count; ++r) {
     const auto& polygon = regular_polygons_table::live(r);
     if (polygon.vertex_count != 4) continue;
     const std::array<int, 4> v{polygon.vertices[0], polygon.vertices[1], polygon.vertices[2], polygon.vertices[3]};
-    if (through(facts::kind_regular_polygons, r, v, 1)) return result;
+    if (through(kind_regular_polygons, r, v, 1)) return result;
   }
   for (int r = 1; r <= figure::table_counts.rhombi_count; ++r)
-    if (through(facts::kind_rhombi, r, corners(rhombi_table::live(r).quadrilateral), 1)) return result;
+    if (through(kind_rhombi, r, corners(rhombi_table::live(r).quadrilateral), 1)) return result;
   return triangle_midlines(parallel, budget, result);
 }
 

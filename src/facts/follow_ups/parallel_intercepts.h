@@ -16,6 +16,6 @@ int apply_parallel_intercept_rules(int parallel, int budget);
 // midpoint of one leg lies on the fact's other line, that line meets the
 // other leg at its midpoint.
 int apply_parallel_through_leg_midpoint(int parallel, int a, int b, int c, int d, int mode,
-                                        const facts::reason_rec& reason, int budget);
+                                        const reason_rec& reason, int budget);
 
 }  // namespace facts

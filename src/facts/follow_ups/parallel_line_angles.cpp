@@ -51,14 +51,14 @@ int base_twice_the_distance(int base_line, int i, int j, int apex, int a, int b,
   if (angle <= 0 || figure::angle_at(angle).value != "90") return result_nothing;
   reason_rec r = reason;
   r.head.rule = resources::rule_none;
-  facts::add_premise(facts::kind_angle_relations, figure::angle_at(angle).value_relation, 0, 0, r.head);
+  add_premise(kind_angle_relations, figure::angle_at(angle).value_relation, 0, 0, r.head);
   int pa = 0, pm = 0, pb = 0, line = 0, midpoint = 0;
   if (find_midpoint(p, 0, q, pa, pm, pb, line, midpoint) != 0) return result_nothing;
   if (!equal_segments_known(p, apex, q, apex, r)) return result_nothing;
   int m = 0;
   const int perpendicular = first_perpendicular_to(a, m);
   if (perpendicular == 0) return result_nothing;
-  facts::add_premise(facts::kind_perpendicular_lines, perpendicular, 0, 0, r.head);
+  add_premise(kind_perpendicular_lines, perpendicular, 0, 0, r.head);
   int on_m_x = 0, on_a = 0, on_m_y = 0, on_b = 0;
   const int x = figure::common_point_of_lines(m, a, on_m_x, on_a);
   const int y = figure::common_point_of_lines(m, b, on_m_y, on_b);
@@ -82,7 +82,7 @@ int area_to_apexes_on_b(int i, int j, int k, const figure::line_layer_rec& a, co
   const int known = triangle_of(a.points_on.at(i), b.points_on.at(k), a.points_on.at(j));
   if (!area_known(known)) return result_nothing;
   reason_rec r = reason;
-  facts::add_premise(facts::kind_areas, triangles_table::live(known).area_record, 0, 0, r.head);
+  add_premise(kind_areas, triangles_table::live(known).area_record, 0, 0, r.head);
   r.head.rule = resources::rule_common_side;
   const std::string area = triangles_table::live(known).area;
   int result = result_nothing;
@@ -106,7 +106,7 @@ int equal_areas(int t1, int t2, const reason_rec& reason) {
   r.head.rule = resources::rule_common_side;
   if (!first && !second) return add_area_relation_of_two_triangles(t1, t2, r, budget_store_only).result;
   const int from = first ? t1 : t2;
-  facts::add_premise(facts::kind_areas, triangles_table::live(from).area_record, 0, 0, r.head);
+  add_premise(kind_areas, triangles_table::live(from).area_record, 0, 0, r.head);
   // A copy: the store may add triangles.
   const std::string area = triangles_table::live(from).area;
   return add_triangle_area({first ? t2 : t1, area}, r, budget_store_only).result;

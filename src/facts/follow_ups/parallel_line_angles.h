@@ -11,6 +11,6 @@ namespace facts {
 // Lines a and b parallel, P on a and Q on b; `reason` holds the parallel
 // fact. Stores nothing itself; gives the result of the last store called
 // (0 when none), above 1 at once.
-int parallel_line_angles(int a, int b, int p, int q, const facts::reason_rec& reason, int budget);
+int parallel_line_angles(int a, int b, int p, int q, const reason_rec& reason, int budget);
 
 }  // namespace facts

@@ -65,8 +65,8 @@ int parallel_through_leg_midpoint(int base1, int base2, known_midpoint m, int p,
     const int e = figure::common_point_of_lines(other, other_leg, pos_l, pos_leg);
     if (e <= 0) continue;
     reason_rec work = reason;
-    facts::add_premise(facts::kind_parallel_lines, record, 0, 0, work.head);
-    facts::add_premise(facts::kind_midpoints, m.fact, 0, 0, work.head);
+    add_premise(kind_parallel_lines, record, 0, 0, work.head);
+    add_premise(kind_midpoints, m.fact, 0, 0, work.head);
     work.head.rule = resources::rule_leg_midpoint_parallel;
     return store_midpoint_of(p, e, q, work, budget);
   }
@@ -98,7 +98,7 @@ int apply_trapezoid_midline_rules(int a, int b, int c, int d, const reason_rec& 
   if (of_ad.point > 0 && of_bc.point > 0) {
     if (!resources::rule_selected(resources::rule_trapezoid_midline)) return result_nothing;
     reason_rec work = reason;
-    facts::add_premise(facts::kind_midpoints, of_ad.fact, of_bc.fact, 0, work.head);
+    add_premise(kind_midpoints, of_ad.fact, of_bc.fact, 0, work.head);
     return add_midline_facts(a, b, c, d, of_ad.point, of_bc.point, work, budget);
   }
   if (of_ad.point == 0 && of_bc.point == 0) return result_nothing;
@@ -137,8 +137,8 @@ int midline_in_figure(int kind, int record, const std::array<int, 4>& v, bool le
     const known_midpoint other = stored_midpoint(other1, other2);
     if (other.point <= 0) continue;
     reason_rec reason;
-    facts::add_premise(kind, record, 0, 0, reason.head);
-    facts::add_premise(facts::kind_midpoints, fact, other.fact, 0, reason.head);
+    add_premise(kind, record, 0, 0, reason.head);
+    add_premise(kind_midpoints, fact, other.fact, 0, reason.head);
     const auto& b = pairs[k].bases;
     return add_midline_facts(b[0], b[1], b[2], b[3], m, other.point, reason, budget);
   }
@@ -162,22 +162,22 @@ int midpoint_consequences_in_quadrilaterals(int record, int budget) {
   };
   const auto& t = quadrilateral_facts;
   for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r)
-    if (visit(facts::kind_trapezoids, r, t.trapezoids[r].layers[0].vertices, true)) return result;
+    if (visit(kind_trapezoids, r, t.trapezoids[r].layers[0].vertices, true)) return result;
   for (int r = 1; r <= figure::table_counts.parallelograms_count; ++r)
-    if (visit(facts::kind_parallelograms, r, quadrilateral_vertices(t.parallelograms[r].layers[0].quadrilateral),
+    if (visit(kind_parallelograms, r, quadrilateral_vertices(t.parallelograms[r].layers[0].quadrilateral),
               false))
       return result;
   for (int r = 1; r <= figure::table_counts.rectangles_count; ++r)
-    if (visit(facts::kind_rectangles, r, quadrilateral_vertices(t.rectangles[r].layers[0].quadrilateral), false))
+    if (visit(kind_rectangles, r, quadrilateral_vertices(t.rectangles[r].layers[0].quadrilateral), false))
       return result;
   for (int r = 1; r <= figure::table_counts.regular_polygons_count; ++r) {
     const auto& polygon = regular_polygons_table::live(r);
     if (polygon.vertex_count != 4) continue;
     const std::array<int, 4> v{polygon.vertices[0], polygon.vertices[1], polygon.vertices[2], polygon.vertices[3]};
-    if (visit(facts::kind_regular_polygons, r, v, false)) return result;
+    if (visit(kind_regular_polygons, r, v, false)) return result;
   }
   for (int r = 1; r <= figure::table_counts.rhombi_count; ++r)
-    if (visit(facts::kind_rhombi, r, quadrilateral_vertices(t.rhombi[r].layers[0].quadrilateral), false)) return result;
+    if (visit(kind_rhombi, r, quadrilateral_vertices(t.rhombi[r].layers[0].quadrilateral), false)) return result;
   return result;
 }
 
@@ -185,17 +185,17 @@ int apply_trapezoid_parallel_legs_rule(int budget) {
   if (!resources::rule_selected(resources::rule_parallelogram_by_parallel_sides_and_angles)) return result_nothing;
   int result = result_nothing;
   for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r) {
-    if (trapezoids_table::kind.tail(r).status >= facts::status_combined) continue;
+    if (trapezoids_table::kind.tail(r).status >= status_combined) continue;
     const auto [a, b, c, d] = trapezoids_table::live(r).vertices;
     const int da = line_through(d, a), bc = line_through(b, c);
     int parallel = 0;
     if (da <= 0 || bc <= 0 || lines_known_parallel(da, bc, parallel) != -1 || parallel <= 0) continue;
     reason_rec reason;
     reason.head = trapezoids_table::kind.head(r);
-    facts::add_premise(facts::kind_parallel_lines, parallel, 0, 0, reason.head);
+    add_premise(kind_parallel_lines, parallel, 0, 0, reason.head);
     reason.head.rule = resources::rule_parallelogram_by_parallel_sides_and_angles;
     result = add_parallelogram({a, b, c, d}, reason, budget).result;
-    facts::set_fact_status(trapezoids_table::kind.tail(r).status, facts::status_flag::consumed);
+    set_fact_status(trapezoids_table::kind.tail(r).status, status_flag::consumed);
     if (result > result_stored) return result;
   }
   return result;

@@ -9,12 +9,12 @@ namespace facts {
 
 // AB and CD the parallel sides, M and N the midpoints of the other two:
 // AB + CD = 2MN, and MN parallel to AB and to CD, with the reason's rule.
-int add_midline_facts(int a, int b, int c, int d, int m, int n, const facts::reason_rec& reason, int budget);
+int add_midline_facts(int a, int b, int c, int d, int m, int n, const reason_rec& reason, int budget);
 
 // AB and CD the bases, AD and BC the legs: with both leg midpoints known the
 // midline facts (`rule_trapezoid_midline`); with one, the parallel to the bases through it
 // halves the other leg (`rule_leg_midpoint_parallel`).
-int apply_trapezoid_midline_rules(int a, int b, int c, int d, const facts::reason_rec& reason, int budget);
+int apply_trapezoid_midline_rules(int a, int b, int c, int d, const reason_rec& reason, int budget);
 
 // A new midpoint (record of the midpoints) of a side of a stored
 // trapezoid (its legs only), parallelogram, rectangle, square or rhombus

@@ -46,7 +46,7 @@ int right_angle(int p, int vertex, int q) {
 
 void add_angle_premise(int angle, reason_rec& work) {
   const int relation = figure::angle_at(angle).value_relation;
-  if (relation > 0) facts::add_premise(facts::kind_angle_relations, relation, 0, 0, work.head);
+  if (relation > 0) add_premise(kind_angle_relations, relation, 0, 0, work.head);
 }
 
 // The reason the two corners are similar on, false when they are not known
@@ -59,8 +59,8 @@ bool similar_reason(const corner& c1, const corner& c2, const reason_rec& reason
   const int second = angle_of(c2.outer1, c2.shared, c2.outer2);
   int record1 = 0, record2 = 0;
   if (first > 0 && second > 0 && judge_equal_angles(first, second, record1, record2) != 0) {
-    if (record1 > 0) facts::add_premise(facts::kind_angle_relations, record1, 0, 0, work.head);
-    if (record2 > 0) facts::add_premise(facts::kind_angle_relations, record2, 0, 0, work.head);
+    if (record1 > 0) add_premise(kind_angle_relations, record1, 0, 0, work.head);
+    if (record2 > 0) add_premise(kind_angle_relations, record2, 0, 0, work.head);
     return true;
   }
   for (const bool at_first : {true, false}) {
@@ -91,8 +91,8 @@ bool third_sides_reason(const corner& c1, const corner& c2, const reason_rec& re
   for (const auto& sides : tests) {
     work = {};
     if (reason.head.premise_count > 0) {
-      const facts::premise_rec& first = reason.head.premises[0];
-      facts::add_premise(first.kind, first.record, 0, 0, work.head);
+      const premise_rec& first = reason.head.premises[0];
+      add_premise(first.kind, first.record, 0, 0, work.head);
     }
     work.tail = reason.tail;
     if (!proportion_known(sides, work.head, stored)) continue;
@@ -125,7 +125,7 @@ int similar_triangles_from_proportion(const proportion_layer_rec& proportion, in
     const store_result stored = add_similar_triangles_by_points(
         {c1.outer1, c1.shared, c1.outer2, c2.outer1, c2.shared, c2.outer2}, work, budget);
     result = stored.result;
-    if (stored.record > 0 && stored.kind == facts::kind_similar_triangles) {
+    if (stored.record > 0 && stored.kind == kind_similar_triangles) {
       for (const int linked : {record, other})
         if (linked > 0) proportional_segments_table::live(linked).similar_pair = stored.record;
     }

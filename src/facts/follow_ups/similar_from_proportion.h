@@ -17,6 +17,6 @@ namespace facts {
 // stored proportion of the third sides.
 // The result is that of the last store.
 int similar_triangles_from_proportion(const proportion_layer_rec& proportion, int record,
-                                      const facts::reason_rec& reason, int budget);
+                                      const reason_rec& reason, int budget);
 
 }  // namespace facts

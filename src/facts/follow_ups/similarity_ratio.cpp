@@ -18,7 +18,7 @@ bool valid_triangle(int t) { return t >= 1 && t <= figure::table_counts.triangle
 
 }  // namespace
 
-int similarity_ratio_of_pair(int pair, std::string& ratio, facts::reason_head_rec& reason) {
+int similarity_ratio_of_pair(int pair, std::string& ratio, reason_head_rec& reason) {
   ratio.clear();
   if (pair < 1 || pair > figure::table_counts.similar_triangles_count) return 0;
   const auto& p = similar_triangles_table::live(pair);
@@ -27,19 +27,19 @@ int similarity_ratio_of_pair(int pair, std::string& ratio, facts::reason_head_re
   std::array<int, 3> second{}, angles{}, sides{}, indices{};
   triangle_parts_by_case(p.triangles[1], p.code, second, angles, sides, indices);
 
-  std::optional<facts::reason_head_rec> kept;
+  std::optional<reason_head_rec> kept;
   for (int i = 0; i < 3; ++i) {
     const int j = (i + 1) % 3;
     const auto found = known_segment_ratio(first[i], first[j], second[i], second[j]);
     if (!found) continue;
     ratio = found->value;
-    const facts::reason_head_rec& fresh = found->premises;
+    const reason_head_rec& fresh = found->premises;
     const bool shallower = kept && fresh.depth < kept->depth;
     const bool leaner = kept && fresh.depth == kept->depth && fresh.premise_count < reason.premise_count;
     if (!kept || shallower || leaner) kept = fresh;
   }
   if (!kept) return 0;
-  facts::merge_premises(*kept, reason);
+  merge_premises(*kept, reason);
   return -1;
 }
 

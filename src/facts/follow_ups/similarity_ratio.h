@@ -12,6 +12,6 @@ namespace facts {
 // corresponding side of its second is known: `ratio` takes it and the
 // premises of the shallowest such ratio are merged into `reason`. 0 when
 // none is known.
-int similarity_ratio_of_pair(int pair, std::string& ratio, facts::reason_head_rec& reason);
+int similarity_ratio_of_pair(int pair, std::string& ratio, reason_head_rec& reason);
 
 }  // namespace facts

@@ -48,7 +48,7 @@ bool both_right(int first, int second, const reason_rec& reason) {
   if (head.premise_count != 2) return false;
   for (int i = 0; i < 2; ++i) {
     const auto& p = head.premises[i];
-    if (p.kind != facts::kind_angle_relations || p.record < 1 || p.record > figure::table_counts.angle_relations_count)
+    if (p.kind != kind_angle_relations || p.record < 1 || p.record > figure::table_counts.angle_relations_count)
       return false;
     if (angle_relations_table::live(p.record).value != "90") return false;
   }
@@ -58,13 +58,13 @@ bool both_right(int first, int second, const reason_rec& reason) {
 bool angles_equal(int a, int b, reason_rec& work) {
   int r1 = 0, r2 = 0;
   if (judge_equal_angles(a, b, r1, r2) == 0) return false;
-  facts::add_premise(facts::kind_angle_relations, r1, r2, 0, work.head);
+  add_premise(kind_angle_relations, r1, r2, 0, work.head);
   return true;
 }
 
 // Supplementary angles; two adjacent angles on one line also set
 // `same_vertex`, which stays set for the pair.
-bool angles_supplementary(int a, int b, bool& same_vertex, facts::reason_head_rec& premises) {
+bool angles_supplementary(int a, int b, bool& same_vertex, reason_head_rec& premises) {
   premises = {};
   int adjacent = 0;
   if (judge_supplementary_angles(a, b, premises, adjacent) == 0) return false;
@@ -75,7 +75,7 @@ bool angles_supplementary(int a, int b, bool& same_vertex, facts::reason_head_re
 // AB : CD = EF : GH known, its premises added to `work`.
 bool proportion_known(const std::array<int, 8>& points, reason_rec& work) {
   int stored = 0;
-  return facts::proportion_known(points, work.head, stored);
+  return proportion_known(points, work.head, stored);
 }
 
 // The reason kept for a pair: the shallower one wins.
@@ -109,7 +109,7 @@ struct pair_test {
   std::array<int, 3> sides_equal{};
   std::array<int, 3> angles_known{};
   // The premises of the last supplementary test that held.
-  facts::reason_head_rec supplementary;
+  reason_head_rec supplementary;
 
   // Angles supplementary at position k of both views.
   bool supplementary_at(int k) {
@@ -237,7 +237,7 @@ struct pair_test {
     const int v2 = f.vertices[0], p2 = f.vertices[1], q2 = f.vertices[2];
     int record = 0, position = position_test_only, position1 = 0, kind = 0;
     triangle_pair_layer_rec key;
-    facts::reason_head_rec scratch;
+    reason_head_rec scratch;
     if (judge_similar_triangles(e.triangle, f.triangle, e.orientation, f.orientation, record, position, position1, key, scratch, kind,
                                 false) != 0)
       return outcome::next_pair;
@@ -303,8 +303,8 @@ struct pair_test {
     const int steps = cyclic_difference(at_f[0], at_f[1], n);
     if (steps != cyclic_difference(at_e[0], at_e[1], n) && steps != cyclic_difference(at_e[1], at_e[0], n)) return;
     reason_rec polygons;
-    facts::add_premise(facts::kind_regular_polygons, first, 0, 0, polygons.head);
-    facts::add_premise(facts::kind_regular_polygons, second, 0, 0, polygons.head);
+    add_premise(kind_regular_polygons, first, 0, 0, polygons.head);
+    add_premise(kind_regular_polygons, second, 0, 0, polygons.head);
     const int v = e.vertices[0], p = e.vertices[1], q = e.vertices[2];
     const int v2 = f.vertices[0], p2 = f.vertices[1], q2 = f.vertices[2];
     if (!side(v, p, v2, p2, polygons) && !side(v, q, v2, q2, polygons) && !side(q, p, q2, p2, polygons)) return;

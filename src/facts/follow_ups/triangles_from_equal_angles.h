@@ -13,7 +13,7 @@ namespace facts {
 // only pairs with the point on a ray of one triangle are tested. `extra`
 // goes to the similar-triangles store. Gives the last store's result, or
 // the first above 1 at once.
-int triangles_from_equal_angles(int first, int second, const facts::reason_rec& reason, int point, int budget,
+int triangles_from_equal_angles(int first, int second, const reason_rec& reason, int point, int budget,
                                 int extra);
 
 }  // namespace facts

@@ -29,7 +29,7 @@ constexpr int first_solving_run = 1;
 bool angles_equal(int a, int b, reason_rec& work) {
   int r1 = 0, r2 = 0;
   if (judge_equal_angles(a, b, r1, r2) == 0) return false;
-  facts::add_premise(facts::kind_angle_relations, r1, r2, 0, work.head);
+  add_premise(kind_angle_relations, r1, r2, 0, work.head);
   return true;
 }
 
@@ -39,13 +39,13 @@ bool both_right(int a, int b, reason_rec& work) {
   const auto& x = figure::angle_at(a);
   const auto& y = figure::angle_at(b);
   if (x.value != "90" || y.value != "90") return false;
-  facts::add_premise(facts::kind_angle_relations, x.value_relation, y.value_relation, 0, work.head);
+  add_premise(kind_angle_relations, x.value_relation, y.value_relation, 0, work.head);
   return true;
 }
 
 // Supplementary angles; two adjacent angles on one line also set
 // `same_vertex`, which stays set for the rest of the call.
-bool supplementary(int a, int b, bool& same_vertex, facts::reason_head_rec& premises) {
+bool supplementary(int a, int b, bool& same_vertex, reason_head_rec& premises) {
   premises = {};
   int adjacent = 0;
   if (judge_supplementary_angles(a, b, premises, adjacent) == 0) return false;
@@ -79,7 +79,7 @@ struct pair_test {
   std::array<int, 3> sides_equal{1, 0, 0};
   std::array<int, 3> angles_known{};
   // The premises of the last supplementary test that held.
-  facts::reason_head_rec evidence;
+  reason_head_rec evidence;
 
   bool equal_at(int k, reason_rec& work) {
     if (!angles_equal(t1.vertex_angles[k], t2.vertex_angles[k], work)) return false;
@@ -202,7 +202,7 @@ void triangles_on_segment(int p1, int p2, int given, std::vector<triangle_view_r
   for (int i = 1; i <= figure::table_counts.points_count; ++i) {
     int record = 0, position = position_test_only, line = 0, q1 = 0, q2 = 0, q3 = 0;
     std::array<int, 2> positions{};
-    facts::reason_head_rec used;
+    reason_head_rec used;
     if (judge_collinear_points(p1, p2, i, record, position, positions, line, used, q1, q2, q3) != 0) continue;
     for (const auto& [first, second] : {std::pair{p1, p2}, std::pair{p2, p1}}) {
       triangle_view_rec entry;

@@ -20,6 +20,6 @@ void triangles_on_segment(int p1, int p2, int given, std::vector<triangle_view_r
 // AB = CD with `reason` (the equality's); with `given` not 0 only pairs
 // with the point as an apex are tested. Gives the last store's result, or
 // the first above 1 at once.
-int triangles_from_equal_segments(int a, int b, int c, int d, const facts::reason_rec& reason, int given, int budget);
+int triangles_from_equal_segments(int a, int b, int c, int d, const reason_rec& reason, int given, int budget);
 
 }  // namespace facts

@@ -126,7 +126,7 @@ void normalize_relation_coefficients(angle_relation_layer_rec& r) {
 
 // The first premises of a reason as the proving records of a test.
 void records_from(const reason_head_rec& head, std::array<int, 3>& records) {
-  for (int i = 0; i < 3 && i < head.premise_count && head.premise_count <= facts::premise_capacity; ++i)
+  for (int i = 0; i < 3 && i < head.premise_count && head.premise_count <= premise_capacity; ++i)
     records[i] = head.premises[i].record;
 }
 
@@ -138,7 +138,7 @@ void contradiction(const std::string& value, const reason_head_rec& premises) {
     return;
   }
   if (resources::rule(resources::rule_approximate_computation).selected != 0) return;
-  facts::state.diagnosis = 1;
+  state.diagnosis = 1;
 }
 
 // The pair's relation as F + S = C + s*T (a sum) or F - S = C + s*T, with
@@ -197,7 +197,7 @@ void combine_over_third(int& f, int& s, int& t, std::string& kf, std::string& ks
   pair_form form;
   if (!form_of(code, t > 0 ? figure::angle_at(t).value : std::string(), form)) return;
   if (t > 0 && !figure::angle_at(t).value.empty()) {
-    facts::add_premise(facts::kind_angle_relations, figure::angle_at(t).value_relation, 0, 0, reason);
+    add_premise(kind_angle_relations, figure::angle_at(t).value_relation, 0, 0, reason);
     t = 0;
   }
   const std::string sign = form.sign > 0 ? "1" : "-1";
@@ -279,7 +279,7 @@ void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::s
   int r = 0;
   if (find_in_angle_relations(key, first_order, r, give_record)) {
     const angle_relation_layer_rec stored = angle_relation_at(r);
-    facts::add_premise(facts::kind_angle_relations, r, 0, 0, reason);
+    add_premise(kind_angle_relations, r, 0, 0, reason);
     const std::string share = div(ks, stored.coefficients[1]);
     v = sub(v, mul(stored.value, share));
     v2 = sub(v2, mul(stored.value, share));
@@ -302,7 +302,7 @@ void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::s
   const auto& a = figure::angle_at(f);
   const auto& b = figure::angle_at(s);
   if (!a.value.empty() && !b.value.empty()) {
-    facts::add_premise(facts::kind_angle_relations, a.value_relation, b.value_relation, 0, reason);
+    add_premise(kind_angle_relations, a.value_relation, b.value_relation, 0, reason);
     // The two sizes decide kF*F + kS*S = v. Where they leave a rest (the
     // relation does not hold, or asks for its value) it becomes 0 = rest:
     // T's size follows from the two sizes whatever the relation says, so
@@ -383,7 +383,7 @@ void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::s
 
 int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const std::string& k2, const std::string& k3,
                          std::string& value, const std::string& value2, std::array<int, 3>& records,
-                         std::array<int, 8>& positions, angle_relation_layer_rec& normal, facts::reason_rec& reason,
+                         std::array<int, 8>& positions, angle_relation_layer_rec& normal, reason_rec& reason,
                          int source) {
   const int mode = positions[0];
   const bool test = mode == position_test_only;
@@ -432,7 +432,7 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
       normalize(0, 1, w.pair_third_angles[0], w.pair_raw_third_angles[0], w.pair_codes[0], w.pair_raw_codes[0]);
     }
   }
-  facts::merge_premises(work, reason.head);
+  merge_premises(work, reason.head);
   w.value2 = w.value;
 
   if (w.angle1 == 0 && w.angle2 == 0 && w.angle3 == 0) {
@@ -461,7 +461,7 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
   if (zero(w.coefficients[1]) && !zero(w.coefficients[0]) && test && !value.empty()) {
     const auto& angle = figure::angle_at(w.angle1);
     if (!angle.value.empty() && equal_values(div(w.value, w.coefficients[0]), angle.value)) {
-      facts::add_premise(facts::kind_angle_relations, angle.value_relation, 0, 0, reason.head);
+      add_premise(kind_angle_relations, angle.value_relation, 0, 0, reason.head);
       return -1;
     }
     return 0;
@@ -484,7 +484,7 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
                            (!w.value.empty() && !equal_values(w.value, stored.value));
       if (differs && test) return 0;
       records[0] = r;
-      facts::add_premise(facts::kind_angle_relations, r, 0, 0, reason.head);
+      add_premise(kind_angle_relations, r, 0, 0, reason.head);
       // Two relations over the same angles give a third without them.
       if (differs) {
         reason_head_rec premises = reason.head;

@@ -27,7 +27,7 @@ constexpr int judgement_mode = 1;
 // added to `reason`.
 void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::string& kf, std::string& ks,
                               std::string& v, std::string& v2, std::uint8_t& code, std::uint8_t& raw_code, int mode,
-                              facts::reason_head_rec& reason);
+                              reason_head_rec& reason);
 
 // Source bytes of a judgement.
 constexpr int source_plain = 0;
@@ -46,7 +46,7 @@ constexpr int position_undefined_unknown = -5000;  // an undefined result is not
 // the relations that prove it; else the premises used join `reason`.
 int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const std::string& k2, const std::string& k3,
                          std::string& value, const std::string& value2, std::array<int, 3>& records,
-                         std::array<int, 8>& positions, angle_relation_layer_rec& normal, facts::reason_rec& reason,
+                         std::array<int, 8>& positions, angle_relation_layer_rec& normal, reason_rec& reason,
                          int source);
 
 }  // namespace facts

@@ -15,14 +15,14 @@
 namespace facts {
 
 int reduce_angle_term(int& angle, std::string& coefficient, std::string& v, std::string& w,
-                      facts::reason_head_rec& reason, int mode) {
+                      reason_head_rec& reason, int mode) {
   if (angle <= 0) return 0;
   const figure::angle_layer_rec& a = figure::angle_at(angle);
   int approximate = 0;
   if (mode == fold_known_size && !a.value.empty()) {
     v = arith::subtract_value(v, arith::multiply_value(coefficient, a.value, arith::unsimplified, approximate),
                               arith::simplified, approximate);
-    facts::add_premise(facts::kind_angle_relations, a.value_relation, 0, 0, reason);
+    add_premise(kind_angle_relations, a.value_relation, 0, 0, reason);
     angle = 0;
     coefficient.assign(1, '0');  // not `= "0"`: g++ 12 warns falsely on that assignment here
     return 0;
@@ -62,7 +62,7 @@ namespace {
 // A test-only judgement of k1*a + k2*b + k3*c = v on a reason of its own.
 int test_relation(int a, int b, int c, const std::string& k1, const std::string& k2, const std::string& k3,
                   std::string& v, const std::string& w, std::array<int, 3>& records, angle_relation_layer_rec& normal,
-                  facts::reason_rec& reason) {
+                  reason_rec& reason) {
   std::array<int, 8> positions{};
   positions[0] = position_test_only;
   return judge_angle_relation(a, b, c, k1, k2, k3, v, w, records, positions, normal, reason, source_plain);
@@ -75,14 +75,14 @@ int judge_equal_angles(int a, int b, int& record1, int& record2) {
   std::string v = "0";
   std::array<int, 3> records{};
   angle_relation_layer_rec normal;
-  facts::reason_rec reason;
+  reason_rec reason;
   const int result = test_relation(a, b, 0, "1", "-1", "0", v, "0", records, normal, reason);
   record1 = records[0];
   record2 = records[1];
   return result;
 }
 
-int judge_supplementary_angles(int a, int b, facts::reason_head_rec& premises, int& same_vertex) {
+int judge_supplementary_angles(int a, int b, reason_head_rec& premises, int& same_vertex) {
   if (a > 0 && b > 0) {
     const auto& x = figure::angle_at(a);
     const auto& y = figure::angle_at(b);
@@ -91,7 +91,7 @@ int judge_supplementary_angles(int a, int b, facts::reason_head_rec& premises, i
   std::string v = "180";
   std::array<int, 3> records{};
   angle_relation_layer_rec normal;
-  facts::reason_rec reason;
+  reason_rec reason;
   const int result = test_relation(a, b, 0, "1", "1", "0", v, "180", records, normal, reason);
   premises.premise_count = reason.head.premise_count;
   premises.premises = reason.head.premises;
@@ -104,7 +104,7 @@ int judge_angle_relation_texts(int a, int b, const std::string& k1, const std::s
   std::string value = v;
   std::array<int, 3> records{};
   angle_relation_layer_rec normal;
-  facts::reason_rec reason;
+  reason_rec reason;
   const int result = test_relation(a, b, 0, k1, k2, "0", value, w, records, normal, reason);
   record1 = records[0];
   record2 = records[1];
@@ -116,7 +116,7 @@ int judge_angle_relation_texts(int a, int b, const std::string& k1, const std::s
   return result;
 }
 
-int known_angle_value(int angle, std::string& size, std::string& w, int& record, facts::reason_head_rec& premises) {
+int known_angle_value(int angle, std::string& size, std::string& w, int& record, reason_head_rec& premises) {
   record = 0;
   premises.premise_count = 0;
   if (angle <= 0) return 0;
@@ -133,7 +133,7 @@ int known_angle_value(int angle, std::string& size, std::string& w, int& record,
   }
   std::array<int, 3> records{};
   angle_relation_layer_rec normal;
-  facts::reason_rec reason;
+  reason_rec reason;
   reason.head = premises;
   const int result = test_relation(angle, 0, 0, "1", "0", "0", size, w, records, normal, reason);
   record = records[0];

@@ -21,7 +21,7 @@ constexpr int fold_known_size = 1;           // a known size leaves the term
 // none); when that is A's supplement, k is negated and 180*k taken from v
 // and w, and the result is 1. Else 0.
 int reduce_angle_term(int& angle, std::string& coefficient, std::string& v, std::string& w,
-                      facts::reason_head_rec& reason, int mode);
+                      reason_head_rec& reason, int mode);
 
 // -1 when the text is one of the small coefficients "1", "+1", "#1", "-1",
 // "@1", "2", "+2", "#2", "-2", "@2", "0"; else 0.
@@ -34,7 +34,7 @@ int judge_equal_angles(int a, int b, int& record1, int& record2);
 // -1 when a + b = 180 is known, the premises that show it copied to
 // `premises`. Sets `same_vertex` to -1 (and never clears it) when the two
 // angles have one vertex and each one's first line is the other's second.
-int judge_supplementary_angles(int a, int b, facts::reason_head_rec& premises, int& same_vertex);
+int judge_supplementary_angles(int a, int b, reason_head_rec& premises, int& same_vertex);
 
 // Whether k1*a + k2*b = v is known (test only), with the relation in normal
 // form: its angles, coefficients and value.
@@ -45,6 +45,6 @@ int judge_angle_relation_texts(int a, int b, const std::string& k1, const std::s
 // -1 when the angle's size is known: its stored size, relation and that
 // relation's premises, or what the stored relations give (size and w then
 // the answer). 0 otherwise.
-int known_angle_value(int angle, std::string& size, std::string& w, int& record, facts::reason_head_rec& premises);
+int known_angle_value(int angle, std::string& size, std::string& w, int& record, reason_head_rec& premises);
 
 }  // namespace facts

@@ -17,7 +17,7 @@ namespace {
 
 int triangle_of(int a, int b, int c) {
   int code = 0;
-  return facts::find_or_add_triangle(a, b, c, code);
+  return find_or_add_triangle(a, b, c, code);
 }
 
 // Whether x and y lie on one line through `through`, with that line.
@@ -32,31 +32,31 @@ int relate_bases(int a, int b, int apex, int end, int base_a, int base_b, int& f
   int pos_end = 0, pos_a = 0, pos_b = 0;
   figure::line_of_two_points(end, base_a, pos_end, pos_a);
   const int line = figure::line_of_two_points(end, base_b, pos_end, pos_b);
-  facts::segment_pair_rec pair;
-  facts::reason_head_rec premises;
+  segment_pair_rec pair;
+  reason_head_rec premises;
   int code = 0, premise_flag = 0;
-  facts::segments_on_line_relation(base_a, end, base_b, end, pos_a, pos_end, pos_b, pos_end, line, line, pair, code,
+  segments_on_line_relation(base_a, end, base_b, end, pos_a, pos_end, pos_b, pos_end, line, line, pair, code,
                                    premises, premise_flag);
   const auto& e = pair.points;
   first = a;
   second = b;
   switch (code) {
-    case facts::second_follows_first:
-    case facts::first_follows_second:
+    case second_follows_first:
+    case first_follows_second:
       third = triangle_of(e[0], e[3], apex);
-      if (code == facts::first_follows_second) std::swap(first, second);
+      if (code == first_follows_second) std::swap(first, second);
       break;
-    case facts::second_is_far_end_of_first:
-    case facts::first_is_far_end_of_second:
+    case second_is_far_end_of_first:
+    case first_is_far_end_of_second:
       first = triangle_of(e[0], e[2], apex);
-      second = code == facts::second_is_far_end_of_first ? b : a;
-      third = code == facts::second_is_far_end_of_first ? a : b;
+      second = code == second_is_far_end_of_first ? b : a;
+      third = code == second_is_far_end_of_first ? a : b;
       break;
-    case facts::first_is_near_end_of_second:
-    case facts::second_is_near_end_of_first:
+    case first_is_near_end_of_second:
+    case second_is_near_end_of_first:
       second = triangle_of(e[2], e[3], apex);
-      first = code == facts::first_is_near_end_of_second ? a : b;
-      third = code == facts::first_is_near_end_of_second ? b : a;
+      first = code == first_is_near_end_of_second ? a : b;
+      third = code == first_is_near_end_of_second ? b : a;
       break;
     default:
       break;
@@ -73,8 +73,8 @@ int orientation(int x, int y, int z) {
 }
 
 int relate_triangles_sharing_side(int a, int b, int& first, int& second, int& third, int& quadrilateral) {
-  const std::array<int, 3> va = facts::triangles_table::live(a).vertices;
-  const std::array<int, 3> vb = facts::triangles_table::live(b).vertices;
+  const std::array<int, 3> va = triangles_table::live(a).vertices;
+  const std::array<int, 3> vb = triangles_table::live(b).vertices;
   first = a;
   second = b;
   third = quadrilateral = 0;
@@ -100,25 +100,25 @@ int relate_triangles_sharing_side(int a, int b, int& first, int& second, int& th
   if (common_line(s2, a3, b3) != 0) return relate_bases(a, b, s1, s2, a3, b3, first, second, third);
   if (common_line(s1, a3, b3) != 0) return relate_bases(a, b, s2, s1, a3, b3, first, second, third);
   if (orientation(a3, s1, s2) * orientation(b3, s1, s2) >= 0) return 0;
-  quadrilateral = facts::find_or_add_quadrilateral(s2, a3, s1, b3);
-  if (b < a) return facts::second_follows_first;
+  quadrilateral = find_or_add_quadrilateral(s2, a3, s1, b3);
+  if (b < a) return second_follows_first;
   first = b;
   second = a;
-  return facts::first_follows_second;
+  return first_follows_second;
 }
 
-int combine_area_components(const facts::area_component_rec& u, const facts::area_component_rec& w,
-                            facts::area_component_rec& first, facts::area_component_rec& second,
-                            facts::area_component_rec& third) {
-  if (u.kind != facts::kind_triangle || w.kind != facts::kind_triangle) return 0;
+int combine_area_components(const area_component_rec& u, const area_component_rec& w,
+                            area_component_rec& first, area_component_rec& second,
+                            area_component_rec& third) {
+  if (u.kind != kind_triangle || w.kind != kind_triangle) return 0;
   int f = 0, s = 0, t = 0, quadrilateral = 0;
   const int code = relate_triangles_sharing_side(u.number, w.number, f, s, t, quadrilateral);
-  first = {facts::kind_triangle, f};
-  second = {facts::kind_triangle, s};
+  first = {kind_triangle, f};
+  second = {kind_triangle, s};
   if (quadrilateral > 0)
-    third = {facts::kind_quadrilateral, quadrilateral};
+    third = {kind_quadrilateral, quadrilateral};
   else if (t > 0)
-    third = {facts::kind_triangle, t};
+    third = {kind_triangle, t};
   else
     third = {};
   return code;

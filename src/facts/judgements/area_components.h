@@ -22,8 +22,8 @@ int relate_triangles_sharing_side(int a, int b, int& first, int& second, int& th
 // The same for two area components: triangles as above, the union
 // quadrilateral as the third component; any other pair of kinds gives 0
 // and leaves the outputs as they are.
-int combine_area_components(const facts::area_component_rec& u, const facts::area_component_rec& w,
-                            facts::area_component_rec& first, facts::area_component_rec& second,
-                            facts::area_component_rec& third);
+int combine_area_components(const area_component_rec& u, const area_component_rec& w,
+                            area_component_rec& first, area_component_rec& second,
+                            area_component_rec& third);
 
 }  // namespace facts

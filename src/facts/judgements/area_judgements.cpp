@@ -49,16 +49,16 @@ int exchanged_code(int code) {
 }  // namespace
 
 int find_triangle_area_record(int triangle, int& position) {
-  return find_component_area({facts::kind_triangle, triangle}, position);
+  return find_component_area({kind_triangle, triangle}, position);
 }
 
 int find_area_record(const area_component_rec& component, int& position) {
-  if (component.kind == facts::kind_triangle) return find_triangle_area_record(component.number, position);
+  if (component.kind == kind_triangle) return find_triangle_area_record(component.number, position);
   return find_component_area(component, position);
 }
 
 bool find_area_record_of_component(const area_component_rec& component, int& record) {
-  if (component.kind != facts::kind_triangle && component.kind != facts::kind_quadrilateral) return false;
+  if (component.kind != kind_triangle && component.kind != kind_quadrilateral) return false;
   int position = 0;
   record = find_area_record(component, position);
   return record > 0;
@@ -94,7 +94,7 @@ bool judge_area_relation(const area_component_rec& c1, const area_component_rec&
   key.components = k;
   int q = 0;
   if (area_relations_table::find(key, 0, q, give_record)) {
-    judgement.kind = facts::kind_area_relations;
+    judgement.kind = kind_area_relations;
     judgement.record = q;
     judgement.value = area_relations_table::live(q).value;
     std::string y = judgement.value;
@@ -105,7 +105,7 @@ bool judge_area_relation(const area_component_rec& c1, const area_component_rec&
   const int area1 = find_area_record(c1, unused);
   const int area2 = find_area_record(c2, unused);
   if (area1 > 0 && area2 > 0) {
-    judgement.kind = facts::kind_areas;
+    judgement.kind = kind_areas;
     judgement.area_records = {area1, area2};
     x = arith::divide(areas_table::live(area1).value, areas_table::live(area2).value, arith::simplified);
     judgement.value = normal_value(x);

@@ -109,7 +109,7 @@ std::string times_pi(const std::string& coefficient, bool bracket_fraction) {
 // level when all of them were there before it was pushed.
 void mark_level_useful(std::initializer_list<int> points) {
   auto& aid = aid_state;
-  if (facts::state.prover_phase != facts::construction_phase || aid.aid_level <= 0) return;
+  if (state.prover_phase != construction_phase || aid.aid_level <= 0) return;
   auto& level = aid.aid_snapshots[aid.aid_level];
   if (std::all_of(points.begin(), points.end(), [&level](int p) { return p <= level.points_count; }))
     level.useful = -1;
@@ -118,12 +118,12 @@ void mark_level_useful(std::initializer_list<int> points) {
 // Appends the value fact `key` resting on `reason`'s premises and reports
 // it: its record, 0 when too deep or the table is full.
 template <typename Table>
-int file_value_fact(const typename Table::layer& key, facts::reason_rec reason, std::string (*text)(int)) {
+int file_value_fact(const typename Table::layer& key, reason_rec reason, std::string (*text)(int)) {
   reason_depth(reason.head);
-  if (reason.head.depth > facts::max_fact_depth) return 0;
-  const int record = append_fact(Table::kind, reason, facts::status_new, {}, [&key](int r) {
+  if (reason.head.depth > max_fact_depth) return 0;
+  const int record = append_fact(Table::kind, reason, status_new, {}, [&key](int r) {
     auto& fact = Table::live(r);
-    const facts::reason_head_rec head = fact.head;
+    const reason_head_rec head = fact.head;
     fact = key;
     fact.head = head;
   });
@@ -154,8 +154,8 @@ bool judge_circle_quantity(int circle, int& record, std::string (*value_of)(cons
   typename Table::layer key;
   key.circle = circle;
   key.value = value_of(radius);
-  facts::reason_rec reason;
-  facts::add_premise(facts::kind_segment_lengths, length, 0, 0, reason.head);
+  reason_rec reason;
+  add_premise(kind_segment_lengths, length, 0, 0, reason.head);
   record = file_value_fact<Table>(key, reason, text);
   if (record == 0) return false;
   mark_level_useful({centre, end});
@@ -211,20 +211,20 @@ bool judge_sector_area(int a, int b, int c, int& record) {
   const bool stored_size = !figure::angle_at(angle).value.empty();
   std::string size, w;
   int relation = 0;
-  facts::reason_rec reason;
-  if (facts::known_angle_value(angle, size, w, relation, reason.head) == 0 || size.empty() || holds(size, "x") ||
+  reason_rec reason;
+  if (known_angle_value(angle, size, w, relation, reason.head) == 0 || size.empty() || holds(size, "x") ||
       holds(size, "y") || holds(size, "F"))
     return false;
   if (stored_size) {
     reason.head = {};
-    facts::add_premise(facts::kind_angle_relations, relation, 0, 0, reason.head);
+    add_premise(kind_angle_relations, relation, 0, 0, reason.head);
   }
   std::string radius;
   int length = known_radius(a, b, radius);
   if (length == 0 && on_one_circle_about(b, a, c)) length = known_radius(b, c, radius);
   if (length == 0) return false;
   const int before = reason.head.premise_count;
-  facts::add_premise(facts::kind_segment_lengths, length, 0, 0, reason.head);
+  add_premise(kind_segment_lengths, length, 0, 0, reason.head);
   // No room for the radius beside the angle's premises: nothing is stored
   // on a reason that would leave one out.
   if (reason.head.premise_count != before + 1) return false;

@@ -83,7 +83,7 @@ std::vector<std::array<int, 4>> partial_term_sets(const std::array<int, 4>& t) {
 // its first term put in from the new equation, whose constant it carries
 // as a number, it asks the same over the other terms, and with no term
 // left it has its value. R's value is unknown, so it is never taken for 0.
-int rewrite_stored_expression(int stored, const equation_layer_rec& key, const facts::reason_rec& premises) {
+int rewrite_stored_expression(int stored, const equation_layer_rec& key, const reason_rec& premises) {
   const auto& r = equations_table::live(stored);
   const auto& k = key.coefficients;
   const std::string ratio = arith::divide(r.coefficients[0], k[0]);
@@ -111,9 +111,9 @@ int rewrite_stored_expression(int stored, const equation_layer_rec& key, const f
 // Another equation R over the same terms says something else: the first
 // term is eliminated between the two and what is left stored, or, when the
 // two agree only for one value of x, that value recorded.
-int solve_with_stored_equation(int stored, const equation_layer_rec& key, facts::reason_head_rec working) {
-  facts::add_premise(facts::kind_equations, stored, 0, 0, working);
-  facts::reason_rec premises;
+int solve_with_stored_equation(int stored, const equation_layer_rec& key, reason_head_rec working) {
+  add_premise(kind_equations, stored, 0, 0, working);
+  reason_rec premises;
   premises.head = working;
   const auto& r = equations_table::live(stored);
   const auto& k = key.coefficients;
@@ -142,13 +142,13 @@ int solve_with_stored_equation(int stored, const equation_layer_rec& key, facts:
 // One pass of the judgement; `reduced_again` with the reduced equation in
 // `reduced` when a stored equation over some of the terms applied.
 int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::string, 4>& coefficients,
-               const std::string& constant, equation_judgement_rec& out, facts::reason_head_rec& reason,
+               const std::string& constant, equation_judgement_rec& out, reason_head_rec& reason,
                equation_layer_rec& reduced) {
   const int entry_mode = out.mode;
   const bool test_only = entry_mode == position_test_only;
   out.positions = {};
   out.kind = 0;
-  facts::reason_head_rec working = reason;
+  reason_head_rec working = reason;
   std::array<slot, 4> s;
   for (int i = 0; i < 4; ++i) s[i] = {term_numbers[i], coefficients[i]};
   std::string c = constant;
@@ -158,8 +158,8 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
     if (out.keep_known_terms) break;
     if (x.term <= 0 || !valid_term(x.term) || term_at(x.term).value.empty()) continue;
     const auto& t = term_at(x.term);
-    facts::merge_premises(t.value_premises, working);
-    facts::merge_premises(t.value_premises, reason);
+    merge_premises(t.value_premises, working);
+    merge_premises(t.value_premises, reason);
     x.coefficient = arith::multiply_value(x.coefficient, t.value, arith::simplified, approximate);
     x.term = 0;
     if (!c.empty()) {
@@ -204,7 +204,7 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
   }
   if (s[0].term == 0 && arith::value_contains_text(c, "x", 1) != 0) {
     // Numbers alone: the constant is 0, which says what x is.
-    facts::reason_rec premises;
+    reason_rec premises;
     premises.head = working;
     int number = 0;
     const int solved = solve_for_x(c, number, premises);
@@ -228,7 +228,7 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
       reason = working;
       for (int order = 1; order <= 3; ++order)
         equations_table::find(key, order, out.positions[order - 1], give_position);
-      out.kind = facts::kind_equations;
+      out.kind = kind_equations;
       return 0;
     }
     if (!c.empty() && (key.coefficients != r.coefficients || c != r.constant)) {
@@ -237,7 +237,7 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
       return solve_with_stored_equation(q, key, working);
     }
     out.record = q;
-    out.kind = facts::kind_equations;
+    out.kind = kind_equations;
     reason_depth(working);
     return 1;
   }
@@ -252,14 +252,14 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
   out.mode = q;
   reason = working;
   for (int order = 1; order <= 3; ++order) equations_table::find(key, order, out.positions[order - 1], give_position);
-  out.kind = facts::kind_equations;
+  out.kind = kind_equations;
   return 0;
 }
 
 }  // namespace
 
 int judge_equation(const std::array<int, 4>& term_numbers, const std::array<std::string, 4>& coefficients,
-                   const std::string& constant, equation_judgement_rec& out, facts::reason_head_rec& reason) {
+                   const std::string& constant, equation_judgement_rec& out, reason_head_rec& reason) {
   std::array<int, 4> t = term_numbers;
   std::array<std::string, 4> k = coefficients;
   std::string c = constant;

@@ -35,6 +35,6 @@ struct equation_judgement_rec {
 // equation with a constant first. Premises of the term values and of the
 // equations used join `reason`. Above 1 passed on from the stores.
 int judge_equation(const std::array<int, 4>& term_numbers, const std::array<std::string, 4>& coefficients,
-                   const std::string& constant, equation_judgement_rec& out, facts::reason_head_rec& reason);
+                   const std::string& constant, equation_judgement_rec& out, reason_head_rec& reason);
 
 }  // namespace facts

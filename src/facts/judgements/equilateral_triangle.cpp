@@ -19,7 +19,7 @@ namespace {
 bool sixty(int angle) { return figure::angle_at(angle).value == "60"; }
 
 void add_value_premise(int angle, reason_head_rec& reason) {
-  facts::add_premise(facts::kind_angle_relations, figure::angle_at(angle).value_relation, 0, 0, reason);
+  add_premise(kind_angle_relations, figure::angle_at(angle).value_relation, 0, 0, reason);
 }
 
 // a = b known: the relations that show it join `reason`.
@@ -27,7 +27,7 @@ bool equal_angles_known(int a, int b, reason_head_rec& reason) {
   int record1 = 0, record2 = 0, x1 = 0, x2 = 0;
   std::string c1, c2, cv;
   if (judge_angle_relation_texts(a, b, "1", "-1", "0", "", record1, record2, x1, x2, c1, c2, cv) != -1) return false;
-  facts::add_premise(facts::kind_angle_relations, record1, record2, 0, reason);
+  add_premise(kind_angle_relations, record1, record2, 0, reason);
   return true;
 }
 
@@ -41,10 +41,10 @@ int equal_segments_known(int a, int b, int c, int d, reason_head_rec& premises) 
   if (judge_equal_segments(a, b, c, d, 0, 0, 0, 0, 0, 0, record, position, positions, key, length1, length2, kind,
                            found) != -1)
     return 0;
-  if (kind == facts::kind_segment_lengths)
-    facts::add_premise(kind, length1, length2, 0, premises);
+  if (kind == kind_segment_lengths)
+    add_premise(kind, length1, length2, 0, premises);
   else if (kind != 0)
-    facts::add_premise(kind, record, 0, 0, premises);
+    add_premise(kind, record, 0, 0, premises);
   return -1;
 }
 
@@ -52,16 +52,16 @@ bool equal_segments_known(int a, int b, int c, int d, reason_rec& work) {
   int record = 0, position = position_test_only, length1 = 0, length2 = 0, kind = 0;
   std::array<int, 3> positions{};
   equal_segments_layer_rec key;
-  facts::reason_head_rec premises = work.head;
+  reason_head_rec premises = work.head;
   if (judge_equal_segments(a, b, c, d, 0, 0, 0, 0, 0, 0, record, position, positions, key, length1, length2, kind,
                            premises) == 0)
     return false;
-  if (kind == facts::kind_segment_lengths) {
+  if (kind == kind_segment_lengths) {
     work.head = premises;
     return true;
   }
   if (record <= 0 || kind == 0) return false;
-  facts::add_premise(kind, record, 0, 0, work.head);
+  add_premise(kind, record, 0, 0, work.head);
   return true;
 }
 

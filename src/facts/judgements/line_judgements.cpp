@@ -96,9 +96,9 @@ int lines_known_perpendicular(int a, int b, int& record) {
 }
 
 int judge_collinear_points(int a, int b, int c, int& record, int& position, std::array<int, 2>& positions, int& line,
-                           facts::reason_head_rec& reason, int& p1, int& p2, int& p3) {
+                           reason_head_rec& reason, int& p1, int& p2, int& p3) {
   // Eight premises make a full reason; only a given fact's count is above.
-  if (reason.premise_count > facts::premise_capacity) reason.premise_count = 0;
+  if (reason.premise_count > premise_capacity) reason.premise_count = 0;
   record = 0;
   if (a == b || b == c || a == c) return -1;
   for (int p : {a, b, c})
@@ -158,7 +158,7 @@ std::array<int, 2> touch_positions(int line, int t1, int t2) {
 }  // namespace
 
 int judge_tangent(int line, int t1, int c1, int t2, int c2, tangent_layer_rec& key, int& record,
-                  const facts::reason_head_rec& reason) {
+                  const reason_head_rec& reason) {
   auto& tangents = segment_facts.tangents;
   for (int i = 1; i <= figure::table_counts.tangents_count; ++i) {
     auto& stored = tangents[i].layers[figure::live_layer];
@@ -179,7 +179,7 @@ int judge_tangent(int line, int t1, int c1, int t2, int c2, tangent_layer_rec& k
     stored.touch_points = {t1, t2};
     stored.touch_positions = touch_positions(line, t1, t2);
     stored.circles = {c1, c2};
-    facts::merge_premises(reason, stored.head);
+    merge_premises(reason, stored.head);
     record = i;
     return tangent_extended;
   }
@@ -236,7 +236,7 @@ int judge_perpendicular_bisector(int a, int b, int c, int d, int& record, int& p
 int circle_with_diameter(int a, int b, int c) {
   int record = 0, position = position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
   std::array<int, 2> positions{};
-  facts::reason_head_rec given;
+  reason_head_rec given;
   if (!judge_collinear_points(a, b, c, record, position, positions, line, given, p1, p2, p3)) return 0;
   const int circle = figure::find_circle_of_centre_and_point(b, a);
   return circle > 0 && figure::point_on_circle(c, circle) ? circle : 0;

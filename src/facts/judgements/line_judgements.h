@@ -35,7 +35,7 @@ int lines_known_perpendicular(int a, int b, int& record);
 // a look-up; a point kept out of facts never does. A reason of more than 8
 // premises (a given fact's) is cleared, as premises may be added to it.
 int judge_collinear_points(int a, int b, int c, int& record, int& position, std::array<int, 2>& positions, int& line,
-                           facts::reason_head_rec& reason, int& p1, int& p2, int& p3);
+                           reason_head_rec& reason, int& p1, int& p2, int& p3);
 
 // Four numbers read as a closed sequence: rotated to start at the smallest,
 // the second smaller than the fourth. -1 with the stored entry, else 0 with
@@ -64,6 +64,6 @@ constexpr int tangent_known = 2;
 // its reason). Else the key of a new record, its points in their order
 // along the line.
 int judge_tangent(int line, int t1, int c1, int t2, int c2, tangent_layer_rec& key, int& record,
-                  const facts::reason_head_rec& reason);
+                  const reason_head_rec& reason);
 
 }  // namespace facts

@@ -48,7 +48,7 @@ std::string doubled(const std::string& value) {
 }  // namespace
 
 bool judge_midpoint(int a, int& m, int b, int pos_a, int pos_m, int pos_b, int line, midpoint_judgement_rec& out,
-                    facts::reason_head_rec& reason) {
+                    reason_head_rec& reason) {
   const int length_request = out.length1;
   const int mode = out.mode;
   const bool test_only = mode <= position_test_only && mode > position_store_unindexed;
@@ -60,7 +60,7 @@ bool judge_midpoint(int a, int& m, int b, int pos_a, int pos_m, int pos_b, int l
   out.key = {};
   midpoint_layer_rec& key = out.key;
 
-  if (line != 0 && facts::state.prover_phase != construction_phase) {
+  if (line != 0 && state.prover_phase != construction_phase) {
     fill(key, a, m, b, pos_a, pos_m, pos_b, line);
   } else {
     int pa = 0, pb = 0, pa2 = 0, pm = 0;
@@ -96,7 +96,7 @@ bool judge_midpoint(int a, int& m, int b, int pos_a, int pos_m, int pos_b, int l
     l1 = length_of(key, 0, 1);
     l2 = length_of(key, 1, 2);
     l3 = length_of(key, 0, 2);
-    out.kind = facts::kind_segment_lengths;
+    out.kind = kind_segment_lengths;
     const auto known_by = [&](const known_length& x, const known_length& y) {
       out.length1 = x.record;
       out.length2 = y.record;
@@ -107,7 +107,7 @@ bool judge_midpoint(int a, int& m, int b, int pos_a, int pos_m, int pos_b, int l
     if (l2.record && l3.record && doubled(l2.value) == l3.value) return known_by(l2, l3);
   }
 
-  out.kind = facts::kind_midpoints;
+  out.kind = kind_midpoints;
   int q = 0;
   if (midpoints_table::find(key, 0, q, give_record)) {
     out.fact_number = q;
@@ -115,12 +115,12 @@ bool judge_midpoint(int a, int& m, int b, int pos_a, int pos_m, int pos_b, int l
     return true;
   }
 
-  if (facts::state.prover_phase == forward_proving) {
+  if (state.prover_phase == forward_proving) {
     const auto to_length = [&](const known_length& used, const std::string& value) {
-      out.kind = facts::kind_segment_lengths;
+      out.kind = kind_segment_lengths;
       out.length1 = used.record;
       out.value = value;
-      if (length_request >= 0) facts::add_premise(facts::kind_segment_lengths, used.record, 0, 0, reason);
+      if (length_request >= 0) add_premise(kind_segment_lengths, used.record, 0, 0, reason);
       return false;
     };
     if (l1.record) {

@@ -32,6 +32,6 @@ struct midpoint_judgement_rec {
 // True when the fact is known (or nothing is to be stored); false when new.
 // `m` comes back filled in when it was 0 and the midpoint is stored.
 bool judge_midpoint(int a, int& m, int b, int pos_a, int pos_m, int pos_b, int line, midpoint_judgement_rec& out,
-                    facts::reason_head_rec& reason);
+                    reason_head_rec& reason);
 
 }  // namespace facts

@@ -38,9 +38,9 @@ int known_length(int p, int q, std::string& value) {
 int known_sum(int p, int q, int r, int s, std::string& value) {
   segment_sum_judgement_rec out;
   out.mode = position_test_only;
-  facts::reason_head_rec unused;
+  reason_head_rec unused;
   if (judge_segment_sum(p, q, r, s, 0, 0, 0, 0, 0, 0, "1", "1", "", out, unused) != 1 ||
-      out.kind != facts::kind_segment_sums || out.record <= 0)
+      out.kind != kind_segment_sums || out.record <= 0)
     return 0;
   value = segment_sums_table::live(out.record).value;
   return unknown(value) ? 0 : out.record;
@@ -58,7 +58,7 @@ bool judge_triangle_perimeter(int triangle, int& record) {
   }
   record = q;
   const auto& v = triangles_table::live(triangle).vertices;
-  facts::reason_rec reason;
+  reason_rec reason;
   std::string value;
   std::string l0, l1, l2, sum;
   const int first = known_length(v[0], v[1], l0);
@@ -67,13 +67,13 @@ bool judge_triangle_perimeter(int triangle, int& record) {
     const int third = second > 0 ? known_length(v[0], v[2], l2) : 0;
     if (third > 0) {
       value = arith::add(arith::add(l0, l1, arith::unsimplified), l2, arith::simplified);
-      facts::add_premise(facts::kind_segment_lengths, first, second, third, reason.head);
+      add_premise(kind_segment_lengths, first, second, third, reason.head);
     } else {
       const int s = known_sum(v[2], v[0], v[2], v[1], sum);
       if (s == 0) return false;
       value = arith::add(sum, l0, arith::simplified);
-      facts::add_premise(facts::kind_segment_lengths, first, 0, 0, reason.head);
-      facts::add_premise(facts::kind_segment_sums, s, 0, 0, reason.head);
+      add_premise(kind_segment_lengths, first, 0, 0, reason.head);
+      add_premise(kind_segment_sums, s, 0, 0, reason.head);
     }
   } else {
     std::string side;
@@ -85,8 +85,8 @@ bool judge_triangle_perimeter(int triangle, int& record) {
     }
     if (s == 0) return false;
     value = arith::add(sum, side, arith::simplified);
-    facts::add_premise(facts::kind_segment_lengths, length, 0, 0, reason.head);
-    facts::add_premise(facts::kind_segment_sums, s, 0, 0, reason.head);
+    add_premise(kind_segment_lengths, length, 0, 0, reason.head);
+    add_premise(kind_segment_sums, s, 0, 0, reason.head);
   }
   const int added = add_triangle_perimeter({triangle, value}, reason, budget_store_only).record;
   if (added == 0) {

@@ -27,7 +27,7 @@ ratio_answer judge_ratio(const proportion_layer_rec& key, int i, int j) {
   const auto& x = key.positions;
   ratio_judgement_rec out;
   out.mode = position_test_only;
-  facts::reason_head_rec scratch;
+  reason_head_rec scratch;
   std::string value;
   const bool known = judge_segment_ratio(e[2 * i], e[2 * i + 1], e[2 * j], e[2 * j + 1], x[2 * i], x[2 * i + 1],
                                          x[2 * j], x[2 * j + 1], key.lines[i], key.lines[j], value, out, scratch);
@@ -36,11 +36,11 @@ ratio_answer judge_ratio(const proportion_layer_rec& key, int i, int j) {
   return answer;
 }
 
-void add_ratio_premise(const known_ratio_rec& ratio, facts::reason_head_rec& reason) {
-  if (ratio.kind == facts::kind_segment_lengths)
-    facts::add_premise(ratio.kind, ratio.length1, ratio.length2, 0, reason);
+void add_ratio_premise(const known_ratio_rec& ratio, reason_head_rec& reason) {
+  if (ratio.kind == kind_segment_lengths)
+    add_premise(ratio.kind, ratio.length1, ratio.length2, 0, reason);
   else
-    facts::add_premise(ratio.kind, ratio.fact_number, 0, 0, reason);
+    add_premise(ratio.kind, ratio.fact_number, 0, 0, reason);
 }
 
 int start(const proportion_layer_rec& k, int s) { return k.positions[2 * s]; }
@@ -102,7 +102,7 @@ proportion_layer_rec proportion_key(const std::array<int, 8>& points, const std:
     int p = points[2 * s], q = points[2 * s + 1];
     int pos_p = positions[2 * s], pos_q = positions[2 * s + 1];
     int line = lines[s];
-    if (line == 0 || facts::state.prover_phase == construction_phase)
+    if (line == 0 || state.prover_phase == construction_phase)
       line = figure::line_of_two_points(p, q, pos_p, pos_q);
     if (pos_q < pos_p) {
       std::swap(p, q);
@@ -120,7 +120,7 @@ proportion_layer_rec proportion_key(const std::array<int, 8>& points, const std:
 
 bool judge_proportional_segments(const std::array<int, 8>& points, const std::array<int, 8>& positions,
                                  const std::array<int, 4>& lines, proportion_judgement_rec& out,
-                                 facts::reason_head_rec& reason) {
+                                 reason_head_rec& reason) {
   int mode = out.mode;
   if (std::any_of(points.begin(), points.end(), [](int p) { return p < 1; })) return mode > position_test_only;
   out.fact_number = 0;
@@ -180,16 +180,16 @@ bool judge_proportional_segments(const std::array<int, 8>& points, const std::ar
   return false;
 }
 
-bool proportion_known(const std::array<int, 8>& points, facts::reason_head_rec& premises, int& stored) {
+bool proportion_known(const std::array<int, 8>& points, reason_head_rec& premises, int& stored) {
   proportion_judgement_rec out;
   out.mode = position_test_only;
-  facts::reason_head_rec found = premises;
+  reason_head_rec found = premises;
   stored = 0;
   if (!judge_proportional_segments(points, {}, {}, out, found)) return false;
   premises = found;
   if (out.case_code == proportion_stored) {
     stored = out.fact_number;
-    facts::add_premise(facts::kind_proportional_segments, stored, 0, 0, premises);
+    add_premise(kind_proportional_segments, stored, 0, 0, premises);
   }
   return true;
 }

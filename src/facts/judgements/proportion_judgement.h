@@ -54,12 +54,12 @@ void complete_proportion_key(proportion_layer_rec& key);
 // one value, or naming a point 0 outside a test); false when new.
 bool judge_proportional_segments(const std::array<int, 8>& points, const std::array<int, 8>& positions,
                                  const std::array<int, 4>& lines, proportion_judgement_rec& out,
-                                 facts::reason_head_rec& reason);
+                                 reason_head_rec& reason);
 
 // Test only: AB : CD = EF : GH known; its premises (the stored proportion,
 // or the ratios that give it) are added to `premises` only then. `stored`
 // is the stored proportion's record, else 0.
-bool proportion_known(const std::array<int, 8>& points, facts::reason_head_rec& premises, int& stored);
+bool proportion_known(const std::array<int, 8>& points, reason_head_rec& premises, int& stored);
 
 // The figure's form of a proportion record and back.
 proportion_rec as_relation_record(const proportion_layer_rec& key);

@@ -68,6 +68,6 @@ int judge_quadrilateral_area(int a, int b, int c, int d, int& record, const std:
 // The area of parallelogram `parallelogram`: 1 when stored; else base times
 // a known height to it, stored with the premises of both lengths and the
 // perpendicular added to `reason`; 0 when no height is known.
-int parallelogram_area_known(int parallelogram, const facts::reason_head_rec& reason, int& record);
+int parallelogram_area_known(int parallelogram, const reason_head_rec& reason, int& record);
 
 }  // namespace facts

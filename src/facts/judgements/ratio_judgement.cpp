@@ -80,22 +80,22 @@ int find_in_equal_segments(const equal_segments_layer_rec& key, int order, int& 
 std::optional<segment_ratio_found_rec> known_segment_ratio(int p0, int p1, int q0, int q1) {
   ratio_judgement_rec out;
   out.mode = position_test_only;
-  facts::reason_head_rec scratch;
+  reason_head_rec scratch;
   std::string value;
   if (!judge_segment_ratio(p0, p1, q0, q1, 0, 0, 0, 0, 0, 0, value, out, scratch)) return std::nullopt;
   if (value.empty() || value.find('F') != std::string::npos) return std::nullopt;
   segment_ratio_found_rec found;
   found.value = value;
-  if (out.kind == facts::kind_segment_lengths)
-    facts::add_premise(out.kind, out.length1, out.length2, 0, found.premises);
+  if (out.kind == kind_segment_lengths)
+    add_premise(out.kind, out.length1, out.length2, 0, found.premises);
   else
-    facts::add_premise(out.kind, out.fact_number, 0, 0, found.premises);
+    add_premise(out.kind, out.fact_number, 0, 0, found.premises);
   reason_depth(found.premises);
   return found;
 }
 
 bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
-                         std::string& v, ratio_judgement_rec& out, facts::reason_head_rec& reason, bool keep_code) {
+                         std::string& v, ratio_judgement_rec& out, reason_head_rec& reason, bool keep_code) {
   const int mode = out.mode;
   const bool test_only = mode <= position_test_only && mode > position_normal_form_only;
   out.fact_number = out.length1 = out.length2 = out.kind = 0;
@@ -106,9 +106,9 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
   std::string w = (v.empty() || test_only) ? std::string(unknown) : v;
   segment_pair_rec pair;
   int code = 0, premise_flag = 0;
-  facts::reason_head_rec premises;
+  reason_head_rec premises;
   segments_on_line_relation(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, pair, code, premises, premise_flag);
-  if (premise_flag == 1 && mode == 0) facts::merge_premises(premises, reason);
+  if (premise_flag == 1 && mode == 0) merge_premises(premises, reason);
   key.points = pair.points;
   key.positions = pair.positions;
   key.lines = pair.lines;
@@ -140,7 +140,7 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
       out.fact_number = 0;
     }
     if (mode != position_store_unindexed) {
-      out.kind = facts::kind_segment_ratios;
+      out.kind = kind_segment_ratios;
       key = out.fact_number == 0 ? segment_ratio_layer_rec{} : stored;
       key.head = {};
       return true;
@@ -154,26 +154,26 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
         midpoint.ends = {key.points[0], key.points[1], key.points[3]};
         int m = 0;
         if (midpoints_table::find(midpoint, 0, m, give_record)) {
-          out.kind = facts::kind_midpoints;
+          out.kind = kind_midpoints;
           out.fact_number = m;
           key.value = "1";
           v = add_by_code(code, "1");
           return true;
         }
         if (key.value == "1") {
-          out.kind = facts::kind_midpoints;
+          out.kind = kind_midpoints;
           return false;
         }
       }
       int e = 0;
       if (find_in_equal_segments(equal_segments_key(key), 0, e, give_record)) {
-        out.kind = facts::kind_equal_segments;
+        out.kind = kind_equal_segments;
         out.fact_number = e;
         if (holds(key.value, 'y')) v = arith::solve_equation_for_unknown(key.value, "1", unknown);
         return true;
       }
       if (key.value == "1") {
-        out.kind = facts::kind_equal_segments;
+        out.kind = kind_equal_segments;
         return false;
       }
     }
@@ -186,11 +186,11 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
     known_length lw;
     if (code >= second_follows_first) lw = length_of(key.whole[0], key.whole[1], key.whole_positions[0],
                                                      key.whole_positions[1], key.whole_line);
-    out.kind = facts::kind_segment_lengths;
+    out.kind = kind_segment_lengths;
     const auto from_lengths = [&](const known_length& first, const known_length& second, const std::string& ratio,
                                   bool known_even_undefined) {
       take_ratio(v, key.value, ratio);
-      facts::add_premise(facts::kind_segment_lengths, first.record, second.record, 0, reason);
+      add_premise(kind_segment_lengths, first.record, second.record, 0, reason);
       out.length1 = first.record;
       out.length2 = second.record;
       out.fact_number = 0;
@@ -210,7 +210,7 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
     if (mode == 0 && (l1.record || l2.record || lw.record)) {
       const std::string r = sub_by_code(code, w);
       if (l1.record) {
-        facts::add_premise(facts::kind_segment_lengths, l1.record, 0, 0, reason);
+        add_premise(kind_segment_lengths, l1.record, 0, 0, reason);
         key.points[0] = key.points[2];
         key.points[1] = key.points[3];
         key.positions[0] = key.positions[2];
@@ -219,18 +219,18 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
         key.value = arith::divide(l1.value, r, arith::simplified);
         out.length1 = l1.record;
       } else if (l2.record) {
-        facts::add_premise(facts::kind_segment_lengths, l2.record, 0, 0, reason);
+        add_premise(kind_segment_lengths, l2.record, 0, 0, reason);
         key.value = arith::multiply(l2.value, r, arith::simplified);
         out.length1 = l2.record;
       } else {
-        facts::add_premise(facts::kind_segment_lengths, lw.record, 0, 0, reason);
+        add_premise(kind_segment_lengths, lw.record, 0, 0, reason);
         key.value = arith::divide(arith::multiply(lw.value, r, arith::simplified),
                                   arith::add(r, "1", arith::simplified), arith::simplified);
         out.length1 = lw.record;
       }
       return false;
     }
-    out.kind = facts::kind_segment_ratios;
+    out.kind = kind_segment_ratios;
     if (test_only) return false;
   }
 

@@ -35,14 +35,14 @@ struct ratio_judgement_rec {
 // a test). Premises of the facts relied on are added to `reason`. With
 // `keep_code` the key keeps the segments' relation code.
 bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
-                         std::string& v, ratio_judgement_rec& out, facts::reason_head_rec& reason,
+                         std::string& v, ratio_judgement_rec& out, reason_head_rec& reason,
                          bool keep_code = false);
 
 // A ratio of two segments the tables know, with the premises of the fact
 // it rests on.
 struct segment_ratio_found_rec {
   std::string value;
-  facts::reason_head_rec premises;
+  reason_head_rec premises;
 };
 
 // The ratio p0p1 : q0q1 when the tables know it (tested only).

@@ -69,7 +69,7 @@ int chord_ratio_in_regular_polygon(int a, int b, int c, int d, int& polygon, int
     if (e == 0 || f == 0) continue;
     if (e == f) {
       polygon = r;
-      kind = facts::kind_equal_segments;
+      kind = kind_equal_segments;
       text = "1";
       return -1;
     }

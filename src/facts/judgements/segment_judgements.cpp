@@ -26,7 +26,7 @@ struct segment {
 // The segment's line (found when not given, or always while auxiliary
 // points are tried) and its ends in the order of their positions.
 segment normal_segment(int p, int q, int pos_p, int pos_q, int line) {
-  if (line == 0 || facts::state.prover_phase == construction_phase)
+  if (line == 0 || state.prover_phase == construction_phase)
     line = figure::line_of_two_points(p, q, pos_p, pos_q);
   segment s{p, q, pos_p, pos_q, line};
   if (line != 0 && s.pos_p >= s.pos_q) {
@@ -43,12 +43,12 @@ void write_pair(const segment& first, const segment& second, int line1, int line
 }
 
 // The premises of the first derived collinearity among the ends' triples.
-bool derived_collinearity(int a, int b, int c, int d, facts::reason_head_rec& premises) {
+bool derived_collinearity(int a, int b, int c, int d, reason_head_rec& premises) {
   const std::array<std::array<int, 3>, 4> triples{{{a, b, c}, {a, b, d}, {a, d, c}, {b, d, c}}};
   for (const auto& t : triples) {
     int record = 0, position = position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
     std::array<int, 2> positions{};
-    facts::reason_head_rec used;
+    reason_head_rec used;
     if (!judge_collinear_points(t[0], t[1], t[2], record, position, positions, line, used, p1, p2, p3) || record == 0)
       continue;
     const auto& head = collinear_points_table::live(record);
@@ -63,7 +63,7 @@ bool derived_collinearity(int a, int b, int c, int d, facts::reason_head_rec& pr
 }  // namespace
 
 int segments_on_line_relation(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1,
-                              int line2, segment_pair_rec& out, int& code, facts::reason_head_rec& premises,
+                              int line2, segment_pair_rec& out, int& code, reason_head_rec& premises,
                               int& premise_flag) {
   premises.premise_count = 0;
   const segment s1 = normal_segment(a, b, pos_a, pos_b, line1);
@@ -182,24 +182,24 @@ bool nested_with_common_end(int code) {
 
 int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
                          int& record, int& position, std::array<int, 3>& positions, equal_segments_layer_rec& key,
-                         int& length1, int& length2, int& kind, facts::reason_head_rec& reason) {
+                         int& length1, int& length2, int& kind, reason_head_rec& reason) {
   key = {};
   record = length1 = length2 = kind = 0;
   if (figure::same_pair(a, b, c, d)) return -1;
   const bool test_only = position == position_test_only;
   segment_pair_rec pair;
   int code = 0, premise_flag = 0;
-  facts::reason_head_rec premises;
+  reason_head_rec premises;
   const int related =
       segments_on_line_relation(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, pair, code, premises, premise_flag);
   key.points = pair.points;
   key.positions = pair.positions;
   key.lines = pair.lines;
   if (related == -1) {
-    if (premise_flag == 1 && position == 0) facts::merge_premises(premises, reason);
+    if (premise_flag == 1 && position == 0) merge_premises(premises, reason);
     if (nested_with_common_end(code)) {
       if (test_only) return 0;
-      kind = facts::kind_equal_segments;
+      kind = kind_equal_segments;
       return -1;
     }
   } else if (key.lines[0] == 0 || key.lines[1] == 0) {
@@ -210,7 +210,7 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
     const bool missing = key.lines[0] == 0 || key.lines[1] == 0 ||
                          std::find(key.points.begin(), key.points.end(), 0) != key.points.end();
     if (missing && !test_only) {
-      kind = facts::kind_equal_segments;
+      kind = kind_equal_segments;
       return -1;
     }
     if (position != position_normal_form_only) {
@@ -220,14 +220,14 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
       if (first && second && value1 == value2) {
         length1 = first;
         length2 = second;
-        kind = facts::kind_segment_lengths;
-        if (position < 0) facts::add_premise(facts::kind_segment_lengths, first, second, 0, reason);
+        kind = kind_segment_lengths;
+        if (position < 0) add_premise(kind_segment_lengths, first, second, 0, reason);
         return -1;
       }
     }
     if (key.lines[0] == key.lines[1]) {
       if (code == second_follows_first || code == first_follows_second) {
-        kind = facts::kind_midpoints;
+        kind = kind_midpoints;
         if (position == position_normal_form_only) return 0;
         midpoint_layer_rec midpoint;
         midpoint.ends = {key.points[0], key.points[1], key.points[3]};
@@ -243,7 +243,7 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
         std::swap(key.positions[1], key.positions[2]);
       }
     }
-    kind = facts::kind_equal_segments;
+    kind = kind_equal_segments;
   }
 
   int q = 0;

@@ -47,7 +47,7 @@ enum segment_relation_code : int {
 // line writes nothing. On one line a derived collinearity of the ends gives
 // its premises and the flag 1.
 int segments_on_line_relation(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1,
-                              int line2, segment_pair_rec& out, int& code, facts::reason_head_rec& premises,
+                              int line2, segment_pair_rec& out, int& code, reason_head_rec& premises,
                               int& premise_flag);
 
 // What a judgement of equal segments rests on.
@@ -70,7 +70,7 @@ int known_segment_length(int p, int q, std::string& value);
 // nested segments sharing an end are refused.
 int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
                          int& record, int& position, std::array<int, 3>& positions, equal_segments_layer_rec& key,
-                         int& length1, int& length2, int& kind, facts::reason_head_rec& reason);
+                         int& length1, int& length2, int& kind, reason_head_rec& reason);
 
 // With m 0: the stored midpoint of AB; with b 0: the other end of the
 // segment with end a and midpoint m. The point found (its position and the

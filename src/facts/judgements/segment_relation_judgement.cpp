@@ -56,7 +56,7 @@ term resolved(int a, int b, int pos_a, int pos_b, int line, const std::string& c
 using terms3 = std::array<term, 3>;
 
 // Two terms ordered as a pair, written back into their places.
-void order_places(term& first, term& second, int mode, facts::reason_head_rec& reason) {
+void order_places(term& first, term& second, int mode, reason_head_rec& reason) {
   segment_sum_layer_rec pair;
   pair.points = {first.p, first.q, second.p, second.q};
   pair.positions = {first.pos_p, first.pos_q, second.pos_p, second.pos_q};
@@ -87,7 +87,7 @@ void write_key(const terms3& t, const std::string& value, segment_relation_layer
 // The two-term judgement of terms x and y, its normal form becoming the
 // relation's (c3 "0").
 int judge_two_terms(const term& x, const term& y, const std::string& value, int& record, int& mode,
-                    segment_relation_judgement_rec& out, facts::reason_head_rec& reason) {
+                    segment_relation_judgement_rec& out, reason_head_rec& reason) {
   segment_sum_judgement_rec sum;
   sum.record = record;
   sum.mode = mode;
@@ -119,17 +119,17 @@ int known_length(const term& t, std::string& length) {
 // test-only and becomes the normal form. `reduced` false when no term's
 // length is known.
 int reduce_by_length(const terms3& t, const std::string& value, segment_relation_judgement_rec& out,
-                     facts::reason_head_rec& reason, bool& reduced) {
+                     reason_head_rec& reason, bool& reduced) {
   reduced = false;
   for (int i = 0; i < 3; ++i) {
     std::string length;
     const int record = known_length(t[i], length);
     if (record == 0) continue;
     reduced = true;
-    facts::add_premise(facts::kind_segment_lengths, record, 0, 0, reason);
+    add_premise(kind_segment_lengths, record, 0, 0, reason);
     write_key(t, value, out.key);
     out.record = 0;
-    out.kind = facts::kind_segment_sums;
+    out.kind = kind_segment_sums;
     return eliminate_known_segment(out.key, i, position_test_only, record, reason) == -1 ? 1 : 0;
   }
   return 0;
@@ -138,7 +138,7 @@ int reduce_by_length(const terms3& t, const std::string& value, segment_relation
 // A stored relation of two of the terms (first at `lead`, second one of the
 // other two) removes the lead term; the rest is judged test-only.
 int reduce_by_pair(const terms3& t, const std::string& value, int lead, const segment_sum_layer_rec& pair,
-                   segment_relation_judgement_rec& out, facts::reason_head_rec& reason) {
+                   segment_relation_judgement_rec& out, reason_head_rec& reason) {
   terms3 arranged;
   arranged[0] = t[lead];
   int k = 1;
@@ -168,9 +168,9 @@ int reduce_by_pair(const terms3& t, const std::string& value, int lead, const se
 // Two relations over the same three segments: the first segment is
 // eliminated and the sum of the other two stored.
 int solve_with_stored_relation(int stored, const segment_relation_layer_rec& key, segment_relation_judgement_rec& out,
-                               facts::reason_head_rec& reason) {
-  facts::add_premise(facts::kind_segment_relations, stored, 0, 0, reason);
-  facts::reason_rec working;
+                               reason_head_rec& reason) {
+  add_premise(kind_segment_relations, stored, 0, 0, reason);
+  reason_rec working;
   working.head.premise_count = reason.premise_count;
   working.head.premises = reason.premises;
   const auto& r = segment_relations_table::live(stored);
@@ -197,7 +197,7 @@ int solve_with_stored_relation(int stored, const segment_relation_layer_rec& key
 int normalize_segment_relation(const std::array<int, 6>& points, const std::array<int, 6>& positions,
                                const std::array<int, 3>& lines, const std::array<std::string, 3>& coefficients,
                                const std::string& v, segment_relation_judgement_rec& out,
-                               facts::reason_head_rec& reason) {
+                               reason_head_rec& reason) {
   out.key = {};
   out.positions = {};
   out.kind = 0;
@@ -259,7 +259,7 @@ int normalize_segment_relation(const std::array<int, 6>& points, const std::arra
     if (reduced) return result;
   }
   write_key(t, value, out.key);
-  out.kind = facts::kind_segment_relations;
+  out.kind = kind_segment_relations;
   auto& key = out.key;
   if (undefined(key.coefficients[0]) || undefined(key.coefficients[1]) || undefined(key.coefficients[2]) ||
       undefined(value)) {

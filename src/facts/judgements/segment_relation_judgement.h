@@ -31,6 +31,6 @@ struct segment_relation_judgement_rec {
 int normalize_segment_relation(const std::array<int, 6>& points, const std::array<int, 6>& positions,
                                const std::array<int, 3>& lines, const std::array<std::string, 3>& coefficients,
                                const std::string& v, segment_relation_judgement_rec& out,
-                               facts::reason_head_rec& reason);
+                               reason_head_rec& reason);
 
 }  // namespace facts

@@ -30,7 +30,7 @@ void hand_out(const std::array<int, 4>& points, const std::array<int, 4>& positi
 }  // namespace
 
 int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
-                          facts::reason_head_rec& reason, segment_sum_layer_rec& sum) {
+                          reason_head_rec& reason, segment_sum_layer_rec& sum) {
   const std::array points{a, b, c, d};
   const std::array positions{pos_a, pos_b, pos_c, pos_d};
   int q = 0;
@@ -40,7 +40,7 @@ int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int 
   sum_key.positions = positions;
   sum_key.lines = {line1, line2};
   if (segment_sums_table::find(sum_key, 0, q, give_record)) {
-    facts::add_premise(facts::kind_segment_sums, q, 0, 0, reason);
+    add_premise(kind_segment_sums, q, 0, 0, reason);
     const auto head = sum.head;
     sum = segment_sums_table::live(q);
     sum.head = head;
@@ -53,7 +53,7 @@ int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int 
   ratio_key.lines = {line1, line2};
   fill_whole_segment(ratio_key);
   if (segment_ratios_table::find(ratio_key, 0, q, give_record)) {
-    facts::add_premise(facts::kind_segment_ratios, q, 0, 0, reason);
+    add_premise(kind_segment_ratios, q, 0, 0, reason);
     int approximate = 0;
     hand_out(points, positions, line1, line2,
              arith::multiply_value("-1", segment_ratios_table::live(q).value, arith::simplified, approximate), sum);
@@ -65,7 +65,7 @@ int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int 
   equal_key.positions = positions;
   equal_key.lines = {line1, line2};
   if (equal_segments_table::find(equal_key, 0, q, give_record)) {
-    facts::add_premise(facts::kind_equal_segments, q, 0, 0, reason);
+    add_premise(kind_equal_segments, q, 0, 0, reason);
     hand_out(points, positions, line1, line2, "-1", sum);
     return 1;
   }
@@ -76,7 +76,7 @@ int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int 
     midpoint.positions = {pos_a, pos_b, pos_d};
     midpoint.line = line1;
     if (midpoints_table::find(midpoint, 0, q, give_record)) {
-      facts::add_premise(facts::kind_midpoints, q, 0, 0, reason);
+      add_premise(kind_midpoints, q, 0, 0, reason);
       hand_out(points, positions, line1, line2, "-1", sum);
       return 1;
     }
@@ -85,7 +85,7 @@ int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int 
 }
 
 int eliminate_known_segment(segment_relation_layer_rec& relation, int index, int mode, int length,
-                            facts::reason_head_rec& reason) {
+                            reason_head_rec& reason) {
   static constexpr std::array<std::array<int, 3>, 3> orders{{{0, 1, 2}, {1, 0, 2}, {2, 0, 1}}};
   const auto& order = orders[index];
   const auto& r = relation;

@@ -12,7 +12,7 @@ namespace facts {
 // adjacent segments AB, BD of one line, B the midpoint of AD (AB - BD = 0).
 // Its fact becomes a premise of `reason`. Else 0, nothing handed out.
 int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
-                          facts::reason_head_rec& reason, segment_sum_layer_rec& sum);
+                          reason_head_rec& reason, segment_sum_layer_rec& sum);
 
 // Removes segment `index` (0 to 2) of `relation`, whose length is stored
 // as record `length`: the other two with value v - c·length are judged as a
@@ -20,7 +20,7 @@ int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int 
 // known, the relation unchanged; else 0 with the relation rewritten as the
 // two-segment normal form (third place empty, coefficient "0").
 int eliminate_known_segment(segment_relation_layer_rec& relation, int index, int mode, int length,
-                            facts::reason_head_rec& reason);
+                            reason_head_rec& reason);
 
 // -1 when segment ab (either order) is the segment of a stored length, one
 // of the three point pairs of a midpoint fact, or a segment of a stored

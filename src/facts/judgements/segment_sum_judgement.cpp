@@ -87,15 +87,15 @@ int judge_as_length(const segment_term& s, const std::string& value, segment_sum
   out.key.lines = {length.line, 0};
   out.key.coefficients = {"1", zero};
   out.key.value = value;
-  out.kind = facts::kind_segment_lengths;
+  out.kind = kind_segment_lengths;
   return result;
 }
 
 // One segment's length is known: the relation is the other's length. The
 // known one's fact joins the reason.
 int reduce_by_known_length(bool first_known, int length_record, const std::string& length,
-                           segment_sum_judgement_rec& out, facts::reason_head_rec& reason) {
-  facts::add_premise(facts::kind_segment_lengths, length_record, 0, 0, reason);
+                           segment_sum_judgement_rec& out, reason_head_rec& reason) {
+  add_premise(kind_segment_lengths, length_record, 0, 0, reason);
   const auto& key = out.key;
   const std::string& known_coefficient = key.coefficients[first_known ? 0 : 1];
   const std::string& other_coefficient = key.coefficients[first_known ? 1 : 0];
@@ -111,7 +111,7 @@ int reduce_by_known_length(bool first_known, int length_record, const std::strin
 
 // The relation's normal form has no value "0" and neither length is known:
 // the reductions by a known length of either segment.
-int try_length_reductions(segment_sum_judgement_rec& out, facts::reason_head_rec& reason, bool& reduced) {
+int try_length_reductions(segment_sum_judgement_rec& out, reason_head_rec& reason, bool& reduced) {
   std::string length;
   reduced = true;
   if (const int first = known_length(first_of(out.key), length))
@@ -124,15 +124,15 @@ int try_length_reductions(segment_sum_judgement_rec& out, facts::reason_head_rec
 
 }  // namespace
 
-void order_segment_pair(segment_sum_layer_rec& pair, int mode, facts::reason_head_rec& reason) {
+void order_segment_pair(segment_sum_layer_rec& pair, int mode, reason_head_rec& reason) {
   const auto& p = pair.points;
   const auto& s = pair.positions;
   segment_pair_rec ordered;
   int code = 0, premise_flag = 0;
-  facts::reason_head_rec premises;
+  reason_head_rec premises;
   segments_on_line_relation(p[0], p[1], p[2], p[3], s[0], s[1], s[2], s[3], pair.lines[0], pair.lines[1], ordered,
                             code, premises, premise_flag);
-  if (premise_flag == 1 && mode == 0) facts::merge_premises(premises, reason);
+  if (premise_flag == 1 && mode == 0) merge_premises(premises, reason);
   const std::string c1 = pair.coefficients[0], c2 = pair.coefficients[1];
   pair.points = ordered.points;
   pair.positions = ordered.positions;
@@ -189,13 +189,13 @@ int judge_zero_sum(segment_sum_judgement_rec& out) {
   auto& key = out.key;
   const auto& p = key.points;
   const auto& s = key.positions;
-  facts::reason_head_rec scratch;
+  reason_head_rec scratch;
   if (key.coefficients[0] == "1" && (key.coefficients[1] == "-1" || key.coefficients[1] == "@1")) {
     equal_segments_layer_rec equal;
     int length1 = 0, length2 = 0, kind = 0;
     const int known = judge_equal_segments(p[0], p[1], p[2], p[3], s[0], s[1], s[2], s[3], key.lines[0], key.lines[1],
                                            out.record, out.mode, out.positions, equal, length1, length2, kind, scratch);
-    out.kind = kind == facts::kind_midpoints ? kind : facts::kind_equal_segments;
+    out.kind = kind == kind_midpoints ? kind : kind_equal_segments;
     return known != 0 ? 1 : 0;
   }
   key.coefficients[1] = arith::divide(key.coefficients[1], key.coefficients[0], arith::simplified);
@@ -208,15 +208,15 @@ int judge_zero_sum(segment_sum_judgement_rec& out) {
   out.record = judgement.fact_number;
   out.mode = judgement.mode;
   out.positions = judgement.positions;
-  out.kind = judgement.kind == 0 ? facts::kind_segment_ratios : judgement.kind;
+  out.kind = judgement.kind == 0 ? kind_segment_ratios : judgement.kind;
   return known ? 1 : 0;
 }
 
 // Another sum over the same two segments, record R: the two are solved
 // together and the second segment's length is stored.
-int solve_with_stored_sum(int stored, segment_sum_judgement_rec& out, facts::reason_head_rec& reason) {
-  facts::add_premise(facts::kind_segment_sums, stored, 0, 0, reason);
-  facts::reason_rec working;
+int solve_with_stored_sum(int stored, segment_sum_judgement_rec& out, reason_head_rec& reason) {
+  add_premise(kind_segment_sums, stored, 0, 0, reason);
+  reason_rec working;
   working.head.premise_count = reason.premise_count;
   working.head.premises = reason.premises;
   const auto& r = segment_sums_table::live(stored);
@@ -246,11 +246,11 @@ bool holds_undefined(const segment_sum_layer_rec& key) {
   return undefined(key.coefficients[0]) || undefined(key.coefficients[1]) || undefined(key.value);
 }
 
-int look_up(int entry_mode, segment_sum_judgement_rec& out, facts::reason_head_rec& reason) {
+int look_up(int entry_mode, segment_sum_judgement_rec& out, reason_head_rec& reason) {
   auto& key = out.key;
   if (holds_undefined(key)) return undefined_answer(entry_mode, out);
   const bool test_only = entry_mode == position_test_only;
-  out.kind = facts::kind_segment_sums;
+  out.kind = kind_segment_sums;
   int q = 0;
   if (segment_sums_table::find(key, 0, q, give_record)) {
     const auto& r = segment_sums_table::live(q);
@@ -293,7 +293,7 @@ int look_up(int entry_mode, segment_sum_judgement_rec& out, facts::reason_head_r
 
 int judge_segment_sum(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
                       const std::string& c1, const std::string& c2, const std::string& v,
-                      segment_sum_judgement_rec& out, facts::reason_head_rec& reason) {
+                      segment_sum_judgement_rec& out, reason_head_rec& reason) {
   out.key = {};
   out.positions = {};
   out.kind = 0;

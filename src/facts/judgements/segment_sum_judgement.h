@@ -36,13 +36,13 @@ struct segment_sum_judgement_rec {
 // coefficients joined, a segment of coefficient 0 cleared and a lone
 // second segment moved first. A derived collinearity the order rests on
 // joins `reason` in mode 0.
-void order_segment_pair(segment_sum_layer_rec& pair, int mode, facts::reason_head_rec& reason);
+void order_segment_pair(segment_sum_layer_rec& pair, int mode, reason_head_rec& reason);
 
 // 1 when the relation or what it amounts to is known, or nothing is left to
 // store; 0 when `out.kind` is to be stored from `out.key`. Premises of the
 // facts relied on join `reason`.
 int judge_segment_sum(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
                       const std::string& c1, const std::string& c2, const std::string& v,
-                      segment_sum_judgement_rec& out, facts::reason_head_rec& reason);
+                      segment_sum_judgement_rec& out, reason_head_rec& reason);
 
 }  // namespace facts

@@ -71,13 +71,13 @@ bool same_way(int pa, int pb, int pc, int pd) { return (pb < pa && pd < pc) || (
 
 int add_trapezoid_record(int quadrilateral, const std::array<int, 4>& vertices, int parallel) {
   reason_rec reason;
-  facts::add_premise(facts::kind_parallel_lines, parallel, 0, 0, reason.head);
+  add_premise(kind_parallel_lines, parallel, 0, 0, reason.head);
   reason_depth(reason.head);
   trapezoid_layer_rec key;
   key.quadrilateral = quadrilateral;
-  std::array<int, facts::sort_slot_capacity> after{};
+  std::array<int, sort_slot_capacity> after{};
   trapezoids_table::find(key, 0, after[0], give_position);
-  const int record = append_fact(trapezoids_table::kind, reason, facts::status_new, after, [&](int added) {
+  const int record = append_fact(trapezoids_table::kind, reason, status_new, after, [&](int added) {
     auto& t = trapezoids_table::live(added);
     t = trapezoid_layer_rec{};
     t.vertices = vertices;
@@ -88,7 +88,7 @@ int add_trapezoid_record(int quadrilateral, const std::array<int, 4>& vertices, 
   q.class_code = class_trapezoid;
   q.class_number = record;
   auto& aid = aid_state;
-  if (facts::state.prover_phase == construction_phase && aid.aid_level > 0) {
+  if (state.prover_phase == construction_phase && aid.aid_level > 0) {
     auto& level = aid.aid_snapshots[aid.aid_level];
     bool older = true;
     for (int p : vertices) older = older && p <= level.points_count;
@@ -155,13 +155,13 @@ int rhombus_area(int quadrilateral, int kind, int rhombus, int& record) {
   const auto q = quadrilateral_at(quadrilateral);
   const auto& v = q.vertices;
   reason_rec reason;
-  facts::add_premise(kind, rhombus, 0, 0, reason.head);
+  add_premise(kind, rhombus, 0, 0, reason.head);
   for (int k = 0; k < 4; ++k) {
     std::string side;
     int length = 0;
     if (!known_length(v[k], v[(k + 1) % 4], side, length)) continue;
     reason_rec with_side = reason;
-    facts::add_premise(facts::kind_segment_lengths, length, 0, 0, with_side.head);
+    add_premise(kind_segment_lengths, length, 0, 0, with_side.head);
     for (int angle : q.vertex_angles) {
       std::string size, w;
       int relation = 0;
@@ -170,7 +170,7 @@ int rhombus_area(int quadrilateral, int kind, int rhombus, int& record) {
       std::uint8_t flag = 0;
       const std::string s = sin_text(size, flag);
       if (s.find('F') != std::string::npos) break;
-      facts::merge_premises(evidence, with_side.head);
+      merge_premises(evidence, with_side.head);
       const std::string area = arith::multiply(arith::multiply(side, side, arith::unsimplified), s, arith::simplified);
       return file_area(quadrilateral, area, with_side, record);
     }
@@ -179,7 +179,7 @@ int rhombus_area(int quadrilateral, int kind, int rhombus, int& record) {
   std::string d1, d2;
   int r1 = 0, r2 = 0;
   if (!known_length(v[0], v[2], d1, r1) || !known_length(v[1], v[3], d2, r2)) return go_on;
-  facts::add_premise(facts::kind_segment_lengths, r1, r2, 0, reason.head);
+  add_premise(kind_segment_lengths, r1, r2, 0, reason.head);
   return file_area(quadrilateral,
                    arith::divide(arith::multiply(d1, d2, arith::unsimplified), "2", arith::simplified), reason,
                    record);
@@ -192,22 +192,22 @@ int known_base_sum(const std::array<int, 4>& w) {
   judged.mode = position_test_only;
   reason_head_rec unused;
   if (judge_segment_sum(w[0], w[1], w[2], w[3], 0, 0, 0, 0, 0, 0, "1", "1", "", judged, unused) != 1) return 0;
-  return judged.kind == facts::kind_segment_sums ? judged.record : 0;
+  return judged.kind == kind_segment_sums ? judged.record : 0;
 }
 
 // An isosceles trapezoid: half the sum of its bases times the height found
 // between the base lines.
 int isosceles_trapezoid_area(int quadrilateral, int trapezoid_record, const std::array<int, 4>& w, int& record) {
   reason_rec reason;
-  facts::add_premise(facts::kind_trapezoids, trapezoid_record, 0, 0, reason.head);
+  add_premise(kind_trapezoids, trapezoid_record, 0, 0, reason.head);
   std::string b1, b2, sum;
   int r1 = 0, r2 = 0;
   if (known_length(w[0], w[1], b1, r1) && known_length(w[2], w[3], b2, r2)) {
     sum = arith::add(b1, b2, arith::unsimplified);
-    facts::add_premise(facts::kind_segment_lengths, r1, r2, 0, reason.head);
+    add_premise(kind_segment_lengths, r1, r2, 0, reason.head);
   } else if (const int stored = known_base_sum(w); stored > 0) {
     sum = segment_sums_table::live(stored).value;
-    facts::add_premise(facts::kind_segment_sums, stored, 0, 0, reason.head);
+    add_premise(kind_segment_sums, stored, 0, 0, reason.head);
   } else {
     return go_on;
   }
@@ -228,8 +228,8 @@ int isosceles_trapezoid_area(int quadrilateral, int trapezoid_record, const std:
       std::string h;
       int length = 0;
       if (!known_length(p, q, h, length)) return go_on;
-      facts::add_premise(facts::kind_perpendicular_lines, perpendicular, 0, 0, reason.head);
-      facts::add_premise(facts::kind_segment_lengths, length, 0, 0, reason.head);
+      add_premise(kind_perpendicular_lines, perpendicular, 0, 0, reason.head);
+      add_premise(kind_segment_lengths, length, 0, 0, reason.head);
       return file_area(quadrilateral,
                        arith::multiply(h, arith::divide(sum, "2", arith::unsimplified), arith::simplified), reason,
                        record);
@@ -295,7 +295,7 @@ int parallelogram_area_known(int parallelogram, const reason_head_rec& reason, i
   const int quadrilateral = parallelograms_table::live(parallelogram).quadrilateral;
   for (int r = figure::unindexed_counts.areas_count + 1; r <= figure::table_counts.areas_count; ++r) {
     const auto& area = areas_table::live(r);
-    if (area.component_kind == facts::kind_quadrilateral && area.component == quadrilateral) return 1;
+    if (area.component_kind == kind_quadrilateral && area.component == quadrilateral) return 1;
   }
   const auto& v = quadrilateral_at(quadrilateral).vertices;
   for (int i = 0; i < 4; ++i) {
@@ -321,9 +321,9 @@ int parallelogram_area_known(int parallelogram, const reason_head_rec& reason, i
       if (!known_length(vertex, foot, height, height_length)) continue;
       reason_rec working;
       working.head = reason;
-      facts::add_premise(facts::kind_segment_lengths, base_length, 0, 0, working.head);
-      facts::add_premise(facts::kind_segment_lengths, height_length, 0, 0, working.head);
-      facts::add_premise(facts::kind_perpendicular_lines, perpendicular, 0, 0, working.head);
+      add_premise(kind_segment_lengths, base_length, 0, 0, working.head);
+      add_premise(kind_segment_lengths, height_length, 0, 0, working.head);
+      add_premise(kind_perpendicular_lines, perpendicular, 0, 0, working.head);
       reason_depth(working.head);
       return file_area(quadrilateral, arith::multiply(base, height, arith::simplified), working, record);
     }
@@ -335,7 +335,7 @@ int judge_quadrilateral_area(int a, int b, int c, int d, int& record, const std:
   quadrilateral = find_or_add_quadrilateral(a, b, c, d);
   if (quadrilateral == 0) return 0;
   area_layer_rec key;
-  key.component_kind = facts::kind_quadrilateral;
+  key.component_kind = kind_quadrilateral;
   key.component = quadrilateral;
   int position = 0;
   if (areas_table::find(key, 0, record, give_record)) return 1;
@@ -343,7 +343,7 @@ int judge_quadrilateral_area(int a, int b, int c, int d, int& record, const std:
   int parallelogram = 0, test = position_test_only, class_code = 0;
   if (quadrilateral_is_parallelogram(quadrilateral, parallelogram, test, class_code) == -1 && parallelogram > 0) {
     reason_head_rec reason;
-    facts::add_premise(facts::kind_parallelograms, parallelogram, 0, 0, reason);
+    add_premise(kind_parallelograms, parallelogram, 0, 0, reason);
     return parallelogram_area_known(parallelogram, reason, record);
   }
   const auto v = quadrilateral_at(quadrilateral).vertices;
@@ -351,7 +351,7 @@ int judge_quadrilateral_area(int a, int b, int c, int d, int& record, const std:
   class_code = 0;
   if (judge_rhombus(v[0], v[1], v[2], v[3], rhombus, unused, position_test_only, class_code) == -1 && rhombus > 0) {
     // A square answers for a rhombus with its own record.
-    const int kind = class_code == class_square ? facts::kind_squares : facts::kind_rhombi;
+    const int kind = class_code == class_square ? kind_squares : kind_rhombi;
     const int result = rhombus_area(quadrilateral, kind, rhombus, record);
     if (result != go_on) return result;
   } else {
@@ -370,7 +370,7 @@ int judge_quadrilateral_area(int a, int b, int c, int d, int& record, const std:
   reason_rec reason;
   const auto& t1 = triangles_table::live(triangles[0]);
   const auto& t2 = triangles_table::live(triangles[1]);
-  facts::add_premise(facts::kind_areas, t1.area_record, t2.area_record, 0, reason.head);
+  add_premise(kind_areas, t1.area_record, t2.area_record, 0, reason.head);
   return file_area(quadrilateral, arith::add(t1.area, t2.area, arith::simplified), reason, record);
 }
 

@@ -48,9 +48,9 @@ triangle_pair_layer_rec pair_key(int t1, int t2, int code1, int code2) {
 // onto itself. What that gives is stored and reported; the main loop runs
 // its consequences, and a judgement has no result byte to hand on.
 void derive_symmetries(const triangle_pair_layer_rec& key, triangle_pair_layer_rec stored,
-                       const facts::reason_head_rec& reason) {
+                       const reason_head_rec& reason) {
   if (stored.code == key.code) return;
-  facts::reason_rec block;
+  reason_rec block;
   block.head = reason;
   derive_self_correspondence_facts(key, stored.code, block, stored.head, budget_store_only);
 }
@@ -61,7 +61,7 @@ int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key, int& c
   if (a == b || b == c || a == c || a == 0 || b == 0 || c == 0) return 0;
   int record = 0, position = position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
   std::array<int, 2> positions{};
-  facts::reason_head_rec reason;
+  reason_head_rec reason;
   if (judge_collinear_points(a, b, c, record, position, positions, line, reason, p1, p2, p3)) return 0;
   const std::array<int, 3> given{a, b, c};
   const std::array<int, 3> v{p1, p2, p3};
@@ -96,7 +96,7 @@ int find_or_add_triangle(int a, int b, int c, std::array<int, 3>& sides, std::ar
     triangle_parts_by_case(q, code, vertices, angles, sides, indices);
     return q;
   }
-  const facts::reason_rec given;
+  const reason_rec given;
   std::array<int, 3> unwritten{};
   add_triangle(0, 0, 0, key, q, unwritten, code, given, 0);
   std::array<int, 3> vertices{}, indices{}, new_angles{};
@@ -115,7 +115,7 @@ int find_triangle(const triangle_layer_rec& key) {
 }
 
 int judge_congruent_triangles(int t1, int t2, int code1, int code2, int& record, int& position, int& position1,
-                              triangle_pair_layer_rec& key, const facts::reason_head_rec& reason,
+                              triangle_pair_layer_rec& key, const reason_head_rec& reason,
                               bool any_correspondence) {
   record = 0;
   if (t1 == t2) return -1;
@@ -137,7 +137,7 @@ int judge_congruent_triangles(int t1, int t2, int code1, int code2, int& record,
 }
 
 int judge_congruent_by_points(int a, int b, int c, int d, int e, int f, int& record, int& position, int& position1,
-                              triangle_pair_layer_rec& key, const facts::reason_head_rec& reason,
+                              triangle_pair_layer_rec& key, const reason_head_rec& reason,
                               bool any_correspondence) {
   int code1 = 0, code2 = 0;
   const int t1 = find_or_add_triangle(a, b, c, code1);
@@ -149,7 +149,7 @@ int judge_congruent_by_points(int a, int b, int c, int d, int e, int f, int& rec
 }
 
 int judge_similar_triangles(int t1, int t2, int code1, int code2, int& record, int& position, int& position1,
-                            triangle_pair_layer_rec& key, facts::reason_head_rec& reason, int& kind,
+                            triangle_pair_layer_rec& key, reason_head_rec& reason, int& kind,
                             bool any_correspondence) {
   record = 0;
   if (t1 == t2) return -1;
@@ -161,19 +161,19 @@ int judge_similar_triangles(int t1, int t2, int code1, int code2, int& record, i
   if (find_pair<congruent_triangles_table>(key, q) &&
       (!test_only || any_correspondence || congruent_triangles_table::live(q).code == key.code)) {
     record = test_only ? q : 0;
-    kind = facts::kind_congruent_triangles;
+    kind = kind_congruent_triangles;
     if (!test_only) derive_symmetries(key, congruent_triangles_table::live(q), reason);
     return -1;
   }
   if (find_pair<similar_triangles_table>(key, q)) {
     record = q;
-    kind = facts::kind_similar_triangles;
+    kind = kind_similar_triangles;
     if (test_only && !any_correspondence && similar_triangles_table::live(q).code != key.code) {
       record = 0;
       return 0;
     }
     if (test_only) return -1;
-    facts::add_premise(facts::kind_similar_triangles, q, 0, 0, reason);
+    add_premise(kind_similar_triangles, q, 0, 0, reason);
     derive_symmetries(key, similar_triangles_table::live(q), reason);
     return -1;
   }
@@ -184,7 +184,7 @@ int judge_similar_triangles(int t1, int t2, int code1, int code2, int& record, i
 }
 
 int judge_similar_by_points(int a, int b, int c, int d, int e, int f, int& record, int& position, int& position1,
-                            triangle_pair_layer_rec& key, facts::reason_head_rec& reason, int& kind,
+                            triangle_pair_layer_rec& key, reason_head_rec& reason, int& kind,
                             bool any_correspondence) {
   int code1 = 0, code2 = 0;
   const int t1 = find_or_add_triangle(a, b, c, code1);

@@ -36,12 +36,12 @@ int find_triangle(const triangle_layer_rec& key);
 // correspondence gives both triangles the facts of their symmetry, on
 // `reason` and the stored pair's premises.
 int judge_congruent_triangles(int t1, int t2, int code1, int code2, int& record, int& position, int& position1,
-                              triangle_pair_layer_rec& key, const facts::reason_head_rec& reason,
+                              triangle_pair_layer_rec& key, const reason_head_rec& reason,
                               bool any_correspondence);
 
 // Triangles abc and def congruent with a-d, b-e, c-f.
 int judge_congruent_by_points(int a, int b, int c, int d, int e, int f, int& record, int& position, int& position1,
-                              triangle_pair_layer_rec& key, const facts::reason_head_rec& reason,
+                              triangle_pair_layer_rec& key, const reason_head_rec& reason,
                               bool any_correspondence);
 
 // Similar triangles: a stored congruence answers with kind 10, a stored
@@ -49,12 +49,12 @@ int judge_congruent_by_points(int a, int b, int c, int d, int e, int f, int& rec
 // premise of `reason`, and a pair stored under another correspondence
 // gives both triangles the facts of their symmetry.
 int judge_similar_triangles(int t1, int t2, int code1, int code2, int& record, int& position, int& position1,
-                            triangle_pair_layer_rec& key, facts::reason_head_rec& reason, int& kind,
+                            triangle_pair_layer_rec& key, reason_head_rec& reason, int& kind,
                             bool any_correspondence);
 
 // Triangles abc and def similar with a-d, b-e, c-f.
 int judge_similar_by_points(int a, int b, int c, int d, int e, int f, int& record, int& position, int& position1,
-                            triangle_pair_layer_rec& key, facts::reason_head_rec& reason, int& kind,
+                            triangle_pair_layer_rec& key, reason_head_rec& reason, int& kind,
                             bool any_correspondence);
 
 }  // namespace facts

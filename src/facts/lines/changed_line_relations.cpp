@@ -123,7 +123,7 @@ void update_point_positions_on_line(int point, int line) {
   refresh_line_refs(line, 0);
 }
 
-int rewrite_angles_for_merged_line(int line, int point, const facts::reason_rec& reason) {
+int rewrite_angles_for_merged_line(int line, int point, const reason_rec& reason) {
   int result = 0;
   for (int angle : indexed_angles()) {
     const auto& a = figure::angle_at(angle);
@@ -134,15 +134,15 @@ int rewrite_angles_for_merged_line(int line, int point, const facts::reason_rec&
   return result;
 }
 
-int equal_angle_consequences_at_point(int angle, int point, const facts::reason_rec& reason) {
+int equal_angle_consequences_at_point(int angle, int point, const reason_rec& reason) {
   const figure::angle_layer_rec a = figure::angle_at(angle);
   int result = 0;
   if (!a.value.empty()) {
     for (int other : indexed_angles()) {
       const auto& e = figure::angle_at(other);
       if (other >= angle || e.value != a.value || !has_line_through(e, point)) continue;
-      facts::reason_rec copy = reason;
-      facts::add_premise(facts::kind_angle_relations, e.value_relation, a.value_relation, 0, copy.head);
+      reason_rec copy = reason;
+      add_premise(kind_angle_relations, e.value_relation, a.value_relation, 0, copy.head);
       result = triangles_from_equal_angles(angle, other, copy, 0, 0, 0);
       if (result > result_stored) return result;
     }
@@ -158,8 +158,8 @@ int equal_angle_consequences_at_point(int angle, int point, const facts::reason_
       equalities.push_back(r);
     }
     for (int r : equalities) {
-      facts::reason_rec copy = reason;
-      facts::add_premise(facts::kind_angle_relations, r, 0, 0, copy.head);
+      reason_rec copy = reason;
+      add_premise(kind_angle_relations, r, 0, 0, copy.head);
       result = triangles_from_equal_angles(angle_relation_at(r).angle1, angle_relation_at(r).angle2, copy, point, 0, 0);
       if (result != 0) return result;
     }
@@ -195,7 +195,7 @@ int rederive_angle_relations(int x, int y, int supplementary) {
       }
       delete_fact_from_indexes(index_selector::angle_relations, r, keep_record::yes);
       auto& stored = angle_relation_at(r);
-      const facts::reason_head_rec head = stored.head;
+      const reason_head_rec head = stored.head;
       const std::uint8_t sub_kind = stored.sub_kind;
       const int pending = stored.combine_pending;
       stored = key;
@@ -209,7 +209,7 @@ int rederive_angle_relations(int x, int y, int supplementary) {
   return 0;
 }
 
-int merge_angle_into(int a, int c, const facts::reason_rec& /*reason*/) {
+int merge_angle_into(int a, int c, const reason_rec& /*reason*/) {
   if (a <= 0 || c <= 0) return 0;
   const auto& group_a = angle_group_at(figure::angle_at(a).group);
   const auto& group_c = angle_group_at(figure::angle_at(c).group);
@@ -226,11 +226,11 @@ area_component_rec polygon_component_ref(const figure::polygon_rec& polygon) {
   if (polygon.vertex_count == 3) {
     int code = 0;
     const int triangle = find_or_add_triangle(v[0], v[1], v[2], code);
-    return triangle > 0 ? area_component_rec{facts::kind_triangle, triangle} : area_component_rec{};
+    return triangle > 0 ? area_component_rec{kind_triangle, triangle} : area_component_rec{};
   }
   if (polygon.vertex_count == 4) {
     const int quadrilateral = find_or_add_quadrilateral(v[0], v[1], v[2], v[3]);
-    return quadrilateral > 0 ? area_component_rec{facts::kind_quadrilateral, quadrilateral} : area_component_rec{};
+    return quadrilateral > 0 ? area_component_rec{kind_quadrilateral, quadrilateral} : area_component_rec{};
   }
   return {};
 }

@@ -79,7 +79,7 @@ bool holds_angle(const angle_relation_layer_rec& r, const std::array<int, 4>& an
 // 0 or 180 degrees. Every relation on them takes those sizes into its
 // value and is stored again on what is left; then the angles and the
 // group leave.
-int fold_straight_group(int group, const facts::reason_head_rec& reason) {
+int fold_straight_group(int group, const reason_head_rec& reason) {
   const std::array<int, 4> angles = angle_group_at(group).quadrant_angles;
   std::array<std::string, 4> sizes;
   for (int i = 0; i < 4; ++i)
@@ -114,9 +114,9 @@ int fold_straight_group(int group, const facts::reason_head_rec& reason) {
     }
     delete_fact_from_indexes(index_selector::angle_relations, r, keep_record::no);
     if (n == 0) continue;
-    facts::reason_rec moved;
+    reason_rec moved;
     moved.head = reason;
-    facts::add_premise(facts::kind_angle_relations, r, 0, 0, moved.head);
+    add_premise(kind_angle_relations, r, 0, 0, moved.head);
     const int result =
         add_angle_relation({{left[0], left[1], left[2]}, {left_k[0], left_k[1], left_k[2]}, v}, moved, budget_store_only)
             .result;
@@ -163,7 +163,7 @@ int group_of(int merged, int other, int slot) {
 
 // Group g, between an old line and a third line, becomes part of group f
 // of the merged line and that line.
-int join_group(int g, int f, int point, const merge_lines_rec& m, const facts::reason_head_rec& reason) {
+int join_group(int g, int f, int point, const merge_lines_rec& m, const reason_head_rec& reason) {
   const angle_group_layer_rec old_group = angle_group_at(g);
   // Group f is read by its number each time: the stores below add groups.
   const auto target = [f]() -> angle_group_layer_rec& { return angle_group_at(f); };
@@ -175,13 +175,13 @@ int join_group(int g, int f, int point, const merge_lines_rec& m, const facts::r
   if (index >= 0) {
     const int g_angle = old_group.quadrant_angles[index];
     const int f_angle = target().quadrant_angles[index];
-    const int result = triangles_from_equal_angles(g_angle, f_angle, facts::reason_rec{}, point, 0, 1);
+    const int result = triangles_from_equal_angles(g_angle, f_angle, reason_rec{}, point, 0, 1);
     if (result > result_stored) return result;
     for (int t = 1; t <= figure::table_counts.triangles_count; ++t)
       for (int& angle : triangles_table::live(t).vertex_angles)
         if (angle == g_angle) angle = f_angle;
     figure::angle_at(g_angle).replaced_by = f_angle;
-    facts::reason_rec link;
+    reason_rec link;
     link.head = reason;
     merge_angle_into(g_angle, f_angle, link);
   } else {
@@ -212,7 +212,7 @@ int join_group(int g, int f, int point, const merge_lines_rec& m, const facts::r
 
 }  // namespace
 
-int bring_angles_onto_merged_line(int merged, int first, int second, int point, const facts::reason_head_rec& reason) {
+int bring_angles_onto_merged_line(int merged, int first, int second, int point, const reason_head_rec& reason) {
   const merge_lines_rec m{merged, first, second};
   take_largest_line_kind(m);
   move_quadrilateral_sides(m);

@@ -14,6 +14,6 @@ namespace facts {
 // its angles leave. A group between an old line and a third line becomes
 // the merged line's group with that line, or joins the group that exists.
 // A result byte; above 1 at once.
-int bring_angles_onto_merged_line(int merged, int first, int second, int point, const facts::reason_head_rec& reason);
+int bring_angles_onto_merged_line(int merged, int first, int second, int point, const reason_head_rec& reason);
 
 }  // namespace facts

@@ -38,17 +38,17 @@ struct merge_rec {
   int merged = 0;
   int first = 0;
   int second = 0;
-  facts::reason_head_rec reason;
+  reason_head_rec reason;
 
   bool old(int line) const { return line != 0 && (line == first || line == second); }
   bool any(int line) const { return old(line) || (line != 0 && line == merged); }
   int replaced(int line) const { return old(line) ? merged : line; }
 
   // The merge reason with the old record as its premise.
-  facts::reason_rec moved(int kind, int record) const {
-    facts::reason_rec r;
+  reason_rec moved(int kind, int record) const {
+    reason_rec r;
     r.head = reason;
-    facts::add_premise(kind, record, 0, 0, r.head);
+    add_premise(kind, record, 0, 0, r.head);
     return r;
   }
 };
@@ -71,7 +71,7 @@ std::vector<int> records_to_walk() {
 
 template <typename Table>
 bool deleted(int record) {
-  return Table::kind.index.status(record) == facts::status_deleted;
+  return Table::kind.index.status(record) == status_deleted;
 }
 
 // The record leaves the index while it is judged again, so that its own
@@ -84,12 +84,12 @@ void take_out(int record) {
 // A record already out of the index is deleted for good.
 template <typename Table>
 void drop(int record) {
-  Table::kind.index.status(record) = facts::status_deleted;
+  Table::kind.index.status(record) = status_deleted;
 }
 
 template <typename Layer>
 void take_key(Layer& record, const Layer& key) {
-  const facts::reason_head_rec head = record.head;
+  const reason_head_rec head = record.head;
   record = key;
   record.head = head;
 }
@@ -158,12 +158,12 @@ int rewrite_equal_segments(const merge_rec& g) {
     int record = 0, position = position_normal_form_only, length1 = 0, length2 = 0, kind = 0;
     std::array<int, 3> positions{};
     equal_segments_layer_rec key;
-    facts::reason_head_rec scratch;
+    reason_head_rec scratch;
     judge_equal_segments(p[0], p[1], p[2], p[3], 0, 0, 0, 0, 0, 0, record, position, positions, key, length1, length2,
                          kind, scratch);
-    if (kind == facts::kind_midpoints) {
+    if (kind == kind_midpoints) {
       // Two equal segments that meet on one line halve the whole.
-      facts::reason_rec own;
+      reason_rec own;
       own.head = rec.head;
       drop<table>(m);
       const auto& k = key;
@@ -174,7 +174,7 @@ int rewrite_equal_segments(const merge_rec& g) {
       if (result > result_stored) return result;
       continue;
     }
-    if (kind == facts::kind_segment_lengths) {
+    if (kind == kind_segment_lengths) {
       drop<table>(m);
       continue;
     }
@@ -221,10 +221,10 @@ int rewrite_segment_sums(const merge_rec& g) {
     take_out<table>(m);
     const auto& p = rec.points;
     segment_sum_judgement_rec out;
-    facts::reason_head_rec scratch;
+    reason_head_rec scratch;
     const int known = judge_segment_sum(p[0], p[1], p[2], p[3], 0, 0, 0, 0, 0, 0, rec.coefficients[0],
                                         rec.coefficients[1], rec.value, out, scratch);
-    if (out.kind == facts::kind_segment_sums) {
+    if (out.kind == kind_segment_sums) {
       if (known && out.record == 0) {
         drop<table>(m);
         continue;
@@ -237,7 +237,7 @@ int rewrite_segment_sums(const merge_rec& g) {
     // On one line the sum says something else now: its store files it
     // where it belongs.
     const int result = add_segment_sum({p[0], p[1], p[2], p[3], rec.coefficients[0], rec.coefficients[1], rec.value},
-                                       g.moved(facts::kind_segment_sums, m), budget_store_only)
+                                       g.moved(kind_segment_sums, m), budget_store_only)
                            .result;
     if (result > result_stored) return result;
   }
@@ -252,9 +252,9 @@ int rewrite_segment_relations(const merge_rec& g) {
     if (!any_of(g, {rec.lines[0], rec.lines[1], rec.lines[2]})) continue;
     take_out<table>(m);
     segment_relation_judgement_rec out;
-    facts::reason_head_rec scratch;
+    reason_head_rec scratch;
     const int known = normalize_segment_relation(rec.points, {}, {}, rec.coefficients, rec.value, out, scratch);
-    if (out.kind == facts::kind_segment_relations) {
+    if (out.kind == kind_segment_relations) {
       if (known && out.record == 0) {
         drop<table>(m);
         continue;
@@ -265,7 +265,7 @@ int rewrite_segment_relations(const merge_rec& g) {
     drop<table>(m);
     if (known) continue;
     const int result = add_segment_relation({rec.points, rec.coefficients, rec.value},
-                                            g.moved(facts::kind_segment_relations, m), budget_store_only)
+                                            g.moved(kind_segment_relations, m), budget_store_only)
                            .result;
     if (result > result_stored) return result;
   }
@@ -306,7 +306,7 @@ int rewrite_tangents(const merge_rec& g) {
     if (!g.old(rec.line)) continue;
     delete_fact_from_indexes(index_selector::tangents, m, keep_record::no);
     const int result = add_tangent({g.merged, rec.touch_points[0], rec.circles[0], rec.touch_points[1], rec.circles[1]},
-                                   g.moved(facts::kind_tangents, m), budget_store_only)
+                                   g.moved(kind_tangents, m), budget_store_only)
                            .result;
     if (result > result_stored) return result;
   }
@@ -337,7 +337,7 @@ int rewrite_perpendicular_lines(const merge_rec& g) {
     // The pair on the merged line is a fact of its own, with its foot and
     // the lines' lists of perpendiculars: its store makes it.
     const int result =
-        add_perpendicular_lines({a, b}, g.moved(facts::kind_perpendicular_lines, m), budget_store_only).result;
+        add_perpendicular_lines({a, b}, g.moved(kind_perpendicular_lines, m), budget_store_only).result;
     if (result > result_stored) return result;
   }
   return 0;
@@ -358,7 +358,7 @@ void rewrite_proportions(const merge_rec& g) {
     std::array<int, 8> points{};
     std::copy_n(rec.ends.begin(), 8, points.begin());
     proportion_judgement_rec out;
-    facts::reason_head_rec scratch;
+    reason_head_rec scratch;
     const bool known = judge_proportional_segments(points, {}, {}, out, scratch);
     if (known && (out.case_code != proportion_stored || out.fact_number == 0)) {
       drop<table>(m);
@@ -383,9 +383,9 @@ int rewrite_segment_ratios(const merge_rec& g) {
     const auto& p = rec.points;
     std::string value = rec.value;
     ratio_judgement_rec out;
-    facts::reason_head_rec scratch;
+    reason_head_rec scratch;
     const bool known = judge_segment_ratio(p[0], p[1], p[2], p[3], 0, 0, 0, 0, 0, 0, value, out, scratch);
-    if (out.kind == facts::kind_segment_ratios) {
+    if (out.kind == kind_segment_ratios) {
       if (known && out.fact_number == 0) {
         drop<table>(m);
         continue;
@@ -400,7 +400,7 @@ int rewrite_segment_ratios(const merge_rec& g) {
     if (known) continue;
     // A ratio that became one of equal segments, a midpoint or a length:
     // its store hands it on.
-    const int result = add_segment_ratio({p[0], p[1], p[2], p[3], rec.value}, g.moved(facts::kind_segment_ratios, m),
+    const int result = add_segment_ratio({p[0], p[1], p[2], p[3], rec.value}, g.moved(kind_segment_ratios, m),
                                          budget_store_only)
                            .result;
     if (result > result_stored) return result;
@@ -436,42 +436,42 @@ void resolve_segments(std::array<int, N>& points, std::array<int, N>& positions,
 void rewrite_conclusions(const merge_rec& g) {
   auto& goals = goal_registry;
   for (int i = 0; i < figure::table_counts.conclusions_count && i < goal_capacity; ++i) {
-    if (open_goal(i, facts::kind_equal_segments)) {
+    if (open_goal(i, kind_equal_segments)) {
       auto& goal = goals.conclusion_equal_segments[i][goal_normal_layer];
       if (!any_of(g, {goal.lines[0], goal.lines[1]})) continue;
       const auto& p = goal.points;
       int record = 0, position = position_normal_form_only, length1 = 0, length2 = 0, kind = 0;
       std::array<int, 3> positions{};
       equal_segments_layer_rec key;
-      facts::reason_head_rec scratch;
+      reason_head_rec scratch;
       judge_equal_segments(p[0], p[1], p[2], p[3], 0, 0, 0, 0, 0, 0, record, position, positions, key, length1,
                            length2, kind, scratch);
       if (key.lines[0] != 0 && key.lines[1] != 0) take_key(goal, key);
     }
-    if (open_goal(i, facts::kind_segment_lengths)) {
+    if (open_goal(i, kind_segment_lengths)) {
       auto& goal = goals.conclusion_segment_lengths[i][goal_normal_layer];
       if (g.any(goal.line))
         resolve_segment(goal.points[0], goal.points[1], goal.line, goal.positions[0], goal.positions[1]);
     }
-    if (open_goal(i, facts::kind_segment_relations)) {
+    if (open_goal(i, kind_segment_relations)) {
       auto& goal = goals.conclusion_segment_relations[i][goal_normal_layer];
       resolve_segments(goal.points, goal.positions, goal.lines, g);
     }
-    if (open_goal(i, facts::kind_segment_ratios)) {
+    if (open_goal(i, kind_segment_ratios)) {
       auto& goal = goals.conclusion_segment_ratios[i][goal_normal_layer];
       resolve_segments(goal.points, goal.positions, goal.lines, g);
     }
-    if (open_goal(i, facts::kind_proportional_segments)) {
+    if (open_goal(i, kind_proportional_segments)) {
       auto& goal = goals.conclusion_proportional_segments[i][goal_normal_layer];
       resolve_segments(goal.ends, goal.positions, goal.lines, g);
     }
-    if (open_goal(i, facts::kind_tangents)) {
+    if (open_goal(i, kind_tangents)) {
       auto& goal = goals.conclusion_tangents[i][goal_normal_layer];
       if (g.old(goal.line)) goal.line = g.merged;
     }
-    for (int kind : {facts::kind_parallel_lines, facts::kind_perpendicular_lines}) {
+    for (int kind : {kind_parallel_lines, kind_perpendicular_lines}) {
       if (!open_goal(i, kind)) continue;
-      auto& lines = kind == facts::kind_parallel_lines
+      auto& lines = kind == kind_parallel_lines
                         ? goals.conclusion_parallel_lines[i][goal_normal_layer].lines
                         : goals.conclusion_perpendicular_lines[i][goal_normal_layer].lines;
       if (g.old(lines[0]))
@@ -486,7 +486,7 @@ void rewrite_conclusions(const merge_rec& g) {
 }  // namespace
 
 int rewrite_facts_for_merged_line(int& merged, int& first, int& second, int point,
-                                  const facts::reason_head_rec& reason) {
+                                  const reason_head_rec& reason) {
   if (first == merged)
     first = 0;
   else if (second == merged)

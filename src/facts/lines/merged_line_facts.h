@@ -14,6 +14,6 @@ namespace facts {
 // that must be stored anew are stored with `reason` plus the old record as
 // premise. A result byte; above 1 at once.
 int rewrite_facts_for_merged_line(int& merged, int& first, int& second, int point,
-                                  const facts::reason_head_rec& reason);
+                                  const reason_head_rec& reason);
 
 }  // namespace facts

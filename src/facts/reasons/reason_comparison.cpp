@@ -23,14 +23,14 @@ reason_head_rec stored_reason(const premise_rec& fact) {
 }
 
 bool derived(const reason_head_rec& reason) {
-  return reason.premise_count >= 1 && reason.premise_count <= facts::premise_capacity;
+  return reason.premise_count >= 1 && reason.premise_count <= premise_capacity;
 }
 
 int single_premise_depth(const reason_head_rec& reason) { return stored_reason(reason.premises[0]).depth + 1; }
 
 bool pair_record(const premise_rec& premise) {
-  return premise.kind == facts::kind_congruence_correspondences ||
-         premise.kind == facts::kind_similarity_correspondences;
+  return premise.kind == kind_congruence_correspondences ||
+         premise.kind == kind_similarity_correspondences;
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ int same_derivation_within(int k1, int r1, int k2, int r2, int levels) {
   reason_head_rec second = stored_reason({k2, r2});
   if (first.premise_count != second.premise_count) return 0;
   if (first.premise_count == 0) return -1;
-  const int count = std::min(first.premise_count, facts::premise_capacity);
+  const int count = std::min(first.premise_count, premise_capacity);
   for (int i = 0; i < count; ++i) {
     int j = i;
     while (j < count && !same_derivation_within(first.premises[i].kind, first.premises[i].record,
@@ -69,7 +69,7 @@ int same_derivation_within(int k1, int r1, int k2, int r2, int levels) {
 }  // namespace
 
 int same_derivation(int k1, int r1, int k2, int r2) {
-  return same_derivation_within(k1, r1, k2, r2, facts::max_equation_depth + 1);
+  return same_derivation_within(k1, r1, k2, r2, max_equation_depth + 1);
 }
 
 // Derivations share their premises, so each fact below the reason is read
@@ -132,14 +132,14 @@ void mark_given_premises(const reason_head_rec& reason, int levels) {
     below.tail.used_mark = 1;
     fact_reason(premise.kind, premise.record, below, false, reason_access::write_tail);
     const int condition = -below.tail.step_number;
-    if (condition >= 1 && condition <= facts::condition_capacity) facts::state.used_conditions[condition] = 1;
+    if (condition >= 1 && condition <= condition_capacity) state.used_conditions[condition] = 1;
   }
 }
 
 }  // namespace
 
 void mark_premises_recursively(const reason_head_rec& reason) {
-  mark_given_premises(reason, facts::max_equation_depth + 1);
+  mark_given_premises(reason, max_equation_depth + 1);
 }
 
 namespace {
@@ -155,23 +155,22 @@ bool only_places_points(int condition) {
 }  // namespace
 
 void find_redundant_condition() {
-  auto& state = facts::state;
-  const int last = std::min(statement::statement_data.first_conclusion_row, facts::condition_capacity);
+  const int last = std::min(statement::statement_data.first_conclusion_row, condition_capacity);
   for (int condition = 1; condition <= last; ++condition)
     if (state.used_conditions[condition] == 0 && !only_places_points(condition)) {
       state.redundant_condition_number = condition;
-      state.diagnosis = facts::diagnosis_redundant_condition;
+      state.diagnosis = diagnosis_redundant_condition;
       return;
     }
 }
 
-int fact_among_combined_reasons(int kind, int record, const facts::reason_head_rec& reason, int budget) {
+int fact_among_combined_reasons(int kind, int record, const reason_head_rec& reason, int budget) {
   const int count = reason.premise_count;
-  if (count == 0 || count >= facts::given_premise_count_floor || budget <= 0) return 0;
+  if (count == 0 || count >= given_premise_count_floor || budget <= 0) return 0;
   for (int i = 0; i < count; ++i) {
-    const facts::premise_rec& premise = reason.premises[i];
+    const premise_rec& premise = reason.premises[i];
     if (premise.kind == kind && premise.record == record && reason.rule == resources::rule_substitution) return -1;
-    facts::reason_rec below;
+    reason_rec below;
     fact_reason(premise.kind, premise.record, below, false, reason_access::read);
     if (fact_among_combined_reasons(kind, record, below.head, budget - 1)) return -1;
   }

@@ -14,22 +14,22 @@ namespace facts {
 
 namespace {
 
-bool pair_record(const facts::premise_rec& premise) {
-  return premise.kind == facts::kind_congruence_correspondences ||
-         premise.kind == facts::kind_similarity_correspondences;
+bool pair_record(const premise_rec& premise) {
+  return premise.kind == kind_congruence_correspondences ||
+         premise.kind == kind_similarity_correspondences;
 }
 
 // Kinds whose tables keep no reason of their own.
 bool keeps_no_reason(int kind) {
-  return kind == facts::kind_arc_values || kind == facts::kind_double_segment_sums ||
-         kind == facts::kind_coincidences || kind == facts::kind_terms;
+  return kind == kind_arc_values || kind == kind_double_segment_sums ||
+         kind == kind_coincidences || kind == kind_terms;
 }
 
-bool has_second_value(int kind) { return kind == facts::kind_segment_lengths || kind == facts::kind_areas; }
+bool has_second_value(int kind) { return kind == kind_segment_lengths || kind == kind_areas; }
 
 // The texts of the auxiliary elements keep no reason, only the number of
 // the proof row that shows them.
-void auxiliary_text_reason(int number, facts::reason_rec& block, bool clear_step, reason_access access) {
+void auxiliary_text_reason(int number, reason_rec& block, bool clear_step, reason_access access) {
   if (access != reason_access::read) return;
   block.head.premise_count = 0;
   auto& texts = auxiliary_element_data.auxiliary_element_texts;
@@ -42,13 +42,13 @@ void auxiliary_text_reason(int number, facts::reason_rec& block, bool clear_step
 }  // namespace
 
 int stored_depth(int kind, int number) {
-  facts::reason_rec block;
+  reason_rec block;
   fact_reason(kind, number, block, false, reason_access::read);
   return block.head.depth;
 }
 
-int reason_depth(facts::reason_head_rec& head) {
-  if (head.premise_count == 0 || head.premise_count >= facts::given_premise_count_floor) {
+int reason_depth(reason_head_rec& head) {
+  if (head.premise_count == 0 || head.premise_count >= given_premise_count_floor) {
     head.depth = 1;
     return 0;
   }
@@ -60,10 +60,10 @@ int reason_depth(facts::reason_head_rec& head) {
   return head.depth;
 }
 
-int keep_shorter_reason(int kind, int record, const facts::reason_head_rec& fresh, facts::reason_head_rec& stored) {
+int keep_shorter_reason(int kind, int record, const reason_head_rec& fresh, reason_head_rec& stored) {
   if (fresh.depth >= stored.depth) return 0;
   if (pair_record(stored.premises[0])) {
-    if (facts::reason_avoids_pair_records(fresh) == -1) {
+    if (reason_avoids_pair_records(fresh) == -1) {
       stored.premises = fresh.premises;
       stored.premise_count = fresh.premise_count;
       stored.rule = fresh.rule;
@@ -82,15 +82,15 @@ int keep_shorter_reason(int kind, int record, const facts::reason_head_rec& fres
   return -1;
 }
 
-void fact_reason(int kind, int number, facts::reason_rec& block, bool clear_step, reason_access access) {
-  if (kind == facts::kind_auxiliary_element_texts) {
+void fact_reason(int kind, int number, reason_rec& block, bool clear_step, reason_access access) {
+  if (kind == kind_auxiliary_element_texts) {
     auxiliary_text_reason(number, block, clear_step, access);
     return;
   }
-  const facts::fact_kind_rec* table = keeps_no_reason(kind) ? nullptr : facts::declared_fact_kind(kind);
-  if (table && number < 0 && has_second_value(kind) && facts::stored_record(*table, -number)) {
+  const fact_kind_rec* table = keeps_no_reason(kind) ? nullptr : declared_fact_kind(kind);
+  if (table && number < 0 && has_second_value(kind) && stored_record(*table, -number)) {
     if (access != reason_access::read) return;
-    block = facts::reason_rec{};
+    block = reason_rec{};
     block.head.premise_count = 2;
     block.head.premises[0] = {kind, -number};
     block.head.premises[1] = table->head(-number).extra_premise;
@@ -98,12 +98,12 @@ void fact_reason(int kind, int number, facts::reason_rec& block, bool clear_step
     block.tail.step_number = table->tail(-number).value_step_number;
     return;
   }
-  if (!table || !facts::stored_record(*table, number)) {
+  if (!table || !stored_record(*table, number)) {
     if (access == reason_access::read) block.head.premise_count = 0;
     return;
   }
-  facts::reason_head_rec& head = table->head(number);
-  facts::fact_tail_rec& tail = table->tail(number);
+  reason_head_rec& head = table->head(number);
+  fact_tail_rec& tail = table->tail(number);
   switch (access) {
     case reason_access::read:
       block.head = head;

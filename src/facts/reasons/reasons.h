@@ -10,14 +10,14 @@ namespace facts {
 
 // Writes the depth of `head`: 1 for a given fact (and gives 0), else 1 + the
 // deepest stored premise with a positive record (and gives that depth).
-int reason_depth(facts::reason_head_rec& head);
+int reason_depth(reason_head_rec& head);
 
 // When `fresh` is shallower than the stored head of fact (kind, record),
 // its premises, count, rule, depth and product form replace the stored
 // ones, the facts that cite this one follow its lower depth, and the result
 // is -1; else 0. A stored reason through triangle-pair records takes a
 // fresh one that avoids them, keeping its depth, and gives 0.
-int keep_shorter_reason(int kind, int record, const facts::reason_head_rec& fresh, facts::reason_head_rec& stored);
+int keep_shorter_reason(int kind, int record, const reason_head_rec& fresh, reason_head_rec& stored);
 
 enum class reason_access { read = 0, write_head = 1, write_tail = 2 };
 
@@ -27,7 +27,7 @@ enum class reason_access { read = 0, write_head = 1, write_tail = 2 };
 // keeping it. (71, -n) and (114, -n) read the second value of record n.
 // Kinds keeping no reason, kinds not built and records outside the table
 // read as a given fact: only the block's premise count is set, to 0.
-void fact_reason(int kind, int number, facts::reason_rec& block, bool clear_step, reason_access access);
+void fact_reason(int kind, int number, reason_rec& block, bool clear_step, reason_access access);
 
 // The stored depth of fact (kind, number) as `fact_reason` reads it.
 int stored_depth(int kind, int number);

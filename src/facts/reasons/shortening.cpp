@@ -14,7 +14,7 @@ namespace {
 
 // Calls `visit(record)` for the records a walk reads in `table`.
 template <typename Visit>
-void walk_records(const facts::fact_kind_rec& table, bool sorted, Visit visit) {
+void walk_records(const fact_kind_rec& table, bool sorted, Visit visit) {
   const int n = table.index.count();
   if (!sorted) {
     for (int record = 1; record <= n; ++record) visit(record);
@@ -22,23 +22,23 @@ void walk_records(const facts::fact_kind_rec& table, bool sorted, Visit visit) {
   }
   for (int position = table.index.unindexed() + 1; position <= n; ++position) {
     const int record = table.index.sort_slot(position, 0);
-    if (table.tail(record).status != facts::status_deleted) visit(record);
+    if (table.tail(record).status != status_deleted) visit(record);
   }
 }
 
 }  // namespace
 
 void propagate_shorter_reason(int kind, int record) {
-  const facts::premise_rec fact{kind, record};
-  for (const facts::fact_kind_row* walked : facts::shorter_walk_rows()) {
-    const facts::fact_kind_rec* table = facts::declared_fact_kind(walked->kind);
+  const premise_rec fact{kind, record};
+  for (const fact_kind_row* walked : shorter_walk_rows()) {
+    const fact_kind_rec* table = declared_fact_kind(walked->kind);
     if (!table) continue;
     walk_records(*table, walked->shorter.sorted, [&](int r) {
-      facts::reason_head_rec& head = table->head(r);
-      if (head.premise_count >= facts::given_premise_count_floor) return;
+      reason_head_rec& head = table->head(r);
+      if (head.premise_count >= given_premise_count_floor) return;
       const auto cited = std::find(head.premises.begin(), head.premises.begin() + head.premise_count, fact);
       if (cited == head.premises.begin() + head.premise_count) return;
-      facts::reason_head_rec fresh = head;
+      reason_head_rec fresh = head;
       reason_depth(fresh);
       keep_shorter_reason(walked->kind, r, fresh, head);
     });
@@ -46,24 +46,24 @@ void propagate_shorter_reason(int kind, int record) {
 }
 
 void shorten_dependent_derivations(int kind, int record, int new_depth, int old_depth) {
-  for (const facts::fact_kind_row* walked : facts::dependent_walk_rows()) {
-    const facts::fact_kind_rec* table = facts::declared_fact_kind(walked->kind);
+  for (const fact_kind_row* walked : dependent_walk_rows()) {
+    const fact_kind_rec* table = declared_fact_kind(walked->kind);
     if (!table) continue;
     for (int r = 1; r <= table->index.count(); ++r) {
-      facts::reason_head_rec& head = table->head(r);
+      reason_head_rec& head = table->head(r);
       const int depth = head.depth;
-      if (head.premise_count < 1 || head.premise_count > facts::premise_capacity) continue;
-      if (!facts::cites_fact_at_next_depth(kind, record, new_depth, old_depth, head)) continue;
+      if (head.premise_count < 1 || head.premise_count > premise_capacity) continue;
+      if (!cites_fact_at_next_depth(kind, record, new_depth, old_depth, head)) continue;
       if (reason_depth(head) < depth) shorten_dependent_derivations(walked->kind, r, head.depth, depth);
     }
   }
 }
 
-bool lower_depth_through_premise(facts::reason_head_rec& head, int kind, int record,
-                                 const facts::reason_head_rec& fresh) {
-  const facts::premise_rec premise{kind, record};
+bool lower_depth_through_premise(reason_head_rec& head, int kind, int record,
+                                 const reason_head_rec& fresh) {
+  const premise_rec premise{kind, record};
   int deepest = 0;
-  for (int i = 0; i < head.premise_count && i < facts::premise_capacity; ++i) {
+  for (int i = 0; i < head.premise_count && i < premise_capacity; ++i) {
     const bool renewed = head.premises[i] == premise && fresh.depth < head.depth;
     const int depth = renewed ? fresh.depth : stored_depth(head.premises[i].kind, head.premises[i].record);
     deepest = std::max(deepest, depth);

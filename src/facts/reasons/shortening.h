@@ -20,7 +20,7 @@ void shorten_dependent_derivations(int kind, int record, int new_depth, int old_
 
 // Recomputes the depth of `head` with premise (kind, record) at the depth of
 // its new reason `fresh`; true when the depth of `head` fell.
-bool lower_depth_through_premise(facts::reason_head_rec& head, int kind, int record,
-                                 const facts::reason_head_rec& fresh);
+bool lower_depth_through_premise(reason_head_rec& head, int kind, int record,
+                                 const reason_head_rec& fresh);
 
 }  // namespace facts

@@ -268,7 +268,7 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
       // Given sizes that leave an angle a size no figure has contradict each
       // other: the run ends with that finding and the size is not stored.
       if (normal.angle_count == 1 && impossible_angle_size(normal.value, normal.coefficients[0])) {
-        facts::state.diagnosis = facts::diagnosis_contradiction;
+        state.diagnosis = diagnosis_contradiction;
         return judgement;
       }
       // A zero or straight angle is no angle: its two lines are one line.
@@ -287,7 +287,7 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
     if (angles[1] != 0 || figure::angle_at(angles[0]).value_relation != 0) {
       judgement.verdict = judged::known;
       judgement.found_record = r;
-      judgement.found_kind = facts::kind_angle_relations;
+      judgement.found_kind = kind_angle_relations;
       return judgement;
     }
     // One angle of no known size whose relation is stored under another
@@ -295,7 +295,7 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
     const int angle = angles[0];
     const std::string size = arith::divide(v, k1, arith::simplified);
     if (impossible_angle_size(size, "1")) {
-      facts::state.diagnosis = facts::diagnosis_contradiction;
+      state.diagnosis = diagnosis_contradiction;
       return judgement;
     }
     if (angle_relation_at(r).angle1 == angle) {
@@ -318,7 +318,7 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
     // judgement has already combined the two.
     const angle_relation_layer_rec& stored = angle_relation_at(record);
     if (stored.coefficients != normal.coefficients) return int{result_nothing};
-    return check_value_conflict(stored.value, normal.value, facts::kind_angle_relations, record, reason.head,
+    return check_value_conflict(stored.value, normal.value, kind_angle_relations, record, reason.head,
                                 check_budget);
   };
   call.write = [&](int record) {

@@ -28,13 +28,13 @@ struct angle_relation_operands {
 
 // Finds or adds the relation; gives the result byte (0 when refused) and
 // the record found or added, or 0.
-store_result add_angle_relation(const angle_relation_operands& relation, const facts::reason_rec& reason, int budget);
+store_result add_angle_relation(const angle_relation_operands& relation, const reason_rec& reason, int budget);
 
 // 1*angle = size.
-store_result add_angle_value(int angle, const std::string& size, const facts::reason_rec& reason, int budget);
+store_result add_angle_value(int angle, const std::string& size, const reason_rec& reason, int budget);
 
 // a : b = m : n, stored as (-n)*a + m*b = 0.
-store_result add_angle_ratio(int a, int b, const std::string& m, const std::string& n, const facts::reason_rec& reason,
+store_result add_angle_ratio(int a, int b, const std::string& m, const std::string& n, const reason_rec& reason,
                              int budget);
 
 // Gives the angle its size and the relation that gives it, keeping the

@@ -50,7 +50,7 @@ constinit store_rec equal_arcs_description = [] {
     return true;
   };
   // Nothing runs at budget_nothing, on the main loop's pass too.
-  store.own_expansion = [](int record, const facts::reason_rec&, int budget) {
+  store.own_expansion = [](int record, const reason_rec&, int budget) {
     return budget == budget_nothing ? result_nothing
                                     : run_pending_consequences(equal_arcs_description, record, budget);
   };
@@ -82,7 +82,7 @@ std::string equal_arcs_text(int record) {
 
 store_rec& equal_arcs_store() { return equal_arcs_description; }
 
-store_result add_equal_arcs(const equal_arcs_operands& arcs, const facts::reason_rec& reason, int budget) {
+store_result add_equal_arcs(const equal_arcs_operands& arcs, const reason_rec& reason, int budget) {
   const auto& first = arcs.first;
   const auto& second = arcs.second;
   equal_arcs_layer_rec key;
@@ -91,14 +91,14 @@ store_result add_equal_arcs(const equal_arcs_operands& arcs, const facts::reason
     const int arcs = figure::table_counts.arcs_count;
     return {first < 1 || second < 1 || first > arcs || second > arcs || first == second ? result_nothing : go_on};
   };
-  call.judge = [&](facts::reason_rec&) {
+  call.judge = [&](reason_rec&) {
     judgement_rec judgement;
     int record = 0;
     std::array<int, 2> after{};
     if (judge_equal_arcs(first, second, key, record, after) == -1) {
       judgement.verdict = judged::known;
       judgement.found_record = record;
-      judgement.found_kind = facts::kind_equal_arcs;
+      judgement.found_kind = kind_equal_arcs;
       return judgement;
     }
     judgement.after[0] = after[0];

@@ -21,7 +21,7 @@ namespace facts {
 struct equal_arcs_layer_rec {
   int first_arc = 0;  // the smaller arc number
   int second_arc = 0;
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const equal_arcs_layer_rec&) const = default;
 };
@@ -30,7 +30,7 @@ extern std::vector<fact_rec<equal_arcs_layer_rec>> equal_arcs;
 
 struct equal_arcs_traits {
   using layer = equal_arcs_layer_rec;
-  static constexpr int kind = facts::kind_equal_arcs;
+  static constexpr int kind = kind_equal_arcs;
   static constexpr const char* name = "equal_arcs";
   static constexpr int orders = 2;
   static constexpr unsigned searched = 0b11u;
@@ -66,7 +66,7 @@ struct equal_arcs_operands {
 
 // Finds or adds the fact, of any depth, with its record. Refused (0):
 // budget 255, an arc 0, one arc twice.
-store_result add_equal_arcs(const equal_arcs_operands& arcs, const facts::reason_rec& reason, int budget);
+store_result add_equal_arcs(const equal_arcs_operands& arcs, const reason_rec& reason, int budget);
 
 // "弧" and the first arc's ends, "=弧" and the second's.
 std::string equal_arcs_text(int record);

@@ -16,20 +16,20 @@ namespace facts {
 
 namespace {
 
-bool is_triangle(const area_component_rec& c) { return c.kind == facts::kind_triangle && c.number > 0; }
+bool is_triangle(const area_component_rec& c) { return c.kind == kind_triangle && c.number > 0; }
 
 const std::array<int, 3>& vertices_of(const area_component_rec& c) {
-  return facts::triangles_table::live(c.number).vertices;
+  return triangles_table::live(c.number).vertices;
 }
 
-constinit facts::store_rec description = [] {
-  facts::store_rec store;
+constinit store_rec description = [] {
+  store_rec store;
   store.table = &area_relations_table::kind;
   store.text = [](int record) { return area_relation_text(record, false); };
-  store.known.rerun = facts::rerun_after_shorter::rules_again;
-  store.own_expansion = [](int record, const facts::reason_rec&, int budget) {
-    if (facts::areas_held_back()) return int{facts::result_nothing};
-    return facts::run_pending_consequences(description, record, budget);
+  store.known.rerun = rerun_after_shorter::rules_again;
+  store.own_expansion = [](int record, const reason_rec&, int budget) {
+    if (areas_held_back()) return int{result_nothing};
+    return run_pending_consequences(description, record, budget);
   };
   return store;
 }();
@@ -44,7 +44,7 @@ int highest_vertex(const area_component_rec& c) { return is_triangle(c) ? vertic
 // naming one of the two counts when the other is smaller; none (number 0)
 // else.
 area_component_rec tracked_component(const area_component_rec& first, const area_component_rec& second) {
-  for (const auto& entry : facts::area_components) {
+  for (const auto& entry : area_components) {
     if (entry == first) return highest_vertex(second) < highest_vertex(first) ? first : area_component_rec{};
     if (entry == second) return highest_vertex(second) > highest_vertex(first) ? second : area_component_rec{};
   }
@@ -54,49 +54,49 @@ area_component_rec tracked_component(const area_component_rec& first, const area
 // The list's entry moves on to each smaller component of the new record,
 // which is related over the area method's triples.
 int move_tracked_component(int record, const area_component_rec& tracked) {
-  int result = facts::result_nothing;
+  int result = result_nothing;
   const auto components = area_relations_table::live(record).components;
   for (const auto& c : components) {
     if (c.number == 0 || highest_vertex(c) >= highest_vertex(tracked)) continue;
-    auto& list = facts::area_components;
+    auto& list = area_components;
     const auto entry = std::find(list.begin(), list.end(), tracked);
     if (entry != list.end())
       *entry = c;
     else
       list.push_back(c);
-    if (c.kind != facts::kind_triangle) continue;
+    if (c.kind != kind_triangle) continue;
     result = area_rules.triangle_area_relation_rules(c.number);
-    if (result > facts::result_stored) return result;
+    if (result > result_stored) return result;
   }
   return result;
 }
 
 }  // namespace
 
-facts::store_rec& area_relation_store() { return description; }
+store_rec& area_relation_store() { return description; }
 
-facts::store_result add_area_relation(const area_relation_operands& relation, const facts::reason_rec& reason,
+store_result add_area_relation(const area_relation_operands& relation, const reason_rec& reason,
                                       int budget) {
   const auto& first = relation.first;
   const auto& second = relation.second;
   const auto& value = relation.value;
-  if (value.find('F') != std::string::npos || facts::areas_held_back()) return {};
+  if (value.find('F') != std::string::npos || areas_held_back()) return {};
   area_component_rec tracked;
   if (budget == spreading) {
     tracked = tracked_component(first, second);
     if (tracked.number == 0) return {};
   }
-  facts::area_relation_judgement_rec judged;
-  facts::store_call call;
-  call.refuse = [&]() -> facts::store_result {
-    if (first.number == 0 || second.number == 0) return {facts::result_nothing};
-    return {facts::go_on};
+  area_relation_judgement_rec judged;
+  store_call call;
+  call.refuse = [&]() -> store_result {
+    if (first.number == 0 || second.number == 0) return {result_nothing};
+    return {go_on};
   };
-  call.judge = [&](facts::reason_rec& local) {
-    facts::judgement_rec judgement;
+  call.judge = [&](reason_rec& local) {
+    judgement_rec judgement;
     std::string ratio = value;
-    if (facts::judge_area_relation(first, second, ratio, judged)) {
-      judgement.verdict = facts::judged::known;
+    if (judge_area_relation(first, second, ratio, judged)) {
+      judgement.verdict = judged::known;
       judgement.found_record = judged.record;
       judgement.found_kind = judged.kind;
       return judgement;
@@ -105,8 +105,8 @@ facts::store_result add_area_relation(const area_relation_operands& relation, co
     // A triangle cites the fact it was made from.
     for (const auto& c : {first, second}) {
       if (!is_triangle(c)) continue;
-      const facts::premise_rec& origin = facts::triangles_table::live(c.number).origin_premise;
-      if (origin.record > 0) facts::add_premise(origin.kind, origin.record, 0, 0, local.head);
+      const premise_rec& origin = triangles_table::live(c.number).origin_premise;
+      if (origin.record > 0) add_premise(origin.kind, origin.record, 0, 0, local.head);
     }
     return judgement;
   };
@@ -116,17 +116,17 @@ facts::store_result add_area_relation(const area_relation_operands& relation, co
     r.value = judged.value;
   };
   const int before = figure::table_counts.area_relations_count;
-  facts::store_result stored = facts::run_store(description, call, reason, budget);
-  if (tracked.number != 0 && stored.result <= facts::result_stored && stored.record > before) {
+  store_result stored = run_store(description, call, reason, budget);
+  if (tracked.number != 0 && stored.result <= result_stored && stored.record > before) {
     const int moved = move_tracked_component(stored.record, tracked);
-    if (moved > facts::result_stored) stored.result = moved;
+    if (moved > result_stored) stored.result = moved;
   }
   return stored;
 }
 
-facts::store_result add_area_relation_of_two_triangles(int first, int second, const facts::reason_rec& reason,
+store_result add_area_relation_of_two_triangles(int first, int second, const reason_rec& reason,
                                                        int budget) {
-  return add_area_relation({{facts::kind_triangle, first}, {facts::kind_triangle, second}, "1"}, reason, budget);
+  return add_area_relation({{kind_triangle, first}, {kind_triangle, second}, "1"}, reason, budget);
 }
 
 }  // namespace facts

@@ -12,23 +12,23 @@
 
 namespace facts {
 
-facts::store_rec& area_relation_store();
+store_rec& area_relation_store();
 
 // area(first) = value × area(second).
 struct area_relation_operands {
-  facts::area_component_rec first;
-  facts::area_component_rec second;
+  area_component_rec first;
+  area_component_rec second;
   std::string value;
 };
 
 // Finds or adds the relation. Gives the result byte, 0 for an undefined
 // value or a missing component, with the record found or added; the
 // store's expand runs a stored record's consequences.
-facts::store_result add_area_relation(const area_relation_operands& relation, const facts::reason_rec& reason,
+store_result add_area_relation(const area_relation_operands& relation, const reason_rec& reason,
                                       int budget);
 
 // Triangles `first` and `second` have equal areas.
-facts::store_result add_area_relation_of_two_triangles(int first, int second, const facts::reason_rec& reason,
+store_result add_area_relation_of_two_triangles(int first, int second, const reason_rec& reason,
                                                        int budget);
 
 }  // namespace facts

@@ -71,7 +71,7 @@ int store_product_equation(int p, int q, int r, int s, const std::string& produc
 
 reason_rec area_premise(int record, int rule) {
   reason_rec work;
-  facts::add_premise(facts::kind_areas, record, 0, 0, work.head);
+  add_premise(kind_areas, record, 0, 0, work.head);
   work.head.rule = rule;
   return work;
 }
@@ -97,7 +97,7 @@ int heights_from_perpendiculars(int record) {
       int position = 0;
       if (other == 0 || figure::point_position_on_line(apex, figure::line_at(other), position) == 0) continue;
       reason_rec work = area_premise(record, resources::rule_triangle_area);
-      facts::add_premise(facts::kind_perpendicular_lines, i, 0, 0, work.head);
+      add_premise(kind_perpendicular_lines, i, 0, 0, work.head);
       result = store_product_equation(t.vertices[(k + 1) % 3], t.vertices[(k + 2) % 3], apex, pair.foot, twice, work,
                                       budget_store_only);
       if (stops(result)) return result;
@@ -125,7 +125,7 @@ int parallelograms_of_triangle(int record) {
     const auto corner = [&corners](int p) { return std::find(corners.begin(), corners.end(), p) != corners.end(); };
     if (!std::all_of(v.begin(), v.end(), corner)) continue;
     int mode = 0;
-    result = area_rules.add_area_of_figure(facts::kind_quadrilateral, quadrilateral, arith::multiply("2", area.value),
+    result = area_rules.add_area_of_figure(kind_quadrilateral, quadrilateral, arith::multiply("2", area.value),
                                            mode, work);
     if (stops(result)) return result;
   }
@@ -141,7 +141,7 @@ int note_area_component(int record, int) {
   if (stops(result)) return result;
   bool placed = false;
   for (auto& entry : area_components) {
-    if (entry.kind == facts::kind_triangle && entry.number < triangle) {
+    if (entry.kind == kind_triangle && entry.number < triangle) {
       entry.number = triangle;
       placed = true;
       break;
@@ -151,7 +151,7 @@ int note_area_component(int record, int) {
     result = area_rules.triangle_area_relation_rules(triangle);
     if (stops(result)) return result;
   } else {
-    area_components.push_back({facts::kind_triangle, triangle});
+    area_components.push_back({kind_triangle, triangle});
   }
   const int parallelograms = parallelograms_of_triangle(record);
   if (stops(parallelograms)) return parallelograms;
@@ -182,14 +182,14 @@ store_rec quadrilateral_area_description = [] {
 
 }  // namespace
 
-bool areas_held_back() { return facts::state.derive_areas == 0 && statement::statement_data.proof_display_mode != 0; }
+bool areas_held_back() { return state.derive_areas == 0 && statement::statement_data.proof_display_mode != 0; }
 
 store_rec& triangle_area_store() { return triangle_area_description; }
 
 std::string area_text(int record) {
   const auto& area = areas_table::live(record);
   const std::string value = arith::value_to_display_text(area.value);
-  if (area.component_kind == facts::kind_quadrilateral)
+  if (area.component_kind == kind_quadrilateral)
     return resources::string_text(quadrilateral_words) + quadrilateral_name(quadrilateral_at(area.component), 1) +
            resources::string_text(area_words) + value;
   std::string text = "△";
@@ -211,25 +211,25 @@ store_result add_triangle_area(const triangle_area_operands& area, const reason_
   call.judge = [&](reason_rec& local) {
     judgement_rec judgement;
     area_layer_rec key;
-    key.component_kind = facts::kind_triangle;
+    key.component_kind = kind_triangle;
     key.component = triangle;
     int q = 0;
     if (areas_table::find(key, 0, q, give_record)) {
       judgement.verdict = judged::known;
       judgement.found_record = q;
-      judgement.found_kind = facts::kind_areas;
+      judgement.found_kind = kind_areas;
       fresh_depth = local.head.depth;
       return judgement;
     }
     judgement.after[0] = q;
-    const facts::premise_rec& origin = triangle_of(triangle).origin_premise;
-    if (origin.record > 0) facts::add_premise(origin.kind, origin.record, 0, 0, local.head);
+    const premise_rec& origin = triangle_of(triangle).origin_premise;
+    if (origin.record > 0) add_premise(origin.kind, origin.record, 0, 0, local.head);
     return judgement;
   };
   call.check_value = [&](int record, int checked_budget) {
     auto& stored = areas_table::live(record);
     const int result =
-        check_value_conflict(stored.value, value, facts::kind_areas, record, reason.head, checked_budget);
+        check_value_conflict(stored.value, value, kind_areas, record, reason.head, checked_budget);
     // An exact value takes the place of an approximate one it derives more
     // shortly.
     if (holds(stored.value, '.') && !holds(value, '.') && fresh_depth < stored.head.depth) stored.value = value;
@@ -237,7 +237,7 @@ store_result add_triangle_area(const triangle_area_operands& area, const reason_
   };
   call.write = [&](int record) {
     auto& area = areas_table::live(record);
-    area.component_kind = facts::kind_triangle;
+    area.component_kind = kind_triangle;
     area.component = triangle;
     area.value = area.initial_value = value;
     auto& t = triangles_table::live(triangle);
@@ -252,38 +252,38 @@ store_result add_quadrilateral_area(const quadrilateral_area_operands& area, con
   const std::string& value = area.value;
   if (quadrilateral <= 0 || quadrilateral > figure::table_counts.quadrilaterals_count) return {result_nothing};
   area_layer_rec key;
-  key.component_kind = facts::kind_quadrilateral;
+  key.component_kind = kind_quadrilateral;
   key.component = quadrilateral;
   // The stored area's record, or the sort position of a new one.
   int q = 0;
-  if (areas_table::find(key, 0, q, give_record)) return {result_nothing, q, facts::kind_areas};
+  if (areas_table::find(key, 0, q, give_record)) return {result_nothing, q, kind_areas};
   auto& figure_quadrilateral = quadrilateral_at(quadrilateral);
   figure_quadrilateral.area = value;
-  const bool wanted = budget != budget_nothing && (facts::state.derive_areas != 0 || reason.head.premise_count == 0) &&
+  const bool wanted = budget != budget_nothing && (state.derive_areas != 0 || reason.head.premise_count == 0) &&
                       an_area_rule_selected();
-  if (!wanted) return {result_nothing, q, facts::kind_areas};
+  if (!wanted) return {result_nothing, q, kind_areas};
   reason_rec local = reason;
   reason_depth(local.head);
-  if (local.head.depth > facts::max_fact_depth) return {result_nothing, q, facts::kind_areas};
-  const facts::premise_rec& source = figure_quadrilateral.source;
-  if (source.record > 0) facts::add_premise(source.kind, source.record, 0, 0, local.head);
-  std::array<int, facts::sort_slot_capacity> after{};
+  if (local.head.depth > max_fact_depth) return {result_nothing, q, kind_areas};
+  const premise_rec& source = figure_quadrilateral.source;
+  if (source.record > 0) add_premise(source.kind, source.record, 0, 0, local.head);
+  std::array<int, sort_slot_capacity> after{};
   after[0] = q;
-  const int record = append_fact(areas_table::kind, local, facts::status_new, after, [&](int added) {
+  const int record = append_fact(areas_table::kind, local, status_new, after, [&](int added) {
     auto& area = areas_table::live(added);
-    area.component_kind = facts::kind_quadrilateral;
+    area.component_kind = kind_quadrilateral;
     area.component = quadrilateral;
     area.value = area.initial_value = value;
   });
-  if (record == 0) return {result_nothing, q, facts::kind_areas};
+  if (record == 0) return {result_nothing, q, kind_areas};
   auto& aid = aid_state;
-  if (facts::state.prover_phase == construction_phase && aid.aid_level > 0) {
+  if (state.prover_phase == construction_phase && aid.aid_level > 0) {
     auto& level = aid.aid_snapshots[aid.aid_level];
     const auto& v = figure_quadrilateral.vertices;
     if (level.useful == 0 && std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; }))
       level.useful = -1;
   }
-  return {report_new_fact(area_text(record), facts::kind_areas, record), record, facts::kind_areas};
+  return {report_new_fact(area_text(record), kind_areas, record), record, kind_areas};
 }
 
 store_result add_quadrilateral_area_fact(const quadrilateral_area_fact_operands& area, const reason_rec& reason,
@@ -297,19 +297,19 @@ store_result add_quadrilateral_area_fact(const quadrilateral_area_fact_operands&
   if (quadrilateral == 0) return {result_nothing};
   if (judged == 0) return add_quadrilateral_area({quadrilateral, value}, reason, budget_store_only);
   if (judged > result_stored) return {judged};
-  if (found <= 0 || facts::state.prover_phase >= construction_phase) return {result_nothing};
+  if (found <= 0 || state.prover_phase >= construction_phase) return {result_nothing};
   store_call call;
   call.judge = [found](reason_rec&) {
     judgement_rec judgement;
     judgement.verdict = judged::known;
     judgement.found_record = found;
-    judgement.found_kind = facts::kind_areas;
+    judgement.found_kind = kind_areas;
     return judgement;
   };
   // The stored value, not the quadrilateral's area text, is what was
   // proved.
   call.check_value = [&](int record, int checked_budget) {
-    return check_value_conflict(areas_table::live(record).value, value, facts::kind_areas, record, reason.head,
+    return check_value_conflict(areas_table::live(record).value, value, kind_areas, record, reason.head,
                                 checked_budget);
   };
   return run_store(quadrilateral_area_description, call, reason, budget);

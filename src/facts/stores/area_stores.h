@@ -28,7 +28,7 @@ struct triangle_area_operands {
 // Finds or adds the fact: the record, or 0 when a known fact kept its
 // reason at budget 0. Nothing for an undefined value or no triangle. The
 // consequences of a stored record run through the store's `expand`.
-store_result add_triangle_area(const triangle_area_operands& area, const facts::reason_rec& reason, int budget);
+store_result add_triangle_area(const triangle_area_operands& area, const reason_rec& reason, int budget);
 
 // The area of quadrilateral `quadrilateral` is `value`.
 struct quadrilateral_area_operands {
@@ -42,7 +42,7 @@ struct quadrilateral_area_operands {
 // quadrilateral gives result_nothing with its record, and an area not
 // filed for want of a rule, budget or depth gives result_nothing with the
 // sort position a new one would take.
-store_result add_quadrilateral_area(const quadrilateral_area_operands& area, const facts::reason_rec& reason,
+store_result add_quadrilateral_area(const quadrilateral_area_operands& area, const reason_rec& reason,
                                     int budget);
 
 // The area of quadrilateral ABCD is `value`.
@@ -55,7 +55,7 @@ struct quadrilateral_area_fact_operands {
 // whose result and record it gives, its value compared when known.
 // Nothing, record 0, for an undefined value or points that make no
 // quadrilateral.
-store_result add_quadrilateral_area_fact(const quadrilateral_area_fact_operands& area, const facts::reason_rec& reason,
+store_result add_quadrilateral_area_fact(const quadrilateral_area_fact_operands& area, const reason_rec& reason,
                                          int budget);
 
 }  // namespace facts

@@ -7,11 +7,11 @@ namespace facts {
 
 namespace {
 
-int finish_double_segment_sum(int record, const facts::reason_rec&, int budget) {
+int finish_double_segment_sum(int record, const reason_rec&, int budget) {
   if (budget == budget_nothing) return result_nothing;
   if (record < 1 || record > figure::table_counts.double_segment_sums_count) return result_nothing;
   auto& tail = segment_facts.double_segment_sums[record].tail;
-  if (tail.status == facts::status_new) tail.status = facts::status_deleted;
+  if (tail.status == status_new) tail.status = status_deleted;
   return result_nothing;
 }
 

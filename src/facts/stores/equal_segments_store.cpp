@@ -62,7 +62,7 @@ namespace {
 
 bool open_equal_segments_goal(const equal_segments_layer_rec& key) {
   for (int i = 0; i < goal_capacity; ++i)
-    if (open_goal(i, facts::kind_equal_segments) &&
+    if (open_goal(i, kind_equal_segments) &&
         goal_registry.conclusion_equal_segments[i][goal_normal_layer].points == key.points)
       return true;
   return false;
@@ -79,7 +79,7 @@ namespace {
 // among the constructions tried, so that it is not made again.
 void note_copy_onto_newest_point(int record) {
   const auto& aid = aid_state;
-  if (facts::state.prover_phase != facts::construction_phase || aid.aid_level <= 0) return;
+  if (state.prover_phase != construction_phase || aid.aid_level <= 0) return;
   const auto fact = equal_segments_table::live(record);
   const auto& p = fact.points;
   const int saved_points = aid.aid_snapshots[aid.aid_level].points_count;
@@ -96,7 +96,7 @@ void note_copy_onto_newest_point(int record) {
 
 }  // namespace
 
-segment_store_result add_equal_segments(const equal_segments_operands& segments, const facts::reason_rec& reason,
+segment_store_result add_equal_segments(const equal_segments_operands& segments, const reason_rec& reason,
                                         int budget) {
   const auto& a = segments.a;
   const auto& b = segments.b;
@@ -113,29 +113,29 @@ segment_store_result add_equal_segments(const equal_segments_operands& segments,
       if (refused_point(p)) return {result_nothing};
     return {go_on};
   };
-  call.judge = [&](facts::reason_rec& local) {
+  call.judge = [&](reason_rec& local) {
     judgement_rec judgement;
-    facts::reason_head_rec judged_head = local.head;
+    reason_head_rec judged_head = local.head;
     int record = 0, position = 0, kind = 0;
     std::array<int, 3> after{};
     const int known = judge_equal_segments(a, b, c, d, positions[0], positions[1], positions[2], positions[3],
                                            lines[0], lines[1], record, position, after, key, lengths.first,
                                            lengths.second, kind, judged_head);
     if (known != 0) {
-      if (kind == facts::kind_midpoints && record >= 1 && facts::state.prover_phase < construction_phase) {
+      if (kind == kind_midpoints && record >= 1 && state.prover_phase < construction_phase) {
         // The halves of a whole: a shorter reason reruns the midpoint.
         auto& stored = midpoints_table::live(record).head;
-        if (keep_shorter_reason(facts::kind_midpoints, record, local.head, stored) == 0)
+        if (keep_shorter_reason(kind_midpoints, record, local.head, stored) == 0)
           return pass_up({result_nothing, 0, kind});
         return pass_up({midpoint_store().expand(record, reason, budget), record, kind});
       }
       judgement.verdict = judged::known;
-      judgement.found_record = kind == facts::kind_equal_segments ? record : 0;
+      judgement.found_record = kind == kind_equal_segments ? record : 0;
       judgement.found_kind = kind;
       return judgement;
     }
     local.head = judged_head;
-    if (kind == facts::kind_midpoints) {
+    if (kind == kind_midpoints) {
       if (!open_equal_segments_goal(key)) {
         const auto& k = key;
         return pass_up(add_midpoint({k.points[0], k.points[1], k.points[3], k.positions[0], k.positions[1],
@@ -157,7 +157,7 @@ segment_store_result add_equal_segments(const equal_segments_operands& segments,
     fill_shared_end(r);
   };
   const store_result stored = run_store(equal_segments_store_description, call, reason, budget);
-  if (stored.result >= result_stored && stored.kind == facts::kind_equal_segments && stored.record >= 1)
+  if (stored.result >= result_stored && stored.kind == kind_equal_segments && stored.record >= 1)
     note_copy_onto_newest_point(stored.record);
   return {stored, lengths};
 }

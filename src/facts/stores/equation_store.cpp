@@ -36,11 +36,11 @@ constexpr int string_factor_joint = 1224;  // ")("
 bool undefined(const std::string& value) { return value.find('F') != std::string::npos; }
 
 // The equation a reason rests on at `index`, when that premise is one.
-int equation_premise(const facts::reason_head_rec& head, int index) {
-  if (head.premise_count < 1 || head.premise_count >= facts::premise_capacity) return 0;
+int equation_premise(const reason_head_rec& head, int index) {
+  if (head.premise_count < 1 || head.premise_count >= premise_capacity) return 0;
   if (index < 0 || index >= head.premise_count) return 0;
   const auto& p = head.premises[index];
-  return p.kind == facts::kind_equations && p.record > 0 && p.record <= figure::table_counts.equations_count ? p.record
+  return p.kind == kind_equations && p.record > 0 && p.record <= figure::table_counts.equations_count ? p.record
                                                                                                              : 0;
 }
 
@@ -112,7 +112,7 @@ std::string factor_times(const std::string& factor, const std::string& text) {
 int chain_premise(int record) {
   const auto& head = equations_table::live(record).head;
   if (equations_table::kind.tail(record).conclusion_number == 0) return -1;
-  if (head.premise_count < 1 || head.premise_count > facts::premise_capacity - 1) return -1;
+  if (head.premise_count < 1 || head.premise_count > premise_capacity - 1) return -1;
   return expression_premise(head);
 }
 
@@ -152,14 +152,14 @@ std::string equation_constant(int record) {
 // constant and the other premises into its reason, and may answer its
 // conclusion.
 int complete_expression(const std::array<std::string, 4>& coefficients, const reason_rec& reason, int& position) {
-  const facts::reason_head_rec& head = reason.head;
+  const reason_head_rec& head = reason.head;
   const int expression = expression_premise(head);
   if (expression == 0) return head.premise_count == 0 ? result_nothing : go_on;
   position = expression;
   auto& e = equations_table::live(expression);
   for (int i = 0; i < head.premise_count; ++i) {
-    const facts::premise_rec& p = head.premises[i];
-    if (p.kind != facts::kind_equations || p.record != expression) facts::add_premise(p.kind, p.record, 0, 0, e.head);
+    const premise_rec& p = head.premises[i];
+    if (p.kind != kind_equations || p.record != expression) add_premise(p.kind, p.record, 0, 0, e.head);
   }
   std::string sum = "0";
   for (const auto& k : coefficients) sum = arith::add(sum, k, arith::simplified);
@@ -172,7 +172,7 @@ store_rec& equation_store() {
   static store_rec store = [] {
     store_rec s;
     s.table = &equations_table::kind;
-    s.depth_limit = facts::max_equation_depth;
+    s.depth_limit = max_equation_depth;
     s.known.rerun = rerun_after_shorter::rules_again;
     s.text = report_text;
     s.before_report = take_chain_conclusion;
@@ -211,7 +211,7 @@ store_result add_equation(const equation_operands& equation, const reason_rec& r
     if (!constant.empty() && expression_premise(reason.head) != 0) return {result_nothing};
     int expression = 0;
     const int result = complete_expression(coefficients, reason, expression);
-    return {result, expression, expression != 0 ? int{facts::kind_equations} : 0};
+    return {result, expression, expression != 0 ? int{kind_equations} : 0};
   };
   call.judge = [&](reason_rec& local) {
     judgement_rec j;
@@ -249,7 +249,7 @@ store_result add_equation(const equation_operands& equation, const reason_rec& r
     return j;
   };
   call.check_value = [&](int record, int budget_now) {
-    return check_value_conflict(equations_table::live(record).constant, out.key.constant, facts::kind_equations, record,
+    return check_value_conflict(equations_table::live(record).constant, out.key.constant, kind_equations, record,
                                 reason.head, budget_now);
   };
   // A known constant with no term left says nothing to keep; the shapes
@@ -262,7 +262,7 @@ store_result add_equation(const equation_operands& equation, const reason_rec& r
   };
   call.write = [&](int record) {
     auto& layer = equations_table::live(record);
-    const facts::reason_head_rec head = layer.head;
+    const reason_head_rec head = layer.head;
     layer = out.key;
     layer.head = head;
     layer.carried_value = layer.constant;

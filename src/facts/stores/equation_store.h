@@ -30,7 +30,7 @@ struct equation_operands {
 // the expression takes their sum as its constant and the other premises
 // into its reason, and may answer its conclusion; `position` receives it.
 // `go_on` when the reason rests on no expression but on other premises.
-int complete_expression(const std::array<std::string, 4>& coefficients, const facts::reason_rec& reason, int& position);
+int complete_expression(const std::array<std::string, 4>& coefficients, const reason_rec& reason, int& position);
 
 // Finds or adds the equation. An expression of numbers alone (no constant
 // of its own) derived from an expression gives that expression its value
@@ -38,7 +38,7 @@ int complete_expression(const std::array<std::string, 4>& coefficients, const fa
 // constant derived from an equation only restate it and store nothing.
 // Gives the result byte with the record found or added; the store's expand
 // runs a stored record's consequences.
-store_result add_equation(const equation_operands& equation, const facts::reason_rec& reason, int budget);
+store_result add_equation(const equation_operands& equation, const reason_rec& reason, int budget);
 
 // The constant of equation `record`: its value, "" when it has none or
 // there is no such equation.

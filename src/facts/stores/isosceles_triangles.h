@@ -17,7 +17,7 @@ struct isosceles_triangle_layer_rec {
   // The vertex-order code that lists the apex first (1 to 3 for the
   // triangle's own vertex order rotated, -1 to -3 reflected).
   int apex_case = 0;
-  facts::reason_head_rec head;  // its one order: by triangle and apex
+  reason_head_rec head;  // its one order: by triangle and apex
 
   bool operator==(const isosceles_triangle_layer_rec&) const = default;
 };
@@ -50,13 +50,13 @@ struct isosceles_table_traits {
 
 struct isosceles_triangles_traits
     : isosceles_table_traits<&isosceles_triangle_tables::isosceles_triangles,
-                             &figure::table_counts_rec::isosceles_triangles_count, facts::kind_isosceles_triangles> {
+                             &figure::table_counts_rec::isosceles_triangles_count, kind_isosceles_triangles> {
   static constexpr const char* name = "isosceles_triangles";
 };
 struct isosceles_right_triangles_traits
     : isosceles_table_traits<&isosceles_triangle_tables::isosceles_right_triangles,
                              &figure::table_counts_rec::isosceles_right_triangles_count,
-                             facts::kind_isosceles_right_triangles> {
+                             kind_isosceles_right_triangles> {
   static constexpr const char* name = "isosceles_right_triangles";
 };
 

@@ -28,12 +28,12 @@ bool older_points(std::initializer_list<int> points, const aid_snapshot_rec& lev
 int record_coincidence(int record, int) {
   const auto& r = segment_lengths_table::live(record);
   if (r.value != "0") return result_stored;
-  facts::reason_rec reason;
+  reason_rec reason;
   reason.head = r.head;
   reason.head.sort_slots = {};
   reason.head.premise_count = 0;
   reason.head.premises = {};
-  facts::add_premise(facts::kind_segment_lengths, record, 0, 0, reason.head);
+  add_premise(kind_segment_lengths, record, 0, 0, reason.head);
   reason.head.rule = resources::rule_none;
   int coincidence = 0;
   return find_or_add_coincidence(r.points[0], r.points[1], coincidence, reason);
@@ -69,7 +69,7 @@ constinit store_rec length_store_description = [] {
 
 store_rec& segment_length_store() { return length_store_description; }
 
-store_result add_segment_length(const length_operands& length, const facts::reason_rec& reason, int budget) {
+store_result add_segment_length(const length_operands& length, const reason_rec& reason, int budget) {
   const auto& a = length.a;
   const auto& b = length.b;
   const auto& v = length.value;
@@ -83,14 +83,14 @@ store_result add_segment_length(const length_operands& length, const facts::reas
     if (refused_value(v) || a == b || refused_point(a) || refused_point(b)) return {result_nothing};
     return {go_on};
   };
-  call.judge = [&](facts::reason_rec&) {
+  call.judge = [&](reason_rec&) {
     judgement_rec judgement;
     std::string value = v;
     int record = 0, position = 0;
     if (judge_segment_length(a, b, pos_a, pos_b, line, value, record, position, positions, key) != 0) {
       judgement.verdict = judged::known;
       judgement.found_record = record;
-      judgement.found_kind = facts::kind_segment_lengths;
+      judgement.found_kind = kind_segment_lengths;
       return judgement;
     }
     judgement.after[0] = position;
@@ -100,15 +100,15 @@ store_result add_segment_length(const length_operands& length, const facts::reas
   call.check_value = [&](int record, int budget_now) {
     const auto& stored = segment_lengths_table::live(record);
     if (stored.current_value == v) return result_nothing;
-    facts::reason_rec copy = reason;
+    reason_rec copy = reason;
     // Values shown with roots are compared through their squares.
     if (arith::has_double_byte_char(v) || arith::has_double_byte_char(stored.current_value)) {
       int approximate = 0;
       const std::string square = arith::multiply_value(v, v, arith::simplified, approximate);
-      return check_value_conflict(stored.squared_value, square, facts::kind_segment_lengths, record, copy.head,
+      return check_value_conflict(stored.squared_value, square, kind_segment_lengths, record, copy.head,
                                   budget_now);
     }
-    return check_value_conflict(stored.current_value, v, facts::kind_segment_lengths, record, copy.head, budget_now);
+    return check_value_conflict(stored.current_value, v, kind_segment_lengths, record, copy.head, budget_now);
   };
   call.write = [&](int record) {
     auto& r = segment_lengths_table::live(record);

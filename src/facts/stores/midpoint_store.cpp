@@ -56,7 +56,7 @@ bool halves_have_a_ratio(const midpoint_layer_rec& midpoint) {
 
 store_rec& midpoint_store() { return midpoint_store_description; }
 
-segment_store_result add_midpoint(const midpoint_operands& midpoint, const facts::reason_rec& reason, int budget) {
+segment_store_result add_midpoint(const midpoint_operands& midpoint, const reason_rec& reason, int budget) {
   const auto& a = midpoint.a;
   const auto& m = midpoint.m;
   const auto& b = midpoint.b;
@@ -72,7 +72,7 @@ segment_store_result add_midpoint(const midpoint_operands& midpoint, const facts
     if (a == b || m == a || m == b || refused_point(a) || refused_point(m) || refused_point(b)) return {result_nothing};
     return {go_on};
   };
-  call.judge = [&](facts::reason_rec& local) {
+  call.judge = [&](reason_rec& local) {
     judgement_rec judgement;
     out.mode = hidden ? position_store_unindexed : 0;
     out.length1 = 0;
@@ -81,16 +81,16 @@ segment_store_result add_midpoint(const midpoint_operands& midpoint, const facts
     lengths = {out.length1, out.length2};
     if (known) {
       judgement.verdict = judged::known;
-      judgement.found_record = out.kind == facts::kind_midpoints ? out.fact_number : 0;
+      judgement.found_record = out.kind == kind_midpoints ? out.fact_number : 0;
       judgement.found_kind = out.kind;
       return judgement;
     }
     if (out.key.ends[1] == 0) return pass_up({result_nothing, 0, out.kind});
     if (halves_have_a_ratio(out.key)) {
-      facts::state.diagnosis = 1;
+      state.diagnosis = 1;
       return pass_up({result_nothing, 0, out.kind});
     }
-    if (out.kind == facts::kind_segment_lengths)
+    if (out.kind == kind_segment_lengths)
       return pass_up(add_segment_length({out.key.ends[0], out.key.ends[1], out.value}, local, budget));
     judgement.after[0] = out.mode;
     judgement.after[1] = out.positions[0];
@@ -103,8 +103,8 @@ segment_store_result add_midpoint(const midpoint_operands& midpoint, const facts
   // A midpoint that a construction brought is not tried as a construction
   // again: the point of the element under trial stands as the one to make.
   auto& aid = aid_state;
-  if (stored.result >= result_stored && stored.kind == facts::kind_midpoints && stored.record >= 1 &&
-      facts::state.prover_phase == facts::construction_phase && aid.aid_level > 0) {
+  if (stored.result >= result_stored && stored.kind == kind_midpoints && stored.record >= 1 &&
+      state.prover_phase == construction_phase && aid.aid_level > 0) {
     auto ends = midpoints_table::live(stored.record).ends;
     const int saved_points = aid.aid_snapshots[aid.aid_level].points_count;
     if (std::any_of(ends.begin(), ends.end(), [saved_points](int p) { return p > saved_points; })) {

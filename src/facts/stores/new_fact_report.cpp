@@ -33,14 +33,13 @@ int report_new_fact(const std::string& text, int kind, int record) {
   if (result == result_conclusions_reached) return result;
 
   platform::pump_messages();
-  auto& state = facts::state;
-  if (state.pause_request == facts::pause_requested) {
+  if (state.pause_request == pause_requested) {
     // A pause that can no longer be released (the program closing, a new
     // problem) stops the run instead of leaving it waiting.
-    if (!platform::wait_until([&state] { return state.pause_request != facts::pause_requested; }))
+    if (!platform::wait_until([&state] { return state.pause_request != pause_requested; }))
       return result_stopped;
   }
-  if (state.pause_request == facts::stop_requested) return result_stopped;
+  if (state.pause_request == stop_requested) return result_stopped;
   return result;
 }
 

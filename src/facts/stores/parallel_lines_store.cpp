@@ -78,9 +78,9 @@ void find_distance(int record) {
       if (lines_known_perpendicular(lines[0], across, f1) != -1 || f1 == 0) continue;
       if (lines_known_perpendicular(lines[1], across, f2) != -1 || f2 == 0) continue;
       pair(record).distance_reference = std::to_string(length);
-      pair(record).distance_premises = {facts::premise_rec{facts::kind_segment_lengths, length},
-                                        facts::premise_rec{facts::kind_perpendicular_lines, f1},
-                                        facts::premise_rec{facts::kind_perpendicular_lines, f2}};
+      pair(record).distance_premises = {premise_rec{kind_segment_lengths, length},
+                                        premise_rec{kind_perpendicular_lines, f1},
+                                        premise_rec{kind_perpendicular_lines, f2}};
     }
   }
 }

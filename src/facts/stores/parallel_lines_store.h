@@ -25,11 +25,11 @@ struct parallel_lines_operands {
 // a line outside the figure, one line, depth above 30, lines with a common
 // point. A known pair gives 0 and its record (at budget 0 too); a new one 1
 // (or the last consequence's result) and the new record.
-store_result add_parallel_lines(const parallel_lines_operands& lines, const facts::reason_rec& reason, int budget);
+store_result add_parallel_lines(const parallel_lines_operands& lines, const reason_rec& reason, int budget);
 
 // AB ∥ CD, each line taken (or added) through its two points; 0 when the
 // two are one line or either cannot be formed.
-int add_parallel_lines_checked(int a, int b, int c, int d, const facts::reason_rec& reason, int budget);
+int add_parallel_lines_checked(int a, int b, int c, int d, const reason_rec& reason, int budget);
 
 // "AB∥CD.": the pair as its lines' defining points name them.
 std::string parallel_text(int record);

@@ -27,12 +27,12 @@ constexpr const char* parallelogram_words = "是平行四边形";
 
 // Two equal adjacent sides make the parallelogram a rhombus: the shallowest
 // equality found, with its premises added to the caller's reason.
-store_result as_rhombus(int a, int b, int c, int d, const facts::reason_rec& reason, int budget) {
-  facts::reason_rec candidate;
+store_result as_rhombus(int a, int b, int c, int d, const reason_rec& reason, int budget) {
+  reason_rec candidate;
   bool found = false;
   for (const auto& [p, q, r, s] : {std::array{d, a, a, b}, std::array{a, b, b, c}, std::array{b, c, c, d},
                                    std::array{c, d, d, a}}) {
-    facts::reason_rec trial = reason;
+    reason_rec trial = reason;
     if (equal_segments_known(p, q, r, s, trial.head) != -1) continue;
     reason_depth(trial.head);
     trial.head.rule = resources::rule_rhombus_definition;
@@ -44,12 +44,12 @@ store_result as_rhombus(int a, int b, int c, int d, const facts::reason_rec& rea
 }
 
 // A known right angle makes it a rectangle.
-store_result as_rectangle(int quadrilateral, const facts::reason_rec& reason) {
+store_result as_rectangle(int quadrilateral, const reason_rec& reason) {
   for (int angle : quadrilateral_at(quadrilateral).vertex_angles) {
     const auto& known = figure::angle_at(angle);
     if (known.value != "90") continue;
-    facts::reason_rec with_angle = reason;
-    facts::add_premise(facts::kind_angle_relations, known.value_relation, 0, 0, with_angle.head);
+    reason_rec with_angle = reason;
+    add_premise(kind_angle_relations, known.value_relation, 0, 0, with_angle.head);
     reason_depth(with_angle.head);
     with_angle.head.rule = resources::rule_rectangle_definition;
     return mark_quadrilateral_rectangle(quadrilateral, with_angle, 1);
@@ -80,7 +80,7 @@ std::string parallelogram_text(int record) {
 
 store_rec& parallelogram_store() { return parallelogram_description; }
 
-store_result add_parallelogram(const quadrilateral_operands& corners, const facts::reason_rec& reason, int budget) {
+store_result add_parallelogram(const quadrilateral_operands& corners, const reason_rec& reason, int budget) {
   const auto& a = corners.a;
   const auto& b = corners.b;
   const auto& c = corners.c;
@@ -99,19 +99,19 @@ store_result add_parallelogram(const quadrilateral_operands& corners, const fact
     if (!resources::rule_selected(resources::rule_rectangle_definition)) return {go_on};
     return as_rectangle(quadrilateral, reason);
   };
-  call.judge = [&](facts::reason_rec& local) {
+  call.judge = [&](reason_rec& local) {
     judgement_rec judgement;
     int record = 0, position = 0, class_code = 0;
     if (quadrilateral_is_parallelogram(quadrilateral, record, position, class_code) == -1) {
       judgement.verdict = judged::known;
       judgement.found_record = record;
-      judgement.found_kind = facts::kind_parallelograms;
+      judgement.found_kind = kind_parallelograms;
       return judgement;
     }
     judgement.after[0] = position;
     // The fact that gave the quadrilateral its earlier class stays cited.
-    const facts::premise_rec source = quadrilateral_at(quadrilateral).source;
-    if (source.record > 0) facts::add_premise(source.kind, source.record, 0, 0, local.head);
+    const premise_rec source = quadrilateral_at(quadrilateral).source;
+    if (source.record > 0) add_premise(source.kind, source.record, 0, 0, local.head);
     return judgement;
   };
   call.write = [&](int record) {

@@ -25,7 +25,7 @@ struct quadrilateral_operands {
 // A stored parallelogram keeps the shallower of its reasons and gives 0. A
 // parallelogram with equal adjacent sides or a right angle is handed to the
 // rhombus or rectangle store.
-store_result add_parallelogram(const quadrilateral_operands& corners, const facts::reason_rec& reason, int budget);
+store_result add_parallelogram(const quadrilateral_operands& corners, const reason_rec& reason, int budget);
 
 // The quadrilateral's vertices from its first, and "是平行四边形".
 std::string parallelogram_text(int record);

@@ -25,7 +25,7 @@ perpendicular_bisector_layer_rec& bisector_at(int record) { return perpendicular
 
 int consequences(int q, int budget) {
   reason_rec reason;
-  facts::add_premise(facts::kind_perpendicular_bisectors, q, 0, 0, reason.head);
+  add_premise(kind_perpendicular_bisectors, q, 0, 0, reason.head);
   int result = result_nothing;
   if (bisector_at(q).perpendicular_fact == 0) {
     const store_result perpendicular =
@@ -45,7 +45,7 @@ int consequences(int q, int budget) {
           add_midpoint({r.end1, r.foot, r.end2, r.positions[0], r.positions[1], r.positions[2], r.line}, reason, budget);
       result = midpoint.result;
       if (result > result_stored) return result;
-      bisector_at(q).midpoint_fact = midpoint.kind == facts::kind_midpoints ? midpoint.record : 0;
+      bisector_at(q).midpoint_fact = midpoint.kind == kind_midpoints ? midpoint.record : 0;
     }
   }
   if (!resources::rule_selected(resources::rule_perpendicular_bisector_points)) return result;
@@ -88,17 +88,17 @@ store_result add_point_on_perpendicular_bisector(const perpendicular_bisector_op
   int record = 0, position = 0, position1 = 0;
   perpendicular_bisector_layer_rec key;
   const auto given = [&record](int result) {
-    return store_result{result, record, record >= 1 ? facts::kind_perpendicular_bisectors : 0};
+    return store_result{result, record, record >= 1 ? kind_perpendicular_bisectors : 0};
   };
   if (judge_perpendicular_bisector(a, m, b, 0, record, position, position1, key)) {
-    const int phase = facts::state.prover_phase;
+    const int phase = state.prover_phase;
     if (record < 1 || phase > 9 || phase == 3) return given(result_nothing);
     auto& head = bisector_at(record).head;
     const int old_depth = head.depth;
-    if (keep_shorter_reason(facts::kind_perpendicular_bisectors, record, local.head, head) != 0) {
-      shorten_dependent_derivations(facts::kind_perpendicular_bisectors, record, head.depth, old_depth);
+    if (keep_shorter_reason(kind_perpendicular_bisectors, record, local.head, head) != 0) {
+      shorten_dependent_derivations(kind_perpendicular_bisectors, record, head.depth, old_depth);
       if (budget == budget_store_only) return given(result_nothing);
-      perpendicular_bisectors_table::kind.tail(record).status = facts::status_new;
+      perpendicular_bisectors_table::kind.tail(record).status = status_new;
       return given(consequences(record, budget_rerun));
     }
     if (budget == budget_store_only) return given(result_nothing);
@@ -106,7 +106,7 @@ store_result add_point_on_perpendicular_bisector(const perpendicular_bisector_op
   }
   if (!figure::valid_line(key.line)) return {};
   key.bisector = bisector;
-  record = append_fact(perpendicular_bisectors_table::kind, local, facts::status_new, {position, position1},
+  record = append_fact(perpendicular_bisectors_table::kind, local, status_new, {position, position1},
                        [&key](int r) { bisector_at(r) = key; });
   if (record == 0) return {};
   if (budget == budget_store_only) return given(result_nothing);

@@ -25,6 +25,6 @@ struct perpendicular_bisector_operands {
 // at once only with a budget. Gives the result byte with the record found
 // or added; the store's expand runs a stored record's consequences.
 store_result add_point_on_perpendicular_bisector(const perpendicular_bisector_operands& fact,
-                                                 const facts::reason_rec& reason, int budget);
+                                                 const reason_rec& reason, int budget);
 
 }  // namespace facts

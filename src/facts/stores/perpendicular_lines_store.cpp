@@ -57,9 +57,9 @@ void complete_distances(int record) {
       continue;
     // Written by number: the judgement may have grown the table.
     parallel_lines_table::live(e).distance_reference = std::to_string(length);
-    parallel_lines_table::live(e).distance_premises = {facts::premise_rec{facts::kind_segment_lengths, length},
-                                                       facts::premise_rec{facts::kind_perpendicular_lines, f},
-                                                       facts::premise_rec{facts::kind_perpendicular_lines, record}};
+    parallel_lines_table::live(e).distance_premises = {premise_rec{kind_segment_lengths, length},
+                                                       premise_rec{kind_perpendicular_lines, f},
+                                                       premise_rec{kind_perpendicular_lines, record}};
   }
 }
 
@@ -116,7 +116,7 @@ bool find_foot_of_perpendicular(int point, int line, int& foot, int& position, i
   return false;
 }
 
-store_result add_perpendicular_lines(const perpendicular_lines_operands& lines, const facts::reason_rec& reason,
+store_result add_perpendicular_lines(const perpendicular_lines_operands& lines, const reason_rec& reason,
                                      int budget) {
   const int a = own_line(lines.first), b = own_line(lines.second);
   perpendicular_lines_layer_rec key;
@@ -124,7 +124,7 @@ store_result add_perpendicular_lines(const perpendicular_lines_operands& lines, 
   call.refuse = [a, b]() -> store_result {
     return {a == b || !figure::valid_line(a) || !figure::valid_line(b) ? result_nothing : go_on};
   };
-  call.judge = [a, b, &key](facts::reason_rec&) {
+  call.judge = [a, b, &key](reason_rec&) {
     judgement_rec judgement;
     int record = 0, position = 0, position1 = 0, l1 = 0, l2 = 0;
     const int holds = judge_perpendicular(a, b, record, position, position1, l1, l2);

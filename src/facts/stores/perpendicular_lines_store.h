@@ -21,7 +21,7 @@ struct perpendicular_lines_operands {
 // 255, a line 0, one line (also after merges), depth above 30, or lines
 // drawn parallel. A known pair gives 0, with its record unless the budget
 // is 0; a new one 1 (or the report's result above 1) and the new record.
-store_result add_perpendicular_lines(const perpendicular_lines_operands& lines, const facts::reason_rec& reason,
+store_result add_perpendicular_lines(const perpendicular_lines_operands& lines, const reason_rec& reason,
                                      int budget);
 
 // The foot of a known perpendicular from `point` to `line`: true with the

@@ -38,7 +38,7 @@ bool open_proportion_goal(const proportion_layer_rec& key) {
     return std::equal(key.ends.begin(), key.ends.begin() + 8, goal.ends.begin());
   };
   for (int i = 0; i < goal_capacity; ++i)
-    if (open_goal(i, facts::kind_proportional_segments) &&
+    if (open_goal(i, kind_proportional_segments) &&
         same_ends(goal_registry.conclusion_proportional_segments[i][goal_normal_layer]))
       return true;
   return false;
@@ -61,16 +61,16 @@ constexpr std::array<std::array<derived_ratio, 2>, 9> derived_ratios{{
     {{{0, 1, 0}, {0, 2, 1}}},
 }};
 
-store_result store_derived_ratios(const proportion_judgement_rec& out, const facts::reason_rec& reason, int budget) {
+store_result store_derived_ratios(const proportion_judgement_rec& out, const reason_rec& reason, int budget) {
   store_result result;
   for (const derived_ratio& r : derived_ratios[out.case_code]) {
     if (r.i < 0 || result.result > result_stored) break;
     const known_ratio_rec& known = out.ratios[r.from];
-    facts::reason_rec derived = reason;
-    if (known.kind == facts::kind_segment_lengths)
-      facts::add_premise(known.kind, known.length1, known.length2, 0, derived.head);
+    reason_rec derived = reason;
+    if (known.kind == kind_segment_lengths)
+      add_premise(known.kind, known.length1, known.length2, 0, derived.head);
     else
-      facts::add_premise(known.kind, known.fact_number, 0, 0, derived.head);
+      add_premise(known.kind, known.fact_number, 0, 0, derived.head);
     const auto& k = out.key;
     const auto& x = k.positions;
     result = add_segment_ratio({k.ends[2 * r.i], k.ends[2 * r.i + 1], k.ends[2 * r.j], k.ends[2 * r.j + 1], known.value,
@@ -89,7 +89,7 @@ bool same_segment(const proportion_layer_rec& k, int i, int j) {
 
 store_rec& proportion_store() { return proportion_store_description; }
 
-store_result add_proportional_segments(const proportion_operands& proportion, const facts::reason_rec& reason,
+store_result add_proportional_segments(const proportion_operands& proportion, const reason_rec& reason,
                                        int budget) {
   const auto& points = proportion.points;
   const auto& positions = proportion.positions;
@@ -103,15 +103,15 @@ store_result add_proportional_segments(const proportion_operands& proportion, co
       if (refused_point(p)) return {result_nothing};
     return {go_on};
   };
-  call.judge = [&](facts::reason_rec& local) {
+  call.judge = [&](reason_rec& local) {
     judgement_rec judgement;
-    facts::reason_head_rec judged_head = local.head;
+    reason_head_rec judged_head = local.head;
     out.mode = 0;
     const bool known = judge_proportional_segments(points, positions, lines, out, judged_head);
     if (known) {
       judgement.verdict = judged::known;
       judgement.found_record = out.case_code == proportion_stored ? out.fact_number : 0;
-      judgement.found_kind = facts::kind_proportional_segments;
+      judgement.found_kind = kind_proportional_segments;
       if (judgement.found_record >= 1)
         proportional_segments_table::live(judgement.found_record).similar_pair = similar_pair;
       return judgement;
@@ -137,7 +137,7 @@ store_result add_proportional_segments(const proportion_operands& proportion, co
     r = out.key;
     r.similar_pair = similar_pair;
   };
-  facts::reason_rec local = reason;
+  reason_rec local = reason;
   // Shown as products or as quotients: the form travels with the reason.
   local.head.product_form = product_form;
   return run_store(proportion_store_description, call, local, budget);

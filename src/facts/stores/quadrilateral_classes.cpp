@@ -104,8 +104,8 @@ judgement_rec known_as(int record, int kind) {
 // figure premise.
 template <typename Table>
 judgement_rec fresh_record(int quadrilateral, reason_rec& local) {
-  const facts::premise_rec& source = quadrilateral_at(quadrilateral).source;
-  if (source.record > 0) facts::add_premise(source.kind, source.record, 0, 0, local.head);
+  const premise_rec& source = quadrilateral_at(quadrilateral).source;
+  if (source.record > 0) add_premise(source.kind, source.record, 0, 0, local.head);
   judgement_rec judgement;
   typename Table::layer key;
   key.quadrilateral = quadrilateral;
@@ -125,9 +125,9 @@ store_result store_class_record(const store_rec& store, const std::function<judg
 // is a square: the fact of its present class joins the reason.
 store_result square_of_other_class(int quadrilateral, const reason_rec& reason) {
   const auto& q = quadrilateral_at(quadrilateral);
-  const int kind = q.class_code == class_rhombus ? facts::kind_rhombi : facts::kind_rectangles;
+  const int kind = q.class_code == class_rhombus ? kind_rhombi : kind_rectangles;
   reason_rec work = reason;
-  facts::add_premise(kind, q.class_number, 0, 0, work.head);
+  add_premise(kind, q.class_number, 0, 0, work.head);
   return add_square(quadrilateral, work);
 }
 

@@ -37,7 +37,7 @@ constinit store_rec ratio_store_description = [] {
 
 bool open_ratio_goal(const segment_ratio_layer_rec& key) {
   for (int i = 0; i < goal_capacity; ++i)
-    if (open_goal(i, facts::kind_segment_ratios) &&
+    if (open_goal(i, kind_segment_ratios) &&
         goal_registry.conclusion_segment_ratios[i][goal_normal_layer].points == key.points)
       return true;
   return false;
@@ -52,8 +52,8 @@ bool halves_of_a_midpoint(const segment_ratio_layer_rec& key) {
   return midpoints_table::find(midpoint, 0, q, give_record) != 0;
 }
 
-std::array<int, facts::sort_slot_capacity> insertion_positions(const segment_ratio_layer_rec& key) {
-  std::array<int, facts::sort_slot_capacity> after{};
+std::array<int, sort_slot_capacity> insertion_positions(const segment_ratio_layer_rec& key) {
+  std::array<int, sort_slot_capacity> after{};
   for (int order = 0; order <= 3; ++order) find_in_segment_ratios(key, order, after[order], give_position);
   return after;
 }
@@ -62,7 +62,7 @@ std::array<int, facts::sort_slot_capacity> insertion_positions(const segment_rat
 
 store_rec& segment_ratio_store() { return ratio_store_description; }
 
-segment_store_result add_segment_ratio(const ratio_operands& ratio, const facts::reason_rec& reason, int budget) {
+segment_store_result add_segment_ratio(const ratio_operands& ratio, const reason_rec& reason, int budget) {
   const auto& a = ratio.a;
   const auto& b = ratio.b;
   const auto& c = ratio.c;
@@ -84,7 +84,7 @@ segment_store_result add_segment_ratio(const ratio_operands& ratio, const facts:
     lengths = equal.lengths;
     return equal;
   };
-  call.judge = [&](facts::reason_rec& local) {
+  call.judge = [&](reason_rec& local) {
     judgement_rec judgement;
     std::string value = v;
     out.mode = 0;
@@ -93,11 +93,11 @@ segment_store_result add_segment_ratio(const ratio_operands& ratio, const facts:
     lengths = {out.length1, out.length2};
     reason_depth(local.head);
     if (known) {
-      const bool running = facts::state.prover_phase < construction_phase && out.fact_number >= 1;
-      if (running && (out.kind == facts::kind_equal_segments || out.kind == facts::kind_midpoints)) {
+      const bool running = state.prover_phase < construction_phase && out.fact_number >= 1;
+      if (running && (out.kind == kind_equal_segments || out.kind == kind_midpoints)) {
         // Found as another kind: a shorter reason reruns that fact.
         const int found = out.fact_number;
-        const bool equal = out.kind == facts::kind_equal_segments;
+        const bool equal = out.kind == kind_equal_segments;
         auto& head = equal ? equal_segments_table::live(found).head : midpoints_table::live(found).head;
         if (keep_shorter_reason(out.kind, found, local.head, head) == 0)
           return pass_up({result_nothing, found, out.kind});
@@ -105,7 +105,7 @@ segment_store_result add_segment_ratio(const ratio_operands& ratio, const facts:
         return pass_up({store.expand(found, reason, budget), found, out.kind});
       }
       judgement.verdict = judged::known;
-      judgement.found_record = out.kind == facts::kind_segment_ratios ? out.fact_number : 0;
+      judgement.found_record = out.kind == kind_segment_ratios ? out.fact_number : 0;
       judgement.found_kind = out.kind;
       return judgement;
     }
@@ -114,24 +114,24 @@ segment_store_result add_segment_ratio(const ratio_operands& ratio, const facts:
     // A ratio an open goal states is kept as stated; what amounts to a length,
     // equal segments or a midpoint keeps its own kind, so that no ratio of 1
     // or of a length's value is stored.
-    if (out.kind == facts::kind_segment_ratios && open_ratio_goal(key)) {
+    if (out.kind == kind_segment_ratios && open_ratio_goal(key)) {
       judgement.after = insertion_positions(key);
       return judgement;
     }
     if (halves_of_a_midpoint(key)) {
-      facts::state.diagnosis = 1;
+      state.diagnosis = 1;
       return pass_up({result_nothing, 0, out.kind});
     }
     const auto& p = key.points;
     const auto& x = key.positions;
-    if (out.kind == facts::kind_segment_lengths) {
+    if (out.kind == kind_segment_lengths) {
       const store_result length = add_segment_length({p[0], p[1], key.value, x[0], x[1], key.lines[0]}, local, budget);
       lengths.second = length.record;
       return pass_up(length);
     }
-    if (out.kind == facts::kind_equal_segments)
+    if (out.kind == kind_equal_segments)
       return pass_up(add_equal_segments({p[0], p[1], p[2], p[3], x, key.lines}, local, budget));
-    if (out.kind == facts::kind_midpoints)
+    if (out.kind == kind_midpoints)
       return pass_up(add_midpoint({p[0], p[1], p[3], x[0], x[1], x[3], key.lines[0]}, local, budget));
     judgement.after[0] = out.mode;
     for (int order = 1; order <= 3; ++order) judgement.after[order] = out.positions[order - 1];
@@ -141,7 +141,7 @@ segment_store_result add_segment_ratio(const ratio_operands& ratio, const facts:
   return {run_store(ratio_store_description, call, reason, budget), lengths};
 }
 
-store_result insert_segment_ratio(int a, int b, int c, int d, const std::string& v, const facts::reason_rec& reason) {
+store_result insert_segment_ratio(int a, int b, int c, int d, const std::string& v, const reason_rec& reason) {
   if (v == "1") return {};
   segment_ratio_layer_rec key;
   const auto segment = [](int p, int q, int& line, std::array<int, 2>& points, std::array<int, 2>& places) {
@@ -160,12 +160,12 @@ store_result insert_segment_ratio(int a, int b, int c, int d, const std::string&
   key.points = {first[0], first[1], second[0], second[1]};
   key.positions = {first_places[0], first_places[1], second_places[0], second_places[1]};
   key.value = v;
-  const int kind = facts::kind_segment_ratios;
+  const int kind = kind_segment_ratios;
   int q = 0;
   if (find_in_segment_ratios(key, 0, q, give_record)) return {result_stored, q, kind};
-  facts::reason_rec filed;
+  reason_rec filed;
   filed.head = reason.head;
-  const int record = append_fact(segment_ratios_table::kind, filed, facts::status_new, insertion_positions(key),
+  const int record = append_fact(segment_ratios_table::kind, filed, status_new, insertion_positions(key),
                                  [&key](int r) { segment_ratios_table::live(r) = key; });
   return {record != 0 ? result_stored : result_nothing, record, kind};
 }

@@ -77,7 +77,7 @@ int regular_polygon_merge_budget() { return merge_budget_of_call; }
 
 store_rec& regular_polygon_store() { return regular_polygon_store_description; }
 
-store_result add_regular_polygon(const regular_polygon_operands& polygon_vertices, const facts::reason_rec& reason,
+store_result add_regular_polygon(const regular_polygon_operands& polygon_vertices, const reason_rec& reason,
                                  int budget, int merge_budget) {
   const auto& vertex_count = polygon_vertices.vertex_count;
   const auto& vertices = polygon_vertices.vertices;
@@ -96,13 +96,13 @@ store_result add_regular_polygon(const regular_polygon_operands& polygon_vertice
     }
     return {go_on};
   };
-  call.judge = [&](facts::reason_rec&) {
+  call.judge = [&](reason_rec&) {
     judgement_rec judgement;
     int record = 0;
     if (judge_regular_polygon(polygon, record, key) != 0) {
       judgement.verdict = judged::known;
       judgement.found_record = record;
-      judgement.found_kind = facts::kind_regular_polygons;
+      judgement.found_kind = kind_regular_polygons;
       return judgement;
     }
     regular_polygons_table::find(key, 0, judgement.after[0], give_position);

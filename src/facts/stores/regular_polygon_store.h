@@ -26,7 +26,7 @@ struct regular_polygon_operands {
 // triangle of three vertices marked with the polygon. Two squares found
 // with a side line in common merge the lines of their sides across it;
 // `merge_budget` goes to that merge.
-store_result add_regular_polygon(const regular_polygon_operands& polygon, const facts::reason_rec& reason, int budget,
+store_result add_regular_polygon(const regular_polygon_operands& polygon, const reason_rec& reason, int budget,
                                  int merge_budget = 0);
 
 // The `merge_budget` of the store call whose consequences are running.

@@ -37,7 +37,7 @@ bool kept_shape(const segment_relation_layer_rec& key) {
 }
 
 // A normal form of fewer than three terms, stored by its shape.
-store_result store_fewer_terms(const segment_relation_layer_rec& key, const facts::reason_rec& reason, int budget) {
+store_result store_fewer_terms(const segment_relation_layer_rec& key, const reason_rec& reason, int budget) {
   const auto& p = key.points;
   const auto& s = key.positions;
   const auto& c = key.coefficients;
@@ -72,7 +72,7 @@ constinit store_rec relation_store_description = [] {
 
 store_rec& segment_relation_store() { return relation_store_description; }
 
-store_result add_segment_relation(const segment_relation_operands& relation, const facts::reason_rec& reason,
+store_result add_segment_relation(const segment_relation_operands& relation, const reason_rec& reason,
                                   int budget) {
   const auto& points = relation.points;
   const auto& coefficients = relation.coefficients;
@@ -80,7 +80,7 @@ store_result add_segment_relation(const segment_relation_operands& relation, con
   const auto& positions = relation.positions;
   const auto& lines = relation.lines;
   segment_relation_judgement_rec judged_relation;
-  facts::reason_rec working;
+  reason_rec working;
   store_call call;
   call.refuse = [&]() -> store_result {
     // An empty value would be stored as a relation of value 0.
@@ -102,12 +102,12 @@ store_result add_segment_relation(const segment_relation_operands& relation, con
                             {lines[x], lines[y]}},
                            reason, budget);
   };
-  call.judge = [&](facts::reason_rec& local) {
+  call.judge = [&](reason_rec& local) {
     judged_relation.mode = 0;
     judged_relation.record = 0;
     const int result = normalize_segment_relation(points, positions, lines, coefficients, v, judged_relation, local.head);
     working = local;
-    return judgement_of_relation(result, judged_relation, facts::kind_segment_relations, local.head);
+    return judgement_of_relation(result, judged_relation, kind_segment_relations, local.head);
   };
   call.before_insert = [&]() -> store_result {
     const auto& key = judged_relation.key;
@@ -127,7 +127,7 @@ store_result add_segment_relation(const segment_relation_operands& relation, con
   store_result outcome = run_store(relation_store_description, call, reason, budget);
   // A new relation runs its combiners at once; one that found nothing to
   // combine leaves the relation stored and reported all the same.
-  if (outcome.kind == facts::kind_segment_relations && outcome.record > count_before &&
+  if (outcome.kind == kind_segment_relations && outcome.record > count_before &&
       outcome.result == result_nothing)
     outcome.result = result_stored;
   return outcome;

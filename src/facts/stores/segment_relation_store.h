@@ -26,7 +26,7 @@ struct segment_relation_operands {
   std::array<int, 6> positions{};
   std::array<int, 3> lines{};
 };
-store_result add_segment_relation(const segment_relation_operands& relation, const facts::reason_rec& reason,
+store_result add_segment_relation(const segment_relation_operands& relation, const reason_rec& reason,
                                   int budget);
 
 }  // namespace facts

@@ -30,7 +30,7 @@ struct length_operands {
   std::string value;
   int pos_a = 0, pos_b = 0, line = 0;
 };
-store_result add_segment_length(const length_operands& length, const facts::reason_rec& reason, int budget);
+store_result add_segment_length(const length_operands& length, const reason_rec& reason, int budget);
 
 // The length records a judgement relied on, handed between the stores.
 struct length_records {
@@ -52,7 +52,7 @@ struct midpoint_operands {
   // Filed without consequences and outside the later sort orders.
   bool hidden = false;
 };
-segment_store_result add_midpoint(const midpoint_operands& midpoint, const facts::reason_rec& reason, int budget);
+segment_store_result add_midpoint(const midpoint_operands& midpoint, const reason_rec& reason, int budget);
 
 // The end the two segments of an equal-segments fact share, with their
 // other ends (smaller first); left 0 when they share none.
@@ -64,7 +64,7 @@ struct equal_segments_operands {
   std::array<int, 4> positions{};
   std::array<int, 2> lines{};
 };
-segment_store_result add_equal_segments(const equal_segments_operands& segments, const facts::reason_rec& reason,
+segment_store_result add_equal_segments(const equal_segments_operands& segments, const reason_rec& reason,
                                         int budget);
 
 // AB : CD = value.
@@ -74,12 +74,12 @@ struct ratio_operands {
   std::array<int, 4> positions{};
   std::array<int, 2> lines{};
 };
-segment_store_result add_segment_ratio(const ratio_operands& ratio, const facts::reason_rec& reason, int budget);
+segment_store_result add_segment_ratio(const ratio_operands& ratio, const reason_rec& reason, int budget);
 
 // AB : CD = v filed as stated, without judgement, report or consequences
 // (a ratio question known in another form). Result 1 when the ratio is in
 // the table afterwards, with its record and kind; 0 and no kind for v "1".
-store_result insert_segment_ratio(int a, int b, int c, int d, const std::string& v, const facts::reason_rec& reason);
+store_result insert_segment_ratio(int a, int b, int c, int d, const std::string& v, const reason_rec& reason);
 
 // AB : CD = EF : GH, the points in that order; `product_form` shows it as
 // AB·GH = CD·EF. Known ratios give the ratios that follow instead of the
@@ -91,7 +91,7 @@ struct proportion_operands {
   int product_form = 0;
   int similar_pair = 0;
 };
-store_result add_proportional_segments(const proportion_operands& proportion, const facts::reason_rec& reason,
+store_result add_proportional_segments(const proportion_operands& proportion, const reason_rec& reason,
                                        int budget);
 
 }  // namespace facts

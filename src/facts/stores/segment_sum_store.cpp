@@ -28,18 +28,18 @@ namespace {
 bool present(const std::string& coefficient) { return !coefficient.empty() && coefficient != "0"; }
 
 // The head of a stored fact of one of the kinds a sum may amount to.
-facts::reason_head_rec* head_of(int kind, int record) {
+reason_head_rec* head_of(int kind, int record) {
   if (record < 1) return nullptr;
   switch (kind) {
-    case facts::kind_segment_lengths:
+    case kind_segment_lengths:
       return &segment_lengths_table::live(record).head;
-    case facts::kind_equal_segments:
+    case kind_equal_segments:
       return &equal_segments_table::live(record).head;
-    case facts::kind_midpoints:
+    case kind_midpoints:
       return &midpoints_table::live(record).head;
-    case facts::kind_segment_ratios:
+    case kind_segment_ratios:
       return &segment_ratios_table::live(record).head;
-    case facts::kind_segment_sums:
+    case kind_segment_sums:
       return &segment_sums_table::live(record).head;
     default: return nullptr;
   }
@@ -61,22 +61,22 @@ constinit store_rec sum_store_description = [] {
 
 // A new relation the judgement turned into another kind of fact, stored
 // through that kind's store.
-store_result store_as_other_kind(const segment_sum_judgement_rec& judged_sum, const facts::reason_rec& reason,
+store_result store_as_other_kind(const segment_sum_judgement_rec& judged_sum, const reason_rec& reason,
                                  int budget) {
   const auto& key = judged_sum.key;
   const auto& p = key.points;
   const auto& s = key.positions;
   switch (judged_sum.kind) {
-    case facts::kind_segment_ratios: {
+    case kind_segment_ratios: {
       int approximate = 0;
       const std::string ratio = arith::multiply_value("-1", key.coefficients[1], arith::simplified, approximate);
       return add_segment_ratio({p[0], p[1], p[2], p[3], ratio, s, key.lines}, reason, budget);
     }
-    case facts::kind_segment_lengths:
+    case kind_segment_lengths:
       return add_segment_length({p[0], p[1], key.value, s[0], s[1], key.lines[0]}, reason, budget);
-    case facts::kind_equal_segments:
+    case kind_equal_segments:
       return add_equal_segments({p[0], p[1], p[2], p[3], s, key.lines}, reason, budget);
-    case facts::kind_midpoints:
+    case kind_midpoints:
       return add_midpoint({p[0], p[1], p[3], s[0], s[1], s[3], key.lines[0]}, reason, budget);
     default: return {go_on};
   }
@@ -86,11 +86,11 @@ store_result store_as_other_kind(const segment_sum_judgement_rec& judged_sum, co
 
 store_rec& segment_sum_store() { return sum_store_description; }
 
-void keep_shorter_reason_of_match(int kind, int record, const facts::reason_head_rec& fresh) {
+void keep_shorter_reason_of_match(int kind, int record, const reason_head_rec& fresh) {
   if (auto* head = head_of(kind, record)) keep_shorter_reason(kind, record, fresh, *head);
 }
 
-store_result add_segment_sum(const segment_sum_operands& sum, const facts::reason_rec& reason, int budget) {
+store_result add_segment_sum(const segment_sum_operands& sum, const reason_rec& reason, int budget) {
   const auto& a = sum.a;
   const auto& b = sum.b;
   const auto& c = sum.c;
@@ -101,7 +101,7 @@ store_result add_segment_sum(const segment_sum_operands& sum, const facts::reaso
   const auto& positions = sum.positions;
   const auto& lines = sum.lines;
   segment_sum_judgement_rec judged_sum;
-  facts::reason_rec judged_reason;
+  reason_rec judged_reason;
   store_call call;
   call.refuse = [&]() -> store_result {
     // An empty value would be stored as a sum of 0, which the ends then
@@ -120,17 +120,17 @@ store_result add_segment_sum(const segment_sum_operands& sum, const facts::reaso
     if (!present(c1)) return add_segment_length({c, d, arith::divide(v, c2, arith::simplified)}, reason, budget);
     return {go_on};
   };
-  call.judge = [&](facts::reason_rec& local) {
+  call.judge = [&](reason_rec& local) {
     judged_sum.mode = 0;
     judged_sum.record = 0;
     const int result = judge_segment_sum(a, b, c, d, positions[0], positions[1], positions[2], positions[3], lines[0],
                                          lines[1], c1, c2, v, judged_sum, local.head);
     judged_reason = local;
-    return judgement_of_relation(result, judged_sum, facts::kind_segment_sums, local.head);
+    return judgement_of_relation(result, judged_sum, kind_segment_sums, local.head);
   };
   call.before_insert = [&]() -> store_result {
     if (std::find(judged_sum.key.points.begin(), judged_sum.key.points.end(), 0) != judged_sum.key.points.end() &&
-        judged_sum.kind == facts::kind_segment_sums)
+        judged_sum.kind == kind_segment_sums)
       return {result_nothing};
     return store_as_other_kind(judged_sum, judged_reason, budget);
   };

@@ -18,14 +18,14 @@ store_rec& segment_sum_store();
 
 // Keeps the shorter of two reasons of a fact that a relation turned out to
 // be: a length, equal segments, a midpoint, a ratio or a sum.
-void keep_shorter_reason_of_match(int kind, int record, const facts::reason_head_rec& fresh);
+void keep_shorter_reason_of_match(int kind, int record, const reason_head_rec& fresh);
 
 // What the skeleton makes of a sum or relation judgement's result for a
 // store of kind `own_kind`: above 1 passed up, 1 known (another kind's fact
 // keeps the shorter reason), 0 new at the judged insertion positions.
 template <typename Judged>
 judgement_rec judgement_of_relation(int result, const Judged& found, int own_kind,
-                                    const facts::reason_head_rec& fresh) {
+                                    const reason_head_rec& fresh) {
   if (result > result_stored) return pass_up({result});
   judgement_rec judgement;
   if (result == result_stored) {
@@ -48,6 +48,6 @@ struct segment_sum_operands {
   std::array<int, 4> positions{};
   std::array<int, 2> lines{};
 };
-store_result add_segment_sum(const segment_sum_operands& sum, const facts::reason_rec& reason, int budget);
+store_result add_segment_sum(const segment_sum_operands& sum, const reason_rec& reason, int budget);
 
 }  // namespace facts

@@ -18,14 +18,14 @@ namespace {
 constexpr int drawing_freedom = 3;  // freedom of points of a sentence being drawn
 constexpr int table_growth = 10;
 
-bool in_construction_phase() { return facts::state.prover_phase == construction_phase; }
+bool in_construction_phase() { return state.prover_phase == construction_phase; }
 
 int& status_of(const fact_kind_rec& table, int record) { return table.tail(record).status; }
 
 bool cites_pair_record(const reason_head_rec& head) {
-  for (int i = 0; i < head.premise_count && i < facts::premise_capacity; ++i)
-    if (head.premises[i].kind == facts::kind_congruence_correspondences ||
-        head.premises[i].kind == facts::kind_similarity_correspondences)
+  for (int i = 0; i < head.premise_count && i < premise_capacity; ++i)
+    if (head.premises[i].kind == kind_congruence_correspondences ||
+        head.premises[i].kind == kind_similarity_correspondences)
       return true;
   return false;
 }
@@ -52,19 +52,19 @@ int run_consequences(const store_rec& store, int record, int budget, int result,
   // Consequences may add records to this table and move it, so the status
   // is read afresh each time.
   const auto status = [&table, record]() -> int& { return status_of(table, record); };
-  if (status() == facts::status_deleted) return result;
+  if (status() == status_deleted) return result;
   const consequence_style style = store.consequences;
   if (style == consequence_style::combiners_only) {
-    if (status() >= facts::status_combined) return result;
+    if (status() >= status_combined) return result;
     if (budget >= 1 && budget < budget_nothing) --budget;
-  } else if (rules_whatever_status || facts::rules_pending(status())) {
+  } else if (rules_whatever_status || rules_pending(status())) {
     if (budget >= 1 && budget < budget_nothing && !store.first_rule_lowers_budget) --budget;
     if (style == consequence_style::single_pass)
-      status() = facts::status_deleted;
+      status() = status_deleted;
     else
-      facts::set_fact_status(status(), facts::status_flag::rules_applied);
+      set_fact_status(status(), status_flag::rules_applied);
     reason_rec fresh;
-    facts::add_premise(kind, record, 0, 0, fresh.head);
+    add_premise(kind, record, 0, 0, fresh.head);
     for (rule_consequence rule : store.rules) {
       if (!rule) break;
       result = rule(record, fresh, budget);
@@ -72,16 +72,16 @@ int run_consequences(const store_rec& store, int record, int budget, int result,
     }
   }
   if (style == consequence_style::single_pass || style == consequence_style::rules_only ||
-      status() >= facts::status_combined)
+      status() >= status_combined)
     return result;
   const bool flagged_after = style == consequence_style::rules_then_combiners_flagged_after;
-  if (!flagged_after) facts::set_fact_status(status(), facts::status_flag::combined);
+  if (!flagged_after) set_fact_status(status(), status_flag::combined);
   for (combiner_consequence combiner : store.combiners) {
     if (!combiner) break;
     result = combiner(record, budget);
     if (result > result_stored) return result;
   }
-  if (flagged_after && status() < facts::status_combined) status() += facts::status_combined;
+  if (flagged_after && status() < status_combined) status() += status_combined;
   return result;
 }
 
@@ -99,8 +99,8 @@ int rerun_consequences(const store_rec& store, int found) {
     case rerun_after_shorter::pending_rules_in_search: {
       const fact_kind_rec& table = *store.table;
       const int before = status_of(table, found);
-      if (before >= facts::status_rules_applied + facts::status_combined ||
-          facts::state.prover_phase <= facts::first_running_phase)
+      if (before >= status_rules_applied + status_combined ||
+          state.prover_phase <= first_running_phase)
         return result_nothing;
       const int result = run_consequences(store, found, budget_rerun, result_nothing, true);
       status_of(table, found) = before;
@@ -150,7 +150,7 @@ bool refused_value(const std::string& value) { return value.empty() || value.fin
 
 bool refused_point(int point) {
   if (!figure::valid_point(point)) return true;
-  return figure::point_at(point).freedom >= drawing_freedom && facts::state.prover_phase < construction_phase;
+  return figure::point_at(point).freedom >= drawing_freedom && state.prover_phase < construction_phase;
 }
 
 bool refused_corners(int a, int b, int c, int d) {
@@ -164,7 +164,7 @@ bool refused_corners(int a, int b, int c, int d) {
 }
 
 int append_fact(const fact_kind_rec& table, const reason_rec& reason, int status,
-                const std::array<int, facts::sort_slot_capacity>& after, const std::function<void(int)>& write) {
+                const std::array<int, sort_slot_capacity>& after, const std::function<void(int)>& write) {
   int& count = table.index.count();
   if (count >= max_table_records) return 0;
   table.resize(count % table_growth == 0 ? count + table_growth : count + 1);
@@ -217,7 +217,7 @@ store_result run_store(const store_rec& store, const store_call& call, const rea
     const store_result handed = call.before_insert();
     if (handed.result != go_on) return handed;
   }
-  const int status = judgement.hidden ? facts::status_deleted : facts::status_new;
+  const int status = judgement.hidden ? status_deleted : status_new;
   if (judgement.hidden) ++table.index.unindexed();
   const int record = append_fact(table, local, status, judgement.after, call.write);
   if (record == 0) {

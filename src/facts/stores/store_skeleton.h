@@ -55,7 +55,7 @@ enum class consequence_style {
 // built on `reason` (whose one premise is the record) and `budget`; gives a
 // result byte. A store whose first rule lowers the budget itself receives
 // it by reference.
-using rule_consequence = int (*)(int record, const facts::reason_rec& reason, int& budget);
+using rule_consequence = int (*)(int record, const reason_rec& reason, int& budget);
 // A combiner procedure of the kind, run with the record and the budget.
 using combiner_consequence = int (*)(int record, int budget);
 
@@ -82,7 +82,7 @@ struct known_fact_rec {
 // What a kind's store does differently, declared once per kind.
 struct store_rec {
   const fact_kind_rec* table = nullptr;
-  int depth_limit = facts::max_fact_depth;  // 0: facts of any depth
+  int depth_limit = max_fact_depth;  // 0: facts of any depth
   consequence_style consequences = consequence_style::rules_then_combiners;
   known_fact_rec known;
   // The consequences run at once at budget_store_only too: the main loop
@@ -104,11 +104,11 @@ struct store_rec {
   std::array<combiner_consequence, combiner_capacity> combiners{};
   // How the main loop expands a record of a store whose consequences do
   // not run through the steps above, or run only under its own conditions.
-  int (*own_expansion)(int record, const facts::reason_rec& reason, int budget) = nullptr;
+  int (*own_expansion)(int record, const reason_rec& reason, int budget) = nullptr;
 
   // Runs the pending consequences of stored record `record`, as the main
   // loop's pass over the kind asks; gives a result byte.
-  int expand(int record, const facts::reason_rec& reason, int budget) const;
+  int expand(int record, const reason_rec& reason, int budget) const;
 };
 
 enum class judged { known, fresh, passed_up };
@@ -120,7 +120,7 @@ struct judgement_rec {
   int found_record = 0;
   int found_kind = 0;
   // Fresh: per order the position after which the new record is filed.
-  std::array<int, facts::sort_slot_capacity> after{};
+  std::array<int, sort_slot_capacity> after{};
   // Fresh: filed in front of the indexed range of its later orders (the
   // table's unindexed count rises by one), status 255.
   bool hidden = false;
@@ -144,7 +144,7 @@ struct store_call {
   std::function<store_result()> refuse;
   // Brings the fact to its normal form and looks it up; may add premises to
   // the local reason.
-  std::function<judgement_rec(facts::reason_rec& local)> judge;
+  std::function<judgement_rec(reason_rec& local)> judge;
   // The known fact's stored value against the new one; a result byte.
   std::function<int(int record, int budget)> check_value;
   // Checks before adding (a contradiction, a fact better kept as another
@@ -158,7 +158,7 @@ struct store_call {
 // added, added and reported, all conclusions reached or stopped; with
 // consequences run, the result of the last one) and the record added or
 // found (0 when none) with the kind of its table.
-store_result run_store(const store_rec& store, const store_call& call, const facts::reason_rec& reason, int budget);
+store_result run_store(const store_rec& store, const store_call& call, const reason_rec& reason, int budget);
 
 // The consequences of stored record `record` that are still pending, as its
 // store declares them; a result byte. Nothing for a record not stored.
@@ -168,8 +168,8 @@ int run_pending_consequences(const store_rec& store, int record, int budget);
 // `status`, and files it in every order after the positions `after`; the
 // data part is written by `write`. Gives the record, or 0 when the table is
 // full. For stores and for the inserters that file a fact without reporting.
-int append_fact(const fact_kind_rec& table, const facts::reason_rec& reason, int status,
-                const std::array<int, facts::sort_slot_capacity>& after, const std::function<void(int)>& write);
+int append_fact(const fact_kind_rec& table, const reason_rec& reason, int status,
+                const std::array<int, sort_slot_capacity>& after, const std::function<void(int)>& write);
 
 // A value text no store accepts: empty or undefined ("F").
 bool refused_value(const std::string& value);

@@ -54,7 +54,7 @@ constinit store_rec tangent_description = [] {
     return true;
   };
   // Nothing runs at budget_nothing, on the main loop's pass too.
-  store.own_expansion = [](int record, const facts::reason_rec&, int budget) {
+  store.own_expansion = [](int record, const reason_rec&, int budget) {
     return budget == budget_nothing ? result_nothing : run_pending_consequences(tangent_description, record, budget);
   };
   return store;
@@ -73,7 +73,7 @@ std::string tangent_text(int record) {
 
 store_rec& tangent_store() { return tangent_description; }
 
-store_result add_tangent(const tangent_operands& tangent_line, const facts::reason_rec& reason, int budget) {
+store_result add_tangent(const tangent_operands& tangent_line, const reason_rec& reason, int budget) {
   const auto& line = tangent_line.line;
   const auto& t1 = tangent_line.t1;
   const auto& c1 = tangent_line.c1;
@@ -83,7 +83,7 @@ store_result add_tangent(const tangent_operands& tangent_line, const facts::reas
   int extended = 0;
   store_call call;
   call.refuse = [&]() -> store_result { return {figure::valid_line(line) ? go_on : result_nothing}; };
-  call.judge = [&](facts::reason_rec& local) {
+  call.judge = [&](reason_rec& local) {
     judgement_rec judgement;
     int record = 0;
     int found = judge_tangent(line, t1, c1, t2, c2, key, record, local.head);
@@ -100,7 +100,7 @@ store_result add_tangent(const tangent_operands& tangent_line, const facts::reas
     if (found == tangent_known) {
       judgement.verdict = judged::known;
       judgement.found_record = record;
-      judgement.found_kind = facts::kind_tangents;
+      judgement.found_kind = kind_tangents;
       return judgement;
     }
     // Grown into a common tangent: it is judged by its kind from now on.
@@ -115,8 +115,8 @@ store_result add_tangent(const tangent_operands& tangent_line, const facts::reas
   };
   const store_result stored = run_store(tangent_description, call, reason, budget);
   if (extended == 0) return stored;
-  const int kind = facts::kind_tangents;
-  if (tangents_table::kind.tail(extended).status != facts::status_new) return {result_nothing, extended, kind};
+  const int kind = kind_tangents;
+  if (tangents_table::kind.tail(extended).status != status_new) return {result_nothing, extended, kind};
   return {tangent_description.expand(extended, reason, budget), extended, kind};
 }
 

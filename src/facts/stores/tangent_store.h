@@ -28,7 +28,7 @@ struct tangent_operands {
 // Finds or adds the tangent; gives the record found, extended or added.
 // Refused (0): budget 255, depth above 30. A stored tangent to one of the
 // circles on the same line is extended to both.
-store_result add_tangent(const tangent_operands& tangent, const facts::reason_rec& reason, int budget);
+store_result add_tangent(const tangent_operands& tangent, const reason_rec& reason, int budget);
 
 // "AB是⊙O的切线", or "AB是⊙O和⊙P 的切线" for a common tangent.
 std::string tangent_text(int record);

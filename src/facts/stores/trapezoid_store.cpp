@@ -63,7 +63,7 @@ bool with_parallel(int p, int q, int r, int s, const reason_rec& reason, reason_
   int record = 0;
   if (l1 <= 0 || l2 <= 0 || lines_known_parallel(l1, l2, record) != -1 || record <= 0) return false;
   out = reason;
-  facts::add_premise(facts::kind_parallel_lines, record, 0, 0, out.head);
+  add_premise(kind_parallel_lines, record, 0, 0, out.head);
   reason_depth(out.head);
   return true;
 }
@@ -147,9 +147,9 @@ int known_length(int p, int q) {
 int known_base_sum(int a, int b, int c, int d) {
   segment_sum_judgement_rec judged;
   judged.mode = position_test_only;
-  facts::reason_head_rec unused;
+  reason_head_rec unused;
   if (judge_segment_sum(a, b, c, d, 0, 0, 0, 0, 0, 0, "1", "1", "", judged, unused) != 1) return 0;
-  return judged.kind == facts::kind_segment_sums ? judged.record : 0;
+  return judged.kind == kind_segment_sums ? judged.record : 0;
 }
 
 // The facts the area and midline rules read: the bases' lengths or their
@@ -158,13 +158,13 @@ void keep_known_measures(trapezoid_layer_rec& t) {
   const auto [a, b, c, d] = t.vertices;
   int slot = 0;
   for (const auto& [p, q] : {std::array{a, b}, std::array{c, d}})
-    if (const int record = known_length(p, q); record > 0) t.base_facts[slot++] = {facts::kind_segment_lengths, record};
-  if (const int sum = known_base_sum(a, b, c, d); sum > 0) t.base_facts[0] = {facts::kind_segment_sums, sum};
+    if (const int record = known_length(p, q); record > 0) t.base_facts[slot++] = {kind_segment_lengths, record};
+  if (const int sum = known_base_sum(a, b, c, d); sum > 0) t.base_facts[0] = {kind_segment_sums, sum};
   for (const auto& [k, p, q] : {std::array{0, b, c}, std::array{1, d, a}}) {
     const known_midpoint m = stored_midpoint(p, q);
     if (m.point <= 0) continue;
     t.leg_midpoints[k] = m.point;
-    t.leg_midpoint_facts[2 * k] = {facts::kind_midpoints, m.fact};
+    t.leg_midpoint_facts[2 * k] = {kind_midpoints, m.fact};
   }
   if (t.leg_midpoints[0] > 0 && t.leg_midpoints[1] > 0)
     t.midline_length = known_length(t.leg_midpoints[0], t.leg_midpoints[1]);
@@ -176,16 +176,16 @@ int raise_to_isosceles(int record, int quadrilateral, const reason_rec& reason, 
   auto& head = trapezoids_table::kind.head(record);
   for (int i = 0; i < reason.head.premise_count; ++i) {
     const auto& p = reason.head.premises[i];
-    if (p.kind == facts::kind_trapezoids && p.record == record) continue;
-    facts::add_premise(p.kind, p.record, 0, 0, head);
+    if (p.kind == kind_trapezoids && p.record == record) continue;
+    add_premise(p.kind, p.record, 0, 0, head);
   }
   head.rule = resources::rule_isosceles_trapezoid_definition;
   reason_depth(head);
   quadrilateral_at(quadrilateral).class_code = class_isosceles_trapezoid;
-  const int result = report_new_fact(trapezoid_text(record), facts::kind_trapezoids, record);
+  const int result = report_new_fact(trapezoid_text(record), kind_trapezoids, record);
   if (result > result_stored) return result;
   reason_rec own;
-  facts::add_premise(facts::kind_trapezoids, record, 0, 0, own.head);
+  add_premise(kind_trapezoids, record, 0, 0, own.head);
   // The corners are copied: the consequences add trapezoids.
   const std::array<int, 4> corners = trapezoids_table::live(record).vertices;
   const int consequences = isosceles_trapezoid_consequences(corners, own, budget);
@@ -268,8 +268,8 @@ store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec
     reason_rec without_lengths;
     for (int i = 0; i < reason.head.premise_count; ++i) {
       const auto& p = reason.head.premises[i];
-      if (p.kind == facts::kind_equal_segments || p.kind == facts::kind_segment_lengths) continue;
-      facts::add_premise(p.kind, p.record, 0, 0, without_lengths.head);
+      if (p.kind == kind_equal_segments || p.kind == kind_segment_lengths) continue;
+      add_premise(p.kind, p.record, 0, 0, without_lengths.head);
     }
     reason_rec by_bases;
     if (shallowest_equality({{a, b, c, d}}, without_lengths, by_bases)) {
@@ -284,7 +284,7 @@ store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec
       const auto& known = figure::angle_at(angle);
       if (angle <= 0 || known.value != "90") continue;
       reason_rec trial = reason;
-      facts::add_premise(facts::kind_angle_relations, known.value_relation, 0, 0, trial.head);
+      add_premise(kind_angle_relations, known.value_relation, 0, 0, trial.head);
       reason_depth(trial.head);
       if (!right || trial.head.depth < best.head.depth) best = trial;
       right = true;
@@ -295,14 +295,14 @@ store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec
   int found = 0, quadrilateral = 0, judged_class = class_trapezoid;
   std::array<int, 4> v = given;
   const bool known = judge_trapezoid(a, b, c, d, found, v, quadrilateral, 0, judged_class, 0) == judged_yes;
-  if (known && judged_class == class_trapezoid && found > 0 && facts::state.prover_phase < construction_phase) {
+  if (known && judged_class == class_trapezoid && found > 0 && state.prover_phase < construction_phase) {
     if (isosceles && quadrilateral_at(quadrilateral).class_code == class_trapezoid)
-      return {raise_to_isosceles(found, quadrilateral, reason, budget), found, facts::kind_trapezoids};
+      return {raise_to_isosceles(found, quadrilateral, reason, budget), found, kind_trapezoids};
     const auto as_known = [found](reason_rec&) {
       judgement_rec judgement;
       judgement.verdict = judged::known;
       judgement.found_record = found;
-      judgement.found_kind = facts::kind_trapezoids;
+      judgement.found_kind = kind_trapezoids;
       return judgement;
     };
     return run_trapezoid_store(as_known, nullptr, reason, budget);

@@ -15,7 +15,7 @@ store_rec& trapezoid_store();
 // What only an isosceles trapezoid ABCD (`v`) gives: equal legs and
 // diagonals, the legs' meeting point as far from both ends of a base, and
 // the equal angles at either base and across the diagonals.
-int isosceles_trapezoid_consequences(const std::array<int, 4>& v, const facts::reason_rec& reason, int budget);
+int isosceles_trapezoid_consequences(const std::array<int, 4>& v, const reason_rec& reason, int budget);
 
 // The angles at D (between A and C) and at C (between B and D) are both
 // acute or both obtuse: equal legs or diagonals then make ABCD isosceles.
@@ -34,6 +34,6 @@ struct trapezoid_operands {
 // Gives a result byte with the record found or stored (a parallelogram's
 // or rectangle's when the figure is one), or 0; 0 for a repeated vertex
 // or points that make no quadrilateral.
-store_result add_trapezoid(const trapezoid_operands& trapezoid, const facts::reason_rec& reason, int budget);
+store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec& reason, int budget);
 
 }  // namespace facts

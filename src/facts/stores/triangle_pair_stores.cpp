@@ -69,8 +69,8 @@ std::string pair_text(const triangle_pair_layer_rec& pair, const char* relation)
 // The facts that created the two triangles join the pair's reason.
 void add_origin_premises(const triangle_pair_layer_rec& key, reason_rec& local) {
   for (int t : key.triangles) {
-    const facts::premise_rec origin = triangle(t).origin_premise;
-    if (origin.record >= 1) facts::add_premise(origin.kind, origin.record, 0, 0, local.head);
+    const premise_rec origin = triangle(t).origin_premise;
+    if (origin.record >= 1) add_premise(origin.kind, origin.record, 0, 0, local.head);
   }
 }
 
@@ -141,7 +141,7 @@ store_result add_congruent_triangles(const triangle_pair_operands& pair, const r
     if (judge_congruent_triangles(t1, t2, code1, code2, record, position, position1, key, local.head, false) == -1) {
       judgement.verdict = judged::known;
       judgement.found_record = record;
-      judgement.found_kind = facts::kind_congruent_triangles;
+      judgement.found_kind = kind_congruent_triangles;
       return judgement;
     }
     add_origin_premises(key, local);
@@ -188,12 +188,12 @@ store_result add_similar_triangles(const triangle_pair_operands& pair, const rea
     // A pair found stored joins the premises the judgement hands on to the
     // triangles' symmetries; the fresh reason itself must not cite it, or a
     // shorter reason would make the pair rest on itself.
-    facts::reason_head_rec handed_on = local.head;
+    reason_head_rec handed_on = local.head;
     if (judge_similar_triangles(t1, t2, code1, code2, record, position, position1, key, handed_on, kind, false) ==
         -1) {
       judgement.verdict = judged::known;
-      judgement.found_record = kind == facts::kind_similar_triangles ? record : 0;
-      judgement.found_kind = facts::kind_similar_triangles;
+      judgement.found_record = kind == kind_similar_triangles ? record : 0;
+      judgement.found_kind = kind_similar_triangles;
       return judgement;
     }
     add_origin_premises(key, local);

@@ -31,18 +31,18 @@ struct triangle_points_operands {
 // The two triangles congruent. Refused (0): a triangle 0 or twice, both of
 // one regular polygon, depth above 30. A known pair gives 0 and its record
 // (at budget 0 too).
-store_result add_congruent_triangles(const triangle_pair_operands& pair, const facts::reason_rec& reason, int budget);
+store_result add_congruent_triangles(const triangle_pair_operands& pair, const reason_rec& reason, int budget);
 
 // The triangles of the six points congruent; budget 255 gives 0.
-store_result add_congruent_triangles_by_points(const triangle_points_operands& points, const facts::reason_rec& reason,
+store_result add_congruent_triangles_by_points(const triangle_points_operands& points, const reason_rec& reason,
                                                int budget);
 
 // Similar triangles, as the congruent ones; nothing is done while the
 // angle sum of a triangle (`rule_angle_sum`) is not selected. A pair stored as
 // congruent is known.
-store_result add_similar_triangles(const triangle_pair_operands& pair, const facts::reason_rec& reason, int budget);
+store_result add_similar_triangles(const triangle_pair_operands& pair, const reason_rec& reason, int budget);
 
-store_result add_similar_triangles_by_points(const triangle_points_operands& points, const facts::reason_rec& reason,
+store_result add_similar_triangles_by_points(const triangle_points_operands& points, const reason_rec& reason,
                                              int budget);
 
 // "△ABC≌△ABD" and "△ABC∽△DEF": the first triangle's letters in stored

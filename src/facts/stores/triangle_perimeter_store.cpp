@@ -15,20 +15,20 @@
 
 namespace facts {
 
-store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter, const facts::reason_rec& reason,
+store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter, const reason_rec& reason,
                                     int budget) {
   const auto& [triangle, value] = perimeter;
   if (budget == budget_nothing || value.find('F') != std::string::npos) return {};
   triangle_perimeter_layer_rec key;
   key.triangle = triangle;
   key.value = value;
-  std::array<int, facts::sort_slot_capacity> after{};
+  std::array<int, sort_slot_capacity> after{};
   triangle_perimeters_table::find(key, 0, after[0], give_position);
-  facts::reason_rec local = reason;
+  reason_rec local = reason;
   reason_depth(local.head);
-  const int record = append_fact(triangle_perimeters_table::kind, local, facts::status_new, after, [&key](int r) {
+  const int record = append_fact(triangle_perimeters_table::kind, local, status_new, after, [&key](int r) {
     auto& fact = triangle_perimeters_table::live(r);
-    const facts::reason_head_rec head = fact.head;
+    const reason_head_rec head = fact.head;
     fact = key;
     fact.head = head;
   });
@@ -36,7 +36,7 @@ store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter
   // A perimeter of a triangle that stood before the auxiliary level makes
   // the level useful.
   auto& aid = aid_state;
-  if (facts::state.prover_phase == facts::construction_phase && aid.aid_level > 0) {
+  if (state.prover_phase == construction_phase && aid.aid_level > 0) {
     auto& level = aid.aid_snapshots[aid.aid_level];
     const auto vertices = triangles_table::live(triangle).vertices;
     if (level.useful == 0 && triangle > 0 &&
@@ -44,8 +44,8 @@ store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter
       level.useful = -1;
   }
   return {report_new_fact(triangle_perimeter_text(triangle_perimeters_table::live(record), false),
-                          facts::kind_triangle_perimeters, record),
-          record, facts::kind_triangle_perimeters};
+                          kind_triangle_perimeters, record),
+          record, kind_triangle_perimeters};
 }
 
 }  // namespace facts

@@ -18,7 +18,7 @@ struct triangle_perimeter_operands {
 // A new record, in its sort order, announced. Gives the result byte with
 // the record (0 when nothing was stored: budget_nothing, an undefined value
 // or a full table).
-store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter, const facts::reason_rec& reason,
+store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter, const reason_rec& reason,
                                     int budget);
 
 }  // namespace facts

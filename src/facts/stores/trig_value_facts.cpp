@@ -16,7 +16,7 @@ const bool declared = trig_values_table::declare();
 std::string trig_value_text(int record) {
   if (record < 1 || record > figure::table_counts.trig_values_count || record >= int(trig_values.size())) return {};
   const trig_value_layer_rec& r = trig_values_table::live(record);
-  const std::string angle = facts::angle_name(r.angle);
+  const std::string angle = angle_name(r.angle);
   const auto with = [&angle](const char* function, const std::string& value) {
     return function + angle + "=" + arith::value_to_display_text(std::string(value));
   };

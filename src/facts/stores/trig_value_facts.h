@@ -28,7 +28,7 @@ struct trig_value_layer_rec {
   std::string tangent;
   std::string cotangent;
   int source = trig_source_none;
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const trig_value_layer_rec&) const = default;
 };
@@ -37,7 +37,7 @@ extern std::vector<fact_rec<trig_value_layer_rec>> trig_values;
 
 struct trig_values_traits {
   using layer = trig_value_layer_rec;
-  static constexpr int kind = facts::kind_trig_values;
+  static constexpr int kind = kind_trig_values;
   static constexpr const char* name = "trig_values";
   static constexpr int orders = 1;
   static constexpr unsigned searched = 0b1u;
@@ -46,11 +46,11 @@ struct trig_values_traits {
   static int& unindexed() { return figure::unindexed_counts.trig_values_count; }
   static int count_in(const figure::table_counts_rec& c) { return c.trig_values_count; }
   static auto key(const layer& r, int) { return std::tuple(r.angle); }
-  static facts::search_start start(int) { return {1, true}; }
-  static void references(layer& r, facts::record_walk& walk) { walk.part(figure::part_kind::angle, r.angle); }
+  static search_start start(int) { return {1, true}; }
+  static void references(layer& r, record_walk& walk) { walk.part(figure::part_kind::angle, r.angle); }
 };
 
-using trig_values_table = facts::fact_table_of<trig_values_traits>;
+using trig_values_table = fact_table_of<trig_values_traits>;
 
 // The value that became known first, with its function and the angle:
 // "sin∠ABC=1/2"; the angle alone for a record without one.

@@ -20,22 +20,22 @@ bool holds_any(const std::string& value, const char* characters) {
 }  // namespace
 
 int check_value_conflict(const std::string& stored, const std::string& fresh, int kind, int record,
-                         const facts::reason_head_rec& reason, int& /*budget*/) {
+                         const reason_head_rec& reason, int& /*budget*/) {
   if (stored.empty() || fresh.empty() || stored == fresh) return 0;
   if (undefined(stored) || undefined(fresh) || stored == "0" || fresh == "0") return 0;
   int approximate = 0;
   const std::string difference = arith::subtract_value(stored, fresh, arith::simplified, approximate);
   if (difference == "0" || undefined(difference)) return 0;
-  facts::reason_rec premises;
+  reason_rec premises;
   premises.head = reason;
-  facts::add_premise(kind, record, 0, 0, premises.head);
+  add_premise(kind, record, 0, 0, premises.head);
   if (holds_any(difference, "x")) {
     int number = 0;
     return solve_for_x(difference, number, premises);
   }
   if (holds_any(difference, ".[")) return 0;
   if (resources::rule(resources::rule_approximate_computation).selected != 0) return 0;
-  facts::state.diagnosis = 1;
+  state.diagnosis = 1;
   return 0;
 }
 

@@ -15,6 +15,6 @@ namespace facts {
 // for x and recorded, on a copy of the caller's `reason` with the stored
 // fact as a further premise. Gives a result byte: the solver's, else 0.
 int check_value_conflict(const std::string& stored, const std::string& fresh, int kind, int record,
-                         const facts::reason_head_rec& reason, int& budget);
+                         const reason_head_rec& reason, int& budget);
 
 }  // namespace facts

@@ -38,14 +38,14 @@ void follow_deletion(const figure::deleted_element& gone) {
     }
     for (int& line : group.group_lines) line = gone.follow(element_kind::line, line);
   }
-  if (emptied) facts::rebuild_angle_group_orders();
+  if (emptied) rebuild_angle_group_orders();
 }
 
 // The size and its reason are forgotten with the relation that gave them.
 void forget_taken_facts() {
   for (int g = 1; g <= figure::table_counts.angle_groups_count; ++g) {
     auto& group = angle_group_at(g);
-    if (!figure::fact_taken(facts::kind_angle_relations, group.value_relation)) continue;
+    if (!figure::fact_taken(kind_angle_relations, group.value_relation)) continue;
     group.value_relation = 0;
     group.group_value.clear();
     group.value_reason = {};
@@ -84,20 +84,20 @@ std::int64_t orientation(int line0, int line1) {
 void find_or_add_angle_group(const angle_group_layer_rec& templ, int mode, int& number, int flag) {
   angle_group_layer_rec key = templ;
   int q = 0;
-  if (mode < 0 && flag == 0 && facts::find_in_angle_groups(key, facts::first_order, q, facts::give_record)) {
+  if (mode < 0 && flag == 0 && find_in_angle_groups(key, first_order, q, give_record)) {
     number = q;
     return;
   }
   const auto [l0, l1] = key.group_lines;
   if (figure::valid_line(l0) && figure::valid_line(l1) && orientation(l0, l1) < 0)
     std::swap(key.group_lines[0], key.group_lines[1]);
-  if (facts::find_in_angle_groups(key, facts::first_order, q, facts::give_record)) {
+  if (find_in_angle_groups(key, first_order, q, give_record)) {
     number = q;
     return;
   }
   int after0 = 0, after1 = 0;
-  facts::find_in_angle_groups(key, facts::first_order, after0, facts::give_position);
-  facts::find_in_angle_groups(key, facts::second_order, after1, facts::give_position);
+  find_in_angle_groups(key, first_order, after0, give_position);
+  find_in_angle_groups(key, second_order, after1, give_position);
 
   auto& count = figure::table_counts.angle_groups_count;
   auto& table = angle_group_data.angle_groups;
@@ -107,9 +107,9 @@ void find_or_add_angle_group(const angle_group_layer_rec& templ, int mode, int& 
   key.representative_quadrant = -1;
   key.sort_slots = {};  // the slots belong to the columns, filled below
   angle_group_at(count) = key;
-  facts::insert_into_sort_column(count, after0, count,
+  insert_into_sort_column(count, after0, count,
                                  [](int position) -> int& { return angle_group_at(position).sort_slots[0]; });
-  facts::insert_into_sort_column(count, after1, count,
+  insert_into_sort_column(count, after1, count,
                                  [](int position) -> int& { return angle_group_at(position).sort_slots[1]; });
   number = count;
 }
@@ -124,8 +124,8 @@ void add_angle_group_of_lines(int line1, int line2) {
 int classify_angle_pair(int a, int b, int& representative, int& third, std::uint8_t& code, std::uint8_t& raw_code) {
   representative = third = 0;
   code = raw_code = 0;
-  facts::angle_pair_rec pair;
-  if (!facts::relate_angle_pair(a, b, pair)) return 0;
+  angle_pair_rec pair;
+  if (!relate_angle_pair(a, b, pair)) return 0;
   int chosen = 0;
   std::uint8_t over_supplement = 0;
   switch (pair.code) {
@@ -142,8 +142,8 @@ int classify_angle_pair(int a, int b, int& representative, int& third, std::uint
   third = pair.code == 16 || pair.code == 18 ? 0 : chosen;
   representative = chosen;
   std::string coefficient, v, w;
-  facts::reason_head_rec unused;
-  if (facts::reduce_angle_term(representative, coefficient, v, w, unused, facts::reduce_to_representative) == 1)
+  reason_head_rec unused;
+  if (reduce_angle_term(representative, coefficient, v, w, unused, reduce_to_representative) == 1)
     code = over_supplement;
   return -1;
 }

@@ -20,7 +20,7 @@ struct angle_group_layer_rec {
   std::array<int, 2> sort_slots{};      // order 0: lines as given; order 1: swapped
   std::string group_value;              // size of cases 0 and 2; "" unknown
   int value_relation = 0;               // the angle relation that gave it
-  facts::reason_head_rec value_reason;  // that relation's reason when it gave the size
+  reason_head_rec value_reason;  // that relation's reason when it gave the size
 
   bool operator==(const angle_group_layer_rec&) const = default;
 };

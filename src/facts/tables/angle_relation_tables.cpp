@@ -43,7 +43,7 @@ void forget_taken_relations() {
     const list_ref ref = list_of(static_cast<angle_relation_list>(list));
     auto& entries = *ref.entries;
     const auto end = std::remove_if(entries.begin(), entries.begin() + *ref.count,
-                                    [](int record) { return figure::fact_taken(facts::kind_angle_relations, record); });
+                                    [](int record) { return figure::fact_taken(kind_angle_relations, record); });
     *ref.count = static_cast<int>(end - entries.begin());
   }
 }

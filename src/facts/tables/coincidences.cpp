@@ -24,14 +24,14 @@ const bool registered = figure::register_table(
      },
      [] { coincidences.assign(1, {}); },
      [](const figure::deleted_element& gone) {
-       facts::follow_deletion_in_place(coincidences, figure::table_counts.coincidences_count, facts::kind_coincidences,
+       follow_deletion_in_place(coincidences, figure::table_counts.coincidences_count, kind_coincidences,
                                        gone,
-                                       [](coincidence_layer_rec& c, facts::record_walk& walk) { walk.points(c.pair); });
+                                       [](coincidence_layer_rec& c, record_walk& walk) { walk.points(c.pair); });
      }});
 
 }  // namespace
 
-int find_or_add_coincidence(int p, int q, int& record, const facts::reason_rec& reason) {
+int find_or_add_coincidence(int p, int q, int& record, const reason_rec& reason) {
   const std::array<int, 2> pair{std::min(p, q), std::max(p, q)};
   int& count = figure::table_counts.coincidences_count;
   for (int r = 1; r <= count; ++r) {

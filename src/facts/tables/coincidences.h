@@ -12,14 +12,14 @@ namespace facts {
 
 struct coincidence_layer_rec {
   std::array<int, 2> pair{};  // the smaller point number first
-  facts::reason_head_rec reason;
+  reason_head_rec reason;
 
   bool operator==(const coincidence_layer_rec&) const = default;
 };
 
 struct coincidence_rec {
   std::array<coincidence_layer_rec, figure::layer_count> layers{};
-  facts::fact_tail_rec tail;
+  fact_tail_rec tail;
 
   bool operator==(const coincidence_rec&) const = default;
 };
@@ -29,6 +29,6 @@ extern std::vector<coincidence_rec> coincidences;
 
 // The record of the pair p, q (`record`), added with `reason` when new.
 // Gives 0.
-int find_or_add_coincidence(int p, int q, int& record, const facts::reason_rec& reason);
+int find_or_add_coincidence(int p, int q, int& record, const reason_rec& reason);
 
 }  // namespace facts

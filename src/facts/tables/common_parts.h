@@ -15,14 +15,14 @@ namespace facts {
 
 struct common_angle_layer_rec {
   int angle = 0;
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const common_angle_layer_rec&) const = default;
 };
 
 struct common_side_layer_rec {
   std::array<int, 2> points{};  // the smaller first
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const common_side_layer_rec&) const = default;
 };
@@ -39,7 +39,7 @@ extern common_part_tables common_parts;
 // Both tables are read from record 1 up: they keep no sort order.
 struct common_angles_traits {
   using layer = common_angle_layer_rec;
-  static constexpr int kind = facts::kind_common_angles;
+  static constexpr int kind = kind_common_angles;
   static constexpr const char* name = "common_angles";
   static constexpr int orders = 0;
   static constexpr unsigned searched = 0;
@@ -54,7 +54,7 @@ struct common_angles_traits {
 
 struct common_sides_traits {
   using layer = common_side_layer_rec;
-  static constexpr int kind = facts::kind_common_sides;
+  static constexpr int kind = kind_common_sides;
   static constexpr const char* name = "common_sides";
   static constexpr int orders = 0;
   static constexpr unsigned searched = 0;

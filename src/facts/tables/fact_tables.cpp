@@ -12,11 +12,11 @@ namespace {
 
 // Every built fact table by kind code. Constant-initialised, so that the
 // stores' declarations at start-up find it ready whatever their order.
-std::array<const fact_kind_rec*, facts::kind_code_count> declared{};
+std::array<const fact_kind_rec*, kind_code_count> declared{};
 
-bool valid_kind(int kind) { return kind >= 0 && kind < facts::kind_code_count; }
+bool valid_kind(int kind) { return kind >= 0 && kind < kind_code_count; }
 
-bool cites_taken_fact(const facts::reason_head_rec& head) {
+bool cites_taken_fact(const reason_head_rec& head) {
   for (const auto& premise : head.premises)
     if (figure::fact_taken(premise.kind, premise.record)) return true;
   return figure::fact_taken(head.extra_premise.kind, head.extra_premise.record);
@@ -31,9 +31,9 @@ void take_derived_facts(const figure::deleted_element&) {
       if (!table) continue;
       for (int r = 1; r <= table->index.count(); ++r) {
         int& status = table->tail(r).status;
-        if (status == facts::status_deleted || !cites_taken_fact(table->head(r))) continue;
+        if (status == status_deleted || !cites_taken_fact(table->head(r))) continue;
         delete_from_indexes(table->index, r, keep_record::no);
-        status = facts::status_deleted;
+        status = status_deleted;
         figure::note_fact_taken(table->kind, r);
         taken = true;
       }

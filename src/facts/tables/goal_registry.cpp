@@ -14,7 +14,7 @@ template <typename Traits, typename Layer>
 void follow(goal_list<Layer>& goals, const figure::deleted_element& gone) {
   for (auto& layers : goals)
     for (auto& layer : layers) {
-      facts::record_walk walk(gone);
+      record_walk walk(gone);
       Traits::references(layer, walk);
     }
 }
@@ -24,24 +24,24 @@ void follow(goal_list<Layer>& goals, const figure::deleted_element& gone) {
 // triangles and quadrilaterals name parts, which keep their numbers.
 void follow_deletion(const figure::deleted_element& gone) {
   auto& g = goal_registry;
-  follow<facts::collinear_points_traits>(g.conclusion_collinear_points, gone);
-  follow<facts::concyclic_points_traits>(g.conclusion_concyclic_points, gone);
-  follow<facts::parallel_lines_traits>(g.conclusion_parallel_lines, gone);
-  follow<facts::perpendicular_lines_traits>(g.conclusion_perpendicular_lines, gone);
-  follow<facts::segment_ratios_traits>(g.conclusion_segment_ratios, gone);
-  follow<facts::proportional_segments_traits>(g.conclusion_proportional_segments, gone);
-  follow<facts::midpoints_traits>(g.conclusion_midpoints, gone);
-  follow<facts::equal_segments_traits>(g.conclusion_equal_segments, gone);
-  follow<facts::segment_lengths_traits>(g.conclusion_segment_lengths, gone);
-  follow<facts::segment_relations_traits>(g.conclusion_segment_relations, gone);
-  follow<facts::tangents_traits>(g.conclusion_tangents, gone);
-  follow<facts::regular_polygons_traits>(g.conclusion_regular_polygons, gone);
-  follow<facts::segment_sums_traits>(g.conclusion_segment_sums, gone);
-  follow<facts::perpendicular_bisectors_traits>(g.conclusion_perpendicular_bisectors, gone);
-  follow<facts::circle_areas_traits>(g.conclusion_circle_areas, gone);
-  follow<facts::circle_circumferences_traits>(g.conclusion_circle_circumferences, gone);
-  follow<facts::sector_areas_traits>(g.conclusion_sector_areas, gone);
-  follow<facts::equations_traits>(g.conclusion_equation_forms, gone);
+  follow<collinear_points_traits>(g.conclusion_collinear_points, gone);
+  follow<concyclic_points_traits>(g.conclusion_concyclic_points, gone);
+  follow<parallel_lines_traits>(g.conclusion_parallel_lines, gone);
+  follow<perpendicular_lines_traits>(g.conclusion_perpendicular_lines, gone);
+  follow<segment_ratios_traits>(g.conclusion_segment_ratios, gone);
+  follow<proportional_segments_traits>(g.conclusion_proportional_segments, gone);
+  follow<midpoints_traits>(g.conclusion_midpoints, gone);
+  follow<equal_segments_traits>(g.conclusion_equal_segments, gone);
+  follow<segment_lengths_traits>(g.conclusion_segment_lengths, gone);
+  follow<segment_relations_traits>(g.conclusion_segment_relations, gone);
+  follow<tangents_traits>(g.conclusion_tangents, gone);
+  follow<regular_polygons_traits>(g.conclusion_regular_polygons, gone);
+  follow<segment_sums_traits>(g.conclusion_segment_sums, gone);
+  follow<perpendicular_bisectors_traits>(g.conclusion_perpendicular_bisectors, gone);
+  follow<circle_areas_traits>(g.conclusion_circle_areas, gone);
+  follow<circle_circumferences_traits>(g.conclusion_circle_circumferences, gone);
+  follow<sector_areas_traits>(g.conclusion_sector_areas, gone);
+  follow<equations_traits>(g.conclusion_equation_forms, gone);
   for (auto& layers : g.conclusion_trapezoids)
     for (auto& goal : layers)
       for (int& point : goal.points) point = gone.follow(figure::element_kind::point, point);

@@ -50,7 +50,7 @@ void follow_deletion(const figure::deleted_element& gone) {
       for (int& line : *lines) line = gone.follow(element_kind::line, line);
   }
   if (!emptied) return;
-  facts::sort_column_again(
+  sort_column_again(
       figure::table_counts.quadrilaterals_count, [](int position) -> int& { return quadrilateral_at(position).sort_slot; },
       [](int x, int y) { return vertex_key(quadrilateral_at(x)) < vertex_key(quadrilateral_at(y)); });
 }
@@ -71,24 +71,24 @@ void describe_parts(quadrilateral_layer_rec& q) {
   const auto v = q.vertices;
   const auto at = [&v](int k) { return v[(k + 4) % 4]; };
   int code = 0;
-  q.triangles_ac = {facts::find_or_add_triangle(at(0), at(1), at(2), code),
-                    facts::find_or_add_triangle(at(0), at(3), at(2), code)};
-  q.triangles_bd = {facts::find_or_add_triangle(at(1), at(2), at(3), code),
-                    facts::find_or_add_triangle(at(1), at(0), at(3), code)};
+  q.triangles_ac = {find_or_add_triangle(at(0), at(1), at(2), code),
+                    find_or_add_triangle(at(0), at(3), at(2), code)};
+  q.triangles_bd = {find_or_add_triangle(at(1), at(2), at(3), code),
+                    find_or_add_triangle(at(1), at(0), at(3), code)};
   for (int k = 0; k < 4; ++k) {
     int pa = 0, pb = 0;
     q.side_lines[k] = figure::line_of_two_points(at(k), at(k + 1), pa, pb);
   }
   for (const int t : q.triangles_ac) {
     if (t <= 0) continue;
-    const facts::premise_rec origin = facts::triangles_table::live(t).origin_premise;
+    const premise_rec origin = triangles_table::live(t).origin_premise;
     if (origin.record <= 0) continue;
     q.source = origin;
     break;
   }
   for (int k = 0; k < 4; ++k) {
     int pa = 0, pm = 0, pb = 0, line = 0, fact = 0;
-    q.side_midpoints[k] = facts::find_midpoint(at(k), 0, at(k - 1), pa, pm, pb, line, fact);
+    q.side_midpoints[k] = find_midpoint(at(k), 0, at(k - 1), pa, pm, pb, line, fact);
   }
 }
 
@@ -98,10 +98,10 @@ std::array<int, 4> diagonal_ends(const std::array<int, 4>& v) {
   int pa = 0, pc = 0, pb = 0, pd = 0;
   const int ac = figure::line_of_two_points(v[0], v[2], pa, pc);
   const int bd = figure::line_of_two_points(v[1], v[3], pb, pd);
-  facts::segment_pair_rec ordered;
+  segment_pair_rec ordered;
   int code = 0, premise_flag = 0;
-  facts::reason_head_rec premises;
-  facts::segments_on_line_relation(v[0], v[2], v[1], v[3], pa, pc, pb, pd, ac, bd, ordered, code, premises,
+  reason_head_rec premises;
+  segments_on_line_relation(v[0], v[2], v[1], v[3], pa, pc, pb, pd, ac, bd, ordered, code, premises,
                                    premise_flag);
   return ordered.points;
 }
@@ -111,7 +111,7 @@ std::array<int, 4> diagonal_ends(const std::array<int, 4>& v) {
 int find_or_add_quadrilateral(int a, int b, int c, int d) {
   quadrilateral_layer_rec key;
   int record = 0, position = 0;
-  if (facts::find_quadrilateral_reordered(a, b, c, d, key, record, position)) return record;
+  if (find_quadrilateral_reordered(a, b, c, d, key, record, position)) return record;
   // Only a convex quadrilateral has four vertex angles of one turning sense.
   const auto v = key.vertices;
   int sense = 0;
@@ -126,7 +126,7 @@ int find_or_add_quadrilateral(int a, int b, int c, int d) {
   // The triangles just added ran their rules, which may have filed this
   // quadrilateral already; the place in the order is looked up afresh.
   quadrilateral_layer_rec again;
-  if (facts::find_quadrilateral_by_points(v[0], v[1], v[2], v[3], again, record, position)) return record;
+  if (find_quadrilateral_by_points(v[0], v[1], v[2], v[3], again, record, position)) return record;
   const int n = figure::table_counts.quadrilaterals_count;
   figure::make_room(quadrilaterals, n + 2, n + 11);
   const int added = ++figure::table_counts.quadrilaterals_count;

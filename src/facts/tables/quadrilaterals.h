@@ -37,7 +37,7 @@ struct quadrilateral_layer_rec {
   std::array<int, 2> triangles_ac{};
   std::array<int, 2> triangles_bd{};
   std::string area;
-  facts::premise_rec source;
+  premise_rec source;
   int sort_slot = 0;
 
   bool operator==(const quadrilateral_layer_rec&) const = default;

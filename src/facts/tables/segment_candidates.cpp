@@ -87,7 +87,7 @@ const bool registered =
 int build_proportion_record(const std::array<int, 8>& points, std::array<int, 8>& positions,
                             std::array<int, 4>& lines, proportion_layer_rec& record) {
   for (int s = 0; s < 4; ++s)
-    if (lines[s] == 0 || facts::state.prover_phase == construction_phase)
+    if (lines[s] == 0 || state.prover_phase == construction_phase)
       lines[s] = figure::line_of_two_points(points[2 * s], points[2 * s + 1], positions[2 * s], positions[2 * s + 1]);
   record = proportion_key(points, positions, lines, true);
   return std::find(lines.begin(), lines.end(), 0) == lines.end() ? -1 : 0;
@@ -113,7 +113,7 @@ int find_equal_segment_candidate(int a, int b, int c, int d, int& entry, equal_s
   key = {};
   segment_pair_rec pair;
   int code = 0, premise_flag = 0;
-  facts::reason_head_rec used_premises;
+  reason_head_rec used_premises;
   segments_on_line_relation(a, b, c, d, 0, 0, 0, 0, 0, 0, pair, code, used_premises, premise_flag);
   key.points = pair.points;
   key.positions = pair.positions;
@@ -130,7 +130,7 @@ int find_equal_segment_candidate(int a, int b, int c, int d, int& entry, equal_s
 void add_midpoint_candidate(int a, int m, int b) {
   midpoint_judgement_rec out;
   out.mode = position_test_only;
-  facts::reason_head_rec premises;
+  reason_head_rec premises;
   int middle = m;
   if (judge_midpoint(a, middle, b, 0, 0, 0, 0, out, premises)) return;
   if (a > 0 && b > 0 && b < a) std::swap(a, b);

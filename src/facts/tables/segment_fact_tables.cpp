@@ -24,7 +24,7 @@ const bool declared =
                             [](const figure::deleted_element& gone) {
                               follow_deletion_in_place(
                                   segment_facts.double_segment_sums, figure::table_counts.double_segment_sums_count,
-                                  facts::kind_double_segment_sums, gone,
+                                  kind_double_segment_sums, gone,
                                   [](auto& layer, record_walk& walk) { walk.points(layer.points); });
                             }}) &&
     tangents_table::declare();

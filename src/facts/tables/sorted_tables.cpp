@@ -50,7 +50,7 @@ const sorted_table_rec* table_to_insert_into(index_selector selector) {
   }
 }
 
-using order_positions = std::array<int, facts::sort_slot_capacity>;
+using order_positions = std::array<int, sort_slot_capacity>;
 
 // The order's column as one array while the table's columns stand apart
 // from its records, else nullptr. Such a column is walked and shifted
@@ -177,7 +177,7 @@ void delete_from_indexes(const sorted_table_rec& table, int record, keep_record 
   scan_for_record(table, record, positions);
   for (int order = 0; order < table.order_count; ++order)
     if (positions[order] == 0 && order_is_searched(table, order)) return;
-  if (keep == keep_record::no && table.status) table.status(record) = facts::status_deleted;
+  if (keep == keep_record::no && table.status) table.status(record) = status_deleted;
   take_out_of_columns(table, positions);
   ++table.unindexed();
 }

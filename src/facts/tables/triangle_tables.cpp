@@ -110,15 +110,15 @@ void side_ratio_at(triangle_layer_rec& t, int k) {
   std::string value;
   ratio_judgement_rec out;
   out.mode = position_test_only;
-  facts::reason_head_rec relied_on;
+  reason_head_rec relied_on;
   if (!judge_segment_ratio(v[k], v[k1], v[k], v[k2], 0, 0, 0, 0, 0, 0, value, out, relied_on) ||
       refused_value(value))
     return;
   if (out.length1 != 0 && out.length2 != 0) {
-    t.ratio_premises[k] = {facts::premise_rec{facts::kind_segment_lengths, out.length1},
-                           facts::premise_rec{facts::kind_segment_lengths, out.length2}};
+    t.ratio_premises[k] = {premise_rec{kind_segment_lengths, out.length1},
+                           premise_rec{kind_segment_lengths, out.length2}};
   } else if (out.fact_number != 0) {
-    t.ratio_premises[k] = {facts::premise_rec{out.kind, out.fact_number}, facts::premise_rec{}};
+    t.ratio_premises[k] = {premise_rec{out.kind, out.fact_number}, premise_rec{}};
   } else {
     return;
   }
@@ -165,10 +165,10 @@ int angle_of(int first, int vertex, int second) {
 }
 
 // A reason of the two facts named, under `rule`.
-facts::reason_rec reason_of(int kind, int first, int second, int rule) {
-  facts::reason_rec reason;
+reason_rec reason_of(int kind, int first, int second, int rule) {
+  reason_rec reason;
   for (int fact : {first, second})
-    if (fact != 0) facts::add_premise(kind, fact, 0, 0, reason.head);
+    if (fact != 0) add_premise(kind, fact, 0, 0, reason.head);
   reason.head.rule = rule;
   return reason;
 }
@@ -185,11 +185,11 @@ int incentre_rule_at(triangle_layer_rec& t, int k, int budget) {
   if (i == 0 || t.bisectors[k2] != 0) return result_nothing;
   const int x = angle_of(v[k], v[k2], i), y = angle_of(v[k1], v[k2], i);
   if (x == 0 || y == 0) return result_nothing;
-  facts::reason_rec reason = reason_of(facts::kind_angle_relations, t.bisector_relations[k], t.bisector_relations[k1],
+  reason_rec reason = reason_of(kind_angle_relations, t.bisector_relations[k], t.bisector_relations[k1],
                                        resources::rule_incentre);
   const store_result equal = add_angle_relation({{x, y, 0}, {"1", "-1", "0"}, "0"}, reason, budget);
   const int result = equal.result;
-  t.bisector_relations[k2] = equal.kind == facts::kind_angle_relations ? equal.record : 0;
+  t.bisector_relations[k2] = equal.kind == kind_angle_relations ? equal.record : 0;
   t.bisectors[k2] = figure::line_of_two_points(v[k2], i, pa, pb);
   return result;
 }
@@ -207,10 +207,10 @@ int centroid_rule_at(triangle_layer_rec& t, int k, int budget) {
   const int median = figure::line_of_two_points(v[k2], g, pa, pb);
   int x = figure::common_point_of_lines(median, t.side_lines[k2], pa, pb);
   if (x == 0 || x == v[k] || x == v[k1]) return result_nothing;
-  const facts::reason_rec reason =
-      reason_of(facts::kind_midpoints, t.side_midpoints[k], t.side_midpoints[k1], resources::rule_centroid);
+  const reason_rec reason =
+      reason_of(kind_midpoints, t.side_midpoints[k], t.side_midpoints[k1], resources::rule_centroid);
   const store_result midpoint = add_midpoint({v[k], x, v[k1]}, reason, budget);
-  if (midpoint.kind == facts::kind_midpoints) t.side_midpoints[k2] = midpoint.record;
+  if (midpoint.kind == kind_midpoints) t.side_midpoints[k2] = midpoint.record;
   t.medians[k2] = median;
   return midpoint.result;
 }
@@ -255,8 +255,8 @@ void triangle_parts_by_case(int t, int code, std::array<int, 3>& vertices, std::
 }
 
 int add_triangle(int a, int b, int c, triangle_layer_rec& scratch, int& number, std::array<int, 3>& angles, int& code,
-                 const facts::reason_rec& reason, int budget) {
-  std::array<int, facts::sort_slot_capacity> after{};
+                 const reason_rec& reason, int budget) {
+  std::array<int, sort_slot_capacity> after{};
   if (number > 0) {
     after[0] = number;
   } else {
@@ -276,7 +276,7 @@ int add_triangle(int a, int b, int c, triangle_layer_rec& scratch, int& number, 
     triangles_table::find(scratch, order, after[order], give_position);
 
   triangle_layer_rec elements = scratch;
-  elements.origin_premise = reason.head.premise_count > 0 ? reason.head.premises[0] : facts::premise_rec{};
+  elements.origin_premise = reason.head.premise_count > 0 ? reason.head.premises[0] : premise_rec{};
   elements.elements_mark = -1;
   elements.right_vertex = -1;
   fill_elements(elements);
@@ -286,8 +286,8 @@ int add_triangle(int a, int b, int c, triangle_layer_rec& scratch, int& number, 
 
   // A triangle keeps no reason or status of its own: it is filed as a
   // given record.
-  facts::reason_rec blank;
-  const int record = append_fact(triangles_table::kind, blank, facts::status_new, after,
+  reason_rec blank;
+  const int record = append_fact(triangles_table::kind, blank, status_new, after,
                                  [&elements](int r) { triangles_table::live(r) = elements; });
   number = record;
   if (record == 0) return 0;

@@ -33,7 +33,7 @@ double drawn_distance(int p, int q) { return std::sqrt(figure::squared_distance(
 // against its drawn segment; 0 when none is known.
 double drawing_scale() {
   for (int r = 1; r <= figure::table_counts.segment_lengths_count; ++r) {
-    if (segment_lengths_table::kind.tail(r).status == facts::status_deleted) continue;
+    if (segment_lengths_table::kind.tail(r).status == status_deleted) continue;
     const auto& s = segment_lengths_table::live(r);
     double units = 0;
     if (arith::value_to_number(s.current_value.empty() ? s.value : s.current_value, units) == 0 || units <= 0)

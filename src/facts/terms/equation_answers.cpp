@@ -48,7 +48,7 @@ bool answer_one(int g, int record, const std::string& answer) {
 
 bool open_about_expression(int g) {
   const auto& goals = goal_registry;
-  return goals.conclusion_status[0][g] == 0 && goals.conclusion_kinds[g] == facts::kind_equations;
+  return goals.conclusion_status[0][g] == 0 && goals.conclusion_kinds[g] == kind_equations;
 }
 
 // A later conclusion over an expression already stored for another one
@@ -64,18 +64,18 @@ bool over_expression(int g, const equation_layer_rec& expression) {
 
 }  // namespace
 
-int expression_premise(const facts::reason_head_rec& head) {
-  if (head.premise_count < 1 || head.premise_count > facts::premise_capacity) return 0;
+int expression_premise(const reason_head_rec& head) {
+  if (head.premise_count < 1 || head.premise_count > premise_capacity) return 0;
   // Premises are kept in order of kind and record, so an equation without
   // a constant among them is looked for by its constant, not its place.
   for (int i = head.premise_count - 1; i >= 0; --i) {
     const auto& p = head.premises[i];
-    if (p.kind == facts::kind_equations && p.record > 0 && p.record <= figure::table_counts.equations_count &&
+    if (p.kind == kind_equations && p.record > 0 && p.record <= figure::table_counts.equations_count &&
         equations_table::live(p.record).constant.empty())
       return p.record;
   }
   const auto& last = head.premises[head.premise_count - 1];
-  return last.kind == facts::kind_equations && last.record > 0 ? last.record : 0;
+  return last.kind == kind_equations && last.record > 0 ? last.record : 0;
 }
 
 int all_conclusions_proved() {

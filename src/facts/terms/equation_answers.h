@@ -10,7 +10,7 @@ namespace facts {
 // The equation a derived one rests on as the expression asked for: a
 // premise equation without a constant (the last in premise order), else
 // the last premise when that is an equation; 0 when there is none.
-int expression_premise(const facts::reason_head_rec& head);
+int expression_premise(const reason_head_rec& head);
 
 // Equation `record`, with a constant and a conclusion number whose
 // conclusion is open and about an expression: its constant, carried back through the equations it

@@ -74,7 +74,7 @@ segment_of_term segment(const term_layer_rec& t, int i) {
   return {points[0], points[1], t.positions[2 * i], t.positions[2 * i + 1], t.lines[i]};
 }
 
-int store_length(const segment_of_term& s, const std::string& value, const facts::reason_rec& reason) {
+int store_length(const segment_of_term& s, const std::string& value, const reason_rec& reason) {
   if (value.empty() || undefined(value)) return result_nothing;
   return add_segment_length({s.a, s.b, value, s.pos_a, s.pos_b, s.line}, reason, budget_store_only).result;
 }
@@ -86,7 +86,7 @@ int store_length(const segment_of_term& s, const std::string& value, const facts
 // x² + v·x − value = 0 and that root plus v, the larger on the segment
 // that holds the other.
 int lengths_from_third(const term_layer_rec& t, const std::string& v, const std::string& value,
-                       const facts::reason_rec& reason) {
+                       const reason_rec& reason) {
   const int code = t.line_relation;
   if (code != 3 && code != 4 && code != 7) return result_nothing;
   const segment_of_term s0 = segment(t, 0), s1 = segment(t, 1);
@@ -111,7 +111,7 @@ int lengths_from_third(const term_layer_rec& t, const std::string& v, const std:
 }
 
 // The facts term t's new value means.
-int facts_of_value(const term_layer_rec& t, const std::string& value, facts::reason_rec& reason) {
+int facts_of_value(const term_layer_rec& t, const std::string& value, reason_rec& reason) {
   switch (t.operator_char) {
     case term_single: {
       if (is_segment(t.factor1)) return store_length(segment(t, 0), value, reason);
@@ -142,13 +142,13 @@ int facts_of_value(const term_layer_rec& t, const std::string& value, facts::rea
         const segment_of_term s = segment(t, i);
         const int record = known_segment_length(s.a, s.b, known);
         if (record == 0) continue;
-        facts::add_premise(facts::kind_segment_lengths, record, 0, 0, reason.head);
+        add_premise(kind_segment_lengths, record, 0, 0, reason.head);
         return store_length(segment(t, 1 - i), arith::divide(value, known), reason);
       }
       if (!is_segment(t.third)) return result_nothing;
       const int record = known_segment_length(t.third[0], t.third[1], known);
       if (record == 0) return result_nothing;
-      facts::add_premise(facts::kind_segment_lengths, record, 0, 0, reason.head);
+      add_premise(kind_segment_lengths, record, 0, 0, reason.head);
       return lengths_from_third(t, known, value, reason);
     }
     default: return result_nothing;
@@ -181,13 +181,13 @@ int store_pending_term(term_layer_rec& pending) {
 }
 
 int length_to_quantities(int t, int p, int q, const std::string& u, const std::string& w, std::string& value,
-                         int take_product, const facts::reason_head_rec& premises) {
+                         int take_product, const reason_head_rec& premises) {
   if (!valid_term(t) || undefined(u) || undefined(w) || undefined(value)) return result_nothing;
   term_layer_rec& term = term_at(t);
   if (!term.value.empty()) return result_nothing;
-  facts::reason_rec reason;
-  for (int i = 0; i < premises.premise_count && i < facts::premise_capacity; ++i)
-    facts::add_premise(premises.premises[i].kind, premises.premises[i].record, 0, 0, reason.head);
+  reason_rec reason;
+  for (int i = 0; i < premises.premise_count && i < premise_capacity; ++i)
+    add_premise(premises.premises[i].kind, premises.premises[i].record, 0, 0, reason.head);
   // The facts the value means cite the theorem that gave it (the root of a
   // quadratic cites the formula).
   reason.head.rule = premises.rule;
@@ -219,7 +219,7 @@ int length_to_quantities(int t, int p, int q, const std::string& u, const std::s
 
 int add_term_equation(const std::array<int, 8>& points, const std::array<int, 8>& positions,
                       const std::array<int, 4>& lines, const std::string& k1, const std::string& k2,
-                      const facts::reason_rec& reason, int budget) {
+                      const reason_rec& reason, int budget) {
   const auto& s = points;
   const auto& p = positions;
   char op1 = term_product, op2 = term_product;

@@ -17,7 +17,7 @@ struct term_hand_over {
   std::string value;
   std::string multiplier = "1";
   int conclusion_number = 0;
-  facts::reason_rec reason;
+  reason_rec reason;
   int equal_term = 0;
 };
 
@@ -44,7 +44,7 @@ int store_pending_term(term_layer_rec& pending);
 // angle, a ratio, the lengths of a product's segments). Nothing when the
 // term has a value already or a text is undefined. Gives a result byte.
 int length_to_quantities(int t, int p, int q, const std::string& u, const std::string& w, std::string& value,
-                         int take_product, const facts::reason_head_rec& premises);
+                         int take_product, const reason_head_rec& premises);
 
 // k1·(AB·GH) = k2·(CD·EF) for the segments AB, CD, EF, GH (`points` in
 // that order; AB may be none, 0 and 0): a proportion AB : CD = EF : GH
@@ -52,6 +52,6 @@ int length_to_quantities(int t, int p, int q, const std::string& u, const std::s
 // equation k1·(AB·GH) − k2·(CD·EF) = 0. Gives a result byte.
 int add_term_equation(const std::array<int, 8>& points, const std::array<int, 8>& positions,
                       const std::array<int, 4>& lines, const std::string& k1, const std::string& k2,
-                      const facts::reason_rec& reason, int budget);
+                      const reason_rec& reason, int budget);
 
 }  // namespace facts

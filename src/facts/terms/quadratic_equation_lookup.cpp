@@ -15,7 +15,7 @@ const std::string undefined_root = "F";
 }  // namespace
 
 int find_quadratic_equation(const std::string& text, quadratic_equation_layer_rec& key, int& number, int& position,
-                            const facts::reason_rec& reason) {
+                            const reason_rec& reason) {
   std::string equation = text;
   const int solved = solve_expression_in_x(text, reason, equation);
   if (solved != 0) return solved;

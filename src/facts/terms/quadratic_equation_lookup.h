@@ -14,6 +14,6 @@ namespace facts {
 // record); 0 for a new one: `number` 0, `position` the place in the sort
 // order it follows, the roots in `key`.
 int find_quadratic_equation(const std::string& text, quadratic_equation_layer_rec& key, int& number, int& position,
-                            const facts::reason_rec& reason);
+                            const reason_rec& reason);
 
 }  // namespace facts

@@ -19,7 +19,7 @@ struct quadratic_equation_layer_rec {
   std::string c;
   std::string root1;
   std::string root2;  // empty when there is no other root
-  facts::reason_head_rec head;
+  reason_head_rec head;
 
   bool operator==(const quadratic_equation_layer_rec&) const = default;
 };
@@ -28,7 +28,7 @@ extern std::vector<fact_rec<quadratic_equation_layer_rec>> quadratic_equations;
 
 struct quadratic_equations_traits {
   using layer = quadratic_equation_layer_rec;
-  static constexpr int kind = facts::kind_quadratic_equations;
+  static constexpr int kind = kind_quadratic_equations;
   static constexpr const char* name = "quadratic_equations";
   static constexpr int orders = 1;
   static constexpr unsigned searched = 0b1u;
@@ -39,12 +39,12 @@ struct quadratic_equations_traits {
   static auto key(const layer& r, int) {
     return std::tuple<const std::string&, const std::string&, const std::string&>(r.a, r.b, r.c);
   }
-  static facts::search_start start(int) { return {1, false}; }
+  static search_start start(int) { return {1, false}; }
   // Coefficients and roots only: it names nothing of the figure.
-  static void references(layer&, facts::record_walk&) {}
+  static void references(layer&, record_walk&) {}
 };
 
-using quadratic_equations_table = facts::fact_table_of<quadratic_equations_traits>;
+using quadratic_equations_table = fact_table_of<quadratic_equations_traits>;
 
 // The polynomial, "= 0 ; x = " and the first root, the polynomial and the
 // root each marked as a formula ("!" ... "~"): "!x^2-3x+2~= 0 ; x = !2~".

@@ -45,18 +45,18 @@ std::string point_name(int point) { return figure::valid_point(point) ? figure::
 // carries, resting on the new equation.
 int answer_asked_lengths(int number, const std::string& root) {
   auto& goals = goal_registry;
-  int result = facts::result_stored;
+  int result = result_stored;
   for (int c = 0; c < goal_capacity; ++c) {
     const int q = goals.conclusion_status[1][c];
-    if (goals.conclusion_kinds[c] != facts::kind_segment_lengths || goals.conclusion_status[0][c] != 0) continue;
+    if (goals.conclusion_kinds[c] != kind_segment_lengths || goals.conclusion_status[0][c] != 0) continue;
     if (q <= 0 || q > figure::table_counts.segment_lengths_count) continue;
-    auto& length = facts::segment_lengths_table::live(q);
+    auto& length = segment_lengths_table::live(q);
     length.current_value = arith::substitute_unknown(length.current_value, "x", root);
-    length.head.extra_premise = {facts::kind_quadratic_equations, number};
+    length.head.extra_premise = {kind_quadratic_equations, number};
     const std::string text = point_name(length.points[0]) + point_name(length.points[1]) + "=" +
                              arith::value_to_display_text(length.current_value);
-    result = facts::report_new_fact(text, facts::kind_segment_lengths, q);
-    if (result > facts::result_stored) return result;
+    result = report_new_fact(text, kind_segment_lengths, q);
+    if (result > result_stored) return result;
   }
   return result;
 }
@@ -65,55 +65,55 @@ int answer_asked_lengths(int number, const std::string& root) {
 // first root as its value in the same way, resting on the new equation.
 int answer_asked_areas(int number, const std::string& root) {
   auto& goals = goal_registry;
-  int result = facts::result_stored;
+  int result = result_stored;
   for (int c = 0; c < goal_capacity; ++c) {
-    if (goals.conclusion_kinds[c] != facts::kind_areas || goals.conclusion_status[0][c] != 0) continue;
+    if (goals.conclusion_kinds[c] != kind_areas || goals.conclusion_status[0][c] != 0) continue;
     const auto& goal = goals.conclusion_areas[c][goal_normal_layer];
     int position = 0;
-    const int q = facts::find_area_record({goal.component_kind, goal.component}, position);
-    if (q <= 0 || !holds_x(facts::areas_table::live(q).value)) continue;
-    auto& area = facts::areas_table::live(q);
+    const int q = find_area_record({goal.component_kind, goal.component}, position);
+    if (q <= 0 || !holds_x(areas_table::live(q).value)) continue;
+    auto& area = areas_table::live(q);
     area.value = arith::substitute_unknown(area.value, "x", root);
-    area.head.extra_premise = {facts::kind_quadratic_equations, number};
-    result = facts::report_new_fact(facts::area_text(q), facts::kind_areas, q);
-    if (result > facts::result_stored) return result;
+    area.head.extra_premise = {kind_quadratic_equations, number};
+    result = report_new_fact(area_text(q), kind_areas, q);
+    if (result > result_stored) return result;
   }
   return result;
 }
 
 }  // namespace
 
-int solve_for_x(const std::string& text, int& number, const facts::reason_rec& reason) {
+int solve_for_x(const std::string& text, int& number, const reason_rec& reason) {
   // An equation the elimination could not carry through says nothing of x,
   // and nothing against the conditions either.
-  if (undefined(text)) return facts::result_nothing;
+  if (undefined(text)) return result_nothing;
   if (!holds_x(text) && text != "0") {
-    facts::state.diagnosis = facts::diagnosis_contradiction;
-    return facts::result_conclusions_reached;
+    state.diagnosis = diagnosis_contradiction;
+    return result_conclusions_reached;
   }
-  if (number > 0) return facts::result_nothing;
-  facts::reason_rec r = reason;
-  facts::reason_depth(r.head);
+  if (number > 0) return result_nothing;
+  reason_rec r = reason;
+  reason_depth(r.head);
   quadratic_equation_layer_rec key;
   int position = 0;
-  const int found = facts::find_quadratic_equation(numerator_of(text), key, number, position, r);
+  const int found = find_quadratic_equation(numerator_of(text), key, number, position, r);
   if (found > 0) return found;
   const bool all_zero = key.a == "0" && key.b == "0" && key.c == "0";
   if (all_zero || key.root1.empty() || arith::negative_value(key.root1) || undefined(key.root1) || undefined(key.root2))
-    return facts::result_nothing;
-  std::array<int, facts::sort_slot_capacity> after{};
+    return result_nothing;
+  std::array<int, sort_slot_capacity> after{};
   after[0] = position;
-  number = facts::append_fact(quadratic_equations_table::kind, r, facts::status_new, after, [&key](int record) {
+  number = append_fact(quadratic_equations_table::kind, r, status_new, after, [&key](int record) {
     auto& layer = quadratic_equations_table::live(record);
-    const facts::reason_head_rec head = layer.head;
+    const reason_head_rec head = layer.head;
     layer = key;
     layer.head = head;
   });
-  if (number == 0) return facts::result_nothing;
-  const int result = facts::report_new_fact(quadratic_equation_text(number), facts::kind_quadratic_equations, number);
-  if (result > facts::result_stored) return result;
+  if (number == 0) return result_nothing;
+  const int result = report_new_fact(quadratic_equation_text(number), kind_quadratic_equations, number);
+  if (result > result_stored) return result;
   const int lengths = answer_asked_lengths(number, key.root1);
-  if (lengths > facts::result_stored) return lengths;
+  if (lengths > result_stored) return lengths;
   // An area is stored as a fact of the figure: only a root the equation
   // leaves no choice about is one.
   const bool one_root = !arith::negative_value(key.root1) &&
@@ -121,8 +121,8 @@ int solve_for_x(const std::string& text, int& number, const facts::reason_rec& r
   return one_root ? answer_asked_areas(number, key.root1) : lengths;
 }
 
-int solve_for_x(const std::string& text, const facts::reason_head_rec& premises) {
-  facts::reason_rec reason;
+int solve_for_x(const std::string& text, const reason_head_rec& premises) {
+  reason_rec reason;
   reason.head.premise_count = premises.premise_count;
   reason.head.premises = premises.premises;
   int number = 0;

@@ -16,9 +16,9 @@ namespace facts {
 // other than "0" contradicts the problem: `diagnosis` 1 and 2. Otherwise
 // 1 when the equation is known or unusable, 0 when it has no real root or
 // its first root is negative, else the result of the reports.
-int solve_for_x(const std::string& text, int& number, const facts::reason_rec& reason);
+int solve_for_x(const std::string& text, int& number, const reason_rec& reason);
 
 // The same for a caller that holds only the premises of its reason.
-int solve_for_x(const std::string& text, const facts::reason_head_rec& premises);
+int solve_for_x(const std::string& text, const reason_head_rec& premises);
 
 }  // namespace facts

@@ -98,7 +98,7 @@ term_layer_rec build_term(int a, int b, int c, int d, char& op, int pos_a, int p
     }
   } else {
     int premise_flag = 0;
-    facts::reason_head_rec premises;
+    reason_head_rec premises;
     segments_on_line_relation(p1.a, p1.b, p2.a, p2.b, p1.pos_a, p1.pos_b, p2.pos_a, p2.pos_b, p1.line, p2.line,
                               pieces, code, premises, premise_flag);
   }

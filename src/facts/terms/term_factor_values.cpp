@@ -36,7 +36,7 @@ bool term_factor_value(int term, int which, int& record, int& kind, std::string&
   const term_layer_rec& t = term_at(term);
   const std::array<int, 2> factor = which == 0 ? t.factor1 : t.factor2;
   if (factor[1] < 1) {
-    kind = facts::kind_trig_values;
+    kind = kind_trig_values;
     int after = 0;
     if (!find_trig_values_of_angle(factor[0], record, after)) return false;
     const auto& values = trig_values_table::live(record);
@@ -49,7 +49,7 @@ bool term_factor_value(int term, int which, int& record, int& kind, std::string&
     }
     return true;
   }
-  kind = facts::kind_segment_lengths;
+  kind = kind_segment_lengths;
   text.clear();
   record = known_segment_length(factor[0], factor[1], text);
   return record > 0;

@@ -19,15 +19,15 @@ bool is_sign(char c) { return c == '+' || c == '-' || c == '#' || c == '@'; }
 
 // `depth` guards against a term that names itself through its sub-terms.
 int read_term(int term, std::vector<term_factor>& numerator, std::vector<term_factor>& denominator, int depth) {
-  if (!facts::valid_term(term) || depth > figure::table_counts.terms_count) return 0;
-  const facts::term_layer_rec t = facts::term_at(term);
-  if (t.operator_char == facts::term_single) {
+  if (!valid_term(term) || depth > figure::table_counts.terms_count) return 0;
+  const term_layer_rec t = term_at(term);
+  if (t.operator_char == term_single) {
     numerator.push_back(t.factor1);
     return 1;
   }
-  if (t.operator_char != facts::term_product && t.operator_char != facts::term_quotient) return 0;
-  const bool quotient = t.operator_char == facts::term_quotient;
-  const auto is_term = [](const term_factor& f) { return f[1] == facts::operand_is_term; };
+  if (t.operator_char != term_product && t.operator_char != term_quotient) return 0;
+  const bool quotient = t.operator_char == term_quotient;
+  const auto is_term = [](const term_factor& f) { return f[1] == operand_is_term; };
   if (!is_term(t.factor1)) numerator.push_back(t.factor1);
   if (!is_term(t.factor2)) (quotient ? denominator : numerator).push_back(t.factor2);
   for (int side : {0, 1}) {
@@ -75,7 +75,7 @@ int simplify_term_operands(int term, std::vector<term_factor>& numerator, std::v
   return read_term(term, numerator, denominator, 0);
 }
 
-int solve_expression_in_x(const std::string& expression, const facts::reason_rec& reason, std::string& result_text) {
+int solve_expression_in_x(const std::string& expression, const reason_rec& reason, std::string& result_text) {
   std::array<std::string, 4> factors;
   int count = 0;
   if (!arith::split_into_factors(expression, factors, count)) return 0;
@@ -86,11 +86,11 @@ int solve_expression_in_x(const std::string& expression, const facts::reason_rec
     // The first factor in x is made ready here for the caller to solve; the
     // solver takes each further one.
     int result = solve_expression_in_x(factors[in_x[0]], reason, result_text);
-    if (result > facts::result_stored) return result;
+    if (result > result_stored) return result;
     for (size_t i = 1; i < in_x.size(); ++i) {
       int number = 0;
       result = solve_for_x(factors[in_x[i]], number, reason);
-      if (result > facts::result_stored) return result;
+      if (result > result_stored) return result;
     }
     return result;
   }

@@ -29,6 +29,6 @@ int simplify_term_operands(int term, std::vector<term_factor>& numerator, std::v
 // with `result_text` the expression to solve (or left as it was when the
 // root stands in the second term), 1 with `result_text` empty when the
 // expression is too complex (more roots of x, or more terms).
-int solve_expression_in_x(const std::string& expression, const facts::reason_rec& reason, std::string& result_text);
+int solve_expression_in_x(const std::string& expression, const reason_rec& reason, std::string& result_text);
 
 }  // namespace facts

@@ -117,16 +117,16 @@ bool empty_term(const term_layer_rec& t) {
 
 // The term takes the value on the reason's premises; a valued sum,
 // difference or ratio relates its two quantities.
-int take_value(int term, const std::string& value, const facts::reason_head_rec& premises) {
+int take_value(int term, const std::string& value, const reason_head_rec& premises) {
   term_layer_rec& t = term_at(term);
   t.value = value;
   t.value_premises = {};
-  facts::merge_premises(premises, t.value_premises);
+  merge_premises(premises, t.value_premises);
   return term_rules.term_value_to_quantity_relation(term);
 }
 
 // The term takes the value and puts it into the equations that hold it.
-int take_value_into_equations(int term, const std::string& value, const facts::reason_head_rec& premises) {
+int take_value_into_equations(int term, const std::string& value, const reason_head_rec& premises) {
   const int result = take_value(term, value, premises);
   if (result > result_stored) return result;
   const int put_in = term_combinations.put_value_into_equations(term);
@@ -135,7 +135,7 @@ int take_value_into_equations(int term, const std::string& value, const facts::r
 
 // A new form U of `equal_term`, unless U is the term itself or already
 // stands in one of its forms.
-int add_form(int equal_term, int term, const std::string& factor, const facts::reason_head_rec& premises) {
+int add_form(int equal_term, int term, const std::string& factor, const reason_head_rec& premises) {
   if (equal_term == term) return result_nothing;
   for (const term_alternative_rec& a : term_at(equal_term).alternatives)
     if (a.other_term == term || a.second_term == term) return result_nothing;
@@ -177,7 +177,7 @@ int combine_with_stored_facts(int term) {
 
 }  // namespace
 
-store_result combine_new_term(const new_term_operands& operands, const facts::reason_rec& reason) {
+store_result combine_new_term(const new_term_operands& operands, const reason_rec& reason) {
   const auto& [key, factor, value, conclusion_number, equal_term] = operands;
   if (empty_term(key)) return {};
   const bool has_equal = equal_term > 0 && valid_term(equal_term);
@@ -187,13 +187,13 @@ store_result combine_new_term(const new_term_operands& operands, const facts::re
     int result = result_nothing;
     if (!value.empty() && term_at(n).value.empty()) {
       result = take_value_into_equations(n, value, reason.head);
-      if (result > result_stored) return {result, n, facts::kind_terms};
+      if (result > result_stored) return {result, n, kind_terms};
     }
     if (has_equal) {
       const int added = add_form(equal_term, n, factor, reason.head);
-      if (added > result_stored) return {added, n, facts::kind_terms};
+      if (added > result_stored) return {added, n, kind_terms};
     }
-    return {result, n, facts::kind_terms};
+    return {result, n, kind_terms};
   }
   term_layer_rec fresh = key;
   fresh.conclusion_number = conclusion_number;
@@ -203,27 +203,27 @@ store_result combine_new_term(const new_term_operands& operands, const facts::re
   const int n = append_term(fresh, judged.after);
   if (has_equal) {
     const int added = add_form(equal_term, n, factor, reason.head);
-    if (added > result_stored) return {added, n, facts::kind_terms};
+    if (added > result_stored) return {added, n, kind_terms};
   }
   std::string own = value;
-  facts::reason_head_rec premises = reason.head;
+  reason_head_rec premises = reason.head;
   if (own.empty() && has_equal && !term_at(equal_term).value.empty()) {
     own = arith::divide(term_at(equal_term).value, factor.empty() ? "1" : factor);
     premises = term_at(equal_term).value_premises;
-    facts::merge_premises(reason.head, premises);
+    merge_premises(reason.head, premises);
   }
   if (!own.empty() && own.find('F') == std::string::npos) {
     const int result = take_value_into_equations(n, own, premises);
-    if (result > result_stored) return {result, n, facts::kind_terms};
+    if (result > result_stored) return {result, n, kind_terms};
   }
   // A term an area-method trial introduced is restated in areas.
   if (conclusion_number > 0) {
     const int handed = term_rules.area_ratio_hand_over(n);
-    if (handed > result_stored) return {handed, n, facts::kind_terms};
+    if (handed > result_stored) return {handed, n, kind_terms};
   }
   const int result = combine_with_stored_facts(n);
-  if (result > result_stored) return {result, n, facts::kind_terms};
-  return {result_stored, n, facts::kind_terms};
+  if (result > result_stored) return {result, n, kind_terms};
+  return {result_stored, n, kind_terms};
 }
 
 }  // namespace facts

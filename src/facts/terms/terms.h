@@ -49,6 +49,6 @@ struct new_term_operands {
 // divided by the factor. The record is the term's number (0 for an empty
 // term); the result 1 for a new term, else what the value and alternative
 // steps gave.
-store_result combine_new_term(const new_term_operands& operands, const facts::reason_rec& reason);
+store_result combine_new_term(const new_term_operands& operands, const reason_rec& reason);
 
 }  // namespace facts

@@ -8,7 +8,7 @@
 namespace facts {
 
 // "△ABC" for a triangle, "四边形ABCD" for a quadrilateral.
-std::string area_component_text(const facts::area_component_rec& component);
+std::string area_component_text(const area_component_rec& component);
 
 // "△ABC的面积=6", the value between "!" and "~" when `marked`.
 std::string area_text(int record, bool marked);

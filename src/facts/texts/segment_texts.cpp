@@ -46,7 +46,7 @@ std::string proportion_text(int record) {
   return proportion_text(r, r.head);
 }
 
-std::string proportion_text(const proportion_layer_rec& r, const facts::reason_head_rec& head) {
+std::string proportion_text(const proportion_layer_rec& r, const reason_head_rec& head) {
   const auto& e = r.ends;
   const std::string s1 = segment(e[0], e[1]), s2 = segment(e[2], e[3]), s3 = segment(e[4], e[5]),
                     s4 = segment(e[6], e[7]);

@@ -20,6 +20,6 @@ std::string proportion_text(int record);
 // The same for segments held outside the stores (a goal's operands); the
 // proportion takes its form from `head`.
 std::string equal_segments_text(const equal_segments_layer_rec& segments);
-std::string proportion_text(const proportion_layer_rec& proportion, const facts::reason_head_rec& head);
+std::string proportion_text(const proportion_layer_rec& proportion, const reason_head_rec& head);
 
 }  // namespace facts

@@ -25,12 +25,12 @@ bool empty_quantity(const std::array<int, 2>& quantity) { return quantity[0] == 
 std::string quantity_text(int first, int code) {
   if (first > 0 && code > 0) return point_name(first) + point_name(code);
   switch (code) {
-    case facts::quantity_sine: return "sin" + facts::angle_name(first);
-    case facts::quantity_cosine: return "cos" + facts::angle_name(first);
-    case facts::quantity_tangent: return "tan" + facts::angle_name(first);
-    case facts::quantity_cotangent: return "ctan" + facts::angle_name(first);
-    case facts::quantity_angle: return facts::angle_name(first);
-    case facts::quantity_vector: {
+    case quantity_sine: return "sin" + angle_name(first);
+    case quantity_cosine: return "cos" + angle_name(first);
+    case quantity_tangent: return "tan" + angle_name(first);
+    case quantity_cotangent: return "ctan" + angle_name(first);
+    case quantity_angle: return angle_name(first);
+    case quantity_vector: {
       if (first < 1 || first > figure::table_counts.line_vectors_count) return {};
       const auto& points = line_vectors[first].layers[figure::live_layer].points;
       return "?" + point_name(points[0]) + point_name(points[1]) + "}";
@@ -39,25 +39,25 @@ std::string quantity_text(int first, int code) {
   }
 }
 
-std::string term_text(int term) { return facts::valid_term(term) ? term_text(facts::term_at(term)) : std::string(); }
+std::string term_text(int term) { return valid_term(term) ? term_text(term_at(term)) : std::string(); }
 
-std::string term_text(const facts::term_layer_rec& term) {
+std::string term_text(const term_layer_rec& term) {
   const std::string first = text_of(term.factor1), second = text_of(term.factor2);
   std::string text;
   switch (term.operator_char) {
-    case facts::term_product:
+    case term_product:
       if (term.factor1 == term.factor2)
         text = (term.factor1[1] <= 0 ? "(" + first + ")" : first) + "^2";
       else
         text = first + "*" + second;
       break;
-    case facts::term_quotient:
+    case term_quotient:
       text = (empty_quantity(term.factor1) ? std::string("1") : first) + "/" + second;
       break;
-    case facts::term_sum:
-    case facts::term_difference:
+    case term_sum:
+    case term_difference:
       return "(" + first + term.operator_char + second + ")";
-    case facts::term_single:
+    case term_single:
       text = first;
       break;
     default:

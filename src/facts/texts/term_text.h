@@ -15,6 +15,6 @@ std::string quantity_text(int first, int code);
 
 // The term `term`; "" for no term or an operator without a text.
 std::string term_text(int term);
-std::string term_text(const facts::term_layer_rec& term);
+std::string term_text(const term_layer_rec& term);
 
 }  // namespace facts
