@@ -23,8 +23,6 @@
 #include "facts/follow_ups/trig_values.h"
 #include "facts/stores/area_steps.h"
 #include "facts/stores/area_stores.h"
-#include "facts/stores/equation_store.h"
-#include "facts/terms/equations_of_terms.h"
 #include "facts/stores/new_fact_report.h"
 #include "facts/follow_ups/similarity_ratio.h"
 #include "facts/stores/value_conflict.h"
@@ -40,11 +38,10 @@ namespace rules {
 
 namespace {
 
-using facts::add_equation;
-using facts::add_equation_of_terms;
 using facts::add_quadrilateral_area_fact;
 using facts::add_segment_length;
 using facts::add_triangle_area;
+using facts::area_premise;
 using facts::area_component_rec;
 using facts::area_relations_table;
 using facts::area_rules;
@@ -61,7 +58,7 @@ using facts::similar_triangles_table;
 using facts::similarity_ratio_of_pair;
 using facts::sin_text;
 using facts::stops;
-using facts::term_product;
+using facts::store_product_equation;
 using facts::triangle_layer_rec;
 using facts::triangles_table;
 using facts::trig_record_at;
@@ -72,26 +69,6 @@ constexpr int congruence_itself = resources::rule_none;
 bool holds(const std::string& value, char c) { return value.find(c) != std::string::npos; }
 
 const triangle_layer_rec& triangle_of(int triangle) { return triangles_table::live(triangle); }
-
-// (PQ · RS) · 1 = `product` as an equation over the term PQ·RS.
-int store_product_equation(int p, int q, int r, int s, const std::string& product, const reason_rec& reason,
-                           int budget) {
-  char op = term_product;
-  std::string factor;
-  int term = 0;
-  const int made = add_equation_of_terms(p, q, r, s, op, {}, 0, 0, "1", "1", factor, term);
-  if (stops(made)) return made;
-  if (term == 0) return result_nothing;
-  return add_equation({{term, 0, 0, 0}, {factor.empty() ? "1" : factor, "0", "0", "0"}, product}, reason, budget)
-      .result;
-}
-
-reason_rec area_premise(int record, int rule) {
-  reason_rec work;
-  facts::add_premise(facts::kind_areas, record, 0, 0, work.head);
-  work.head.rule = rule;
-  return work;
-}
 
 // Each angle of the triangle whose size is known: the product of the two
 // sides about it is twice the area over the angle's sine. An angle known

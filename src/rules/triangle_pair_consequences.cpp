@@ -42,9 +42,11 @@ using facts::area_relation_judgement_rec;
 using facts::areas_table;
 using facts::budget_store_only;
 using facts::congruent_triangles_table;
+using facts::corresponding_parts;
 using facts::judge_area_relation;
 using facts::judge_regular_polygon;
 using facts::judged;
+using facts::parts_of;
 using facts::reason_rec;
 using facts::regular_polygon_layer_rec;
 using facts::regular_polygon_vertex_capacity;
@@ -54,25 +56,9 @@ using facts::similar_triangles_table;
 using facts::similarity_ratio_of_pair;
 using facts::triangle_layer_rec;
 using facts::triangle_pair_layer_rec;
-using facts::triangle_parts_by_case;
 using facts::triangles_table;
 
 const triangle_layer_rec& triangle(int t) { return triangles_table::live(t); }
-
-// The vertices and angles of the pair's second triangle in the order that
-// corresponds to the first's stored vertices.
-struct corresponding_parts {
-  std::array<int, 3> first{}, second{}, first_angles{}, second_angles{};
-};
-
-corresponding_parts parts_of(const triangle_pair_layer_rec& pair) {
-  corresponding_parts parts;
-  parts.first = triangle(pair.triangles[0]).vertices;
-  parts.first_angles = triangle(pair.triangles[0]).vertex_angles;
-  std::array<int, 3> sides{}, indices{};
-  triangle_parts_by_case(pair.triangles[1], pair.code, parts.second, parts.second_angles, sides, indices);
-  return parts;
-}
 
 int store_equal_angles(int a, int b, const reason_rec& reason, int budget) {
   return add_angle_relation({{a, b, 0}, {"1", "-1", "0"}, "0"}, reason, budget).result;

@@ -56,26 +56,6 @@ bool area_uses_older_points(int record, const aid_snapshot_rec& level) {
   return std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; });
 }
 
-// (PQ · RS) · 1 = `product` as an equation over the term PQ·RS.
-int store_product_equation(int p, int q, int r, int s, const std::string& product, const reason_rec& reason,
-                           int budget) {
-  char op = term_product;
-  std::string factor;
-  int term = 0;
-  const int made = add_equation_of_terms(p, q, r, s, op, {}, 0, 0, "1", "1", factor, term);
-  if (stops(made)) return made;
-  if (term == 0) return result_nothing;
-  return add_equation({{term, 0, 0, 0}, {factor.empty() ? "1" : factor, "0", "0", "0"}, product}, reason, budget)
-      .result;
-}
-
-reason_rec area_premise(int record, int rule) {
-  reason_rec work;
-  add_premise(kind_areas, record, 0, 0, work.head);
-  work.head.rule = rule;
-  return work;
-}
-
 // The side opposite vertex k lies on line L and the vertex on the other
 // line of a perpendicular pair with a foot: that side times the height to
 // the foot is twice the area.
@@ -181,6 +161,26 @@ store_rec quadrilateral_area_description = [] {
 }();
 
 }  // namespace
+
+// (PQ · RS) · 1 = `product` as an equation over the term PQ·RS.
+int store_product_equation(int p, int q, int r, int s, const std::string& product, const reason_rec& reason,
+                           int budget) {
+  char op = term_product;
+  std::string factor;
+  int term = 0;
+  const int made = add_equation_of_terms(p, q, r, s, op, {}, 0, 0, "1", "1", factor, term);
+  if (stops(made)) return made;
+  if (term == 0) return result_nothing;
+  return add_equation({{term, 0, 0, 0}, {factor.empty() ? "1" : factor, "0", "0", "0"}, product}, reason, budget)
+      .result;
+}
+
+reason_rec area_premise(int record, int rule) {
+  reason_rec work;
+  add_premise(kind_areas, record, 0, 0, work.head);
+  work.head.rule = rule;
+  return work;
+}
 
 bool areas_held_back() { return state.derive_areas == 0 && statement::statement_data.proof_display_mode != 0; }
 

@@ -58,4 +58,11 @@ struct quadrilateral_area_fact_operands {
 store_result add_quadrilateral_area_fact(const quadrilateral_area_fact_operands& area, const reason_rec& reason,
                                          int budget);
 
+// (PQ · RS) · 1 = `product`, stored as an equation over the term PQ·RS.
+int store_product_equation(int p, int q, int r, int s, const std::string& product, const reason_rec& reason,
+                           int budget);
+
+// A reason whose premise is the area record, under `rule`.
+reason_rec area_premise(int record, int rule);
+
 }  // namespace facts

@@ -41,21 +41,6 @@ bool of_one_regular_polygon(int t1, int t2) {
   return polygon >= 1 && polygon == triangle(t2).regular_polygon;
 }
 
-// The vertices and angles of the pair's second triangle in the order that
-// corresponds to the first's stored vertices.
-struct corresponding_parts {
-  std::array<int, 3> first{}, second{}, first_angles{}, second_angles{};
-};
-
-corresponding_parts parts_of(const triangle_pair_layer_rec& pair) {
-  corresponding_parts parts;
-  parts.first = triangle(pair.triangles[0]).vertices;
-  parts.first_angles = triangle(pair.triangles[0]).vertex_angles;
-  std::array<int, 3> sides{}, indices{};
-  triangle_parts_by_case(pair.triangles[1], pair.code, parts.second, parts.second_angles, sides, indices);
-  return parts;
-}
-
 std::string pair_text(const triangle_pair_layer_rec& pair, const char* relation) {
   const corresponding_parts parts = parts_of(pair);
   std::string text = "△";
@@ -116,6 +101,15 @@ constinit store_rec similar_description = [] {
 }();
 
 }  // namespace
+
+corresponding_parts parts_of(const triangle_pair_layer_rec& pair) {
+  corresponding_parts parts;
+  parts.first = triangle(pair.triangles[0]).vertices;
+  parts.first_angles = triangle(pair.triangles[0]).vertex_angles;
+  std::array<int, 3> sides{}, indices{};
+  triangle_parts_by_case(pair.triangles[1], pair.code, parts.second, parts.second_angles, sides, indices);
+  return parts;
+}
 
 std::string congruent_text(int record) { return pair_text(congruent_triangles_table::live(record), "≌"); }
 

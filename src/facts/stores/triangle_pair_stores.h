@@ -4,9 +4,11 @@
 // angles at once.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "facts/data/reason_records.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/stores/store_skeleton.h"
 
 namespace facts {
@@ -49,5 +51,12 @@ store_result add_similar_triangles_by_points(const triangle_points_operands& poi
 // order, the second's in corresponding order.
 std::string congruent_text(int record);
 std::string similar_text(int record);
+
+// The vertices and angles of the pair's second triangle in the order that
+// corresponds to the first's stored vertices.
+struct corresponding_parts {
+  std::array<int, 3> first{}, second{}, first_angles{}, second_angles{};
+};
+corresponding_parts parts_of(const triangle_pair_layer_rec& pair);
 
 }  // namespace facts
