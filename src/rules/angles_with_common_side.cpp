@@ -5,6 +5,7 @@
 #include "facts/judgements/angle_pairs.h"
 #include "facts/stores/angle_relation_store.h"
 #include "facts/data/store_protocol.h"
+#include "figure/data/tables.h"
 #include "figure/point_pair_lines.h"
 #include "resources/theorem_list.h"
 #include "rules/trisected_angles.h"
@@ -106,12 +107,16 @@ int equate_composed_angles(int code1, int code2, const int (&pair1)[4], const in
   return result_nothing;
 }
 
+bool angles_apart(int x, int y) {
+  const figure::angle_layer_rec& a = figure::angle_at(x);
+  const figure::angle_layer_rec& b = figure::angle_at(y);
+  return a.vertex != b.vertex && a.first_line != b.first_line && a.first_line != b.second_line &&
+         a.second_line != b.first_line && a.second_line != b.second_line;
+}
+
 int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, int f, int g, int h,
                                    const reason_rec& reason, int budget) {
   if (c <= 0 || d <= 0 || f <= 0 || g <= 0 || figure::same_pair(c, d, f, g) != 0) return result_nothing;
-  reason_rec work = reason;
-  work.head.rule = resources::rule_substitution;
-  int result = result_nothing;
   // Transitivity: the two angles the pairs do not share are equal, and the
   // three may divide an angle into three equal parts.
   int x = 0, y = 0;
@@ -120,6 +125,14 @@ int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, in
   else if (d == f) x = c, y = g;
   else if (d == g) x = c, y = f;
   const bool shared = x != 0;
+  // Most pairs taken together share no angle, neither composes a member of
+  // the other, and their members lie apart one to one: they give nothing.
+  const bool halves = (sum_code(code1) && (e == f || e == g)) || (sum_code(code2) && (h == c || h == d));
+  if (!shared && !halves && angles_apart(c, f) && angles_apart(d, g) && angles_apart(c, g) && angles_apart(d, f))
+    return result_nothing;
+  reason_rec work = reason;
+  work.head.rule = resources::rule_substitution;
+  int result = result_nothing;
   if (shared && x != y) {
     result = relate(x, "1", y, "-1", work, budget);
     if (result > result_stored) return result;

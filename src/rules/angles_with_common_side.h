@@ -13,6 +13,11 @@ namespace rules {
 int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, int f, int g, int h,
                                    const facts::reason_rec& reason, int budget);
 
+// Whether angles x and y stand at two vertices with no line in common: they
+// lie in no way to each other, so relating them adds no angle and
+// composes none.
+bool angles_apart(int x, int y);
+
 // Two pairs of angles, each with its code and the four angles of how they
 // lie (the two angles in the pair's order, their sum angle and their
 // straight third angle), whose members are equal one to one: the angles

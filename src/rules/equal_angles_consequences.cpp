@@ -236,14 +236,15 @@ int pairs_of_equal_sizes(int code, const configuration& c, const reason_rec& rea
   int result = result_nothing;
   for (std::size_t i = 0; i < sized.size(); ++i)
     for (std::size_t j = 0; j < i; ++j) {
+      if (figure::angle_at(sized[i]).value != figure::angle_at(sized[j]).value) continue;
       // Copies: relating the pair may add angles.
       const angle_layer_rec x = figure::angle_at(sized[i]);
       const angle_layer_rec y = figure::angle_at(sized[j]);
-      if (x.value != y.value) continue;
       reason_rec work = reason;
       facts::add_premise(facts::kind_angle_relations, x.value_relation, y.value_relation, 0, work.head);
+      // Two angles apart make no pair: its code and composed angle stay 0.
       angle_pair_rec pair;
-      relate_angle_pair(x.number, y.number, pair);
+      if (!angles_apart(x.number, y.number)) relate_angle_pair(x.number, y.number, pair);
       result = relate_angles_with_common_side(pair.code, code, x.number, y.number, pair.sum_third, c.w1, c.w2,
                                               c.third, work, budget_store_only);
       if (stops(result)) return result;
