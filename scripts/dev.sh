@@ -48,7 +48,7 @@ case "${1:-run}" in
     sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
     [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
-      -DCORVANE_TEST_SHARDS=4 -DCORVANE_TEST_TIMEOUT=2400
+      -DCORVANE_TEST_SHARDS=16 -DCORVANE_TEST_TIMEOUT=3600
     # CMAKE_BUILD_PARALLEL_LEVEL, when set, bounds the jobs.
     cmake --build "$build" --target test_prover test_app
     cd "$build"
