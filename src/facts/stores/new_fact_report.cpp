@@ -36,7 +36,7 @@ int report_new_fact(const std::string& text, int kind, int record) {
   if (state.pause_request == pause_requested) {
     // A pause that can no longer be released (the program closing, a new
     // problem) stops the run instead of leaving it waiting.
-    if (!platform::wait_until([&state] { return state.pause_request != pause_requested; }))
+    if (!platform::wait_until([] { return state.pause_request != pause_requested; }))
       return result_stopped;
   }
   if (state.pause_request == stop_requested) return result_stopped;
