@@ -90,25 +90,34 @@ TEST(ProblemCollection, EveryChapterHasItsProblemsAndMostAreProofs) {
   for (const app::chapter_rec& chapter : app::chapters) EXPECT_GE(per_chapter[chapter.name], 8) << chapter.name;
 }
 
-TEST(ProblemCollection, EveryProblemIsSolvedAsItsFileSays) {
-  for (const std::string& file : collection_files()) {
-    SCOPED_TRACE(file);
-    const app::read_result read = app::read_problem_source(file);
-    ASSERT_TRUE(read.source) << read.error;
-    const app::problem_source& source = *read.source;
-    ASSERT_FALSE(source.expected.empty());
-    ASSERT_TRUE(app::state_problem(source.rows, source.places));
-    EXPECT_EQ(app_test::board_scale_faults(), "");
-    given_counts_watch watch;
-    watch.arm();
-    const app::source_run run = app::solve_problem_source(source);
-    watch.disarm();
-    EXPECT_EQ(derived_rows_shown_as_given(run.solved, watch), "") << "a derived fact cited as given";
-    EXPECT_TRUE(test_support::stored_facts_hold());
-    EXPECT_TRUE(app::judge_outcome(run.outcome, source.expected) != app::outcome_verdict::worse)
-        << "came out " << run.outcome << ", the file expects " << source.expected;
-  }
+// One test per problem, so that shards of the sanitized run share the
+// collection out between them.
+class EveryProblem : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryProblem, IsSolvedAsItsFileSays) {
+  const std::string& file = GetParam();
+  const app::read_result read = app::read_problem_source(file);
+  ASSERT_TRUE(read.source) << read.error;
+  const app::problem_source& source = *read.source;
+  ASSERT_FALSE(source.expected.empty());
+  ASSERT_TRUE(app::state_problem(source.rows, source.places));
+  EXPECT_EQ(app_test::board_scale_faults(), "");
+  given_counts_watch watch;
+  watch.arm();
+  const app::source_run run = app::solve_problem_source(source);
+  watch.disarm();
+  EXPECT_EQ(derived_rows_shown_as_given(run.solved, watch), "") << "a derived fact cited as given";
+  EXPECT_TRUE(test_support::stored_facts_hold());
+  EXPECT_TRUE(app::judge_outcome(run.outcome, source.expected) != app::outcome_verdict::worse)
+      << "came out " << run.outcome << ", the file expects " << source.expected;
 }
+
+INSTANTIATE_TEST_SUITE_P(ProblemCollection, EveryProblem, ::testing::ValuesIn(collection_files()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = std::filesystem::path(info.param).stem().string();
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 // The problems whose false twin the search gives up quickly, a few from
 // each chapter; bench_corpus runs the twins of every proved problem.
