@@ -134,6 +134,8 @@ std::string add_value_fresh(const std::string& a, const std::string& b, int simp
 }  // namespace
 
 std::string add_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
+  if (a.empty() || a == "0" || b.empty() || b == "0" || both_plain_integers(a, b))
+    return add_value_fresh(a, b, simplify, approximate);
   return remembered('+', {a, b}, simplify, approximate,
                     [&] { return add_value_fresh(a, b, simplify, approximate); });
 }
@@ -154,6 +156,8 @@ std::string subtract_value_fresh(const std::string& a, const std::string& b, int
 }  // namespace
 
 std::string subtract_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
+  // Of two plain integers the product by -1 and the sum are answered at once.
+  if (a == b || both_plain_integers(a, b)) return subtract_value_fresh(a, b, simplify, approximate);
   return remembered('-', {a, b}, simplify, approximate,
                     [&] { return subtract_value_fresh(a, b, simplify, approximate); });
 }

@@ -1,8 +1,10 @@
 #include "arith/detail.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
+#include <cstring>
+#include <vector>
 #include <utility>
 
 #include "arith/add.h"
@@ -34,10 +36,65 @@ op_guard::~op_guard() { --depth; }
 
 namespace {
 
-// Bounded: past this many the store starts afresh.
+// Bounded: past this many the store starts afresh. The slots are twice as
+// many, so a look-up meets few others on its way.
 constexpr std::size_t most_answers_kept = std::size_t{1} << 16;
-thread_local std::unordered_map<std::string, std::pair<std::string, int>> kept_answers;
+constexpr std::size_t slot_count = most_answers_kept * 2;
+
+struct kept_rec {
+  char name;
+  int simplify;
+  int approximate;
+  std::uint32_t sizes[3];
+  std::string operands;  // one after the other, sizes[i] long
+  std::pair<std::string, int> answer;
+};
+
+// A look-up reads the compact slots first (the question's hash and where its
+// record is) and a record only when the hashes agree.
+struct slot_rec {
+  std::uint64_t hash = 0;  // 0: empty
+  std::uint32_t record = 0;
+};
+
+struct answer_store {
+  std::vector<slot_rec> slots;
+  std::vector<kept_rec> records;
+};
+
+thread_local answer_store kept_answers;
 thread_local bool figure_asked = false;
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
+  h ^= word;
+  h *= 0x9E3779B97F4A7C15ULL;
+  return h ^ (h >> 29);
+}
+
+bool asks(const kept_rec& kept, const answer_question& question) {
+  if (kept.name != question.name || kept.simplify != question.simplify ||
+      kept.approximate != question.approximate || question.operands.size() > 3)
+    return false;
+  std::size_t i = 0, at = 0;
+  for (const std::string_view operand : question.operands) {
+    if (kept.sizes[i] != operand.size()) return false;
+    if (operand.compare(0, operand.size(), kept.operands.data() + at, operand.size()) != 0) return false;
+    at += operand.size();
+    ++i;
+  }
+  return i == 3 || kept.sizes[i] == std::uint32_t(-1);
+}
+
+// The slot that holds the question's record, or the empty slot where it
+// would go.
+slot_rec& slot_of(answer_store& store, const answer_question& question) {
+  if (store.slots.empty()) store.slots.resize(slot_count);
+  std::size_t at = question.hash & (slot_count - 1);
+  for (;; at = (at + 1) & (slot_count - 1)) {
+    slot_rec& slot = store.slots[at];
+    if (slot.hash == 0 || (slot.hash == question.hash && asks(store.records[slot.record], question))) return slot;
+  }
+}
 
 }  // namespace
 
@@ -47,21 +104,55 @@ bool answer_asked_figure() { return std::exchange(figure_asked, false); }
 
 bool outside_every_operation() { return depth == 0; }
 
-std::string answer_key(char name, std::initializer_list<std::string_view> operands, int simplify, int approximate) {
-  std::string key(1, name);
-  key.append(std::to_string(simplify)).append(1, ',').append(std::to_string(approximate));
-  for (const std::string_view operand : operands) key.append(1, '\0').append(operand);
-  return key;
+answer_question ask(char name, std::initializer_list<std::string_view> operands, int simplify, int approximate) {
+  std::uint64_t h = mix(static_cast<unsigned char>(name), (std::uint64_t(std::uint32_t(simplify)) << 32) |
+                                                                std::uint32_t(approximate));
+  for (const std::string_view operand : operands) {
+    std::size_t i = 0;
+    for (; i + 8 <= operand.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, operand.data() + i, 8);
+      h = mix(h, word);
+    }
+    std::uint64_t tail = 0;
+    if (i < operand.size()) std::memcpy(&tail, operand.data() + i, operand.size() - i);
+    h = mix(h, tail ^ (std::uint64_t(operand.size()) << 56));
+  }
+  // Every bit of the text reaches the low bits that choose the slot.
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDULL;
+  h ^= h >> 33;
+  return {name, operands, simplify, approximate, h == 0 ? 1 : h};
 }
 
-const std::pair<std::string, int>* kept_answer(const std::string& key) {
-  const auto kept = kept_answers.find(key);
-  return kept == kept_answers.end() ? nullptr : &kept->second;
+const std::pair<std::string, int>* kept_answer(const answer_question& question) {
+  const slot_rec& slot = slot_of(kept_answers, question);
+  return slot.hash == 0 ? nullptr : &kept_answers.records[slot.record].answer;
 }
 
-void keep_answer(std::string key, const std::string& value, int approximate) {
-  if (kept_answers.size() >= most_answers_kept) kept_answers.clear();
-  kept_answers.emplace(std::move(key), std::pair(value, approximate));
+void keep_answer(const answer_question& question, const std::string& value, int approximate) {
+  if (question.operands.size() > 3) return;
+  answer_store& store = kept_answers;
+  if (store.records.size() >= most_answers_kept) {
+    store.records.clear();
+    std::fill(store.slots.begin(), store.slots.end(), slot_rec{});
+  }
+  slot_rec& slot = slot_of(store, question);
+  if (slot.hash != 0) return;
+  kept_rec kept{question.name, question.simplify, question.approximate, {std::uint32_t(-1), std::uint32_t(-1),
+                std::uint32_t(-1)}, {}, {value, approximate}};
+  std::size_t i = 0;
+  for (const std::string_view operand : question.operands) {
+    kept.sizes[i++] = static_cast<std::uint32_t>(operand.size());
+    kept.operands.append(operand);
+  }
+  slot = {question.hash, static_cast<std::uint32_t>(store.records.size())};
+  store.records.push_back(std::move(kept));
+}
+
+bool both_plain_integers(const std::string& a, const std::string& b) {
+  int64_t x = 0, y = 0;
+  return read_plain_integer(a, x) && read_plain_integer(b, y);
 }
 
 bool read_number(std::string_view s, double& value) {

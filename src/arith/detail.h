@@ -99,9 +99,19 @@ class op_guard {
 // tells the operations apart; `fresh()` works the answer out, writing
 // `approximate` as the operation does.
 bool outside_every_operation();
-std::string answer_key(char name, std::initializer_list<std::string_view> operands, int simplify, int approximate);
-const std::pair<std::string, int>* kept_answer(const std::string& key);
-void keep_answer(std::string key, const std::string& value, int approximate);
+
+// One question as the store of answers knows it. The operands are looked at,
+// not copied, so asking costs no text unless the answer is kept.
+struct answer_question {
+  char name;
+  std::initializer_list<std::string_view> operands;
+  int simplify;
+  int approximate;
+  std::uint64_t hash;
+};
+answer_question ask(char name, std::initializer_list<std::string_view> operands, int simplify, int approximate);
+const std::pair<std::string, int>* kept_answer(const answer_question& question);
+void keep_answer(const answer_question& question, const std::string& value, int approximate);
 
 // An answer that asked the figure (the sign of a root in the unknown x)
 // holds for that figure only and is not kept: asking marks it, and
@@ -113,15 +123,20 @@ template <typename Fresh>
 std::string remembered(char name, std::initializer_list<std::string_view> operands, int simplify, int& approximate,
                        Fresh fresh) {
   if (!outside_every_operation()) return fresh();
-  std::string key = answer_key(name, operands, simplify, approximate);
-  if (const auto* kept = kept_answer(key)) {
+  const answer_question question = ask(name, operands, simplify, approximate);
+  if (const auto* kept = kept_answer(question)) {
     approximate = kept->second;
     return kept->first;
   }
   answer_asked_figure();
   std::string value = fresh();
-  if (!answer_asked_figure()) keep_answer(std::move(key), value, approximate);
+  if (!answer_asked_figure()) keep_answer(question, value, approximate);
   return value;
 }
+
+// Whether both operands are plain integers (read_plain_integer): the
+// operations answer two of them in their first lines, sooner than the answer
+// could be looked up, and so do not look it up.
+bool both_plain_integers(const std::string& a, const std::string& b);
 
 }  // namespace arith::detail

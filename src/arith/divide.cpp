@@ -329,6 +329,8 @@ std::string divide_value_fresh(const std::string& a, const std::string& b, int s
 }  // namespace
 
 std::string divide_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
+  if (a.empty() || a == "0" || b == "0" || b == "1" || a == b || both_plain_integers(a, b))
+    return divide_value_fresh(a, b, simplify, approximate);
   return remembered('/', {a, b}, simplify, approximate,
                     [&] { return divide_value_fresh(a, b, simplify, approximate); });
 }
