@@ -1,5 +1,7 @@
 #include "facts/stores/store_skeleton.h"
 
+#include <algorithm>
+
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
@@ -175,9 +177,16 @@ int append_fact(const fact_kind_rec& table, const reason_rec& reason, int status
   head.sort_slots = {};
   table.tail(record) = reason.tail;
   table.tail(record).status = status;
-  for (int order = 0; order < table.index.order_count; ++order)
-    insert_into_sort_column(record, after[order], record,
-                            [&table, order](int position) -> int& { return table.index.sort_slot(position, order); });
+  // Every order moves its later positions up one, record by record, so that
+  // a record far from the last is visited once for all its slots and not
+  // once per order.
+  const sorted_table_rec& index = table.index;
+  int first_moved = record;
+  for (int order = 0; order < index.order_count; ++order) first_moved = std::min(first_moved, after[order] + 1);
+  for (int position = record; position > first_moved; --position)
+    for (int order = 0; order < index.order_count; ++order)
+      if (position > after[order] + 1) index.sort_slot(position, order) = index.sort_slot(position - 1, order);
+  for (int order = 0; order < index.order_count; ++order) index.sort_slot(after[order] + 1, order) = record;
   return record;
 }
 
