@@ -1,4 +1,4 @@
-// A table from 64-bit keys to small values, for look-ups the prover makes
+// A table from 64-bit (or narrower) keys to small values, for look-ups the prover makes
 // many thousand times a second: open addressing over a power of two of
 // places probed one after the other, so that a look-up reads the place it
 // lands on and rarely the next, where a node-based map chased a pointer for
@@ -12,11 +12,11 @@
 
 namespace facts {
 
-template <typename Value>
+template <typename Value, typename Key = std::uint64_t>
 class flat_key_table {
  public:
   // The value the key holds; nullptr when none.
-  const Value* find(std::uint64_t key) const {
+  const Value* find(Key key) const {
     if (places_.empty()) return nullptr;
     for (std::size_t at = home(key);; at = (at + 1) & mask()) {
       if (places_[at].key == key) return &places_[at].value;
@@ -26,7 +26,7 @@ class flat_key_table {
 
   // Gives the key `value`; true, with what it held before in `before`,
   // when it held one.
-  bool put(std::uint64_t key, const Value& value, Value& before) {
+  bool put(Key key, const Value& value, Value& before) {
     if (2 * (used_ + 1) > places_.size()) grow();
     std::size_t at = home(key);
     for (; places_[at].key != 0; at = (at + 1) & mask())
@@ -38,14 +38,14 @@ class flat_key_table {
     ++used_;
     return false;
   }
-  void put(std::uint64_t key, const Value& value) {
+  void put(Key key, const Value& value) {
     Value before;
     put(key, value, before);
   }
 
   // Frees the key's place; the places probed past it close up, so that each
   // key stays reachable from its home place.
-  void forget(std::uint64_t key) {
+  void forget(Key key) {
     if (places_.empty()) return;
     std::size_t at = home(key);
     while (places_[at].key != key) {
@@ -72,13 +72,13 @@ class flat_key_table {
 
  private:
   struct place_rec {
-    std::uint64_t key = 0;
+    Key key = 0;
     Value value{};
   };
 
   std::size_t mask() const { return places_.size() - 1; }
-  std::size_t home(std::uint64_t key) const {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask();
+  std::size_t home(Key key) const {
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 32) & mask();
   }
   void grow() {
     std::vector<place_rec> old;

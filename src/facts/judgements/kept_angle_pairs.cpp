@@ -15,16 +15,25 @@ namespace facts {
 namespace {
 
 // A relation kept: the pair, the points its angles are read from, and the
-// newest stamp among them and the figure's when it was worked out.
+// newest stamp among them and the figure's when it was worked out. Angle
+// numbers (signed where the pair says a direction) take 16 bits, so that the
+// table stays small enough for its look-ups to find their place in the
+// cache; a pair naming a larger number is not kept.
 struct kept_pair_rec {
   std::uint32_t stamp = 0;
   std::array<std::uint8_t, 6> points{};
   std::int8_t answer = 0;
-  angle_pair_rec pair;
+  std::uint8_t code = 0;
+  std::uint8_t same_angle_mark = 0;
+  std::array<std::int16_t, 6> angles{};  // first, first_part, straight_third, second, second_part, sum_third
 };
 
+constexpr int largest_kept_angle = 0x7FFF;
+
+bool fits(int angle) { return angle >= -largest_kept_angle && angle <= largest_kept_angle; }
+
 // No angle is numbered 0, so no key is 0.
-std::uint64_t key_of(int a, int b) { return (static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint32_t>(b); }
+std::uint32_t key_of(int a, int b) { return static_cast<std::uint32_t>(a) << 16 | static_cast<std::uint32_t>(b); }
 
 // The points of angle a and then of angle b.
 std::array<std::uint8_t, 6> points_of(int a, int b) {
@@ -43,7 +52,7 @@ std::uint32_t newest_stamp(const std::array<std::uint8_t, 6>& points) {
 }
 
 struct replaced_rec {
-  std::uint64_t key = 0;
+  std::uint32_t key = 0;
   bool held = false;  // whether the key held a relation before
   kept_pair_rec before;
 };
@@ -52,7 +61,7 @@ struct replaced_rec {
 // in the order they were kept. A level notes how many there were; taking it
 // back puts back what the later ones replaced.
 struct kept_pairs_rec {
-  flat_key_table<kept_pair_rec> newest;
+  flat_key_table<kept_pair_rec, std::uint32_t> newest;
   std::vector<replaced_rec> replaced;
   // Counts the times everything was dropped, so that a level saved before
   // knows its count no longer fits.
@@ -68,21 +77,49 @@ kept_pairs_rec kept;
 std::array<saved_count_rec, figure::layer_count> saved_counts;
 int scopes = 0;
 
+// Copies of the entries asked after last, in front of the table: a
+// judgement asks after the same pairs several times over, and the table
+// grows too large for the processor's cache. A copy goes whenever its key
+// in the table changes.
+struct recent_rec {
+  std::uint32_t key = 0;
+  kept_pair_rec entry;
+};
+constexpr int recent_bits = 8;
+std::array<recent_rec, std::size_t{1} << recent_bits> recent;
+
+recent_rec& recent_place(std::uint32_t key) { return recent[(key * 0x9E3779B1u) >> (32 - recent_bits)]; }
+
+void forget_recent(std::uint32_t key) {
+  recent_rec& place = recent_place(key);
+  if (place.key == key) place = {};
+}
+
 void drop_all() {
   kept.newest.clear();
   kept.replaced.clear();
+  recent = {};
   ++kept.generation;
 }
 
 void drop_after(std::size_t count) {
   while (kept.replaced.size() > count) {
     const replaced_rec& last = kept.replaced.back();
+    forget_recent(last.key);
     if (last.held)
       kept.newest.put(last.key, last.before);
     else
       kept.newest.forget(last.key);
     kept.replaced.pop_back();
   }
+}
+
+const kept_pair_rec* find_kept(std::uint32_t key) {
+  recent_rec& place = recent_place(key);
+  if (place.key == key) return &place.entry;
+  const kept_pair_rec* entry = kept.newest.find(key);
+  if (entry != nullptr) place = {key, *entry};
+  return entry;
 }
 
 const bool registered = figure::register_table(
@@ -112,21 +149,33 @@ kept_angle_pairs_scope::~kept_angle_pairs_scope() { --scopes; }
 std::uint32_t angle_pair_stamp(int a, int b) { return scopes == 0 ? 0 : newest_stamp(points_of(a, b)); }
 
 bool kept_angle_pair(int a, int b, int& answer, angle_pair_rec& pair) {
-  if (scopes == 0) return false;
-  const kept_pair_rec* entry = kept.newest.find(key_of(a, b));
+  if (scopes == 0 || !fits(a) || !fits(b)) return false;
+  const kept_pair_rec* entry = find_kept(key_of(a, b));
   // An angle's points never change while its number stands: the stamps of
   // the points kept are the stamps of its points now.
   if (entry == nullptr || entry->stamp != newest_stamp(entry->points)) return false;
   answer = entry->answer;
-  pair = entry->pair;
+  pair.first = entry->angles[0];
+  pair.first_part = entry->angles[1];
+  pair.straight_third = entry->angles[2];
+  pair.second = entry->angles[3];
+  pair.second_part = entry->angles[4];
+  pair.sum_third = entry->angles[5];
+  pair.code = entry->code;
+  pair.same_angle_mark = entry->same_angle_mark;
   return true;
 }
 
 void keep_angle_pair(int a, int b, std::uint32_t stamp, int answer, const angle_pair_rec& pair) {
+  const std::array<int, 6> angles{pair.first, pair.first_part, pair.straight_third,
+                                  pair.second, pair.second_part, pair.sum_third};
+  if (!fits(a) || !fits(b) || !std::all_of(angles.begin(), angles.end(), fits)) return;
+  kept_pair_rec entry{stamp, points_of(a, b), static_cast<std::int8_t>(answer), pair.code, pair.same_angle_mark, {}};
+  for (int k = 0; k < 6; ++k) entry.angles[k] = static_cast<std::int16_t>(angles[k]);
   replaced_rec replaced;
   replaced.key = key_of(a, b);
-  replaced.held =
-      kept.newest.put(replaced.key, {stamp, points_of(a, b), static_cast<std::int8_t>(answer), pair}, replaced.before);
+  forget_recent(replaced.key);
+  replaced.held = kept.newest.put(replaced.key, entry, replaced.before);
   kept.replaced.push_back(replaced);
 }
 

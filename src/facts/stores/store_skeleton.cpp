@@ -1,5 +1,7 @@
 #include "facts/stores/store_skeleton.h"
 
+#include <algorithm>
+
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
@@ -175,9 +177,28 @@ int append_fact(const fact_kind_rec& table, const reason_rec& reason, int status
   head.sort_slots = {};
   table.tail(record) = reason.tail;
   table.tail(record).status = status;
-  for (int order = 0; order < table.index.order_count; ++order)
-    insert_into_sort_column(record, after[order], record,
-                            [&table, order](int position) -> int& { return table.index.sort_slot(position, order); });
+  // Every order moves its later positions up one. Where the slots stand in
+  // the records' heads (the columns are not apart) each record is reached
+  // once for all its slots, not twice per order through the index.
+  const sorted_table_rec& index = table.index;
+  const int orders = index.order_count;
+  const bool apart = index.column != nullptr && index.column(0) != nullptr;
+  if (apart || orders < 1 || &index.sort_slot(record, 0) != &table.head(record).sort_slots[0]) {
+    for (int order = 0; order < orders; ++order)
+      insert_into_sort_column(record, after[order], record,
+                              [&index, order](int position) -> int& { return index.sort_slot(position, order); });
+    return record;
+  }
+  int first_moved = record;
+  for (int order = 0; order < orders; ++order) first_moved = std::min(first_moved, after[order] + 1);
+  std::array<int, sort_slot_capacity>* upper = &table.head(record).sort_slots;
+  for (int position = record; position > first_moved; --position) {
+    std::array<int, sort_slot_capacity>& lower = table.head(position - 1).sort_slots;
+    for (int order = 0; order < orders; ++order)
+      if (position > after[order] + 1) (*upper)[order] = lower[order];
+    upper = &lower;
+  }
+  for (int order = 0; order < orders; ++order) table.head(after[order] + 1).sort_slots[order] = record;
   return record;
 }
 

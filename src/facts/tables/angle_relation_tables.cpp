@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
+#include "facts/data/flat_key_table.h"
 #include "figure/data/table_growth.h"
 
 namespace facts {
@@ -36,6 +38,48 @@ list_ref list_of(angle_relation_list list) {
   return {&l.known_angle_relations, &c.known_angle_relations_count};
 }
 
+// The record each set of angles was last found as, by its angles packed in
+// one word: the judgements ask after stored relations far more often than
+// one is added, and a bisection lands on a different record of nine layers
+// at each step. An entry is only a hint, checked against the record it
+// names: the record must still hold the same angles and stand as a fact.
+// One relation at most stands for a set of angles, and one that stands is
+// in the order, so such a record is the one a bisection finds. A key
+// filed twice in the order is never noted. The hints go with the lists
+// whenever a level comes back or a deletion was followed, so that they do
+// not pile up over the trials.
+flat_key_table<int> found_by_angles;
+
+constexpr int largest_packed_angle = 0xFFFF;
+
+// 0 for a key that does not fit.
+std::uint64_t packed_angles(const angle_relation_layer_rec& r) {
+  for (int angle : {r.angle1, r.angle2, r.angle3})
+    if (angle < 0 || angle > largest_packed_angle) return 0;
+  return static_cast<std::uint64_t>(r.angle1) << 32 | static_cast<std::uint64_t>(r.angle2) << 16 |
+         static_cast<std::uint64_t>(r.angle3);
+}
+
+bool same_angles(const angle_relation_layer_rec& a, const angle_relation_layer_rec& b) {
+  return a.angle1 == b.angle1 && a.angle2 == b.angle2 && a.angle3 == b.angle3;
+}
+
+bool standing(int record) {
+  return record >= 1 && record <= figure::table_counts.angle_relations_count &&
+         angle_relation_data.angle_relations[record].tail.status != status_deleted;
+}
+
+// Whether the entry at `position` of order 0 is the only one of its key.
+bool alone_in_order(int position) {
+  const auto record_at = [](int p) { return angle_relations_table::sort_slot(p, first_order); };
+  const angle_relation_layer_rec& found = angle_relation_at(record_at(position));
+  const int low = figure::unindexed_counts.angle_relations_count + 1;
+  const int high = figure::table_counts.angle_relations_count;
+  if (position > low && same_angles(angle_relation_at(record_at(position - 1)), found)) return false;
+  if (position < high && same_angles(angle_relation_at(record_at(position + 1)), found)) return false;
+  return true;
+}
+
 // The lists name relations, never a point, line or circle; a relation a
 // deletion took leaves them.
 void forget_taken_relations() {
@@ -46,6 +90,7 @@ void forget_taken_relations() {
                                     [](int record) { return figure::fact_taken(kind_angle_relations, record); });
     *ref.count = static_cast<int>(end - entries.begin());
   }
+  found_by_angles.clear();
 }
 
 // The lists as each auxiliary level found them. A trial removes entries
@@ -58,10 +103,12 @@ const bool declared = angle_relations_table::declare() &&
                                               [](int layer) { saved_lists[layer] = angle_relation_data.lists; },
                                               [](int layer, const figure::table_counts_rec&) {
                                                 angle_relation_data.lists = saved_lists[layer];
+                                                found_by_angles.clear();
                                               },
                                               [] {
                                                 angle_relation_data.lists = angle_relation_lists{};
                                                 angle_relation_data.small_angle_coefficients = -1;
+                                                found_by_angles.clear();
                                               },
                                               figure::holds_no_elements, figure::follow_stage::records,
                                               forget_taken_relations});
@@ -69,7 +116,21 @@ const bool declared = angle_relations_table::declare() &&
 }  // namespace
 
 int find_in_angle_relations(const angle_relation_layer_rec& key, int order, int& q, int position_flag) {
-  return angle_relations_table::find(key, order, q, position_flag);
+  const std::uint64_t packed = order == first_order && position_flag == give_record ? packed_angles(key) : 0;
+  if (packed == 0) return angle_relations_table::find(key, order, q, position_flag);
+  if (const int* hint = found_by_angles.find(packed);
+      hint != nullptr && standing(*hint) && same_angles(angle_relation_at(*hint), key)) {
+    q = *hint;
+    return -1;
+  }
+  int before = 0;
+  if (!angle_relations_table::find(key, order, before, give_position)) {
+    q = before;
+    return 0;
+  }
+  q = angle_relations_table::sort_slot(before + 1, first_order);
+  if (alone_in_order(before + 1)) found_by_angles.put(packed, q);
+  return -1;
 }
 
 void add_to_angle_relation_list(angle_relation_list list, int record) {

@@ -13,6 +13,8 @@
 #include "facts/data/prover_state.h"
 #include "facts/tables/angle_groups.h"
 #include "facts/tables/angle_index.h"
+#include "facts/tables/sorted_tables.h"
+#include "figure/data/registry.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
 #include "support/fact_audit.h"
@@ -283,6 +285,49 @@ TEST_F(AngleRelationStoreTest, TwoRelationsOverTheSameThreeAnglesGiveTheirDiffer
   EXPECT_EQ(store({{z, x, 0}, {"1", "1", "0"}, "140"}), 0);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
   EXPECT_EQ(facts::state.diagnosis, 1);
+  EXPECT_TRUE(sound());
+}
+
+// A relation is found by its angles while it stands in the order, and not
+// after a level that had not stored it came back and another relation took
+// its number, nor once it left the index.
+TEST_F(AngleRelationStoreTest, ARelationIsFoundByItsAnglesOnlyWhileItStands) {
+  const int g = point("G", 0, 0), h = point("H", 40, 80), i = point("I", 80, 0);
+  const int j = point("J", 200, 0), k = point("K", 240, 80), l = point("L", 300, 10);
+  const int n = point("N", 400, 0), o = point("O", 440, 80), q = point("Q", 500, 20);
+  for (const auto& [p1, p2] : {std::pair{g, h}, {h, i}, {j, k}, {k, l}, {n, o}, {o, q}}) line({p1, p2});
+  const int x = angle(g, h, i), y = angle(j, k, l), z = angle(n, o, q);
+  const auto equal = [](int first, int second) {
+    return add_angle_relation({{first, second, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only).result;
+  };
+  const auto key_of = [](int record) {
+    angle_relation_layer_rec key;
+    key.angle1 = angle_relation_at(record).angle1;
+    key.angle2 = angle_relation_at(record).angle2;
+    key.angle3 = angle_relation_at(record).angle3;
+    return key;
+  };
+  const auto found = [](const angle_relation_layer_rec& key) {
+    int record = 0;
+    return find_in_angle_relations(key, first_order, record, give_record) ? record : 0;
+  };
+  figure::save_layer(figure::first_aid_level);
+  ASSERT_EQ(equal(x, y), 1);
+  const angle_relation_layer_rec x_and_y = key_of(1);
+  EXPECT_EQ(found(x_and_y), 1);
+  EXPECT_EQ(found(x_and_y), 1);
+  figure::restore_layer(figure::first_aid_level);
+  ASSERT_EQ(equal(y, z), 1);
+  ASSERT_EQ(figure::table_counts.angle_relations_count, 1);
+  EXPECT_EQ(found(x_and_y), 0);
+  EXPECT_EQ(found(key_of(1)), 1);
+  // Stored again, x = y is a new fact.
+  ASSERT_EQ(equal(x, y), 1);
+  EXPECT_EQ(found(x_and_y), 2);
+  delete_fact_from_indexes(index_selector::angle_relations, 2, keep_record::no);
+  EXPECT_EQ(found(x_and_y), 0);
+  EXPECT_EQ(equal(x, y), 1);
+  EXPECT_EQ(found(x_and_y), 3);
   EXPECT_TRUE(sound());
 }
 
