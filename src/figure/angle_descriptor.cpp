@@ -29,8 +29,14 @@ int straight_angle_value(int a, int b, int c, angle_layer_rec& angle, std::strin
       point_at(c).exclusion >= exclusion_auxiliary_centre)
     return 0;
 
-  int line = 0, pa = 0, pb = 0, pc = 0;
-  if (points_degenerate(a, b, c, line, pa, pb, pc)) {
+  // The lines a-b and b-c, found or added; one line (or none to be had)
+  // makes the points degenerate.
+  int pa = 0, pb = 0, pc = 0;
+  const int lines_before = table_counts.lines_count;
+  const int line_ab = line_of_two_points(a, b, pa, pb);
+  const int b_on_ab = pb;
+  const int line_bc = line_of_two_points(b, c, pb, pc);
+  if (line_ab == line_bc) {
     text = strictly_between(pb, pa, pc) ? "180" : "0";
     return 0;
   }
@@ -54,10 +60,21 @@ int straight_angle_value(int a, int b, int c, angle_layer_rec& angle, std::strin
   angle.second_point = sign > 0 ? c : a;
 
   int first_ray = 0, vertex_on_first = 0, vertex_on_second = 0, second_ray = 0;
-  angle.first_line = add_line_record(angle.first_point, b, first_ray, vertex_on_first, figure_line_mode,
-                                    tables_only, arrow_none);
-  angle.second_line = add_line_record(b, angle.second_point, vertex_on_second, second_ray, figure_line_mode,
-                                     tables_only, arrow_none);
+  if (line_ab != 0 && line_bc != 0 && table_counts.lines_count == lines_before) {
+    // Both rays' lines stood already and were found above, with the
+    // points' places on them: the rays lie on those two.
+    angle.first_line = sign > 0 ? line_ab : line_bc;
+    first_ray = sign > 0 ? pa : pc;
+    vertex_on_first = sign > 0 ? b_on_ab : pb;
+    angle.second_line = sign > 0 ? line_bc : line_ab;
+    vertex_on_second = sign > 0 ? pb : b_on_ab;
+    second_ray = sign > 0 ? pc : pa;
+  } else {
+    angle.first_line = add_line_record(angle.first_point, b, first_ray, vertex_on_first, figure_line_mode,
+                                      tables_only, arrow_none);
+    angle.second_line = add_line_record(b, angle.second_point, vertex_on_second, second_ray, figure_line_mode,
+                                       tables_only, arrow_none);
+  }
   if (angle.first_line != angle.second_line && angle.first_line != 0 && angle.second_line != 0) {
     angle.first_forward = vertex_on_first < first_ray ? 1 : 0;
     angle.second_forward = vertex_on_second < second_ray ? 1 : 0;

@@ -12,7 +12,7 @@
 #include "facts/stores/store_skeleton.h"
 #include "facts/follow_ups/self_correspondence.h"
 #include "figure/angles.h"
-#include "figure/lines.h"
+#include "figure/data/tables.h"
 #include "figure/vertex_codes.h"
 
 namespace facts {
@@ -66,15 +66,21 @@ int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key, int& c
   const std::array<int, 3> given{a, b, c};
   const std::array<int, 3> v{p1, p2, p3};
   // Three points on one line, though no fact says so, make no angle.
+  std::array<int, 3> signed_angles{};
   for (int k = 0; k < 3; ++k) {
     std::string size;
-    const int angle = std::abs(figure::angle_number(v[(k + 2) % 3], v[k], v[(k + 1) % 3], size, 0));
-    if (angle == 0) return 0;
-    key.vertex_angles[k] = angle;
+    signed_angles[k] = figure::angle_number(v[(k + 2) % 3], v[k], v[(k + 1) % 3], size, 0);
+    if (signed_angles[k] == 0) return 0;
+    key.vertex_angles[k] = std::abs(signed_angles[k]);
   }
-  int pa = 0, pb = 0;
-  key.side_lines = {figure::line_of_two_points(v[1], v[2], pa, pb), figure::line_of_two_points(v[0], v[2], pa, pb),
-                    figure::line_of_two_points(v[1], v[0], pa, pb)};
+  // The angle at Vk named (V(k+2), Vk, V(k+1)) has its first line through
+  // V(k+2) when its number is positive: the angles at V0 and V1 hold all
+  // three sides.
+  const auto line_to = [&](int k, bool to_k2) {
+    const auto& angle = figure::angle_at(key.vertex_angles[k]);
+    return (signed_angles[k] > 0) == to_k2 ? angle.first_line : angle.second_line;
+  };
+  key.side_lines = {line_to(1, false), line_to(0, true), line_to(1, true)};
   key.vertices = v;
   for (int naming : {1, 2, 3, -1, -2, -3}) {
     int i0 = 0, i1 = 0, i2 = 0;

@@ -79,22 +79,16 @@ std::int64_t orientation(int line0, int line1) {
   return d1x * d0y - d1y * d0x;
 }
 
-}  // namespace
-
-void find_or_add_angle_group(const angle_group_layer_rec& templ, int mode, int& number, int flag) {
-  angle_group_layer_rec key = templ;
-  int q = 0;
-  if (mode < 0 && flag == 0 && find_in_angle_groups(key, first_order, q, give_record)) {
-    number = q;
-    return;
-  }
+// Puts the lines in orientation order: the second line's direction turned
+// against the first's comes first.
+void orient(angle_group_layer_rec& key) {
   const auto [l0, l1] = key.group_lines;
   if (figure::valid_line(l0) && figure::valid_line(l1) && orientation(l0, l1) < 0)
     std::swap(key.group_lines[0], key.group_lines[1]);
-  if (find_in_angle_groups(key, first_order, q, give_record)) {
-    number = q;
-    return;
-  }
+}
+
+// Files `key` as a new group with no representative yet.
+int file_new_group(angle_group_layer_rec key) {
   int after0 = 0, after1 = 0;
   find_in_angle_groups(key, first_order, after0, give_position);
   find_in_angle_groups(key, second_order, after1, give_position);
@@ -111,7 +105,31 @@ void find_or_add_angle_group(const angle_group_layer_rec& templ, int mode, int& 
                                  [](int position) -> int& { return angle_group_at(position).sort_slots[0]; });
   insert_into_sort_column(count, after1, count,
                                  [](int position) -> int& { return angle_group_at(position).sort_slots[1]; });
-  number = count;
+  return count;
+}
+
+}  // namespace
+
+void find_or_add_angle_group(const angle_group_layer_rec& templ, int mode, int& number, int flag) {
+  angle_group_layer_rec key = templ;
+  int q = 0;
+  if (mode < 0 && flag == 0 && find_in_angle_groups(key, first_order, q, give_record)) {
+    number = q;
+    return;
+  }
+  orient(key);
+  if (find_in_angle_groups(key, first_order, q, give_record)) {
+    number = q;
+    return;
+  }
+  number = file_new_group(key);
+}
+
+int add_new_angle_group(int line1, int line2) {
+  angle_group_layer_rec key;
+  key.group_lines = {line1, line2};
+  orient(key);
+  return file_new_group(key);
 }
 
 void add_angle_group_of_lines(int line1, int line2) {

@@ -49,6 +49,10 @@ inline angle_group_layer_rec& angle_group_at(int group) { return angle_group_dat
 // missing, with the template's other fields and no representative yet.
 void find_or_add_angle_group(const angle_group_layer_rec& templ, int mode, int& number, int flag);
 
+// Adds the group of two lines that no group has in either order (as
+// first_group_of_lines finds none) and gives its number.
+int add_new_angle_group(int line1, int line2);
+
 // The group of two lines of the figure, found or added with no angle and no
 // size yet.
 void add_angle_group_of_lines(int line1, int line2);

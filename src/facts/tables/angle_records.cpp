@@ -29,11 +29,7 @@ int find_or_add_angle(const figure::angle_layer_rec& descriptor, int sign, int g
   figure::angle_layer_rec angle = descriptor;
   angle.angle_case = case_of(angle);
   if (group == 0) group = first_group_of_lines(angle.first_line, angle.second_line);
-  if (group == 0) {
-    angle_group_layer_rec templ;
-    templ.group_lines = {angle.first_line, angle.second_line};
-    find_or_add_angle_group(templ, -1, group, 0);
-  }
+  if (group == 0) group = add_new_angle_group(angle.first_line, angle.second_line);
   angle.group = group;
   auto& owner = angle_group_at(group);
   // A group of known size gives it to its new angle; the size is known

@@ -82,23 +82,27 @@ int halving_line(int whole, int x, int y) {
   return 0;
 }
 
-// A stored relation of two equal angles that halve the angle at vertex k
-// makes their shared line the bisector there.
-void find_bisector(triangle_layer_rec& t, int k) {
-  const int whole = t.vertex_angles[k];
-  if (whole == 0) return;
+// A stored relation of two equal angles that halve the angle at a vertex
+// makes their shared line the bisector there; the first such relation
+// counts. One pass over the relations serves the three vertices.
+void find_bisectors(triangle_layer_rec& t) {
   const auto& equal = angle_relation_list_entries(angle_relation_list::equal);
   const int n = angle_relation_list_count(angle_relation_list::equal);
-  for (int i = 0; i < n; ++i) {
+  std::array<bool, 3> open{};
+  for (int k = 0; k < 3; ++k) open[k] = t.vertex_angles[k] != 0;
+  for (int i = 0; i < n && (open[0] || open[1] || open[2]); ++i) {
     const int r = equal[i];
     if (!stored_record(angle_relations_table::kind, r)) continue;
     const auto& relation = angle_relation_at(r);
     if (relation.angle_count != 2 || relation.value != "0") continue;
-    const int line = halving_line(whole, relation.angle1, relation.angle2);
-    if (line == 0) continue;
-    t.bisectors[k] = line;
-    t.bisector_relations[k] = r;
-    return;
+    for (int k = 0; k < 3; ++k) {
+      if (!open[k]) continue;
+      const int line = halving_line(t.vertex_angles[k], relation.angle1, relation.angle2);
+      if (line == 0) continue;
+      t.bisectors[k] = line;
+      t.bisector_relations[k] = r;
+      open[k] = false;
+    }
   }
 }
 
@@ -142,7 +146,6 @@ void fill_elements(triangle_layer_rec& t) {
       t.medians[k] = figure::line_of_two_points(m, v[k], pa, pb);
     }
     side_ratio_at(t, k);
-    find_bisector(t, k);
     for (int f = 1; f <= figure::table_counts.perpendicular_lines_count && t.altitudes[k] == 0; ++f) {
       if (!stored_record(perpendicular_lines_table::kind, f)) continue;
       const auto& lines = perpendicular_lines_table::live(f).lines;
@@ -157,6 +160,7 @@ void fill_elements(triangle_layer_rec& t) {
       }
     }
   }
+  find_bisectors(t);
 }
 
 int angle_of(int first, int vertex, int second) {
