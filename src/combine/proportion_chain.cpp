@@ -46,12 +46,10 @@ reading_rec read_proportion(int proportion, const arrangement& a) {
 // `reason`.
 bool known_equal(const segment_rec& x, const segment_rec& y, facts::reason_rec& reason) {
   if (same_segment_either_way(x, y)) return true;
-  int record = 0, position = facts::position_test_only, length1 = 0, length2 = 0, kind = 0;
-  std::array<int, 3> positions{};
-  facts::equal_segments_layer_rec key;
+  int record = 0, length1 = 0, length2 = 0, kind = 0;
   facts::reason_head_rec premises;
-  if (facts::judge_equal_segments(x.p, x.q, y.p, y.q, x.pos_p, x.pos_q, y.pos_p, y.pos_q, x.line, y.line, record,
-                                  position, positions, key, length1, length2, kind, premises) != -1)
+  if (facts::equal_segments_hold(x.p, x.q, y.p, y.q, x.pos_p, x.pos_q, y.pos_p, y.pos_q, x.line, y.line, record,
+                                 length1, length2, kind, premises) != -1)
     return false;
   facts::merge_premises(premises, reason.head);
   if ((kind == facts::kind_equal_segments || kind == facts::kind_midpoints) && record >= 1)

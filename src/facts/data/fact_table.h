@@ -141,6 +141,11 @@ struct fact_table_of {
 
   static layer& live(int record) { return T::records()[record].layers[figure::live_layer]; }
 
+  // Moves on whenever the shared index routines reach a sort slot, a level
+  // comes back, the table is emptied or follows a deletion: an index kept
+  // beside the sort orders reads them again once it moved.
+  static inline unsigned long order_changes = 0;
+
   // Order k's column while the columns stand apart, else nullptr.
   static int* column_apart(int order) {
     return columns_apart.empty() ? nullptr : columns_apart.data() + order * (apart_count + 1);
@@ -193,11 +198,18 @@ struct fact_table_of {
   static inline const fact_kind_rec kind{
       T::kind,
       {T::name, T::orders, T::searched, []() -> int& { return T::count(); }, []() -> int& { return T::unindexed(); },
-       [](int position, int order) -> int& { return sort_slot(position, order); },
+       [](int position, int order) -> int& {
+         ++order_changes;
+         return sort_slot(position, order);
+       },
        [](int record) -> int& { return T::records()[record].tail.status; },
        [](int record, int order, int& q) { return find(live(record), order, q, give_position); },
        [](int a, int b, int order) { return compare_keys(T::key(live(a), order), T::key(live(b), order)); },
-       [] { return T::records()[0] == fact_rec<layer>{}; }, column_apart},
+       [] { return T::records()[0] == fact_rec<layer>{}; },
+       [](int order) {
+         ++order_changes;
+         return column_apart(order);
+       }},
       [](int record) -> reason_head_rec& { return live(record).head; },
       [](int record) -> fact_tail_rec& { return T::records()[record].tail; },
       [](int last) { grow(last); },
@@ -216,9 +228,14 @@ struct fact_table_of {
     return figure::register_table(
         {T::name, [](int l) { figure::save_records(T::records(), T::count(), l); },
          [](int l, const figure::table_counts_rec& saved) {
+           ++order_changes;
            figure::restore_records(T::records(), T::count_in(saved), T::count(), l);
          },
-         [] { T::records().assign(1, {}); }, follow_deletion,
+         [] {
+           ++order_changes;
+           T::records().assign(1, {});
+         },
+         follow_deletion,
          part_of_figure() ? figure::follow_stage::parts : figure::follow_stage::records, forget_taken_facts});
   }
 
@@ -229,6 +246,7 @@ struct fact_table_of {
   // renumbering, which keeps every order's sequence; a record whose noted
   // element was cleared is filed again under its new key.
   static void follow_deletion(const figure::deleted_element& gone) {
+    ++order_changes;
     std::vector<int> changed_keys;
     for (int r = 1; r <= T::count(); ++r) {
       record_walk walk(gone);

@@ -1,11 +1,13 @@
 #include "facts/judgements/segment_judgements.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/flat_key_table.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
@@ -62,10 +64,13 @@ bool derived_collinearity(int a, int b, int c, int d, reason_head_rec& premises)
 
 }  // namespace
 
-int segments_on_line_relation(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1,
-                              int line2, segment_pair_rec& out, int& code, reason_head_rec& premises,
-                              int& premise_flag) {
-  premises.premise_count = 0;
+namespace {
+
+// segments_on_line_relation; without `premises` the derived collinearity of
+// the ends is not looked for.
+int relate_segments(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
+                    segment_pair_rec& out, int& code, reason_head_rec* premises, int& premise_flag) {
+  if (premises) premises->premise_count = 0;
   const segment s1 = normal_segment(a, b, pos_a, pos_b, line1);
   const segment s2 = normal_segment(c, d, pos_c, pos_d, line2);
   const segment none;
@@ -89,7 +94,7 @@ int segments_on_line_relation(int a, int b, int c, int d, int pos_a, int pos_b, 
     return 0;
   }
 
-  if (derived_collinearity(a, b, c, d, premises)) premise_flag = 1;
+  if (premises && derived_collinearity(a, b, c, d, *premises)) premise_flag = 1;
   const int line = s1.line;
   const int x0 = s1.pos_p, x1 = s1.pos_q, x2 = s2.pos_p, x3 = s2.pos_q;
   const int P0 = s1.p, P1 = s1.q, P2 = s2.p, P3 = s2.q;
@@ -131,6 +136,14 @@ int segments_on_line_relation(int a, int b, int c, int d, int pos_a, int pos_b, 
   return -1;
 }
 
+}  // namespace
+
+int segments_on_line_relation(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1,
+                              int line2, segment_pair_rec& out, int& code, reason_head_rec& premises,
+                              int& premise_flag) {
+  return relate_segments(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, out, code, &premises, premise_flag);
+}
+
 int judge_segment_length(int a, int b, int pos_a, int pos_b, int line, std::string& value, int& record, int& position,
                          std::array<int, 3>& positions, segment_length_layer_rec& key) {
   key = {};
@@ -162,15 +175,88 @@ int judge_segment_length(int a, int b, int pos_a, int pos_b, int line, std::stri
 
 namespace {
 
-// The stored length of segment `index` of the key, or 0.
+// The stored length of segment `index` of the key, or 0. The key's
+// segments are in normal form already: finding their lines again would
+// give the same lines and positions.
 int known_length(const equal_segments_layer_rec& key, int index, std::string& value) {
-  int record = 0, position = position_test_only;
-  std::array<int, 3> positions{};
-  segment_length_layer_rec length;
   const int first = 2 * index;
-  judge_segment_length(key.points[first], key.points[first + 1], key.positions[first], key.positions[first + 1],
-                       key.lines[index], value, record, position, positions, length);
-  return record;
+  segment_length_layer_rec length;
+  length.points = {key.points[first], key.points[first + 1]};
+  if (length.points[0] == length.points[1] || length.points[0] == 0 || length.points[1] == 0) return 0;
+  int q = 0;
+  if (!segment_lengths_table::find(length, 0, q, give_record)) return 0;
+  value = segment_lengths_table::live(q).value;
+  return q;
+}
+
+// Order 0's key of equal segments packed in one word, each point in a
+// field of its own; 0 for a key that misses its first point.
+std::uint64_t packed_equal_key(const equal_segments_layer_rec& r) {
+  const auto& p = r.points;
+  return static_cast<std::uint64_t>(static_cast<std::uint16_t>(p[0])) << 48 |
+         static_cast<std::uint64_t>(static_cast<std::uint16_t>(p[1])) << 32 |
+         static_cast<std::uint64_t>(static_cast<std::uint16_t>(p[2])) << 16 | static_cast<std::uint16_t>(p[3]);
+}
+
+// The indexed equal-segments record of every key of order 0, by key: the
+// proportion chains ask for thousands of segment pairs, nearly all of them
+// not equal, and a bisection lands on a different record of nine layers at
+// each step. Read from the order again whenever the table notes a change
+// of its orders or its counts moved; while two keys in the order do not
+// strictly ascend, only the bisection answers.
+struct equal_segments_by_key_rec {
+  flat_key_table<int> records;
+  unsigned long read_at_change = 0;
+  int count = -1;
+  int unindexed = -1;
+  bool usable = false;
+};
+
+equal_segments_by_key_rec equal_segments_by_key;
+
+bool equal_segments_by_key_current() {
+  const auto& index = equal_segments_by_key;
+  return index.count == equal_segments_traits::count() && index.unindexed == equal_segments_traits::unindexed() &&
+         index.read_at_change == equal_segments_table::order_changes;
+}
+
+void read_equal_segments_by_key() {
+  auto& index = equal_segments_by_key;
+  index.records.clear();
+  index.count = equal_segments_traits::count();
+  index.unindexed = equal_segments_traits::unindexed();
+  index.read_at_change = equal_segments_table::order_changes;
+  index.usable = true;
+  std::uint64_t before = 0;
+  for (int position = index.unindexed + 1; position <= index.count; ++position) {
+    const int record = equal_segments_table::sort_slot(position, 0);
+    const std::uint64_t key = record > 0 ? packed_equal_key(equal_segments_table::live(record)) : 0;
+    if (key <= before) {
+      index.usable = false;
+      index.records.clear();
+      return;
+    }
+    index.records.put(key, record);
+    before = key;
+  }
+}
+
+// Order 0 looked up for a record: -1 found with its record in `q`. A key
+// not found gives 0 and, with `position_wanted`, the position it would
+// follow in `q`; without, the index may answer alone.
+int find_equal_segments(const equal_segments_layer_rec& key, int& q, bool position_wanted) {
+  const std::uint64_t packed = packed_equal_key(key);
+  if (packed != 0 && key.points[0] > 0) {
+    if (!equal_segments_by_key_current()) read_equal_segments_by_key();
+    if (equal_segments_by_key.usable) {
+      if (const int* record = equal_segments_by_key.records.find(packed)) {
+        q = *record;
+        return -1;
+      }
+      if (!position_wanted) return 0;
+    }
+  }
+  return equal_segments_table::find(key, 0, q, give_record);
 }
 
 bool nested_with_common_end(int code) {
@@ -178,25 +264,32 @@ bool nested_with_common_end(int code) {
          code == first_is_near_end_of_second || code == second_is_near_end_of_first;
 }
 
-}  // namespace
-
+// With `insertion_wanted` false a key not found is not looked up in the
+// orders where it would be filed.
 int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
                          int& record, int& position, std::array<int, 3>& positions, equal_segments_layer_rec& key,
-                         int& length1, int& length2, int& kind, reason_head_rec& reason) {
+                         int& length1, int& length2, int& kind, reason_head_rec& reason, bool insertion_wanted) {
   key = {};
   record = length1 = length2 = kind = 0;
   if (figure::same_pair(a, b, c, d)) return -1;
   const bool test_only = position == position_test_only;
   segment_pair_rec pair;
-  int code = 0, premise_flag = 0;
-  reason_head_rec premises;
-  const int related =
-      segments_on_line_relation(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, pair, code, premises, premise_flag);
+  int code = 0, premise_flag = 0, related = 0;
+  // Only a judgement for storing takes the premises of a derived
+  // collinearity of the ends; the others need not look for one.
+  if (position == 0) {
+    reason_head_rec premises;
+    related = relate_segments(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, pair, code, &premises,
+                              premise_flag);
+    if (related == -1 && premise_flag == 1) merge_premises(premises, reason);
+  } else {
+    related =
+        relate_segments(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, pair, code, nullptr, premise_flag);
+  }
   key.points = pair.points;
   key.positions = pair.positions;
   key.lines = pair.lines;
   if (related == -1) {
-    if (premise_flag == 1 && position == 0) merge_premises(premises, reason);
     if (nested_with_common_end(code)) {
       if (test_only) return 0;
       kind = kind_equal_segments;
@@ -247,7 +340,7 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
   }
 
   int q = 0;
-  if (equal_segments_table::find(key, 0, q, give_record)) {
+  if (find_equal_segments(key, q, insertion_wanted)) {
     record = q;
     if (position == position_store_unindexed) {
       equal_segments_table::find(key, 0, position, give_position);
@@ -256,8 +349,27 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
     return -1;
   }
   position = q;
+  if (!insertion_wanted) return 0;
   for (int order = 1; order <= 3; ++order) equal_segments_table::find(key, order, positions[order - 1], give_position);
   return 0;
+}
+
+}  // namespace
+
+int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
+                         int& record, int& position, std::array<int, 3>& positions, equal_segments_layer_rec& key,
+                         int& length1, int& length2, int& kind, reason_head_rec& reason) {
+  return judge_equal_segments(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, record, position, positions, key,
+                              length1, length2, kind, reason, true);
+}
+
+int equal_segments_hold(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
+                        int& record, int& length1, int& length2, int& kind, reason_head_rec& reason) {
+  int position = position_test_only;
+  std::array<int, 3> positions{};
+  equal_segments_layer_rec key;
+  return judge_equal_segments(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, record, position, positions, key,
+                              length1, length2, kind, reason, false);
 }
 
 namespace {
