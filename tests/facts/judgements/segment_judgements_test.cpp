@@ -3,6 +3,7 @@
 
 #include "facts/judgements/segment_relations.h"
 #include "facts/judgement_fixture.h"
+#include "figure/data/registry.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
@@ -165,6 +166,54 @@ TEST_F(EqualSegmentsTest, StoredPairsFoundWhateverTheOrder) {
     EXPECT_EQ(found.result, -1);
     EXPECT_EQ(found.record, stored);
   }
+}
+
+// Pairs only tested are answered from the stored facts as they stand: after
+// a fact is filed, after a level comes back, and after another fact takes
+// the number of one taken back.
+TEST_F(EqualSegmentsTest, TestedPairsFollowTheStoredFacts) {
+  const int e = point("E", 0, 50), f = point("F", 30, 50);
+  line({e, f});
+  struct judged {
+    equal_segments_layer_rec key;
+    std::array<int, facts::sort_slot_capacity> after{};
+  };
+  const auto judge_to_file = [](int p, int q, int r, int s) {
+    judged out;
+    std::array<int, 3> positions{};
+    int record = 0, length1 = 0, length2 = 0, kind = 0, position = 0;
+    facts::reason_head_rec reason;
+    judge_equal_segments(p, q, r, s, 0, 0, 0, 0, 0, 0, record, position, positions, out.key, length1, length2, kind,
+                         reason);
+    out.after = {position, positions[0], positions[1], positions[2]};
+    return out;
+  };
+  const auto file = [](const judged& j) { return store<equal_segments_traits>(j.key, j.after); };
+  const auto held = [](int p, int q, int r, int s) {
+    int record = 0, length1 = 0, length2 = 0, kind = 0;
+    facts::reason_head_rec reason;
+    const int result = equal_segments_hold(p, q, r, s, 0, 0, 0, 0, 0, 0, record, length1, length2, kind, reason);
+    EXPECT_EQ(result, judge(p, q, r, s, position_test_only).result);
+    return result == -1 ? record : 0;
+  };
+  const int ab = file(judge_to_file(a, b, e, f));
+  EXPECT_EQ(held(f, e, b, a), ab);
+  EXPECT_EQ(held(c, d, e, f), 0);
+  // Judged now, filed once the level came back: nothing is asked between.
+  const judged later = judge_to_file(b, c, e, f);
+
+  figure::save_layer(figure::first_aid_level);
+  const int cd = file(judge_to_file(d, c, e, f));
+  EXPECT_EQ(held(c, d, f, e), cd);
+  EXPECT_EQ(held(a, b, e, f), ab);
+
+  figure::restore_layer(figure::first_aid_level);
+  const int bc = file(later);
+  EXPECT_EQ(bc, cd);  // the number of the fact taken back
+  EXPECT_EQ(held(c, d, e, f), 0);
+  EXPECT_EQ(held(e, f, c, b), bc);
+  EXPECT_EQ(held(a, b, e, f), ab);
+  EXPECT_TRUE(test_support::index_is_sound(equal_segments_table::kind.index));
 }
 
 }  // namespace
