@@ -100,8 +100,11 @@ int normalize(std::string& c1, std::string& c2, std::string& c3, std::string& c4
   }
   std::string* c[4] = {&c1, &c2, &c3, &c4};
   for (int i = 0; i < 4; ++i) {
+    // Only a text with a bar can be a fraction; unless it ends in a group to
+    // expand, one without needs no splitting.
+    if (!has(*c[i], '/') && !ends_with(*c[i], ')')) continue;
     const detail::split_parts s = split_value(*c[i]);
-    if (s.kind != 3) continue;
+    if (s.kind != kind_fraction) continue;
     *c[i] = s.coefficient;
     for (int j = 0; j < 4; ++j) {
       if (j != i) *c[j] = multiply(*c[j], s.part, unsimplified);

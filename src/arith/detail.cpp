@@ -1,11 +1,11 @@
 #include "arith/detail.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "arith/add.h"
 #include "arith/divide.h"
@@ -40,12 +40,16 @@ namespace {
 // many, so a look-up meets few others on its way.
 constexpr std::size_t most_answers_kept = std::size_t{1} << 16;
 constexpr std::size_t slot_count = most_answers_kept * 2;
+// The operations ask with at most this many operands; a record marks the
+// places it does not use.
+constexpr std::size_t most_operands = 3;
+constexpr std::uint32_t no_operand = UINT32_MAX;
 
 struct kept_rec {
   char name;
   int simplify;
   int approximate;
-  std::uint32_t sizes[3];
+  std::uint32_t sizes[most_operands];
   std::string operands;  // one after the other, sizes[i] long
   std::pair<std::string, int> answer;
 };
@@ -73,7 +77,7 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
 
 bool asks(const kept_rec& kept, const answer_question& question) {
   if (kept.name != question.name || kept.simplify != question.simplify ||
-      kept.approximate != question.approximate || question.operands.size() > 3)
+      kept.approximate != question.approximate || question.operands.size() > most_operands)
     return false;
   std::size_t i = 0, at = 0;
   for (const std::string_view operand : question.operands) {
@@ -82,7 +86,7 @@ bool asks(const kept_rec& kept, const answer_question& question) {
     at += operand.size();
     ++i;
   }
-  return i == 3 || kept.sizes[i] == std::uint32_t(-1);
+  return i == most_operands || kept.sizes[i] == no_operand;
 }
 
 // The slot that holds the question's record, or the empty slot where it
@@ -105,8 +109,8 @@ bool answer_asked_figure() { return std::exchange(figure_asked, false); }
 bool outside_every_operation() { return depth == 0; }
 
 answer_question ask(char name, std::initializer_list<std::string_view> operands, int simplify, int approximate) {
-  std::uint64_t h = mix(static_cast<unsigned char>(name), (std::uint64_t(std::uint32_t(simplify)) << 32) |
-                                                                std::uint32_t(approximate));
+  std::uint64_t h = mix(static_cast<unsigned char>(name),
+                        (std::uint64_t(std::uint32_t(simplify)) << 32) | std::uint32_t(approximate));
   for (const std::string_view operand : operands) {
     std::size_t i = 0;
     for (; i + 8 <= operand.size(); i += 8) {
@@ -131,7 +135,7 @@ const std::pair<std::string, int>* kept_answer(const answer_question& question) 
 }
 
 void keep_answer(const answer_question& question, const std::string& value, int approximate) {
-  if (question.operands.size() > 3) return;
+  if (question.operands.size() > most_operands) return;
   answer_store& store = kept_answers;
   if (store.records.size() >= most_answers_kept) {
     store.records.clear();
@@ -139,8 +143,8 @@ void keep_answer(const answer_question& question, const std::string& value, int 
   }
   slot_rec& slot = slot_of(store, question);
   if (slot.hash != 0) return;
-  kept_rec kept{question.name, question.simplify, question.approximate, {std::uint32_t(-1), std::uint32_t(-1),
-                std::uint32_t(-1)}, {}, {value, approximate}};
+  kept_rec kept{question.name, question.simplify, question.approximate, {no_operand, no_operand, no_operand},
+                {}, {value, approximate}};
   std::size_t i = 0;
   for (const std::string_view operand : question.operands) {
     kept.sizes[i++] = static_cast<std::uint32_t>(operand.size());

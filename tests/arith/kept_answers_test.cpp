@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "arith/arith.h"
@@ -18,9 +17,9 @@ namespace {
 // Plain integers (with signs, leading zeros and beyond the 32-bit range),
 // zero and one, fractions, roots, sums, the unknown x and decimals.
 const std::vector<std::string> kOperands = {
-    "0",     "1",   "-1",   "2",    "-3",  "007",   "-0",         "2147483647", "-2147483648", "99999999999",
-    "",      "#3",  "@2",   "1/2",  "-3/4", "'2",   "2'3",        "'2#1",       "x",           "-2x",
-    "2+x",   "1.5", "P",    "N",    "F",   "'22",  "'3",         "'23",        "3x",          "(1+x)/2",
+    "0",   "1",   "-1", "2",   "-3",   "007", "-0",  "2147483647", "-2147483648", "99999999999",
+    "",    "#3",  "@2", "1/2", "-3/4", "'2",  "2'3", "'2#1",       "x",           "-2x",
+    "2+x", "1.5", "P",  "N",   "F",    "'22", "'3",  "'23",        "3x",          "(1+x)/2",
 };
 
 const op kOperations[] = {op::add, op::subtract, op::multiply, op::divide};
@@ -75,9 +74,9 @@ TEST(KeptAnswers, EveryOrderOfAskingGivesTheSameAnswers) {
   for (const asked& q : questions) first.push_back(answer(q));
   // Backwards, so that a question confused with another finds the other's
   // answer kept already.
-  for (std::size_t i = questions.size(); i-- > 0;)
+  for (std::size_t i = questions.size(); i-- > 0;) EXPECT_EQ(answer(questions[i]), first[i]) << describe(questions[i]);
+  for (std::size_t i = 0; i < questions.size(); ++i)
     EXPECT_EQ(answer(questions[i]), first[i]) << describe(questions[i]);
-  for (std::size_t i = 0; i < questions.size(); ++i) EXPECT_EQ(answer(questions[i]), first[i]) << describe(questions[i]);
 }
 
 // Questions that a careless key would join: the same operands for another
