@@ -20,16 +20,17 @@ struct binary_case {
   const char* result;
 };
 
-inline std::string run(op operation, const std::string& a, const std::string& b, int& approximate) {
+inline std::string run(op operation, const std::string& a, const std::string& b, int& approximate,
+                       int simplify = simplified) {
   switch (operation) {
     case op::add:
-      return add_value(a, b, simplified, approximate);
+      return add_value(a, b, simplify, approximate);
     case op::subtract:
-      return subtract_value(a, b, simplified, approximate);
+      return subtract_value(a, b, simplify, approximate);
     case op::multiply:
-      return multiply_value(a, b, simplified, approximate);
+      return multiply_value(a, b, simplify, approximate);
     case op::divide:
-      return divide_value(a, b, simplified, approximate);
+      return divide_value(a, b, simplify, approximate);
   }
   return "?";
 }

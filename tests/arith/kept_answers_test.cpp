@@ -24,20 +24,6 @@ const std::vector<std::string> kOperands = {
 
 const op kOperations[] = {op::add, op::subtract, op::multiply, op::divide};
 
-std::string run_with(op operation, const std::string& a, const std::string& b, int simplify, int& approximate) {
-  switch (operation) {
-    case op::add:
-      return add_value(a, b, simplify, approximate);
-    case op::subtract:
-      return subtract_value(a, b, simplify, approximate);
-    case op::multiply:
-      return multiply_value(a, b, simplify, approximate);
-    case op::divide:
-      return divide_value(a, b, simplify, approximate);
-  }
-  return "?";
-}
-
 struct asked {
   op operation;
   std::string a, b;
@@ -53,7 +39,7 @@ struct answered {
 
 answered answer(const asked& q) {
   int approximate = q.approximate_before;
-  std::string text = run_with(q.operation, q.a, q.b, q.simplify, approximate);
+  std::string text = run(q.operation, q.a, q.b, approximate, q.simplify);
   return {text, approximate};
 }
 
@@ -108,7 +94,7 @@ TEST(KeptAnswers, NeighbouringQuestionsKeepTheirOwnAnswers) {
   for (int round = 0; round < 2; ++round) {
     for (const row& r : rows) {
       int approximate = r.approximate_before;
-      EXPECT_EQ(run_with(r.operation, r.a, r.b, simplified, approximate), r.text)
+      EXPECT_EQ(run(r.operation, r.a, r.b, approximate), r.text)
           << '"' << r.a << '"' << name(r.operation) << '"' << r.b << '"' << " round " << round;
       EXPECT_EQ(approximate, r.approximate_after) << '"' << r.a << '"' << name(r.operation) << '"' << r.b << '"';
     }
