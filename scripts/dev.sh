@@ -44,11 +44,14 @@ case "${1:-run}" in
     ;;
   asan)
     # A build folder of its own; the first finding ends the test binary.
+    # The slowest shard, the one solving 1-parallels-21, takes some ten
+    # minutes on an idle machine: each shard is allowed two hours, so that
+    # only a hang trips it.
     build=build-asan
     sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
     [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
-      -DCORVANE_TEST_SHARDS=16 -DCORVANE_TEST_TIMEOUT=3600
+      -DCORVANE_TEST_SHARDS=16 -DCORVANE_TEST_TIMEOUT=7200
     # CMAKE_BUILD_PARALLEL_LEVEL, when set, bounds the jobs.
     cmake --build "$build" --target test_prover test_app
     cd "$build"
