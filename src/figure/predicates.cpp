@@ -61,16 +61,6 @@ int lines_coincide_on_board(int a, int b) {
   return -1;
 }
 
-int points_degenerate(int a, int b, int c, int& line, int& position_a, int& position_b,
-                      int& position_c) {
-  if (a == b || b == c || a == c) return -1;
-  line = line_of_two_points(a, b, position_a, position_b);
-  const int other = line_of_two_points(b, c, position_b, position_c);
-  if (line == other) return -1;
-  line = position_a = position_b = position_c = 0;
-  return 0;
-}
-
 long long angle_sign_at_vertex(int p, int l, int n) {
   const place P = place_of(p), L = place_of(l), N = place_of(n);
   const auto square = [](place u, place v) {

@@ -23,13 +23,6 @@ int common_point_of_lines(int a, int b, int& position_a, int& position_b);
 // The same point when the positions are not needed.
 int common_point_of_lines(int a, int b);
 
-// -1 when two of the points coincide or the three lie on one figure line,
-// with that line and the three positions (found or made for the prover
-// through the lines a-b and b-c); 0 with the four outs 0 otherwise. When two
-// points coincide the outs are left alone.
-int points_degenerate(int a, int b, int c, int& line, int& position_a, int& position_b,
-                      int& position_c);
-
 // -1 when both lines are drawn and both ends of b lie within 6 pixels of the
 // whole line through a's ends.
 int lines_coincide_on_board(int a, int b);

@@ -77,49 +77,21 @@ kept_pairs_rec kept;
 std::array<saved_count_rec, figure::layer_count> saved_counts;
 int scopes = 0;
 
-// Copies of the entries asked after last, in front of the table: a
-// judgement asks after the same pairs several times over, and the table
-// grows too large for the processor's cache. A copy goes whenever its key
-// in the table changes.
-struct recent_rec {
-  std::uint32_t key = 0;
-  kept_pair_rec entry;
-};
-constexpr int recent_bits = 8;
-std::array<recent_rec, std::size_t{1} << recent_bits> recent;
-
-recent_rec& recent_place(std::uint32_t key) { return recent[(key * 0x9E3779B1u) >> (32 - recent_bits)]; }
-
-void forget_recent(std::uint32_t key) {
-  recent_rec& place = recent_place(key);
-  if (place.key == key) place = {};
-}
-
 void drop_all() {
   kept.newest.clear();
   kept.replaced.clear();
-  recent = {};
   ++kept.generation;
 }
 
 void drop_after(std::size_t count) {
   while (kept.replaced.size() > count) {
     const replaced_rec& last = kept.replaced.back();
-    forget_recent(last.key);
     if (last.held)
       kept.newest.put(last.key, last.before);
     else
       kept.newest.forget(last.key);
     kept.replaced.pop_back();
   }
-}
-
-const kept_pair_rec* find_kept(std::uint32_t key) {
-  recent_rec& place = recent_place(key);
-  if (place.key == key) return &place.entry;
-  const kept_pair_rec* entry = kept.newest.find(key);
-  if (entry != nullptr) place = {key, *entry};
-  return entry;
 }
 
 const bool registered = figure::register_table(
@@ -150,7 +122,7 @@ std::uint32_t angle_pair_stamp(int a, int b) { return scopes == 0 ? 0 : newest_s
 
 bool kept_angle_pair(int a, int b, int& answer, angle_pair_rec& pair) {
   if (scopes == 0 || !fits(a) || !fits(b)) return false;
-  const kept_pair_rec* entry = find_kept(key_of(a, b));
+  const kept_pair_rec* entry = kept.newest.find(key_of(a, b));
   // An angle's points never change while its number stands: the stamps of
   // the points kept are the stamps of its points now.
   if (entry == nullptr || entry->stamp != newest_stamp(entry->points)) return false;
@@ -174,7 +146,6 @@ void keep_angle_pair(int a, int b, std::uint32_t stamp, int answer, const angle_
   for (int k = 0; k < 6; ++k) entry.angles[k] = static_cast<std::int16_t>(angles[k]);
   replaced_rec replaced;
   replaced.key = key_of(a, b);
-  forget_recent(replaced.key);
   replaced.held = kept.newest.put(replaced.key, entry, replaced.before);
   kept.replaced.push_back(replaced);
 }
