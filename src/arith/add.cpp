@@ -134,6 +134,8 @@ std::string add_value_fresh(const std::string& a, const std::string& b, int simp
 }  // namespace
 
 std::string add_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
+  int64_t x = 0, y = 0;
+  if (read_written_integer(a, x) && read_written_integer(b, y)) return integer_text(x + y);
   if (a.empty() || a == "0" || b.empty() || b == "0" || both_plain_integers(a, b))
     return add_value_fresh(a, b, simplify, approximate);
   return remembered('+', {a, b}, simplify, approximate,
@@ -156,7 +158,11 @@ std::string subtract_value_fresh(const std::string& a, const std::string& b, int
 }  // namespace
 
 std::string subtract_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
-  // Of two plain integers the product by -1 and the sum are answered at once.
+  // Of two integers the product by -1 and the sum are answered at once; the
+  // product already fails for the negated least integer.
+  int64_t x = 0, y = 0;
+  if (read_written_integer(a, x) && read_written_integer(b, y))
+    return x == y ? "0" : fits_int32(-y) ? integer_text(x - y) : "F";
   if (a == b || both_plain_integers(a, b)) return subtract_value_fresh(a, b, simplify, approximate);
   return remembered('-', {a, b}, simplify, approximate,
                     [&] { return subtract_value_fresh(a, b, simplify, approximate); });

@@ -86,14 +86,22 @@ int normalize(std::string& c1, std::string& c2, std::string& c3, std::string& c4
     return has(p, 'F') ? 0 : -1;
   }
   if (c1 != "0" && c2 != "0" && c3 == "0" && c4 == "0") {
-    const std::string quotient = divide(c2, c1, unsimplified);
-    const detail::split_parts q = split_value(quotient);
-    if (q.kind == kind_fraction) {
-      c2 = q.coefficient;
-      c1 = q.part;
+    // Two integers give the parts of their quotient as numbers, without
+    // writing the quotient and cutting it again.
+    int64_t n = 0, d = 0;
+    if (read_written_integer(c2, n) && read_written_integer(c1, d) && reduce_integer_fraction(n, d)) {
+      c1 = std::to_string(d);
+      c2 = std::to_string(n);
     } else {
-      c1 = "1";
-      c2 = quotient;
+      const std::string quotient = divide(c2, c1, unsimplified);
+      const detail::split_parts q = split_value(quotient);
+      if (q.kind == kind_fraction) {
+        c2 = q.coefficient;
+        c1 = q.part;
+      } else {
+        c1 = "1";
+        c2 = quotient;
+      }
     }
     factor = divide(p, c1, simplify);
     return has(factor, 'F') || has(c1, 'F') || has(c2, 'F') ? 0 : -1;

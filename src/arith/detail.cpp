@@ -205,6 +205,16 @@ bool read_int32(std::string_view s, int32_t& value) {
   return true;
 }
 
+bool reduce_integer_fraction(int64_t& x, int64_t& y) {
+  int64_t g = gcd_long(static_cast<int32_t>(x), static_cast<int32_t>(y));
+  if (g == 0) return false;
+  if (y < 0) g = -g;
+  x /= g;
+  y /= g;
+  // -2147483648 over a negative number changes sign out of range.
+  return fits_int32(x) && fits_int32(y);
+}
+
 bool read_plain_integer(const std::string& s, int64_t& value) {
   size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
   size_t digits = s.size() - i;

@@ -45,6 +45,31 @@ bool read_plain_integer(const std::string& s, int64_t& value);
 // number a value may hold.
 inline bool fits_int32(double v) { return v >= -2147483648.0 && v <= 2147483647.0; }
 inline bool fits_int32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+// An integer in the one form the operations write it: an optional "-", no
+// leading zero (so no "-0"), within the 32-bit range. For two of them every
+// first line of an operation gives the answer the numbers give, so the
+// operations work it out from the numbers before looking at the text again.
+inline bool read_written_integer(const std::string& s, int64_t& value) {
+  const size_t n = s.size();
+  const size_t start = n != 0 && s[0] == '-' ? 1 : 0;
+  if (n == start || n > 11 || s[start] == '0') {
+    value = 0;
+    return n == 1 && s[0] == '0';
+  }
+  int64_t v = 0;
+  for (size_t i = start; i < n; ++i) {
+    const unsigned digit = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+    if (digit > 9) return false;
+    v = v * 10 + digit;
+  }
+  value = start == 1 ? -v : v;
+  return fits_int32(value);
+}
+// An integer answer as the operations write it: "F" beyond the 32-bit range.
+inline std::string integer_text(int64_t v) { return fits_int32(v) ? std::to_string(v) : "F"; }
+// Reduces the fraction x/y of two integers in the 32-bit range by their gcd,
+// the sign in the numerator; false when a part leaves that range.
+bool reduce_integer_fraction(int64_t& x, int64_t& y);
 // Reads the number at the start of a text and stops at the first character
 // that cannot continue it; found is false when the text starts with no number.
 double leading_number(std::string_view s, bool& found);

@@ -263,6 +263,11 @@ std::string divide_sums(std::string a, std::string b, int simplify, int& approxi
 
 namespace {
 
+std::string integer_quotient(int64_t x, int64_t y) {
+  if (!reduce_integer_fraction(x, y)) return "F";
+  return y == 1 ? std::to_string(x) : std::to_string(x) + "/" + std::to_string(y);
+}
+
 std::string divide_value_fresh(const std::string& a, const std::string& b, int simplify, int& approximate) {
   if (has(a, '.') || has(b, '.')) approximate = -1;
   if (has(a, 'F') || has(b, 'F') || b == "0") return "F";
@@ -279,18 +284,8 @@ std::string divide_value_fresh(const std::string& a, const std::string& b, int s
   }
   if (b.empty()) return "F";
   int64_t x = 0, y = 0;
-  if (read_plain_integer(a, x) && read_plain_integer(b, y) && x >= INT32_MIN && x <= INT32_MAX &&
-      y >= INT32_MIN && y <= INT32_MAX) {
-    // Two integers reduce by their gcd, the sign in the numerator.
-    int64_t g = gcd_long(static_cast<int32_t>(x), static_cast<int32_t>(y));
-    if (g == 0) return "F";
-    if (y < 0) g = -g;
-    x /= g;
-    y /= g;
-    // -2147483648 over a negative number changes sign out of range.
-    if (!fits_int32(x) || !fits_int32(y)) return "F";
-    return y == 1 ? std::to_string(x) : std::to_string(x) + "/" + std::to_string(y);
-  }
+  if (read_plain_integer(a, x) && read_plain_integer(b, y) && fits_int32(x) && fits_int32(y))
+    return integer_quotient(x, y);
   op_guard guard;
   if (guard.exhausted()) return "F";
   // For a fraction the coefficient and symbolic outputs hold numerator and
@@ -329,6 +324,12 @@ std::string divide_value_fresh(const std::string& a, const std::string& b, int s
 }  // namespace
 
 std::string divide_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
+  // The first lines of the whole operation for two integers: a zero divisor
+  // fails, and a zero or an equal dividend (the least integer among them,
+  // whose gcd with itself does not fit) is answered before any gcd.
+  int64_t x = 0, y = 0;
+  if (read_written_integer(a, x) && read_written_integer(b, y))
+    return y == 0 ? "F" : x == 0 ? "0" : x == y ? "1" : integer_quotient(x, y);
   if (a.empty() || a == "0" || b == "0" || b == "1" || a == b || both_plain_integers(a, b))
     return divide_value_fresh(a, b, simplify, approximate);
   return remembered('/', {a, b}, simplify, approximate,

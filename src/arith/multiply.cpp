@@ -119,6 +119,8 @@ std::string multiply_value_fresh(const std::string& a, const std::string& b, int
 }  // namespace
 
 std::string multiply_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
+  int64_t x = 0, y = 0;
+  if (read_written_integer(a, x) && read_written_integer(b, y)) return integer_text(x * y);
   if (a == "1" || a == "0" || b == "1" || b == "0" || both_plain_integers(a, b))
     return multiply_value_fresh(a, b, simplify, approximate);
   return remembered('*', {a, b}, simplify, approximate,
