@@ -124,28 +124,41 @@ struct pairing {
 // The forms (new, partner) in which a pair is handed over: through an
 // angle the rotation alone, through a related angle both forms, and
 // through two related angles the four combinations.
-std::vector<std::array<int, 2>> forms_of(const pairing& p) {
+struct forms_rec {
+  std::array<std::array<int, 2>, 4> forms{};
+  int count = 0;
+};
+
+forms_rec forms_of(const pairing& p) {
   const bool new_related = p.new_item == related_angle_item;
   const bool partner_related = p.partner_item == related_angle_item;
-  if (new_related && partner_related) return {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  if (new_related) return {{0, 0}, {1, 0}};
-  if (partner_related) return {{0, 0}, {0, 1}};
-  return {{0, 0}};
+  if (new_related && partner_related) return {{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}}, 4};
+  if (new_related) return {{{{0, 0}, {1, 0}}}, 2};
+  if (partner_related) return {{{{0, 0}, {0, 1}}}, 2};
+  return {{{{0, 0}}}, 1};
 }
 
 int combine_pair(const angle_relation_layer_rec& relation, int first_parent, const pairing& p, int partner,
                  const reason_head_rec& head) {
-  const angle_relation_layer_rec stored = facts::angle_relation_at(partner);
   const int shared = item_of(relation, p.new_item);
   reason_head_rec premises = head;
   premises.rule = resources::rule_substitution;
   facts::add_premise(facts::kind_angle_relations, partner, 0, 0, premises);
+  // The partner's forms are read before anything is stored: storing may
+  // move the table.
+  std::array<angle_terms_rec, 2> partner_forms;
+  std::array<bool, 2> partner_rewritten{};
+  const int partner_form_count = p.partner_item == related_angle_item ? 2 : 1;
+  for (int form = 0; form < partner_form_count; ++form)
+    partner_rewritten[form] =
+        rewrite_angle_relation(facts::angle_relation_at(partner), p.partner_item, form, partner_forms[form]);
+  const forms_rec forms = forms_of(p);
   int result = facts::result_nothing;
-  for (const auto& [new_form, partner_form] : forms_of(p)) {
-    angle_terms_rec first, second;
-    if (!rewrite_angle_relation(relation, p.new_item, new_form, first) ||
-        !rewrite_angle_relation(stored, p.partner_item, partner_form, second))
-      continue;
+  for (int n = 0; n < forms.count; ++n) {
+    const auto [new_form, partner_form] = forms.forms[n];
+    angle_terms_rec first;
+    if (!rewrite_angle_relation(relation, p.new_item, new_form, first) || !partner_rewritten[partner_form]) continue;
+    angle_terms_rec second = partner_forms[partner_form];
     first.angles[0] = second.angles[0] = shared;
     result = rules::eliminate_common_angle(first_parent, partner, first, second, premises);
     if (result > facts::result_stored) return result;

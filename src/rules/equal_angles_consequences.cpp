@@ -341,15 +341,23 @@ int other_equal_pairs(int code, const configuration& c, const reason_rec& reason
   const std::vector<int> equal = angle_relation_list_entries(angle_relation_list::equal);
   const int n = angle_relation_list_count(angle_relation_list::equal);
   for (int i = 0; i < n; ++i) {
-    const angle_relation_layer_rec r = angle_relation_at(equal[i]);
-    if (r.angle_count != 2 || r.value != "0") continue;
-    if (r.angle1 == c.w1 && r.angle2 == c.w2) continue;
+    // Only the numbers are read before storing: storing may move the table.
+    const angle_relation_layer_rec& stored = angle_relation_at(equal[i]);
+    if (stored.angle_count != 2 || stored.value != "0") continue;
+    if (stored.angle1 == c.w1 && stored.angle2 == c.w2) continue;
+    const int angle1 = stored.angle1, angle2 = stored.angle2;
+    const int raw_third = stored.pair_raw_third_angles[0];
+    const int raw_code = stored.pair_raw_codes[0], pair_code = stored.pair_codes[0];
     const reason_rec work = with_relation(reason, equal[i], resources::rule_none);
-    result = relate_angles_with_common_side(r.pair_raw_codes[0], code, r.angle1, r.angle2,
-                                            r.pair_raw_third_angles[0], c.w1, c.w2, c.third, work,
+    result = relate_angles_with_common_side(raw_code, code, angle1, angle2, raw_third, c.w1, c.w2, c.third, work,
                                             budget_store_only);
     if (stops(result)) return result;
-    if (c.third > 0 && r.pair_raw_third_angles[0] > 0 && sum_code(c.code) && sum_code(r.pair_codes[0])) {
+    if (c.third > 0 && raw_third > 0 && sum_code(c.code) && sum_code(pair_code)) {
+      angle_relation_layer_rec r;
+      r.angle1 = angle1;
+      r.angle2 = angle2;
+      r.pair_raw_third_angles[0] = raw_third;
+      r.pair_raw_codes[0] = static_cast<std::uint8_t>(raw_code);
       result = two_bisected_angles(c, r, equal[i], reason);
       if (stops(result)) return result;
     }

@@ -114,8 +114,33 @@ void sort_by_group(angle_relation_layer_rec& r) {
   sort_places(r, [](int x, int y) { return group_of(x) > group_of(y); });
 }
 
+// A whole number as the arithmetic writes one: no plus, no leading zero.
+bool whole_number(const std::string& text) {
+  const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+  if (text.size() == start || (text[start] == '0' && text.size() > start + 1) || (start == 1 && text == "-0"))
+    return false;
+  for (std::size_t i = start; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
+}
+
+// Whole coefficients led by 1 are normal already; led by -1 they only
+// change sign. Most relations come in one of these forms, which need no
+// general normalization.
+bool normalize_unit_led(angle_relation_layer_rec& r) {
+  auto& k = r.coefficients;
+  if ((k[0] != "1" && k[0] != "-1") || !whole_number(k[1]) || !whole_number(k[2])) return false;
+  if (k[0] == "1") return true;
+  for (std::string& c : k) c = c == "0" ? c : c[0] == '-' ? c.substr(1) : "-" + c;
+  if (r.value.empty()) return true;
+  r.value = div(r.value, "-1");
+  r.value2 = div(r.value2, "-1");
+  return true;
+}
+
 // Normal coefficients; the values follow when the relation was divided.
 void normalize_relation_coefficients(angle_relation_layer_rec& r) {
+  if (normalize_unit_led(r)) return;
   std::string fourth = "0", factor = "1";
   arith::normalize_coefficients(r.coefficients[0], r.coefficients[1], r.coefficients[2], fourth, factor,
                                 arith::simplified);

@@ -237,11 +237,21 @@ int relate_angle_pair(int a, int b, angle_pair_rec& pair) {
     pair.code = 2;
     return -1;
   }
+  pair.first = pair.first_part = std::max(a, b);
+  pair.second = pair.second_part = std::min(a, b);
+  // Angles at two vertices with no line in common are unrelated; seeing
+  // that costs less than a look-up, and keeping such pairs would crowd the
+  // kept ones out of the cache.
+  {
+    const angle_layer_rec& x = angle_at(a);
+    const angle_layer_rec& y = angle_at(b);
+    if (x.vertex != y.vertex && x.first_line != y.first_line && x.first_line != y.second_line &&
+        x.second_line != y.first_line && x.second_line != y.second_line)
+      return 0;
+  }
   int answer = 0;
   if (kept_angle_pair(a, b, answer, pair)) return answer;
   const std::uint32_t stamp = angle_pair_stamp(a, b);
-  pair.first = pair.first_part = std::max(a, b);
-  pair.second = pair.second_part = std::min(a, b);
   // Copies: the look-ups below may add angles and move the table.
   const angle_layer_rec first = angle_at(a);
   const angle_layer_rec second = angle_at(b);
