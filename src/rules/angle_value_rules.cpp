@@ -14,6 +14,7 @@
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/tables/angle_groups.h"
+#include "facts/tables/angle_index.h"
 #include "facts/judgements/equilateral_triangle.h"
 #include "facts/judgements/orientation_codes.h"
 #include "facts/tables/quadrilaterals.h"
@@ -272,7 +273,7 @@ int angle_perpendicular_rules(int angle, const std::string& value, const reason_
   const int own_relation = alpha.value_relation;
   for (int position = figure::unindexed_counts.angle_groups_count + 1;
        position <= figure::table_counts.angle_groups_count; ++position) {
-    const int g = angle_group_at(position).sort_slots[0];
+    const int g = facts::angle_group_sort_slot(position, facts::first_order);
     if (g <= 0 || g == alpha.group) continue;
     const auto& group = angle_group_at(g);
     const int m = group.value_relation;

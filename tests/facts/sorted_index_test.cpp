@@ -75,7 +75,7 @@ TEST_F(SortedIndexTest, AngleTakenOutAndPutBack) {
 
   delete_fact_from_indexes(index_selector::angles, abc, keep_record::yes);
   EXPECT_EQ(figure::unindexed_counts.angles_count, 1);
-  for (int order : {0, 1}) EXPECT_EQ(angle_at(1).sort_slots[order], 0) << "order " << order;
+  for (int order : {0, 1}) EXPECT_EQ(angle_sort_slot(1, order), 0) << "order " << order;
   EXPECT_FALSE(found(abc));
   EXPECT_TRUE(found(bca));
   EXPECT_TRUE(found(cab));
@@ -150,7 +150,7 @@ TEST_F(SortedIndexTest, WithEveryRecordOutAnInsertionLandsLast) {
 TEST_F(SortedIndexTest, CheckerFindsSwappedNeighbours) {
   triangle();
   ASSERT_TRUE(index_is_sound(angle_table));
-  std::swap(angle_at(1).sort_slots[0], angle_at(2).sort_slots[0]);
+  std::swap(angle_sort_slot(1, 0), angle_sort_slot(2, 0));
   const auto result = index_is_sound(angle_table);
   EXPECT_FALSE(result);
   EXPECT_NE(std::string(result.message()).find("angles, order 0, position 2"), std::string::npos) << result.message();
@@ -164,8 +164,8 @@ TEST_F(SortedIndexTest, CheckerFindsEntriesOutOfPlace) {
     const char* message;
   };
   const std::vector<damage_case> cases{
-      {"a record twice", [] { angle_at(3).sort_slots[1] = angle_at(2).sort_slots[1]; }, "repeats"},
-      {"a zero among the indexed", [] { angle_at(2).sort_slots[0] = 0; }, "names record 0"},
+      {"a record twice", [] { angle_sort_slot(3, 1) = angle_sort_slot(2, 1); }, "repeats"},
+      {"a zero among the indexed", [] { angle_sort_slot(2, 0) = 0; }, "names record 0"},
       {"u without its zero", [] { figure::unindexed_counts.angles_count = 1; }, "in front"},
       {"record 0 written", [] { angle_at(0).vertex = 5; }, "record 0"},
   };
@@ -208,8 +208,43 @@ TEST_F(SortedIndexTest, AngleGroupsAreTakenOutOnly) {
   // A new group is filed behind the empty front.
   const int d = point("D", 300, 300);
   angle(a, c, d);
-  EXPECT_EQ(angle_group_at(1).sort_slots[0], 0);
+  EXPECT_EQ(angle_group_sort_slot(1, 0), 0);
   EXPECT_TRUE(index_is_sound(angle_group_table));
+}
+
+// Both orders of the angles and of the angle groups, as a level keeps them.
+std::array<std::vector<int>, 4> angle_columns() {
+  return {column(angle_table, 0), column(angle_table, 1), column(angle_group_table, 0),
+          column(angle_group_table, 1)};
+}
+
+TEST_F(SortedIndexTest, NestedLevelsTakeTheAngleOrdersBack) {
+  triangle();
+  std::vector<std::array<std::vector<int>, 4>> kept;
+  std::vector<int> added;
+  const int d = point("D", 300, 300), e = point("E", 150, 320);
+  const std::array<std::array<int, 3>, 2> new_angles{{{a, c, d}, {b, e, c}}};
+  for (int level : {1, 2}) {
+    kept.push_back(angle_columns());
+    figure::save_layer(level);
+    const auto& named = new_angles[level - 1];
+    added.push_back(angle(named[0], named[1], named[2]));
+    ASSERT_TRUE(found(added.back()));
+    ASSERT_TRUE(index_is_sound(angle_table));
+  }
+  ASSERT_EQ(figure::table_counts.angles_count, 5);
+  for (int level : {2, 1}) {
+    figure::restore_layer(level);
+    EXPECT_EQ(angle_columns(), kept[level - 1]) << "level " << level;
+    EXPECT_TRUE(index_is_sound(angle_table)) << "level " << level;
+    EXPECT_TRUE(index_is_sound(angle_group_table)) << "level " << level;
+    for (int angle : {abc, bca, cab}) EXPECT_TRUE(found(angle)) << "level " << level;
+    // The record number of the angle the level took back names a new angle.
+    EXPECT_EQ(angle(new_angles[level - 1][0], new_angles[level - 1][1], new_angles[level - 1][2]), added[level - 1]);
+    EXPECT_TRUE(found(added[level - 1])) << "level " << level;
+    EXPECT_TRUE(index_is_sound(angle_table)) << "level " << level;
+  }
+  EXPECT_EQ(figure::table_counts.angles_count, 4);
 }
 
 // Point pairs (1, 2), (1, 5), (3, 4), (6, 7) on lines of their own.

@@ -134,7 +134,7 @@ TEST_F(AnglesTest, AGroupOfKnownSizeGivesItToItsNewAngles) {
   // The order by size puts the angle of unknown size first.
   int q = 0;
   ASSERT_EQ(facts::find_in_angles(angle_at(vertical), 1, q, 0), -1);
-  EXPECT_EQ(angle_at(angle_at(1).sort_slots[1]).value, "");
+  EXPECT_EQ(angle_at(facts::angle_sort_slot(1, 1)).value, "");
 }
 
 TEST_F(AnglesTest, TheGroupOfTwoLinesIsOneWhicheverOrderTheyAreGiven) {

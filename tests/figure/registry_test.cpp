@@ -29,6 +29,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/tables/angle_groups.h"
+#include "facts/tables/angle_index.h"
 #include "facts/judgements/circle_quantities.h"
 #include "facts/tables/coincidences.h"
 #include "facts/lines/line_merges.h"
@@ -68,6 +69,19 @@ std::vector<change_stamp> all_change_stamps() {
   return stamps;
 }
 
+// The sort columns of the angles and of the angle groups, positions 1 to
+// each table's count, both orders.
+std::vector<int> angle_orders() {
+  std::vector<int> entries;
+  for (int order : {0, 1}) {
+    for (int position = 1; position <= table_counts.angles_count; ++position)
+      entries.push_back(facts::angle_sort_slot(position, order));
+    for (int position = 1; position <= table_counts.angle_groups_count; ++position)
+      entries.push_back(facts::angle_group_sort_slot(position, order));
+  }
+  return entries;
+}
+
 // Everything a level saves, copied whole.
 struct program_image {
   figure_tables figure = figure_data;
@@ -104,6 +118,7 @@ struct program_image {
   facts::goal_registry_rec goals = facts::goal_registry;
   std::vector<change_stamp> change_stamps = all_change_stamps();
   int kept_angle_pairs = facts::kept_angle_pair_count();
+  std::vector<int> angle_orders = figure::testing::angle_orders();
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
 };
@@ -312,6 +327,11 @@ const std::map<std::string, differ>& layered_tables() {
       {"change_stamps",
        [](auto& a, auto& b, const layer_set&) {
          return a.change_stamps == b.change_stamps ? std::vector<std::string>{} : std::vector<std::string>{"stamps"};
+       }},
+      // Kept apart from their records, a copy per level.
+      {"angle_orders",
+       [](auto& a, auto& b, const layer_set&) {
+         return a.angle_orders == b.angle_orders ? std::vector<std::string>{} : std::vector<std::string>{"columns"};
        }},
       // A level takes back the relations kept after it.
       {"kept_angle_pairs",
@@ -581,6 +601,9 @@ TEST(Registry, EveryTableWithLayersIsRegistered) {
   // them: a level keeps a copy of the stamps and the count of relations.
   declared.insert("change_stamps");
   declared.insert("kept_angle_pairs");
+  // The sort columns of the angles and of their groups stand apart from
+  // the records, with a copy per level.
+  declared.insert("angle_orders");
   ASSERT_TRUE(declared.contains("points"));
   EXPECT_EQ(declared, registered_layered_names());
 }

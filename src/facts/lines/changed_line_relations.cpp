@@ -40,7 +40,7 @@ std::vector<int> indexed_angles() {
   std::vector<int> list;
   for (int position = figure::unindexed_counts.angles_count + 1; position <= figure::table_counts.angles_count;
        ++position)
-    list.push_back(figure::angle_at(position).sort_slots[0]);
+    list.push_back(angle_sort_slot(position, first_order));
   return list;
 }
 

@@ -54,7 +54,7 @@ std::vector<int> groups_with_line(int line, int slot) {
   std::vector<int> list;
   for (int position = figure::unindexed_counts.angle_groups_count + 1;
        position <= figure::table_counts.angle_groups_count; ++position) {
-    const int group = angle_group_at(position).sort_slots[slot];
+    const int group = angle_group_sort_slot(position, slot);
     if (group != 0 && angle_group_at(group).group_lines[slot] == line) list.push_back(group);
   }
   return list;

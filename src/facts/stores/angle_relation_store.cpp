@@ -152,7 +152,7 @@ void set_angle_size(int angle, const std::string& size, int relation) {
   figure::angle_layer_rec& a = figure::angle_at(angle);
   a.value_relation = relation;
   const int n = figure::table_counts.angles_count;
-  const auto slot = [](int position) -> int& { return figure::angle_at(position).sort_slots[second_order]; };
+  const auto slot = [](int position) -> int& { return angle_sort_slot(position, second_order); };
   int from = 0;
   for (int position = figure::unindexed_counts.angles_count + 1; position <= n && from == 0; ++position)
     if (slot(position) == angle) from = position;

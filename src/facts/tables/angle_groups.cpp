@@ -99,12 +99,8 @@ int file_new_group(angle_group_layer_rec key) {
   ++count;
   table[count] = angle_group_rec{};
   key.representative_quadrant = -1;
-  key.sort_slots = {};  // the slots belong to the columns, filled below
   angle_group_at(count) = key;
-  insert_into_sort_column(count, after0, count,
-                                 [](int position) -> int& { return angle_group_at(position).sort_slots[0]; });
-  insert_into_sort_column(count, after1, count,
-                                 [](int position) -> int& { return angle_group_at(position).sort_slots[1]; });
+  file_new_angle_group(count, after0, after1);
   return count;
 }
 

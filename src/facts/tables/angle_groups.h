@@ -17,7 +17,6 @@ struct angle_group_layer_rec {
   std::array<int, 2> group_lines{};     // in the order of the orientation test
   std::array<int, 4> quadrant_angles{}; // the angle filed for each case; 0 none
   int representative_quadrant = 0;      // case of the representative; -1 none yet
-  std::array<int, 2> sort_slots{};      // order 0: lines as given; order 1: swapped
   std::string group_value;              // size of cases 0 and 2; "" unknown
   int value_relation = 0;               // the angle relation that gave it
   reason_head_rec value_reason;  // that relation's reason when it gave the size

@@ -6,6 +6,7 @@
 
 #include "facts/data/bisection.h"
 #include "facts/data/flat_key_table.h"
+#include "facts/tables/sort_columns.h"
 #include "facts/tables/sorted_tables.h"
 #include "figure/change_stamps.h"
 #include "figure/data/registry.h"
@@ -35,6 +36,9 @@ int compare_groups(const angle_group_layer_rec& key, const angle_group_layer_rec
 
 int& angles_count() { return figure::table_counts.angles_count; }
 int& angles_unindexed() { return figure::unindexed_counts.angles_count; }
+
+sort_columns_rec angle_columns;
+sort_columns_rec group_columns;
 
 // Order 0's key packed in one word: vertex, lines and ray directions each
 // take a field of their own, so that packed keys are equal exactly when
@@ -66,7 +70,7 @@ void forget_angles_by_key() { angles_by_key.stale = true; }
 void read_angles_by_key() {
   angles_by_key.records.clear();
   for (int position = angles_unindexed() + 1; position <= angles_count(); ++position) {
-    const int record = angle_at(position).sort_slots[first_order];
+    const int record = angle_columns.at(position, first_order);
     if (record == 0 || angle_at(record).vertex <= 0) continue;
     // Two angles of one key would be told apart by the bisection alone:
     // the key then names none here, and its look-ups bisect.
@@ -81,7 +85,7 @@ void read_angles_by_key() {
 // these two.
 int& angle_slot(int record, int order) {
   forget_angles_by_key();
-  return angle_at(record).sort_slots[order];
+  return angle_columns.at(record, order);
 }
 int& angle_status(int record) {
   forget_angles_by_key();
@@ -93,7 +97,7 @@ bool angle_zero_blank() { return figure::figure_data.angles[0] == figure::angle_
 
 int& groups_count() { return figure::table_counts.angle_groups_count; }
 int& groups_unindexed() { return figure::unindexed_counts.angle_groups_count; }
-int& group_slot(int record, int order) { return angle_group_at(record).sort_slots[order]; }
+int& group_slot(int record, int order) { return group_columns.at(record, order); }
 int find_group_record(int record, int order, int& q) {
   return find_in_angle_groups(angle_group_at(record), order, q, give_position);
 }
@@ -119,13 +123,15 @@ int find_in_angles(const figure::angle_layer_rec& key, int order, int& q, int po
       return -1;
     }
   }
-  const auto record_at = [order](int position) { return angle_at(position).sort_slots[order]; };
+  const auto& column = angle_columns.live[order];
+  const auto record_at = [&column](int position) { return column[position]; };
   const auto compare = [&key, order](int record) { return compare_angles(key, angle_at(record), order); };
   return bisect_sort_column(angles_count(), angles_unindexed() + 1, false, record_at, compare, q, position_flag);
 }
 
 int find_in_angle_groups(const angle_group_layer_rec& key, int order, int& q, int position_flag) {
-  const auto record_at = [order](int position) { return angle_group_at(position).sort_slots[order]; };
+  const auto& column = group_columns.live[order];
+  const auto record_at = [&column](int position) { return column[position]; };
   const auto compare = [&key, order](int record) { return compare_groups(key, angle_group_at(record), order); };
   return bisect_sort_column(groups_count(), groups_unindexed(), true, record_at, compare, q, position_flag);
 }
@@ -137,13 +143,14 @@ namespace {
 // empty, the entries after it sorted.
 int first_position_of_lines(int a, int b) {
   const auto key = std::tuple(a, b);
-  const auto lines_at = [](int position) {
-    const auto& lines = angle_group_at(angle_group_at(position).sort_slots[0]).group_lines;
+  const auto& column = group_columns.live[first_order];
+  const auto lines_at = [&column](int position) {
+    const auto& lines = angle_group_at(column[position]).group_lines;
     return std::tuple(lines[0], lines[1]);
   };
   const int n = groups_count();
   int low = std::max(groups_unindexed(), 1);
-  while (low <= n && angle_group_at(low).sort_slots[0] == 0) ++low;
+  while (low <= n && column[low] == 0) ++low;
   int high = n + 1;
   while (low < high) {
     const int middle = low + (high - low) / 2;
@@ -160,7 +167,7 @@ int first_position_of_lines(int a, int b) {
 int first_group_of_lines(int a, int b) {
   const int p = first_position_of_lines(a, b), q = first_position_of_lines(b, a);
   const int first = p == 0 ? q : q == 0 ? p : std::min(p, q);
-  return first == 0 ? 0 : angle_group_at(first).sort_slots[0];
+  return first == 0 ? 0 : group_columns.at(first, first_order);
 }
 
 void rebuild_angle_orders() {
@@ -175,9 +182,10 @@ void note_angle_keys_changed() {
 }
 
 void file_new_angle(int number, int after0, int after1) {
+  angle_columns.fit(number);
   for (int order : {first_order, second_order})
     insert_into_sort_column(number, order == first_order ? after0 : after1, number,
-                            [order](int position) -> int& { return figure::angle_at(position).sort_slots[order]; });
+                            [order](int position) -> int& { return angle_columns.at(position, order); });
   if (!angles_by_key.stale && figure::angle_at(number).vertex > 0)
     angles_by_key.records.put(packed_order0(figure::angle_at(number)), number);
 }
@@ -185,12 +193,25 @@ void file_new_angle(int number, int after0, int after1) {
 namespace {
 
 // The angles' keys change in place when a point or line goes (the angles
-// on it are emptied): their orders are filed anew. A level taken back, or a
-// new problem, gives the orders back as they were: the angles by key are
-// read again from them.
+// on it are emptied): their orders are filed anew. The columns of both
+// tables are saved and taken back with the levels, as the records are; the
+// angles by key are read again from them.
 const bool registered = figure::register_table(
-    {"angle_orders", nullptr, [](int, const figure::table_counts_rec&) { forget_angles_by_key(); },
-     forget_angles_by_key,
+    {"angle_orders",
+     [](int layer) {
+       angle_columns.save(angles_count(), layer);
+       group_columns.save(groups_count(), layer);
+     },
+     [](int layer, const figure::table_counts_rec& saved) {
+       angle_columns.restore(layer, saved.angles_count, angles_count());
+       group_columns.restore(layer, saved.angle_groups_count, groups_count());
+       forget_angles_by_key();
+     },
+     [] {
+       angle_columns = {};
+       group_columns = {};
+       forget_angles_by_key();
+     },
      [](const figure::deleted_element& gone) {
        forget_angles_by_key();
        if (gone.kind != figure::element_kind::circle) rebuild_angle_orders();
@@ -200,5 +221,19 @@ const bool registered = figure::register_table(
 }  // namespace
 
 void rebuild_angle_group_orders() { rebuild_sort_columns(angle_group_table); }
+
+int& angle_sort_slot(int position, int order) {
+  if (order == first_order) forget_angles_by_key();
+  return angle_columns.at(position, order);
+}
+
+int& angle_group_sort_slot(int position, int order) { return group_columns.at(position, order); }
+
+void file_new_angle_group(int number, int after0, int after1) {
+  group_columns.fit(number);
+  for (int order : {first_order, second_order})
+    insert_into_sort_column(number, order == first_order ? after0 : after1, number,
+                            [order](int position) -> int& { return group_columns.at(position, order); });
+}
 
 }  // namespace facts

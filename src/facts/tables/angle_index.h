@@ -37,6 +37,15 @@ void note_angle_keys_changed();
 // `after0` of order 0 and `after1` of order 1.
 void file_new_angle(int number, int after0, int after1);
 
+// Files group `number`, the table's new last record, after positions
+// `after0` of order 0 and `after1` of order 1.
+void file_new_angle_group(int number, int after0, int after1);
+
+// The entry at `position` of the angles' or the groups' column `order`:
+// the record that stands there.
+int& angle_sort_slot(int position, int order);
+int& angle_group_sort_slot(int position, int order);
+
 extern const sorted_table_rec angle_table;
 extern const sorted_table_rec angle_group_table;
 

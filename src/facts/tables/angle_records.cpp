@@ -47,7 +47,6 @@ int find_or_add_angle(const figure::angle_layer_rec& descriptor, int sign, int g
 
   const int number = figure::append_angle_record();
   angle.number = number;
-  angle.sort_slots = {};
   figure::angle_at(number) = angle;
   file_new_angle(number, after0, after1);
 
