@@ -170,7 +170,6 @@ struct angle_layer_rec {
   std::uint8_t second_forward = 0;
   int group = 0;                   // the angle group of its two lines
   std::uint8_t angle_case = 0;     // which of the four angles of the two lines
-  std::array<int, 2> sort_slots{}; // order 0 by vertex, lines, rays; order 1 by size
   std::string value;               // size in degrees as a value string; "" unknown
   int value_relation = 0;          // the angle relation that gives the size
   int status = 0;                  // 255 once deleted from the index for good
