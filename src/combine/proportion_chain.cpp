@@ -47,11 +47,16 @@ reading_rec read_proportion(int proportion, const arrangement& a) {
 bool known_equal(const segment_rec& x, const segment_rec& y, facts::reason_rec& reason) {
   if (same_segment_either_way(x, y)) return true;
   int record = 0, length1 = 0, length2 = 0, kind = 0;
-  facts::reason_head_rec premises;
   if (facts::equal_segments_hold(x.p, x.q, y.p, y.q, x.pos_p, x.pos_q, y.pos_p, y.pos_q, x.line, y.line, record,
-                                 length1, length2, kind, premises) != -1)
+                                 length1, length2, kind) != -1)
     return false;
-  facts::merge_premises(premises, reason.head);
+  if (kind == facts::kind_segment_lengths) {
+    // The two lengths join as one set of premises, as a judgement's own
+    // premises join a reason.
+    facts::reason_head_rec premises;
+    facts::add_premise(kind, length1, length2, 0, premises);
+    facts::merge_premises(premises, reason.head);
+  }
   if ((kind == facts::kind_equal_segments || kind == facts::kind_midpoints) && record >= 1)
     facts::add_premise(kind, record, 0, 0, reason.head);
   return true;

@@ -1,5 +1,7 @@
 #include "combine/proportion_readings.h"
 
+#include <utility>
+
 #include "combine/combination_protocol.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/judgements/line_judgements.h"
@@ -40,17 +42,28 @@ int known_length(const segment_rec& s, std::string& value) {
 }
 
 std::vector<int> proportions_leading_with(int p, int q, int column) {
-  // The segment the column compares after its leading one.
-  static constexpr std::array<int, 6> next{1, 2, 3, 0, 5, 4};
-  const auto key = [&](int bound) {
-    facts::proportion_layer_rec k;
-    k.ends[2 * column] = p;
-    k.ends[2 * column + 1] = q;
-    k.ends[2 * next[column]] = bound;
-    return k;
+  using table = facts::proportional_segments_table;
+  const std::pair<int, int> wanted(p, q);
+  const auto leading = [column](int record) {
+    const auto& ends = table::live(record).ends;
+    return std::pair<int, int>(ends[2 * column], ends[2 * column + 1]);
   };
-  return records_in_range<facts::proportional_segments_table>(key(facts::sort_key_low), key(facts::sort_key_high),
-                                                              column, [](int) { return true; });
+  const auto record_at = [column](int position) { return table::sort_slot(position, column); };
+  // Every point number lies below sort_key_high, so that the records led by
+  // PQ stand side by side in the column: one bisection finds where they
+  // start, a walk where they end.
+  const auto compare = [&](int record) { return wanted <= leading(record) ? 1 : -1; };
+  const facts::search_start start = facts::proportional_segments_traits::start(column);
+  int first = 0;
+  facts::bisect_sort_column(facts::proportional_segments_traits::count(), start.low, start.skip_empty, record_at,
+                            compare, first, facts::give_position);
+  std::vector<int> records;
+  for (int position = first + 1; position <= facts::proportional_segments_traits::count(); ++position) {
+    const int record = record_at(position);
+    if (leading(record) != wanted) break;
+    if (record >= 1) records.push_back(record);
+  }
+  return records;
 }
 
 int store_proportion(const std::array<segment_rec, 4>& s, const facts::reason_rec& reason, int shown_as_products,

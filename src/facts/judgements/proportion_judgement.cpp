@@ -173,7 +173,9 @@ bool judge_proportional_segments(const std::array<int, 8>& points, const std::ar
   if (second >= 0) out.ratios[1] = r[second].known;
 
   if (mode <= position_test_only) return false;
-  proportional_segments_table::find(key, 0, out.mode, give_position);
+  // The look-up above that did not find the key left where it goes in
+  // order 0; the ratios asked since store nothing.
+  out.mode = q;
   complete_proportion_key(key);
   for (int order = 1; order <= 5; ++order)
     proportional_segments_table::find(key, order, out.positions[order - 1], give_position);

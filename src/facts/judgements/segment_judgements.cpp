@@ -177,22 +177,29 @@ namespace {
 
 // The stored length of segment `index` of the key, or 0. The key's
 // segments are in normal form already: finding their lines again would
-// give the same lines and positions.
-int known_length(const equal_segments_layer_rec& key, int index, std::string& value) {
-  const int first = 2 * index;
-  segment_length_layer_rec length;
-  length.points = {key.points[first], key.points[first + 1]};
-  if (length.points[0] == length.points[1] || length.points[0] == 0 || length.points[1] == 0) return 0;
-  int q = 0;
-  if (!segment_lengths_table::find(length, 0, q, give_record)) return 0;
-  value = segment_lengths_table::live(q).value;
-  return q;
+// give the same lines and positions. Order 0 of the lengths leads with an
+// empty value and line 0 for every record, so that the two ends alone
+// decide it.
+int known_length(const segment_pair_rec& key, int index, std::string& value) {
+  const int p = key.points[2 * index], q = key.points[2 * index + 1];
+  if (p == q || p == 0 || q == 0) return 0;
+  const auto record_at = [](int position) { return segment_lengths_table::sort_slot(position, 0); };
+  const auto compare = [p, q](int record) {
+    const auto& ends = segment_lengths_table::live(record).points;
+    return compare_pairs(p, q, ends[0], ends[1]);
+  };
+  const search_start start = segment_lengths_traits::start(0);
+  int found = 0;
+  if (!bisect_sort_column(segment_lengths_traits::count(), start.low, start.skip_empty, record_at, compare, found,
+                          give_record))
+    return 0;
+  value = segment_lengths_table::live(found).value;
+  return found;
 }
 
 // Order 0's key of equal segments packed in one word, each point in a
 // field of its own; 0 for a key that misses its first point.
-std::uint64_t packed_equal_key(const equal_segments_layer_rec& r) {
-  const auto& p = r.points;
+std::uint64_t packed_equal_key(const std::array<int, 4>& p) {
   return static_cast<std::uint64_t>(static_cast<std::uint16_t>(p[0])) << 48 |
          static_cast<std::uint64_t>(static_cast<std::uint16_t>(p[1])) << 32 |
          static_cast<std::uint64_t>(static_cast<std::uint16_t>(p[2])) << 16 | static_cast<std::uint16_t>(p[3]);
@@ -230,7 +237,7 @@ void read_equal_segments_by_key() {
   std::uint64_t before = 0;
   for (int position = index.unindexed + 1; position <= index.count; ++position) {
     const int record = equal_segments_table::sort_slot(position, 0);
-    const std::uint64_t key = record > 0 ? packed_equal_key(equal_segments_table::live(record)) : 0;
+    const std::uint64_t key = record > 0 ? packed_equal_key(equal_segments_table::live(record).points) : 0;
     if (key <= before) {
       index.usable = false;
       index.records.clear();
@@ -241,11 +248,23 @@ void read_equal_segments_by_key() {
   }
 }
 
+// Order `order` bisected for the key's segments, as the table's own
+// look-up does for a whole record.
+int find_in_order(const segment_pair_rec& key, int order, int& q, int position_flag) {
+  const auto record_at = [order](int position) { return equal_segments_table::sort_slot(position, order); };
+  const auto compare = [&key, order](int record) {
+    return compare_keys(two_segments_key(key, order), equal_segments_traits::key(equal_segments_table::live(record), order));
+  };
+  const search_start start = equal_segments_traits::start(order);
+  return bisect_sort_column(equal_segments_traits::count(), start.low, start.skip_empty, record_at, compare, q,
+                            position_flag);
+}
+
 // Order 0 looked up for a record: -1 found with its record in `q`. A key
 // not found gives 0 and, with `position_wanted`, the position it would
 // follow in `q`; without, the index may answer alone.
-int find_equal_segments(const equal_segments_layer_rec& key, int& q, bool position_wanted) {
-  const std::uint64_t packed = packed_equal_key(key);
+int find_equal_segments(const segment_pair_rec& key, int& q, bool position_wanted) {
+  const std::uint64_t packed = packed_equal_key(key.points);
   if (packed != 0 && key.points[0] > 0) {
     if (!equal_segments_by_key_current()) read_equal_segments_by_key();
     if (equal_segments_by_key.usable) {
@@ -256,7 +275,7 @@ int find_equal_segments(const equal_segments_layer_rec& key, int& q, bool positi
       if (!position_wanted) return 0;
     }
   }
-  return equal_segments_table::find(key, 0, q, give_record);
+  return find_in_order(key, 0, q, give_record);
 }
 
 bool nested_with_common_end(int code) {
@@ -264,31 +283,27 @@ bool nested_with_common_end(int code) {
          code == first_is_near_end_of_second || code == second_is_near_end_of_first;
 }
 
-// With `insertion_wanted` false a key not found is not looked up in the
-// orders where it would be filed.
-int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
-                         int& record, int& position, std::array<int, 3>& positions, equal_segments_layer_rec& key,
-                         int& length1, int& length2, int& kind, reason_head_rec& reason, bool insertion_wanted) {
-  key = {};
+// The judgement on the key's segments alone, which the tested pairs keep
+// small. With `insertion_wanted` false a key not found is not looked up in
+// the orders where it would be filed. Premises join `reason` only when it
+// is given.
+int judge_equal_pair(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
+                     int& record, int& position, std::array<int, 3>& positions, segment_pair_rec& key, int& length1,
+                     int& length2, int& kind, reason_head_rec* reason, bool insertion_wanted) {
   record = length1 = length2 = kind = 0;
   if (figure::same_pair(a, b, c, d)) return -1;
   const bool test_only = position == position_test_only;
-  segment_pair_rec pair;
   int code = 0, premise_flag = 0, related = 0;
   // Only a judgement for storing takes the premises of a derived
   // collinearity of the ends; the others need not look for one.
-  if (position == 0) {
+  if (position == 0 && reason) {
     reason_head_rec premises;
-    related = relate_segments(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, pair, code, &premises,
+    related = relate_segments(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, key, code, &premises,
                               premise_flag);
-    if (related == -1 && premise_flag == 1) merge_premises(premises, reason);
+    if (related == -1 && premise_flag == 1) merge_premises(premises, *reason);
   } else {
-    related =
-        relate_segments(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, pair, code, nullptr, premise_flag);
+    related = relate_segments(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, key, code, nullptr, premise_flag);
   }
-  key.points = pair.points;
-  key.positions = pair.positions;
-  key.lines = pair.lines;
   if (related == -1) {
     if (nested_with_common_end(code)) {
       if (test_only) return 0;
@@ -314,7 +329,7 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
         length1 = first;
         length2 = second;
         kind = kind_segment_lengths;
-        if (position < 0) add_premise(kind_segment_lengths, first, second, 0, reason);
+        if (position < 0 && reason) add_premise(kind_segment_lengths, first, second, 0, *reason);
         return -1;
       }
     }
@@ -343,14 +358,14 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
   if (find_equal_segments(key, q, insertion_wanted)) {
     record = q;
     if (position == position_store_unindexed) {
-      equal_segments_table::find(key, 0, position, give_position);
-      for (int order = 1; order <= 3; ++order) equal_segments_table::find(key, order, positions[order - 1], give_position);
+      find_in_order(key, 0, position, give_position);
+      for (int order = 1; order <= 3; ++order) find_in_order(key, order, positions[order - 1], give_position);
     }
     return -1;
   }
   position = q;
   if (!insertion_wanted) return 0;
-  for (int order = 1; order <= 3; ++order) equal_segments_table::find(key, order, positions[order - 1], give_position);
+  for (int order = 1; order <= 3; ++order) find_in_order(key, order, positions[order - 1], give_position);
   return 0;
 }
 
@@ -359,17 +374,23 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
 int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
                          int& record, int& position, std::array<int, 3>& positions, equal_segments_layer_rec& key,
                          int& length1, int& length2, int& kind, reason_head_rec& reason) {
-  return judge_equal_segments(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, record, position, positions, key,
-                              length1, length2, kind, reason, true);
+  key = {};
+  segment_pair_rec pair;
+  const int result = judge_equal_pair(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, record, position,
+                                      positions, pair, length1, length2, kind, &reason, true);
+  key.points = pair.points;
+  key.positions = pair.positions;
+  key.lines = pair.lines;
+  return result;
 }
 
 int equal_segments_hold(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
-                        int& record, int& length1, int& length2, int& kind, reason_head_rec& reason) {
+                        int& record, int& length1, int& length2, int& kind) {
   int position = position_test_only;
   std::array<int, 3> positions{};
-  equal_segments_layer_rec key;
-  return judge_equal_segments(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, record, position, positions, key,
-                              length1, length2, kind, reason, false);
+  segment_pair_rec key;
+  return judge_equal_pair(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, record, position, positions, key,
+                          length1, length2, kind, nullptr, false);
 }
 
 namespace {

@@ -73,9 +73,10 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
                          int& length1, int& length2, int& kind, reason_head_rec& reason);
 
 // AB = CD tested only: what judge_equal_segments finds with
-// position_test_only, without the key and the insertion positions.
+// position_test_only, without the key, the insertion positions and the
+// premises; with kind 71 the caller names the two lengths as premises.
 int equal_segments_hold(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
-                        int& record, int& length1, int& length2, int& kind, reason_head_rec& reason);
+                        int& record, int& length1, int& length2, int& kind);
 
 // With m 0: the stored midpoint of AB; with b 0: the other end of the
 // segment with end a and midpoint m. The point found (its position and the

@@ -191,8 +191,7 @@ TEST_F(EqualSegmentsTest, TestedPairsFollowTheStoredFacts) {
   const auto file = [](const judged& j) { return store<equal_segments_traits>(j.key, j.after); };
   const auto held = [](int p, int q, int r, int s) {
     int record = 0, length1 = 0, length2 = 0, kind = 0;
-    facts::reason_head_rec reason;
-    const int result = equal_segments_hold(p, q, r, s, 0, 0, 0, 0, 0, 0, record, length1, length2, kind, reason);
+    const int result = equal_segments_hold(p, q, r, s, 0, 0, 0, 0, 0, 0, record, length1, length2, kind);
     EXPECT_EQ(result, judge(p, q, r, s, position_test_only).result);
     return result == -1 ? record : 0;
   };
