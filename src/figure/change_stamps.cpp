@@ -10,15 +10,12 @@
 
 namespace figure {
 
+change_stamps_rec change_stamps;
+
 namespace {
 
-struct stamps_rec {
-  std::array<change_stamp, max_points + 1> points{};
-  change_stamp figure = 0;
-};
-
-stamps_rec stamps;
-std::array<stamps_rec, layer_count> saved_stamps;
+change_stamps_rec& stamps = change_stamps;
+std::array<change_stamps_rec, layer_count> saved_stamps;
 // The last stamp given; never taken back, so that a stamp given after a
 // level came back differs from every stamp an answer kept before noted.
 change_stamp last_given = 0;
@@ -40,13 +37,6 @@ const bool registered = register_table(
      [](const deleted_element&) { note_figure_reshaped(); }, follow_stage::figure});
 
 }  // namespace
-
-change_stamp point_stamp(int point) {
-  point = std::abs(point);
-  return point >= 1 && point <= max_points ? stamps.points[static_cast<std::size_t>(point)] : 0;
-}
-
-change_stamp figure_stamp() { return stamps.figure; }
 
 void note_line_changed(int line, int also) {
   move_on(also);

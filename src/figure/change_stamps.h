@@ -10,14 +10,28 @@
 // stamps back as it saved them, as it takes back the figure.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstdlib>
+
+#include "figure/data/tables.h"
 
 namespace figure {
 
 using change_stamp = std::uint32_t;
 
-change_stamp point_stamp(int point);
-change_stamp figure_stamp();
+// Read by the answers kept on every look-up, so the readers are inline.
+struct change_stamps_rec {
+  std::array<change_stamp, max_points + 1> points{};
+  change_stamp figure = 0;
+};
+extern change_stamps_rec change_stamps;
+
+inline change_stamp point_stamp(int point) {
+  point = std::abs(point);
+  return point >= 1 && point <= max_points ? change_stamps.points[static_cast<std::size_t>(point)] : 0;
+}
+inline change_stamp figure_stamp() { return change_stamps.figure; }
 
 // Line `line` gained or lost a point: every point on it now, and `also`
 // (a point it lost), move on.

@@ -6,6 +6,7 @@
 
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
+#include "figure/kept_pair_lines.h"
 
 namespace figure {
 
@@ -50,7 +51,9 @@ line_index_scope::line_index_scope() {
   if (index.scopes++ == 0) forget_line_index();
 }
 
-line_index_scope::~line_index_scope() { --index.scopes; }
+line_index_scope::~line_index_scope() {
+  if (--index.scopes == 0) forget_kept_pair_lines();
+}
 
 bool line_index_active() { return index.scopes > 0; }
 

@@ -11,7 +11,8 @@
 namespace figure {
 
 // While at least one is alive the index answers find_figure_line. The
-// outermost one starts it afresh, so nothing done between runs is missed.
+// outermost one starts it afresh, so nothing done between runs is missed,
+// and on its end the lines of two points kept during the run are forgotten.
 struct line_index_scope {
   line_index_scope();
   ~line_index_scope();

@@ -114,11 +114,14 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   line_layer_rec before = line_at(b);
   line_at(b) = copy;
   note_point_on_line(a, b);
-  // Every point on the line moved on, and a helper point that gave way.
-  int gave_way = 0;
-  for (int k = 1; k <= before.points_on.count; ++k)
-    if (!copy.points_on.contains(before.points_on.at(k))) gave_way = before.points_on.at(k);
-  note_line_changed(b, gave_way);
+  // Every point on the line moved on, and every helper point that gave way.
+  bool gave_way = false;
+  for (int k = 1; k <= before.points_on.count; ++k) {
+    if (copy.points_on.contains(before.points_on.at(k))) continue;
+    note_line_changed(b, before.points_on.at(k));
+    gave_way = true;
+  }
+  if (!gave_way) note_line_changed(b);
 
   // A painted line whose end moved is painted again even unasked, or the
   // board would keep its old extent.

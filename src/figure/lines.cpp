@@ -10,6 +10,7 @@
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
+#include "figure/kept_pair_lines.h"
 #include "figure/line_index.h"
 #include "figure/line_key_index.h"
 #include "figure/line_order.h"
@@ -97,6 +98,7 @@ int lines_holding_two_points(int a, int b, int& pos_a, int& pos_b, int& relation
 int line_of_two_points(int a, int b, int& pos_a, int& pos_b) {
   if (!valid_point(a) || !valid_point(b) || a == b) return 0;
   if (looked_up_in_point_pair_index(a) && looked_up_in_point_pair_index(b)) {
+    if (const int line = kept_pair_line(a, b, pos_a, pos_b)) return line;
     if (const int q = indexed_point_pair_record(a, b)) {
       const int line = fact_index.point_pair_lines[q].layers[0].line;
       if (valid_line(line) && line_at(line).merged != merged_line_mark) {
@@ -106,6 +108,7 @@ int line_of_two_points(int a, int b, int& pos_a, int& pos_b) {
         if (pa && pb) {
           pos_a = pa;
           pos_b = pb;
+          keep_pair_line(a, b, line, pa, pb);
           return line;
         }
       }

@@ -1,8 +1,12 @@
 #include "painted_figure_fixture.h"
 
 #include <utility>
+#include <vector>
 
+#include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/line_index.h"
+#include "figure/point_pair_lines.h"
 
 namespace figure::testing {
 namespace {
@@ -144,6 +148,61 @@ TEST_F(Lines, DuringARunTheLineThroughTwoPointsIsTheScansLine) {
   restore_layer(first_aid_level);
   EXPECT_EQ(add_line(d, e, pa, pb, 0, arrow), bf);
   expect_scans_answers(6);
+}
+
+// The line of two points as a run reads it afresh: the point-pair index's
+// line, with both points' present positions on it.
+void expect_fresh_line(int a, int b) {
+  int pa = 0, pb = 0;
+  const int line = line_of_two_points(a, b, pa, pb);
+  ASSERT_NE(line, 0) << "points " << a << ", " << b;
+  const int record = indexed_point_pair_record(a, b);
+  ASSERT_NE(record, 0) << "points " << a << ", " << b;
+  EXPECT_EQ(line, fact_index.point_pair_lines[record].layers[0].line) << "points " << a << ", " << b;
+  EXPECT_EQ(std::pair(pa, pb),
+            std::pair(line_at(line).points_on.position_of(a), line_at(line).points_on.position_of(b)))
+      << "points " << a << ", " << b;
+}
+
+// Each pair both ways, twice: the second answer is the one a run keeps.
+void expect_fresh_lines(const std::vector<std::pair<int, int>>& pairs) {
+  for (int round = 0; round < 2; ++round)
+    for (const auto& [a, b] : pairs) {
+      expect_fresh_line(a, b);
+      expect_fresh_line(b, a);
+    }
+}
+
+// A run keeps the line of two points it read; the answer must follow a line
+// gaining points, a level taken back and a point deleted.
+TEST_F(Lines, DuringARunTheLineOfTwoPointsFollowsTheFigure) {
+  const auto [a, b, c, d] = points_in_a_row<4>();
+  const int e = point("E", 60, 130);
+  const line_index_scope run;
+  int pa = 0, pb = 0, position = 0;
+  const int ad = line_of_two_points(a, d, pa, pb);
+  line_of_two_points(d, e, pa, pb);
+  expect_fresh_lines({{a, d}, {d, e}});
+
+  save_layer(first_aid_level);
+  insert_point_on_line(c, ad, position, 0);  // D moves from the second place to the third
+  expect_fresh_lines({{a, d}, {a, c}, {c, d}, {d, e}});
+  insert_point_on_line(b, ad, position, 0);
+  expect_fresh_lines({{a, d}, {a, c}, {b, c}, {b, d}, {d, e}});
+
+  // The level taken back takes B and C off the line again: their pairs get
+  // lines of their own, and D is back in the second place.
+  restore_layer(first_aid_level);
+  EXPECT_EQ(entries(line_at(ad)), (std::vector<int>{a, d}));
+  expect_fresh_lines({{a, d}, {d, e}});
+  EXPECT_NE(line_through(a, c), ad);
+  EXPECT_NE(line_through(b, d), ad);
+  expect_fresh_lines({{a, d}, {a, c}, {b, d}, {d, e}});
+
+  // Deleting A renumbers the later points and lines.
+  delete_point(a, tables_only, take_point_off_lines);
+  const int new_d = d - 1, new_e = e - 1, new_b = b - 1;
+  expect_fresh_lines({{new_d, new_e}, {new_b, new_d}});
 }
 
 // The named middle part of a figure line A, B, C, D.
