@@ -10,6 +10,7 @@
 #include "facts/data/premises.h"
 #include "facts/judgements/line_judgements.h"
 #include "facts/judgements/segment_judgements.h"
+#include "figure/point_pair_lines.h"
 
 namespace combine {
 
@@ -42,13 +43,34 @@ reading_rec read_proportion(int proportion, const arrangement& a) {
   return r;
 }
 
-// x ≡ y: the same segment or known equal; what the equality rests on joins
-// `reason`.
-bool known_equal(const segment_rec& x, const segment_rec& y, facts::reason_rec& reason) {
-  if (same_segment_either_way(x, y)) return true;
+// The segments two readings compare, each put on its line when first
+// compared and kept for the comparisons after: nothing between them stores
+// or moves a line, so that finding the line again would give the same.
+struct compared_segments {
+  std::array<segment_rec, 6> asked;
+  std::array<facts::segment_on_line_rec, 6> on_line;
+  std::array<bool, 6> placed{};
+
+  const facts::segment_on_line_rec& at(int k) {
+    if (!placed[k]) {
+      const segment_rec& s = asked[k];
+      on_line[k] = facts::segment_on_its_line(s.p, s.q, s.pos_p, s.pos_q, s.line);
+      placed[k] = true;
+    }
+    return on_line[k];
+  }
+};
+
+// Segments x and y of `segments` (0 to 2 the first reading's s1 to s3, 3 to
+// 5 the second's): the same segment or known equal; what the equality
+// rests on joins `reason`.
+bool known_equal(compared_segments& segments, int x_at, int y_at, facts::reason_rec& reason) {
+  const segment_rec& x = segments.asked[x_at];
+  const segment_rec& y = segments.asked[y_at];
+  if (same_segment_either_way(x, y) || figure::same_pair(x.p, x.q, y.p, y.q)) return true;
   int record = 0, length1 = 0, length2 = 0, kind = 0;
-  if (facts::equal_segments_hold(x.p, x.q, y.p, y.q, x.pos_p, x.pos_q, y.pos_p, y.pos_q, x.line, y.line, record,
-                                 length1, length2, kind) != -1)
+  const facts::segment_on_line_rec& x_placed = segments.at(x_at);
+  if (facts::equal_segments_on_lines_hold(x_placed, segments.at(y_at), record, length1, length2, kind) != -1)
     return false;
   if (kind == facts::kind_segment_lengths) {
     // The two lengths join as one set of premises, as a judgement's own
@@ -77,26 +99,32 @@ int match_proportion_terms(const reading_rec& k0, const reading_rec& k1, const f
   const auto& t1 = k1.s[1];
   const auto& t2 = k1.s[2];
   const auto& t3 = k1.s[3];
+  compared_segments segments;
+  segments.asked = {s1, s2, s3, t1, t2, t3};
+  constexpr int at_s1 = 0, at_s2 = 1, at_s3 = 2, at_t1 = 3, at_t2 = 4, at_t3 = 5;
+  const auto equal = [&segments](int x, int y, facts::reason_rec& reason) {
+    return known_equal(segments, x, y, reason);
+  };
   facts::reason_rec r = given;
-  if (known_equal(s1, t1, r)) {
-    if (known_equal(s2, t2, r)) return equal_pair(s3, t3, r);
-    if (known_equal(s3, t3, r)) return equal_pair(s2, t2, r);
+  if (equal(at_s1, at_t1, r)) {
+    if (equal(at_s2, at_t2, r)) return equal_pair(s3, t3, r);
+    if (equal(at_s3, at_t3, r)) return equal_pair(s2, t2, r);
     return proportion_of(s2, s3, t2, t3, r);
   }
-  if (known_equal(s1, t2, r)) {
-    if (known_equal(s2, t1, r)) return equal_pair(s3, t3, r);
-    if (known_equal(s3, t3, r)) return equal_pair(s2, t1, r);
+  if (equal(at_s1, at_t2, r)) {
+    if (equal(at_s2, at_t1, r)) return equal_pair(s3, t3, r);
+    if (equal(at_s3, at_t3, r)) return equal_pair(s2, t1, r);
     return proportion_of(s2, s3, t1, t3, r);
   }
-  if (known_equal(s2, t1, r)) {
-    if (known_equal(s3, t3, r)) return equal_pair(s1, t2, r);
+  if (equal(at_s2, at_t1, r)) {
+    if (equal(at_s3, at_t3, r)) return equal_pair(s1, t2, r);
     return proportion_of(s1, s3, t2, t3, r);
   }
-  if (known_equal(s2, t2, r)) {
-    if (known_equal(s3, t3, r)) return equal_pair(s1, t1, r);
+  if (equal(at_s2, at_t2, r)) {
+    if (equal(at_s3, at_t3, r)) return equal_pair(s1, t1, r);
     return proportion_of(s1, s3, t1, t3, r);
   }
-  if (known_equal(s3, t3, r)) return proportion_of(s1, t1, t2, s2, r);
+  if (equal(at_s3, at_t3, r)) return proportion_of(s1, t1, t2, s2, r);
   return facts::result_nothing;
 }
 

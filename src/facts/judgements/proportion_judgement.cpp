@@ -1,9 +1,11 @@
 #include "facts/judgements/proportion_judgement.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/data/flat_key_table.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/judgements/line_judgements.h"
@@ -54,6 +56,65 @@ void whole_segment(proportion_layer_rec& k, int whole, int from, int to, int lin
   k.positions[2 * whole] = k.positions[2 * from];
   k.positions[2 * whole + 1] = k.positions[2 * to + 1];
   k.lines[whole] = line;
+}
+
+// Order 0's key of a proportion, its four segments' eight ends, packed in
+// one word a byte each (every point number lies below 256).
+std::uint64_t packed_proportion_key(const std::array<int, 12>& ends) {
+  std::uint64_t packed = 0;
+  for (int i = 0; i < 8; ++i) packed = packed << 8 | static_cast<std::uint8_t>(ends[i]);
+  return packed;
+}
+
+// The record of every key of order 0, by key: the chains of proportions
+// store and test thousands of proportions, nearly all of them not stored,
+// and a bisection lands on a different record of many layers at each
+// step. Read from the order again whenever the table notes a change of
+// its orders or its count moved; while two keys in the order do not
+// strictly ascend, only the bisection answers.
+struct proportions_by_key_rec {
+  flat_key_table<int> records;
+  unsigned long read_at_change = 0;
+  int count = -1;
+  bool usable = false;
+};
+
+proportions_by_key_rec proportions_by_key;
+
+void read_proportions_by_key() {
+  auto& index = proportions_by_key;
+  index.records.clear();
+  index.count = proportional_segments_traits::count();
+  index.read_at_change = proportional_segments_table::order_changes;
+  index.usable = true;
+  std::uint64_t before = 0;
+  for (int position = 1; position <= index.count; ++position) {
+    const int record = proportional_segments_table::sort_slot(position, 0);
+    const std::uint64_t key = record > 0 ? packed_proportion_key(proportional_segments_table::live(record).ends) : 0;
+    if (key <= before) {
+      index.usable = false;
+      index.records.clear();
+      return;
+    }
+    index.records.put(key, record);
+    before = key;
+  }
+}
+
+// Order 0 looked up for the key's record: -1 found with the record in
+// `q`, 0 not. A key not found leaves in `q` the position it would follow
+// only when the bisection answered; `position_known` tells.
+int find_proportion(const proportion_layer_rec& key, int& q, bool& position_known) {
+  auto& index = proportions_by_key;
+  if (index.count != proportional_segments_traits::count() ||
+      index.read_at_change != proportional_segments_table::order_changes)
+    read_proportions_by_key();
+  position_known = !index.usable;
+  if (!index.usable) return proportional_segments_table::find(key, 0, q, give_record);
+  const int* record = index.records.find(packed_proportion_key(key.ends));
+  if (!record) return 0;
+  q = *record;
+  return -1;
 }
 
 }  // namespace
@@ -133,7 +194,8 @@ bool judge_proportional_segments(const std::array<int, 8>& points, const std::ar
   if (mode == position_store_unindexed || mode == position_skip_normal_form) mode = 0;
 
   int q = 0;
-  if (proportional_segments_table::find(key, 0, q, give_record)) {
+  bool position_known = false;
+  if (find_proportion(key, q, position_known)) {
     out.case_code = proportion_stored;
     out.fact_number = q;
     return true;
@@ -173,13 +235,17 @@ bool judge_proportional_segments(const std::array<int, 8>& points, const std::ar
   if (second >= 0) out.ratios[1] = r[second].known;
 
   if (mode <= position_test_only) return false;
-  // The look-up above that did not find the key left where it goes in
-  // order 0; the ratios asked since store nothing.
-  out.mode = q;
+  // The ratios asked since the look-up above store nothing: where the key
+  // goes in order 0 stands as the bisection left it.
+  out.mode = position_known ? q : -1;
   complete_proportion_key(key);
-  for (int order = 1; order <= 5; ++order)
-    proportional_segments_table::find(key, order, out.positions[order - 1], give_position);
   return false;
+}
+
+void find_proportion_positions(proportion_judgement_rec& out) {
+  if (out.mode < 0) proportional_segments_table::find(out.key, 0, out.mode, give_position);
+  for (int order = 1; order <= 5; ++order)
+    proportional_segments_table::find(out.key, order, out.positions[order - 1], give_position);
 }
 
 bool proportion_known(const std::array<int, 8>& points, reason_head_rec& premises, int& stored) {

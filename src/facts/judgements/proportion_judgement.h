@@ -31,7 +31,8 @@ struct proportion_judgement_rec {
   int fact_number = 0;
   // In: 0 find; position_test_only; position_normal_form_only;
   // position_skip_normal_form; position_store_unindexed (as 0). Out for a
-  // new proportion: the insertion position of order 0.
+  // new proportion: the insertion position of order 0, or -1 until
+  // find_proportion_positions finds it.
   int mode = 0;
   std::array<int, 5> positions{};  // insertion positions of orders 1 to 5
   proportion_layer_rec key;
@@ -55,6 +56,12 @@ void complete_proportion_key(proportion_layer_rec& key);
 bool judge_proportional_segments(const std::array<int, 8>& points, const std::array<int, 8>& positions,
                                  const std::array<int, 4>& lines, proportion_judgement_rec& out,
                                  reason_head_rec& reason);
+
+// Where a new proportion the judgement above left goes in each searched
+// order: order 0 in `mode` (when the judgement did not leave it there),
+// orders 1 to 5 in `positions`. Only a proportion about to be filed needs
+// them.
+void find_proportion_positions(proportion_judgement_rec& out);
 
 // Test only: AB : CD = EF : GH known; its premises (the stored proportion,
 // or the ratios that give it) are added to `premises` only then. `stored`

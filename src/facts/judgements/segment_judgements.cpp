@@ -21,9 +21,7 @@ namespace facts {
 namespace {
 
 
-struct segment {
-  int p = 0, q = 0, pos_p = 0, pos_q = 0, line = 0;
-};
+using segment = segment_on_line_rec;
 
 // The segment's line (found when not given, or always while auxiliary
 // points are tried) and its ends in the order of their positions.
@@ -66,13 +64,9 @@ bool derived_collinearity(int a, int b, int c, int d, reason_head_rec& premises)
 
 namespace {
 
-// segments_on_line_relation; without `premises` the derived collinearity of
-// the ends is not looked for.
-int relate_segments(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
-                    segment_pair_rec& out, int& code, reason_head_rec* premises, int& premise_flag) {
-  if (premises) premises->premise_count = 0;
-  const segment s1 = normal_segment(a, b, pos_a, pos_b, line1);
-  const segment s2 = normal_segment(c, d, pos_c, pos_d, line2);
+// segments_on_line_relation of two segments on their lines, without the
+// premises.
+int relate_placed_segments(const segment& s1, const segment& s2, segment_pair_rec& out, int& code) {
   const segment none;
   if (s1.line == 0 && s2.line == 0) return 0;
   if (s2.line == 0) {
@@ -94,7 +88,6 @@ int relate_segments(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c,
     return 0;
   }
 
-  if (premises && derived_collinearity(a, b, c, d, *premises)) premise_flag = 1;
   const int line = s1.line;
   const int x0 = s1.pos_p, x1 = s1.pos_q, x2 = s2.pos_p, x3 = s2.pos_q;
   const int P0 = s1.p, P1 = s1.q, P2 = s2.p, P3 = s2.q;
@@ -136,7 +129,29 @@ int relate_segments(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c,
   return -1;
 }
 
+// The premises of a derived collinearity of the ends, for two segments on
+// one line.
+bool collinearity_premises(const segment& s1, const segment& s2, int a, int b, int c, int d,
+                           reason_head_rec& premises) {
+  return s1.line != 0 && s1.line == s2.line && derived_collinearity(a, b, c, d, premises);
+}
+
+// segments_on_line_relation; without `premises` the derived collinearity of
+// the ends is not looked for.
+int relate_segments(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
+                    segment_pair_rec& out, int& code, reason_head_rec* premises, int& premise_flag) {
+  if (premises) premises->premise_count = 0;
+  const segment s1 = normal_segment(a, b, pos_a, pos_b, line1);
+  const segment s2 = normal_segment(c, d, pos_c, pos_d, line2);
+  if (premises && collinearity_premises(s1, s2, a, b, c, d, *premises)) premise_flag = 1;
+  return relate_placed_segments(s1, s2, out, code);
+}
+
 }  // namespace
+
+segment_on_line_rec segment_on_its_line(int p, int q, int pos_p, int pos_q, int line) {
+  return normal_segment(p, q, pos_p, pos_q, line);
+}
 
 int segments_on_line_relation(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1,
                               int line2, segment_pair_rec& out, int& code, reason_head_rec& premises,
@@ -284,25 +299,23 @@ bool nested_with_common_end(int code) {
 }
 
 // The judgement on the key's segments alone, which the tested pairs keep
-// small. With `insertion_wanted` false a key not found is not looked up in
-// the orders where it would be filed. Premises join `reason` only when it
-// is given.
-int judge_equal_pair(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
-                     int& record, int& position, std::array<int, 3>& positions, segment_pair_rec& key, int& length1,
-                     int& length2, int& kind, reason_head_rec* reason, bool insertion_wanted) {
+// small; the segments come on their lines, `ends` are AB and CD as asked
+// (two pairs apart), whose derived collinearity gives premises. With
+// `insertion_wanted` false a key not found is not looked up in the orders
+// where it would be filed. Premises join `reason` only when it is given.
+int judge_equal_pair(const segment& s1, const segment& s2, const std::array<int, 4>& ends, int& record,
+                     int& position, std::array<int, 3>& positions, segment_pair_rec& key, int& length1, int& length2,
+                     int& kind, reason_head_rec* reason, bool insertion_wanted) {
   record = length1 = length2 = kind = 0;
-  if (figure::same_pair(a, b, c, d)) return -1;
   const bool test_only = position == position_test_only;
-  int code = 0, premise_flag = 0, related = 0;
+  int code = 0;
+  const int related = relate_placed_segments(s1, s2, key, code);
   // Only a judgement for storing takes the premises of a derived
   // collinearity of the ends; the others need not look for one.
   if (position == 0 && reason) {
     reason_head_rec premises;
-    related = relate_segments(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, key, code, &premises,
-                              premise_flag);
-    if (related == -1 && premise_flag == 1) merge_premises(premises, *reason);
-  } else {
-    related = relate_segments(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, key, code, nullptr, premise_flag);
+    if (collinearity_premises(s1, s2, ends[0], ends[1], ends[2], ends[3], premises) && related == -1)
+      merge_premises(premises, *reason);
   }
   if (related == -1) {
     if (nested_with_common_end(code)) {
@@ -375,9 +388,15 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
                          int& record, int& position, std::array<int, 3>& positions, equal_segments_layer_rec& key,
                          int& length1, int& length2, int& kind, reason_head_rec& reason) {
   key = {};
+  record = length1 = length2 = kind = 0;
   segment_pair_rec pair;
-  const int result = judge_equal_pair(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, record, position,
-                                      positions, pair, length1, length2, kind, &reason, true);
+  int result = -1;
+  if (!figure::same_pair(a, b, c, d)) {
+    const segment s1 = normal_segment(a, b, pos_a, pos_b, line1);
+    const segment s2 = normal_segment(c, d, pos_c, pos_d, line2);
+    result = judge_equal_pair(s1, s2, {a, b, c, d}, record, position, positions, pair, length1, length2, kind, &reason,
+                              true);
+  }
   key.points = pair.points;
   key.positions = pair.positions;
   key.lines = pair.lines;
@@ -386,11 +405,20 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
 
 int equal_segments_hold(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
                         int& record, int& length1, int& length2, int& kind) {
+  record = length1 = length2 = kind = 0;
+  if (figure::same_pair(a, b, c, d)) return -1;
+  const segment s1 = normal_segment(a, b, pos_a, pos_b, line1);
+  const segment s2 = normal_segment(c, d, pos_c, pos_d, line2);
+  return equal_segments_on_lines_hold(s1, s2, record, length1, length2, kind);
+}
+
+int equal_segments_on_lines_hold(const segment_on_line_rec& x, const segment_on_line_rec& y, int& record,
+                                 int& length1, int& length2, int& kind) {
   int position = position_test_only;
   std::array<int, 3> positions{};
   segment_pair_rec key;
-  return judge_equal_pair(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, record, position, positions, key,
-                          length1, length2, kind, nullptr, false);
+  return judge_equal_pair(x, y, {x.p, x.q, y.p, y.q}, record, position, positions, key, length1, length2, kind, nullptr,
+                          false);
 }
 
 namespace {

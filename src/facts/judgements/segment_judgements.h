@@ -78,6 +78,20 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
 int equal_segments_hold(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
                         int& record, int& length1, int& length2, int& kind);
 
+// A segment on its line (found when not given, or always while auxiliary
+// points are tried), its ends in the order of their positions: the form
+// the judgements of segments take it in.
+struct segment_on_line_rec {
+  int p = 0, q = 0, pos_p = 0, pos_q = 0, line = 0;
+};
+segment_on_line_rec segment_on_its_line(int p, int q, int pos_p, int pos_q, int line);
+
+// equal_segments_hold for two segments already on their lines, as
+// segment_on_its_line gave them while the figure stayed as it is, and not
+// the same pair of points.
+int equal_segments_on_lines_hold(const segment_on_line_rec& x, const segment_on_line_rec& y, int& record,
+                                 int& length1, int& length2, int& kind);
+
 // With m 0: the stored midpoint of AB; with b 0: the other end of the
 // segment with end a and midpoint m. The point found (its position and the
 // line written) or 0; `record` the midpoint fact.

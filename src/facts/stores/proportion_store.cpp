@@ -127,6 +127,7 @@ store_result add_proportional_segments(const proportion_operands& proportion, co
     }
     if (!ratios_known) local.head = judged_head;
     reason_depth(local.head);
+    find_proportion_positions(out);
     judgement.after[0] = out.mode;
     for (int order = 1; order <= 5; ++order) judgement.after[order] = out.positions[order - 1];
     judgement.after[6] = 0;  // newest first
