@@ -13,6 +13,9 @@
 #include "facts/tables/proportion_records.h"
 #include "facts/tables/segment_candidates.h"
 #include "facts/stores/segment_stores.h"
+#include "figure/data/registry.h"
+#include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/fractions.h"
 #include "judgement_fixture.h"
 #include "platform/platform.h"
@@ -225,6 +228,43 @@ TEST_F(FourLineProportionTest, AProportionAnOpenGoalStatesIsStoredAsAProportion)
   EXPECT_EQ(o.result, 1);
   EXPECT_EQ(o.kind, facts::kind_proportional_segments);
   EXPECT_EQ(figure::table_counts.segment_ratios_count, 1);
+}
+
+// Proportions only tested are answered from the stored facts as they
+// stand: after one is filed, after a level comes back, and after another
+// takes the number of one taken back.
+TEST_F(FourLineProportionTest, TestedProportionsFollowTheStoredFacts) {
+  const auto [A, B, C, D, E, F, G, H] = p;
+  const auto stored = [](const points8& q) {
+    reason_head_rec premises;
+    int record = 0;
+    return proportion_known(q, premises, record) ? record : -1;
+  };
+  const points8 first_form{A, B, C, D, E, F, G, H}, second_form{A, B, C, D, G, H, E, F},
+      third_form{A, B, E, F, G, H, C, D};
+  const int first = proportion(first_form).record;
+  EXPECT_EQ(stored({G, H, E, F, C, D, A, B}), first);
+  EXPECT_EQ(stored(second_form), -1);
+
+  figure::save_layer(figure::first_aid_level);
+  const int second = proportion(second_form).record;
+  EXPECT_EQ(stored({E, F, G, H, C, D, A, B}), second);
+  EXPECT_EQ(stored(first_form), first);
+
+  figure::restore_layer(figure::first_aid_level);
+  const int third = proportion(third_form).record;
+  EXPECT_EQ(third, second);  // the number of the fact taken back
+  EXPECT_EQ(stored(second_form), -1);
+  EXPECT_EQ(stored({C, D, G, H, E, F, A, B}), third);
+  EXPECT_EQ(stored(first_form), first);
+
+  // A point taken out before J: the fact naming J follows its new number.
+  const int I = point("I", 200, 0), J = point("J", 200, 200);
+  line({G, J});
+  const int fourth = proportion({A, B, C, D, E, F, G, J}).record;
+  EXPECT_EQ(stored({A, B, C, D, E, F, G, J}), fourth);
+  figure::delete_point(I, figure::tables_only, figure::take_point_off_lines);
+  EXPECT_EQ(stored({A, B, C, D, E, F, G, I}), fourth);
 }
 
 TEST_F(FourLineProportionTest, RefusalsChangeNothing) {
