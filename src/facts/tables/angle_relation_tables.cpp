@@ -50,35 +50,6 @@ list_ref list_of(angle_relation_list list) {
 // not pile up over the trials.
 flat_key_table<int> found_by_angles;
 
-// The sets of angles a bisection last found missing, with the position it
-// gave and how the table stood: a judgement asks again after a relation it
-// found missing a moment before, most often before anything was filed in
-// between. An entry answers only while the order has not moved since (no
-// sort slot reached, no level back, no deletion followed) and the counts
-// the bisection ran over are the same. The entries go with the hints.
-struct absence_rec {
-  unsigned long order_change = 0;
-  int count = 0;
-  int unindexed = 0;
-  int before = 0;
-};
-flat_key_table<absence_rec> missing_by_angles;
-
-absence_rec table_now(int before) {
-  return {angle_relations_table::order_changes, figure::table_counts.angle_relations_count,
-          figure::unindexed_counts.angle_relations_count, before};
-}
-
-bool still_missing(const absence_rec& noted) {
-  const absence_rec now = table_now(noted.before);
-  return noted.order_change == now.order_change && noted.count == now.count && noted.unindexed == now.unindexed;
-}
-
-void forget_found_and_missing() {
-  found_by_angles.clear();
-  missing_by_angles.clear();
-}
-
 constexpr int largest_packed_angle = 0xFFFF;
 
 // 0 for a key that does not fit.
@@ -119,7 +90,7 @@ void forget_taken_relations() {
                                     [](int record) { return figure::fact_taken(kind_angle_relations, record); });
     *ref.count = static_cast<int>(end - entries.begin());
   }
-  forget_found_and_missing();
+  found_by_angles.clear();
 }
 
 // The lists as each auxiliary level found them. A trial removes entries
@@ -132,12 +103,12 @@ const bool declared = angle_relations_table::declare() &&
                                               [](int layer) { saved_lists[layer] = angle_relation_data.lists; },
                                               [](int layer, const figure::table_counts_rec&) {
                                                 angle_relation_data.lists = saved_lists[layer];
-                                                forget_found_and_missing();
+                                                found_by_angles.clear();
                                               },
                                               [] {
                                                 angle_relation_data.lists = angle_relation_lists{};
                                                 angle_relation_data.small_angle_coefficients = -1;
-                                                forget_found_and_missing();
+                                                found_by_angles.clear();
                                               },
                                               figure::holds_no_elements, figure::follow_stage::records,
                                               forget_taken_relations});
@@ -152,13 +123,8 @@ int find_in_angle_relations(const angle_relation_layer_rec& key, int order, int&
     q = *hint;
     return -1;
   }
-  if (const absence_rec* missing = missing_by_angles.find(packed); missing != nullptr && still_missing(*missing)) {
-    q = missing->before;
-    return 0;
-  }
   int before = 0;
   if (!angle_relations_table::find(key, order, before, give_position)) {
-    missing_by_angles.put(packed, table_now(before));
     q = before;
     return 0;
   }

@@ -331,61 +331,6 @@ TEST_F(AngleRelationStoreTest, ARelationIsFoundByItsAnglesOnlyWhileItStands) {
   EXPECT_TRUE(sound());
 }
 
-// A set of angles found missing is answered missing, at the position a
-// bisection gives, only until a relation with those angles is filed, a
-// level comes back or a relation leaves the index.
-TEST_F(AngleRelationStoreTest, ARelationFoundMissingIsFoundOnceStored) {
-  const int g = point("G", 0, 0), h = point("H", 40, 80), i = point("I", 80, 0);
-  const int j = point("J", 200, 0), k = point("K", 240, 80), l = point("L", 300, 10);
-  const int n = point("N", 400, 0), o = point("O", 440, 80), q = point("Q", 500, 20);
-  for (const auto& [p1, p2] : {std::pair{g, h}, {h, i}, {j, k}, {k, l}, {n, o}, {o, q}}) line({p1, p2});
-  const int x = angle(g, h, i), y = angle(j, k, l), z = angle(n, o, q);
-  const auto equal = [](int first, int second) {
-    return add_angle_relation({{first, second, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only).result;
-  };
-  // The keys the two relations are filed under, from a level given up.
-  figure::save_layer(figure::first_aid_level);
-  ASSERT_EQ(equal(x, y), 1);
-  ASSERT_EQ(equal(y, z), 1);
-  std::array<angle_relation_layer_rec, 2> keys;
-  for (int r = 1; r <= 2; ++r) {
-    keys[r - 1].angle1 = angle_relation_at(r).angle1;
-    keys[r - 1].angle2 = angle_relation_at(r).angle2;
-  }
-  figure::restore_layer(figure::first_aid_level);
-  const angle_relation_layer_rec x_and_y = keys[0], y_and_z = keys[1];
-  // The record found, 0 when missing; a miss must give the position a
-  // bisection gives, asked twice so that the second answer is the noted one.
-  const auto found = [](const angle_relation_layer_rec& key) {
-    int bisected = 0;
-    const bool in_order = angle_relations_table::find(key, first_order, bisected, give_position);
-    int record = 0;
-    for (int ask = 0; ask < 2; ++ask) {
-      record = 0;
-      const bool answer = find_in_angle_relations(key, first_order, record, give_record);
-      EXPECT_EQ(answer, in_order);
-      if (!answer) EXPECT_EQ(record, bisected);
-    }
-    return in_order ? record : 0;
-  };
-  ASSERT_EQ(found(x_and_y), 0);
-  ASSERT_EQ(found(y_and_z), 0);
-  figure::save_layer(figure::first_aid_level);
-  ASSERT_EQ(equal(x, y), 1);
-  EXPECT_EQ(found(x_and_y), 1);
-  EXPECT_EQ(found(y_and_z), 0);
-  figure::restore_layer(figure::first_aid_level);
-  EXPECT_EQ(found(x_and_y), 0);
-  ASSERT_EQ(equal(y, z), 1);
-  EXPECT_EQ(found(y_and_z), 1);
-  EXPECT_EQ(found(x_and_y), 0);
-  delete_fact_from_indexes(index_selector::angle_relations, 1, keep_record::no);
-  EXPECT_EQ(found(y_and_z), 0);
-  EXPECT_EQ(equal(y, z), 1);
-  EXPECT_EQ(found(y_and_z), 2);
-  EXPECT_TRUE(sound());
-}
-
 // The right triangle ABC (right angle at C, legs 300 and 400) with its
 // incentre I = (200, 300) and D on BC beyond C. Half of A plus half of B
 // is 45, C's halves are 45, and every relation below holds in the figure.
