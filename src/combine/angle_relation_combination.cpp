@@ -80,38 +80,39 @@ struct related_form {
 
 bool related_form_of(int code, int form, const std::string& k1, const std::string& k2, const std::string& v,
                      related_form& out) {
-  const std::string neg1 = times("-1", k1), neg2 = times("-1", k2);
-  const std::string sum = plus(k1, k2);
-  const std::string k1_less_k2 = minus(k1, k2), k2_less_k1 = minus(k2, k1);
-  const auto less = [&v](const char* straight, const std::string& k) { return minus(v, times(straight, k)); };
-  const auto more = [&v](const char* straight, const std::string& k) { return plus(v, times(straight, k)); };
+  // Each code by its two forms: whether the related angle takes the
+  // replaced angle's coefficient negated, whether the kept angle takes the
+  // sum of both coefficients (else its own less the replaced one's), and
+  // the straight angle times the replaced coefficient the value loses (-1),
+  // gains (1) or neither (0).
+  struct shape {
+    std::array<bool, 2> negated;
+    bool sum;
+    const char* straight;
+    std::array<int, 2> value_sign;
+  };
+  shape s{};
   switch (code) {
-    case 3: case 5:  // R = A1 + A2
-      out = form == 0 ? related_form{k2, k1_less_k2, v} : related_form{k1, k2_less_k1, v};
-      return true;
-    case 4: case 8:  // R = A1 - A2
-      out = form == 0 ? related_form{neg2, sum, v} : related_form{k1, sum, v};
-      return true;
-    case 6: case 7:  // R = A2 - A1
-      out = form == 0 ? related_form{k2, sum, v} : related_form{neg1, sum, v};
-      return true;
-    case 15: case 17:  // R = 180 - A1 - A2
-      out = form == 0 ? related_form{neg2, k1_less_k2, less("180", k2)} : related_form{neg1, k2_less_k1, less("180", k1)};
-      return true;
-    case 16: case 18:  // R = A1 + A2 - 180
-      out = form == 0 ? related_form{k2, k1_less_k2, less("180", k2)} : related_form{k1, k2_less_k1, less("180", k1)};
-      return true;
-    case 23:  // R = A2 - A1 + 180
-      out = form == 0 ? related_form{k2, sum, more("180", k2)} : related_form{neg1, sum, less("180", k1)};
-      return true;
-    case 24:  // R = A1 - A2 + 180
-      out = form == 0 ? related_form{neg2, sum, less("180", k2)} : related_form{k1, sum, more("180", k1)};
-      return true;
-    case 9: case 10:  // R = 360 - A1 - A2
-      out = form == 0 ? related_form{neg2, k1_less_k2, less("360", k2)} : related_form{neg1, k2_less_k1, less("360", k1)};
-      return true;
+    case 3: case 5: s = {{false, false}, false, nullptr, {0, 0}}; break;   // R = A1 + A2
+    case 4: case 8: s = {{true, false}, true, nullptr, {0, 0}}; break;     // R = A1 - A2
+    case 6: case 7: s = {{false, true}, true, nullptr, {0, 0}}; break;     // R = A2 - A1
+    case 15: case 17: s = {{true, true}, false, "180", {-1, -1}}; break;   // R = 180 - A1 - A2
+    case 16: case 18: s = {{false, false}, false, "180", {-1, -1}}; break; // R = A1 + A2 - 180
+    case 23: s = {{false, true}, true, "180", {1, -1}}; break;             // R = A2 - A1 + 180
+    case 24: s = {{true, false}, true, "180", {-1, 1}}; break;             // R = A1 - A2 + 180
+    case 9: case 10: s = {{true, true}, false, "360", {-1, -1}}; break;    // R = 360 - A1 - A2
+    default: return false;
   }
-  return false;
+  // Form 0 replaces the first angle by R and keeps the second's
+  // coefficient on R; form 1 the other way round.
+  const int side = form == 0 ? 0 : 1;
+  const std::string& replaced = side == 0 ? k2 : k1;
+  const std::string& own = side == 0 ? k1 : k2;
+  out.related = s.negated[side] ? times("-1", replaced) : replaced;
+  out.kept = s.sum ? plus(k1, k2) : minus(own, replaced);
+  const int sign = s.value_sign[side];
+  out.value = sign == 0 ? v : sign < 0 ? minus(v, times(s.straight, replaced)) : plus(v, times(s.straight, replaced));
+  return true;
 }
 
 // One of the lists of partners: which item of each relation is the shared
@@ -138,8 +139,26 @@ forms_rec forms_of(const pairing& p) {
   return {{{{0, 0}}}, 1};
 }
 
+// The relation's forms with one item first, each worked out when a
+// partner first asks for it and then kept for the other partners.
+struct new_forms_rec {
+  std::array<angle_terms_rec, 2> terms;
+  std::array<bool, 2> rewritten{};
+  std::array<bool, 2> tried{};
+};
+
+const angle_terms_rec* new_form_of(const angle_relation_layer_rec& relation, int item, int form, int shared,
+                                   new_forms_rec& forms) {
+  if (!forms.tried[form]) {
+    forms.tried[form] = true;
+    forms.rewritten[form] = rewrite_angle_relation(relation, item, form, forms.terms[form]);
+    forms.terms[form].angles[0] = shared;
+  }
+  return forms.rewritten[form] ? &forms.terms[form] : nullptr;
+}
+
 int combine_pair(const angle_relation_layer_rec& relation, int first_parent, const pairing& p, int partner,
-                 const reason_head_rec& head) {
+                 const reason_head_rec& head, new_forms_rec& new_forms) {
   const int shared = item_of(relation, p.new_item);
   reason_head_rec premises = head;
   premises.rule = resources::rule_substitution;
@@ -149,18 +168,18 @@ int combine_pair(const angle_relation_layer_rec& relation, int first_parent, con
   std::array<angle_terms_rec, 2> partner_forms;
   std::array<bool, 2> partner_rewritten{};
   const int partner_form_count = p.partner_item == related_angle_item ? 2 : 1;
-  for (int form = 0; form < partner_form_count; ++form)
+  for (int form = 0; form < partner_form_count; ++form) {
     partner_rewritten[form] =
         rewrite_angle_relation(facts::angle_relation_at(partner), p.partner_item, form, partner_forms[form]);
+    partner_forms[form].angles[0] = shared;
+  }
   const forms_rec forms = forms_of(p);
   int result = facts::result_nothing;
   for (int n = 0; n < forms.count; ++n) {
     const auto [new_form, partner_form] = forms.forms[n];
-    angle_terms_rec first;
-    if (!rewrite_angle_relation(relation, p.new_item, new_form, first) || !partner_rewritten[partner_form]) continue;
-    angle_terms_rec second = partner_forms[partner_form];
-    first.angles[0] = second.angles[0] = shared;
-    result = rules::eliminate_common_angle(first_parent, partner, first, second, premises);
+    const angle_terms_rec* first = new_form_of(relation, p.new_item, new_form, shared, new_forms);
+    if (first == nullptr || !partner_rewritten[partner_form]) continue;
+    result = rules::eliminate_common_angle(first_parent, partner, *first, partner_forms[partner_form], premises);
     if (result > facts::result_stored) return result;
   }
   return result;
@@ -198,6 +217,7 @@ int combine_angle_relations_core(const angle_relation_layer_rec& relation, const
   for (int i = 0; i <= related_angle_item; ++i) {
     const int angle = item_of(relation, i);
     if (angle <= 0) continue;
+    new_forms_rec new_forms;
     for (int j = 0; j <= related_angle_item; ++j) {
       const bool through_angles = i < related_angle_item && j < related_angle_item;
       const auto take = [&](int c) {
@@ -219,7 +239,7 @@ int combine_angle_relations_core(const angle_relation_layer_rec& relation, const
       const std::vector<int> partners = relations_leading_with(angle, j, take);
       const pairing p{i, j};
       for (int partner : partners) {
-        result = combine_pair(relation, f, p, partner, head);
+        result = combine_pair(relation, f, p, partner, head, new_forms);
         if (result > facts::result_stored) return result;
       }
     }

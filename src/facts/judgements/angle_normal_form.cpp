@@ -303,7 +303,7 @@ void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::s
   key.angle2 = s;
   int r = 0;
   if (find_in_angle_relations(key, first_order, r, give_record)) {
-    const angle_relation_layer_rec stored = angle_relation_at(r);
+    const angle_relation_layer_rec& stored = angle_relation_at(r);
     add_premise(kind_angle_relations, r, 0, 0, reason);
     const std::string share = div(ks, stored.coefficients[1]);
     v = sub(v, mul(stored.value, share));
