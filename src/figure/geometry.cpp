@@ -16,12 +16,15 @@ int round_even(double v) {
   if (v <= lo) return std::numeric_limits<int>::min();
   if (v >= hi) return std::numeric_limits<int>::max();
   // Computed by hand so that the result does not hang on the floating-point
-  // rounding mode someone else may have set.
-  const double f = std::floor(v);
-  const double diff = v - f;
+  // rounding mode someone else may have set. The floor is taken through a
+  // cast, which truncates whatever the mode: std::floor is a library call
+  // on the baseline instruction set, and the prover rounds very often.
+  const auto whole = static_cast<long long>(v);
+  const long long f = static_cast<double>(whole) > v ? whole - 1 : whole;
+  const double diff = v - static_cast<double>(f);
   if (diff < 0.5) return static_cast<int>(f);
   if (diff > 0.5) return static_cast<int>(f + 1);
-  return std::fmod(f, 2.0) == 0 ? static_cast<int>(f) : static_cast<int>(f + 1);
+  return f % 2 == 0 ? static_cast<int>(f) : static_cast<int>(f + 1);
 }
 
 place pixel_place(exact_place p) { return {round_even(p.x), round_even(p.y)}; }

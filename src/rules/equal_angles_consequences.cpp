@@ -230,7 +230,7 @@ int pairs_of_equal_sizes(int code, const configuration& c, const reason_rec& rea
   std::vector<int> sized;
   for (int position = figure::unindexed_counts.angles_count + 1; position <= figure::table_counts.angles_count;
        ++position) {
-    const int x = facts::angle_sort_slot(position, facts::first_order);
+    const int x = facts::angle_in_order(position, facts::first_order);
     if (x <= 0 || x == c.w1 || x == c.w2 || figure::angle_at(x).value.empty()) continue;
     sized.push_back(x);
   }

@@ -19,6 +19,7 @@
 #include "facts/follow_ups/points_on_circles.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
+#include "figure/line_index.h"
 #include "figure/lines.h"
 #include "figure/predicates.h"
 #include "resources/theorem_selection.h"
@@ -140,6 +141,9 @@ int crossing_chord_parts(int a, int l1, int l2, const reason_rec& reason, int bu
 int register_new_point(int a, const reason_rec& reason, int l1, int l2, int c1, int c2, int position1, int position2,
                        int& budget, int& marked) {
   if (budget == budget_nothing || !figure::valid_point(a)) return result_nothing;
+  // A construction registers its point outside the prover's run, and pairs
+  // the point with every other, asking for the same lines again and again.
+  const figure::line_index_scope lines_indexed;
   const int count = figure::table_counts.points_count;
   for (int p = 1; p <= count; ++p) {
     if (p == a) continue;

@@ -40,7 +40,7 @@ std::vector<int> indexed_angles() {
   std::vector<int> list;
   for (int position = figure::unindexed_counts.angles_count + 1; position <= figure::table_counts.angles_count;
        ++position)
-    list.push_back(angle_sort_slot(position, first_order));
+    list.push_back(angle_in_order(position, first_order));
   return list;
 }
 

@@ -97,7 +97,10 @@ int file_new_group(angle_group_layer_rec key) {
   auto& table = angle_group_data.angle_groups;
   figure::make_room(table, count + 2, count + 11);
   ++count;
-  table[count] = angle_group_rec{};
+  // Every layer blanked in place: a whole blank record built and moved in
+  // cost more than the look-ups that found the group missing.
+  static const angle_group_layer_rec blank{};
+  for (auto& layer : table[count].layers) layer = blank;
   key.representative_quadrant = -1;
   angle_group_at(count) = key;
   file_new_angle_group(count, after0, after1);

@@ -227,6 +227,8 @@ int& angle_sort_slot(int position, int order) {
   return angle_columns.at(position, order);
 }
 
+int angle_in_order(int position, int order) { return angle_columns.at(position, order); }
+
 int& angle_group_sort_slot(int position, int order) { return group_columns.at(position, order); }
 
 void file_new_angle_group(int number, int after0, int after1) {

@@ -46,6 +46,11 @@ void file_new_angle_group(int number, int after0, int after1);
 int& angle_sort_slot(int position, int order);
 int& angle_group_sort_slot(int position, int order);
 
+// The angle at `position` of column `order`, for a reader: unlike
+// angle_sort_slot it leaves the angles by key standing, which a writer
+// through the slot has to drop.
+int angle_in_order(int position, int order);
+
 extern const sorted_table_rec angle_table;
 extern const sorted_table_rec angle_group_table;
 

@@ -25,6 +25,8 @@ std::uint8_t case_of(const figure::angle_layer_rec& angle) {
 int find_or_add_angle(const figure::angle_layer_rec& descriptor, int sign, int group) {
   int q = 0;
   if (find_in_angles(descriptor, first_order, q, give_record)) return q * sign;
+  // Not found: q is where the key belongs in order 0.
+  const int after0 = q;
 
   figure::angle_layer_rec angle = descriptor;
   angle.angle_case = case_of(angle);
@@ -41,8 +43,7 @@ int find_or_add_angle(const figure::angle_layer_rec& descriptor, int sign, int g
                       ? owner.group_value
                       : arith::subtract_value("180", owner.group_value, arith::simplified, approximate);
   }
-  int after0 = 0, after1 = 0;
-  find_in_angles(angle, first_order, after0, give_position);
+  int after1 = 0;
   find_in_angles(angle, second_order, after1, give_position);
 
   const int number = figure::append_angle_record();
