@@ -93,4 +93,25 @@ class flat_key_table {
   std::size_t used_ = 0;
 };
 
+// Reads the records of order 0 of `Table`, positions `first` to `last`, into
+// `records` by their packed keys. False, with `records` empty, when an entry
+// is empty or two keys do not strictly ascend: then only a bisection of the
+// order answers.
+template <typename Table, typename PackKey>
+bool read_order_by_key(flat_key_table<int>& records, int first, int last, PackKey packed_key) {
+  records.clear();
+  std::uint64_t before = 0;
+  for (int position = first; position <= last; ++position) {
+    const int record = Table::sort_slot(position, 0);
+    const std::uint64_t key = record > 0 ? packed_key(Table::live(record)) : 0;
+    if (key <= before) {
+      records.clear();
+      return false;
+    }
+    records.put(key, record);
+    before = key;
+  }
+  return true;
+}
+
 }  // namespace facts

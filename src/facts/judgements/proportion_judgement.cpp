@@ -87,22 +87,10 @@ proportions_by_key_rec proportions_by_key;
 void read_proportions_by_key() {
   auto& index = proportions_by_key;
   index.asked_since_change = 0;
-  index.records.clear();
   index.count = proportional_segments_traits::count();
   index.read_at_change = proportional_segments_table::order_changes;
-  index.usable = true;
-  std::uint64_t before = 0;
-  for (int position = 1; position <= index.count; ++position) {
-    const int record = proportional_segments_table::sort_slot(position, 0);
-    const std::uint64_t key = record > 0 ? packed_proportion_key(proportional_segments_table::live(record).ends) : 0;
-    if (key <= before) {
-      index.usable = false;
-      index.records.clear();
-      return;
-    }
-    index.records.put(key, record);
-    before = key;
-  }
+  index.usable = read_order_by_key<proportional_segments_table>(
+      index.records, 1, index.count, [](const proportion_layer_rec& r) { return packed_proportion_key(r.ends); });
 }
 
 // Order 0 looked up for the key's record: -1 found with the record in

@@ -244,23 +244,12 @@ bool equal_segments_by_key_current() {
 
 void read_equal_segments_by_key() {
   auto& index = equal_segments_by_key;
-  index.records.clear();
   index.count = equal_segments_traits::count();
   index.unindexed = equal_segments_traits::unindexed();
   index.read_at_change = equal_segments_table::order_changes;
-  index.usable = true;
-  std::uint64_t before = 0;
-  for (int position = index.unindexed + 1; position <= index.count; ++position) {
-    const int record = equal_segments_table::sort_slot(position, 0);
-    const std::uint64_t key = record > 0 ? packed_equal_key(equal_segments_table::live(record).points) : 0;
-    if (key <= before) {
-      index.usable = false;
-      index.records.clear();
-      return;
-    }
-    index.records.put(key, record);
-    before = key;
-  }
+  index.usable = read_order_by_key<equal_segments_table>(
+      index.records, index.unindexed + 1, index.count,
+      [](const equal_segments_layer_rec& r) { return packed_equal_key(r.points); });
 }
 
 // Order `order` bisected for the key's segments, as the table's own
