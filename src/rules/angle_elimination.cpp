@@ -72,36 +72,6 @@ int join_other_angles(const angle_terms_rec& first, const angle_terms_rec& secon
   return facts::add_angle_relation(joined, work, facts::budget_store_only).result;
 }
 
-// An integer as the arithmetic writes it ("-" only before a digit other
-// than 0, no leading 0) and short enough that its negation stays one.
-bool short_integer(const std::string& s) {
-  const size_t start = !s.empty() && s[0] == '-' ? 1 : 0;
-  const size_t digits = s.size() - start;
-  if (digits == 0 || digits > 9 || (s[start] == '0' && s.size() != 1)) return false;
-  for (size_t i = start; i < s.size(); ++i)
-    if (s[i] < '0' || s[i] > '9') return false;
-  return true;
-}
-
-std::string negated_integer(const std::string& s) {
-  if (s == "0") return s;
-  if (s[0] == '-') return s.substr(1);
-  std::string negated(1, '-');
-  negated += s;
-  return negated;
-}
-
-// Most products here are by a leading coefficient 1 or -1. For an integer
-// factor the product is that factor or its negation, text the arithmetic
-// would write as well, so the arithmetic is left out for them.
-std::string product(const std::string& a, const std::string& b, int& approximate) {
-  if (b == "1" && short_integer(a)) return a;
-  if (a == "1" && short_integer(b)) return b;
-  if (b == "-1" && short_integer(a)) return negated_integer(a);
-  if (a == "-1" && short_integer(b)) return negated_integer(b);
-  return arith::multiply_value(a, b, arith::simplified, approximate);
-}
-
 }  // namespace
 
 int eliminate_common_angle(int /*relation1*/, int /*relation2*/, const angle_terms_rec& first,
@@ -112,7 +82,7 @@ int eliminate_common_angle(int /*relation1*/, int /*relation2*/, const angle_ter
       if (deleted(angle)) return 0;
   int approximate = 0;
   const auto mul = [&approximate](const std::string& a, const std::string& b) {
-    return product(a, b, approximate);
+    return arith::multiply_value(a, b, arith::simplified, approximate);
   };
   const std::string& k1 = first.coefficients[0];
   const std::string& k2 = second.coefficients[0];
