@@ -247,6 +247,55 @@ TEST_F(SortedIndexTest, NestedLevelsTakeTheAngleOrdersBack) {
   EXPECT_EQ(figure::table_counts.angles_count, 4);
 }
 
+// The look-ups of order 0 read packed keys kept beside the records; what
+// they answer must follow the records as levels take them back, whether a
+// level's records come back renumbered to other keys or with the keys they
+// had before a change in place.
+TEST_F(SortedIndexTest, LookUpsFollowTheRecordsALevelTakesBack) {
+  triangle();
+  const auto group_found = [](int group) {
+    int q = 0;
+    const auto& lines = angle_group_at(group).group_lines;
+    return find_in_angle_groups(angle_group_at(group), 0, q, 0) == -1 && q == group &&
+           first_group_of_lines(lines[0], lines[1]) == group;
+  };
+  for (int record = 1; record <= 3; ++record) ASSERT_TRUE(found(record) && group_found(record));
+
+  // Angle and group 4 are filed, read, taken back and filed again under
+  // other keys.
+  figure::save_layer(1);
+  const int d = point("D", 300, 300);
+  const int first = angle(a, c, d);
+  ASSERT_EQ(first, 4);
+  const figure::angle_layer_rec first_key = angle_at(first);
+  const angle_group_layer_rec first_group = angle_group_at(angle_at(first).group);
+  ASSERT_TRUE(found(first) && group_found(angle_at(first).group));
+  figure::restore_layer(1);
+  const int e = point("E", 150, 320);
+  const int second = angle(b, e, c);
+  ASSERT_EQ(second, first);
+  EXPECT_TRUE(found(second));
+  EXPECT_TRUE(group_found(angle_at(second).group));
+  int q = 0;
+  EXPECT_EQ(find_in_angles(first_key, 0, q, 0), 0);
+  EXPECT_EQ(find_in_angle_groups(first_group, 0, q, 0), 0);
+
+  // A group's lines changed in place after the level was saved come back
+  // as they were.
+  const int group = angle_at(abc).group;
+  const angle_group_layer_rec before = angle_group_at(group);
+  figure::save_layer(1);
+  angle_group_at(group).group_lines = {before.group_lines[0], figure::table_counts.lines_count + 1};
+  rebuild_angle_group_orders();
+  EXPECT_TRUE(group_found(group));
+  EXPECT_EQ(find_in_angle_groups(before, 0, q, 0), 0);
+  figure::restore_layer(1);
+  EXPECT_TRUE(group_found(group));
+  EXPECT_EQ(angle_group_at(group).group_lines, before.group_lines);
+  for (int record = 1; record <= figure::table_counts.angles_count; ++record) EXPECT_TRUE(found(record)) << record;
+  EXPECT_TRUE(index_is_sound(angle_group_table));
+}
+
 // Point pairs (1, 2), (1, 5), (3, 4), (6, 7) on lines of their own.
 class PointPairLookupTest : public SortedIndexTest {
  protected:

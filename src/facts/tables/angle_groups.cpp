@@ -25,6 +25,7 @@ namespace {
 void follow_deletion(const figure::deleted_element& gone) {
   using figure::element_kind;
   if (gone.kind == element_kind::circle) return;
+  forget_packed_group_keys();
   bool emptied = false;
   for (int g = 1; g <= figure::table_counts.angle_groups_count; ++g) {
     auto& group = angle_group_at(g);

@@ -1,11 +1,13 @@
 #include "facts/tables/angle_index.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <tuple>
 
 #include "facts/data/bisection.h"
 #include "facts/data/flat_key_table.h"
+#include "facts/tables/packed_keys.h"
 #include "facts/tables/sort_columns.h"
 #include "facts/tables/sorted_tables.h"
 #include "figure/change_stamps.h"
@@ -48,6 +50,34 @@ std::uint64_t packed_order0(const figure::angle_layer_rec& a) {
          static_cast<std::uint64_t>(static_cast<std::uint16_t>(a.first_line)) << 32 |
          static_cast<std::uint64_t>(static_cast<std::uint16_t>(a.second_line)) << 16 |
          static_cast<std::uint64_t>(a.first_forward) << 8 | a.second_forward;
+}
+
+bool packed_angle_key(const figure::angle_layer_rec& a, std::uint64_t& word) {
+  constexpr int largest = 0xFFFF;
+  for (int field : {a.vertex, a.first_line, a.second_line})
+    if (field < 0 || field > largest) return false;
+  word = packed_order0(a);
+  return true;
+}
+
+bool packed_group_key(const angle_group_layer_rec& g, std::uint64_t& word) {
+  if (g.group_lines[0] < 0 || g.group_lines[1] < 0) return false;
+  word = static_cast<std::uint64_t>(g.group_lines[0]) << 32 | static_cast<std::uint64_t>(g.group_lines[1]);
+  return true;
+}
+
+// The words of the angles' and the groups' order 0, read from their records.
+packed_keys_rec packed_angle_keys;
+packed_keys_rec packed_group_keys;
+
+bool read_packed_angle_keys() {
+  return packed_angle_keys.read_up_to(
+      angles_count(), [](int r, std::uint64_t& word) { return packed_angle_key(angle_at(r), word); });
+}
+
+bool read_packed_group_keys() {
+  return packed_group_keys.read_up_to(
+      figure::table_counts.angle_groups_count, [](int r, std::uint64_t& word) { return packed_group_key(angle_group_at(r), word); });
 }
 
 // The indexed angle of every key of order 0, by key: an angle is named
@@ -125,6 +155,12 @@ int find_in_angles(const figure::angle_layer_rec& key, int order, int& q, int po
   }
   const auto& column = angle_columns.live[order];
   const auto record_at = [&column](int position) { return column[position]; };
+  std::uint64_t packed = 0;
+  if (order == first_order && packed_angle_key(key, packed) && read_packed_angle_keys()) {
+    const auto& words = packed_angle_keys.words;
+    const auto compare = [packed, &words](int record) { return compare_words(packed, words[record]); };
+    return bisect_sort_column(angles_count(), angles_unindexed() + 1, false, record_at, compare, q, position_flag);
+  }
   const auto compare = [&key, order](int record) { return compare_angles(key, angle_at(record), order); };
   return bisect_sort_column(angles_count(), angles_unindexed() + 1, false, record_at, compare, q, position_flag);
 }
@@ -132,6 +168,17 @@ int find_in_angles(const figure::angle_layer_rec& key, int order, int& q, int po
 int find_in_angle_groups(const angle_group_layer_rec& key, int order, int& q, int position_flag) {
   const auto& column = group_columns.live[order];
   const auto record_at = [&column](int position) { return column[position]; };
+  std::uint64_t packed = 0;
+  if (packed_group_key(key, packed) && read_packed_group_keys()) {
+    // Order 1 takes the second line first: the two halves of the word
+    // change places.
+    const auto in_order = [order](std::uint64_t word) { return order == first_order ? word : word << 32 | word >> 32; };
+    const auto& words = packed_group_keys.words;
+    const auto compare = [wanted = in_order(packed), &words, &in_order](int record) {
+      return compare_words(wanted, in_order(words[record]));
+    };
+    return bisect_sort_column(groups_count(), groups_unindexed(), true, record_at, compare, q, position_flag);
+  }
   const auto compare = [&key, order](int record) { return compare_groups(key, angle_group_at(record), order); };
   return bisect_sort_column(groups_count(), groups_unindexed(), true, record_at, compare, q, position_flag);
 }
@@ -141,13 +188,11 @@ namespace {
 // The position of the first group whose lines are (a, b) as given in
 // order 0; 0 when there is none. Positions before the first entry are
 // empty, the entries after it sorted.
-int first_position_of_lines(int a, int b) {
-  const auto key = std::tuple(a, b);
+// The first position from which lines_at(position) no longer sorts before
+// `key`, when lines_at(position) is the key there; else 0.
+template <typename LinesAt, typename Key>
+int first_position_of(const LinesAt& lines_at, const Key& key) {
   const auto& column = group_columns.live[first_order];
-  const auto lines_at = [&column](int position) {
-    const auto& lines = angle_group_at(column[position]).group_lines;
-    return std::tuple(lines[0], lines[1]);
-  };
   const int n = groups_count();
   int low = std::max(groups_unindexed(), 1);
   while (low <= n && column[low] == 0) ++low;
@@ -162,6 +207,22 @@ int first_position_of_lines(int a, int b) {
   return low <= n && lines_at(low) == key ? low : 0;
 }
 
+int first_position_of_lines(int a, int b) {
+  const auto& column = group_columns.live[first_order];
+  angle_group_layer_rec wanted;
+  wanted.group_lines = {a, b};
+  std::uint64_t packed = 0;
+  if (packed_group_key(wanted, packed) && read_packed_group_keys()) {
+    const auto& words = packed_group_keys.words;
+    return first_position_of([&column, &words](int position) { return words[column[position]]; }, packed);
+  }
+  const auto lines_at = [&column](int position) {
+    const auto& lines = angle_group_at(column[position]).group_lines;
+    return std::tuple(lines[0], lines[1]);
+  };
+  return first_position_of(lines_at, std::tuple(a, b));
+}
+
 }  // namespace
 
 int first_group_of_lines(int a, int b) {
@@ -171,6 +232,7 @@ int first_group_of_lines(int a, int b) {
 }
 
 void rebuild_angle_orders() {
+  packed_angle_keys.forget();
   figure::note_figure_reshaped();
   rebuild_sort_columns(angle_table);
   angles_by_key.keys_out_of_order = false;
@@ -178,10 +240,14 @@ void rebuild_angle_orders() {
 
 void note_angle_keys_changed() {
   forget_angles_by_key();
+  packed_angle_keys.forget();
+  // Their groups' lines move onto the merged line with them.
+  packed_group_keys.forget();
   angles_by_key.keys_out_of_order = true;
 }
 
 void file_new_angle(int number, int after0, int after1) {
+  packed_angle_keys.keep_up_to(number - 1);
   angle_columns.fit(number);
   for (int order : {first_order, second_order})
     insert_into_sort_column(number, order == first_order ? after0 : after1, number,
@@ -201,26 +267,39 @@ const bool registered = figure::register_table(
      [](int layer) {
        angle_columns.save(angles_count(), layer);
        group_columns.save(groups_count(), layer);
+       packed_angle_keys.save(layer);
+       packed_group_keys.save(layer);
      },
      [](int layer, const figure::table_counts_rec& saved) {
        angle_columns.restore(layer, saved.angles_count, angles_count());
        group_columns.restore(layer, saved.angle_groups_count, groups_count());
        forget_angles_by_key();
+       packed_angle_keys.restore(layer, saved.angles_count);
+       packed_group_keys.restore(layer, saved.angle_groups_count);
      },
      [] {
        angle_columns = {};
        group_columns = {};
        forget_angles_by_key();
+       packed_angle_keys.forget();
+       packed_group_keys.forget();
      },
      [](const figure::deleted_element& gone) {
        forget_angles_by_key();
+       packed_angle_keys.forget();
+       packed_group_keys.forget();
        if (gone.kind != figure::element_kind::circle) rebuild_angle_orders();
      },
      figure::follow_stage::derived});
 
 }  // namespace
 
-void rebuild_angle_group_orders() { rebuild_sort_columns(angle_group_table); }
+void rebuild_angle_group_orders() {
+  forget_packed_group_keys();
+  rebuild_sort_columns(angle_group_table);
+}
+
+void forget_packed_group_keys() { packed_group_keys.forget(); }
 
 int& angle_sort_slot(int position, int order) {
   if (order == first_order) forget_angles_by_key();
@@ -232,6 +311,7 @@ int angle_in_order(int position, int order) { return angle_columns.at(position, 
 int& angle_group_sort_slot(int position, int order) { return group_columns.at(position, order); }
 
 void file_new_angle_group(int number, int after0, int after1) {
+  packed_group_keys.keep_up_to(number - 1);
   group_columns.fit(number);
   for (int order : {first_order, second_order})
     insert_into_sort_column(number, order == first_order ? after0 : after1, number,

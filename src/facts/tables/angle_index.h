@@ -29,6 +29,10 @@ int first_group_of_lines(int a, int b);
 void rebuild_angle_orders();
 void rebuild_angle_group_orders();
 
+// The groups' lines changed in place, or groups were emptied or
+// renumbered: the look-ups read their keys from the records again.
+void forget_packed_group_keys();
+
 // The keys of angles changed in place (an angle moved onto a merged line):
 // look-ups bisect until the orders are built anew.
 void note_angle_keys_changed();
