@@ -89,12 +89,23 @@ void find_bisectors(triangle_layer_rec& t) {
   const auto& equal = angle_relation_list_entries(angle_relation_list::equal);
   const int n = angle_relation_list_count(angle_relation_list::equal);
   std::array<bool, 3> open{};
-  for (int k = 0; k < 3; ++k) open[k] = t.vertex_angles[k] != 0;
+  std::array<int, 3> vertices{};
+  for (int k = 0; k < 3; ++k) {
+    open[k] = t.vertex_angles[k] != 0;
+    if (open[k]) vertices[k] = figure::angle_at(t.vertex_angles[k]).vertex;
+  }
   for (int i = 0; i < n && (open[0] || open[1] || open[2]); ++i) {
     const int r = equal[i];
     if (!stored_record(angle_relations_table::kind, r)) continue;
+    // Its first angle's vertex before the halving test: most relations
+    // name angles at none of the open vertices, and the test reads two
+    // more angles for each vertex.
     const auto& relation = angle_relation_at(r);
     if (relation.angle_count != 2 || relation.value != "0") continue;
+    const int vertex = figure::angle_at(relation.angle1).vertex;
+    if (!(open[0] && vertex == vertices[0]) && !(open[1] && vertex == vertices[1]) &&
+        !(open[2] && vertex == vertices[2]))
+      continue;
     for (int k = 0; k < 3; ++k) {
       if (!open[k]) continue;
       const int line = halving_line(t.vertex_angles[k], relation.angle1, relation.angle2);
