@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <string>
 
+#include "facts/data/triangle_tables.h"
 #include "facts/judgements/triangle_judgements.h"
+#include "figure/angles.h"
+#include "figure/data/tables.h"
 #include "judgement_fixture.h"
 
 namespace facts::testing {
@@ -39,6 +44,35 @@ TEST_F(TriangleVertexOrderTest, CollinearOrRepeatedPointsMakeNoTriangle) {
     EXPECT_EQ(order_triangle_vertices(p[0], p[1], p[2], key, code), 0) << p[0] << p[1] << p[2];
     EXPECT_EQ(code, 9);
   }
+}
+
+// A triangle filed once is found again by its points under every naming,
+// answering as when it was filed under that naming; a vertex that may no
+// longer make an angle makes it none.
+TEST_F(TriangleVertexOrderTest, FiledTriangleAnswersEveryNamingAsOrderingTheVerticesDoes) {
+  int code = 0;
+  std::array<int, 3> sides{}, angles{};
+  const int t = find_or_add_triangle(7, 2, 5, sides, angles, code);
+  ASSERT_NE(t, 0);
+  const std::array<std::array<int, 3>, 6> namings{{{2, 5, 7}, {5, 7, 2}, {7, 2, 5}, {2, 7, 5}, {5, 2, 7}, {7, 5, 2}}};
+  for (const auto& p : namings) {
+    triangle_layer_rec key;
+    int expected_code = 0;
+    ASSERT_EQ(order_triangle_vertices(p[0], p[1], p[2], key, expected_code), 1);
+    int found_code = 0;
+    std::array<int, 3> found_sides{}, found_angles{};
+    EXPECT_EQ(find_or_add_triangle(p[0], p[1], p[2], found_sides, found_angles, found_code), t);
+    EXPECT_EQ(found_code, expected_code) << p[0] << p[1] << p[2];
+    for (int k = 0; k < 3; ++k) {
+      std::string text;
+      EXPECT_EQ(found_angles[k], std::abs(figure::angle_number(p[(k + 2) % 3], p[k], p[(k + 1) % 3], text, 0)))
+          << p[0] << p[1] << p[2] << " vertex " << k;
+    }
+  }
+  figure::point_at(5).exclusion = figure::exclusion_prover;
+  EXPECT_EQ(find_or_add_triangle(7, 2, 5, code), 0);
+  figure::point_at(5).exclusion = figure::exclusion_ordinary;
+  EXPECT_EQ(find_or_add_triangle(7, 2, 5, code), t);
 }
 
 }  // namespace

@@ -55,6 +55,18 @@ void derive_symmetries(const triangle_pair_layer_rec& key, triangle_pair_layer_r
   derive_self_correspondence_facts(key, stored.code, block, stored.head, budget_store_only);
 }
 
+// The code of naming the triangle of ascending `vertices` as (a, b, c); 0
+// when they are other points.
+int naming_code(int a, int b, int c, const std::array<int, 3>& vertices) {
+  const std::array<int, 3> given{a, b, c};
+  for (int naming : {1, 2, 3, -1, -2, -3}) {
+    int i0 = 0, i1 = 0, i2 = 0;
+    figure::vertex_map_order(naming, i0, i1, i2);
+    if (std::array{given[i0], given[i1], given[i2]} == vertices) return naming;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key, int& code) {
@@ -82,18 +94,48 @@ int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key, int& c
   };
   key.side_lines = {line_to(1, false), line_to(0, true), line_to(1, true)};
   key.vertices = v;
-  for (int naming : {1, 2, 3, -1, -2, -3}) {
-    int i0 = 0, i1 = 0, i2 = 0;
-    figure::vertex_map_order(naming, i0, i1, i2);
-    if (std::array{given[i0], given[i1], given[i2]} != key.vertices) continue;
-    code = naming;
-    return 1;
-  }
-  return 0;
+  const int naming = naming_code(given[0], given[1], given[2], key.vertices);
+  if (naming == 0) return 0;
+  code = naming;
+  return 1;
 }
+
+namespace {
+
+// The triangle filed for a, b, c, found by its points alone: its angles,
+// which ordering the points works out from the figure again, were found
+// when it was filed. 0 when none is filed, or when a point may not make an
+// angle or the points are known collinear (ordering the points then
+// gives no triangle, or answers for itself).
+int filed_triangle(int a, int b, int c, int& code) {
+  if (a == b || b == c || a == c) return 0;
+  for (int p : {a, b, c})
+    if (p < 1 || p > figure::table_counts.points_count || figure::point_at(p).name.empty() ||
+        figure::point_at(p).exclusion != figure::exclusion_ordinary)
+      return 0;
+  int record = 0, position = position_test_only, line = 0;
+  std::array<int, 2> positions{};
+  reason_head_rec reason;
+  triangle_layer_rec key;
+  if (judge_collinear_points(a, b, c, record, position, positions, line, reason, key.vertices[0], key.vertices[1],
+                             key.vertices[2]))
+    return 0;
+  int q = 0;
+  if (!triangles_table::find(key, 0, q, give_record)) return 0;
+  code = naming_code(a, b, c, key.vertices);
+  return code == 0 ? 0 : q;
+}
+
+}  // namespace
 
 int find_or_add_triangle(int a, int b, int c, std::array<int, 3>& sides, std::array<int, 3>& angles, int& code) {
   triangle_layer_rec key;
+  code = 0;
+  if (const int filed = filed_triangle(a, b, c, code); filed != 0) {
+    std::array<int, 3> vertices{}, indices{};
+    triangle_parts_by_case(filed, code, vertices, angles, sides, indices);
+    return filed;
+  }
   code = 0;
   if (!order_triangle_vertices(a, b, c, key, code)) return 0;
   int q = 0;
