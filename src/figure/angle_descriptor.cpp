@@ -43,16 +43,21 @@ int straight_angle_value(int a, int b, int c, angle_layer_rec& angle, std::strin
 
   // A vertex within 6 pixels of the line a-c and between a and c along it
   // makes a straight angle, not an angle. The test runs along a-c so that
-  // both namings of the three points agree.
-  int fx = 0, fy = 0;
-  float t = 0;
+  // both namings of the three points agree. d is twice the area of a b c,
+  // the distance of b from the line a-c times the length of a-c: a vertex
+  // more than 20 pixels off the line needs no test (when it holds, b lies
+  // within 6 pixels of the rounded foot on each axis, so within 9 of the line).
   const place vertex = place_of(b);
-  if (foot_on_segment(place_of(a), place_of(c), vertex.x, vertex.y, fx, fy, t, 6) &&
-      compare_points_on_line(a, b, a, c) == 1 && compare_points_on_line(b, c, a, c) == 1)
-    return 0;
-
   const std::int64_t d = std::int64_t(point_at(a).y - vertex.y) * (point_at(c).x - vertex.x) -
                          std::int64_t(point_at(c).y - vertex.y) * (point_at(a).x - vertex.x);
+  const double ac_x = double(point_at(c).x) - point_at(a).x, ac_y = double(point_at(c).y) - point_at(a).y;
+  if (double(d) * double(d) <= 400.0 * (ac_x * ac_x + ac_y * ac_y)) {
+    int fx = 0, fy = 0;
+    float t = 0;
+    if (foot_on_segment(place_of(a), place_of(c), vertex.x, vertex.y, fx, fy, t, 6) &&
+        compare_points_on_line(a, b, a, c) == 1 && compare_points_on_line(b, c, a, c) == 1)
+      return 0;
+  }
   if (d == 0) return 0;
   const int sign = d > 0 ? 1 : -1;
   angle.first_point = sign > 0 ? a : c;

@@ -28,7 +28,12 @@ void move_on(int point) {
 
 const bool registered = register_table(
     {"change_stamps", [](int layer) { saved_stamps[layer] = stamps; },
-     [](int layer, const table_counts_rec&) { stamps = saved_stamps[layer]; },
+     // A level coming back moves the last stamp on too, so that an answer
+     // kept while it stood goes stale.
+     [](int layer, const table_counts_rec&) {
+       stamps = saved_stamps[layer];
+       next_stamp();
+     },
      [] {
        stamps = {};
        saved_stamps = {};
@@ -61,5 +66,7 @@ void note_point_changed(int point) {
 }
 
 void note_figure_reshaped() { stamps.figure = next_stamp(); }
+
+change_stamp last_stamp_given() { return last_given; }
 
 }  // namespace figure

@@ -33,6 +33,10 @@ inline change_stamp point_stamp(int point) {
 }
 inline change_stamp figure_stamp() { return change_stamps.figure; }
 
+// The last stamp given anywhere: while it stands, no stamp has moved on and
+// no level has come back.
+change_stamp last_stamp_given();
+
 // Line `line` gained or lost a point: every point on it now, and `also`
 // (a point it lost), move on.
 void note_line_changed(int line, int also = 0);

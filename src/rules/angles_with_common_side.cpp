@@ -1,6 +1,8 @@
 #include "rules/angles_with_common_side.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "facts/judgements/angle_pairs.h"
 #include "facts/stores/angle_relation_store.h"
@@ -68,9 +70,40 @@ int halves_and_wholes(int code1, int code2, int c, int d, int e, int f, int g, i
   return result;
 }
 
-void outputs_of(int x, int y, int& code, int (&outputs)[4]) {
+// Per angle and per member of the pair (f, then g): the mark of the pass
+// that wrote the entry and the relation it found.
+struct related_rec {
+  std::uint32_t mark = 0;
   angle_pair_rec pair;
-  relate_angle_pair(x, y, pair);
+};
+std::vector<related_rec> related;
+std::uint32_t last_mark = 0;
+
+// Which of the cross pairs (c, f), (d, g), (c, g), (d, f) lie apart, as
+// read while the last stamp given was `read_at`: only a line merge moves an
+// angle onto other lines, and it moves the stamp on.
+struct apart_rec {
+  std::array<bool, 4> apart{};
+  figure::change_stamp read_at = 0;
+};
+
+apart_rec cross_pairs_apart(int c, int d, int f, int g) {
+  return {{angles_apart(c, f), angles_apart(d, g), angles_apart(c, g), angles_apart(d, f)},
+          figure::last_stamp_given()};
+}
+
+// A pair known to lie apart relates in no way (code 0) and relating it adds
+// nothing: it is not looked up.
+void outputs_of(int x, int y, bool apart, int& code, int (&outputs)[4], relations_to_pair* known) {
+  angle_pair_rec pair;
+  if (apart) {
+    code = 0;
+    return;
+  }
+  if (known != nullptr)
+    known->relate(x, y, pair);
+  else
+    relate_angle_pair(x, y, pair);
   code = pair.code;
   outputs[0] = pair.first;
   outputs[1] = pair.second;
@@ -78,19 +111,49 @@ void outputs_of(int x, int y, int& code, int (&outputs)[4]) {
   outputs[3] = pair.straight_third;
 }
 
-int cross_pairs(int c, int d, int f, int g, const reason_rec& reason, int budget) {
+int cross_pairs(int c, int d, int f, int g, const apart_rec& read, const reason_rec& reason, int budget,
+                relations_to_pair* known) {
+  const auto apart = [&](int k) { return read.read_at == figure::last_stamp_given() && read.apart[k]; };
   int code1 = 0, code2 = 0;
   int outputs1[4]{}, outputs2[4]{};
-  outputs_of(c, f, code1, outputs1);
-  outputs_of(d, g, code2, outputs2);
+  outputs_of(c, f, apart(0), code1, outputs1, known);
+  outputs_of(d, g, apart(1), code2, outputs2, known);
   const int result = equate_composed_angles(code1, code2, outputs1, outputs2, reason, budget);
   if (result > result_stored) return result;
-  outputs_of(c, g, code1, outputs1);
-  outputs_of(d, f, code2, outputs2);
+  outputs_of(c, g, apart(2), code1, outputs1, known);
+  outputs_of(d, f, apart(3), code2, outputs2, known);
   return equate_composed_angles(code1, code2, outputs1, outputs2, reason, budget);
 }
 
 }  // namespace
+
+void relations_to_pair::renew() {
+  mark_ = ++last_mark;
+  read_at_ = figure::last_stamp_given();
+}
+
+void relations_to_pair::relate(int x, int y, angle_pair_rec& pair) {
+  // Angles apart are answered at once and never need keeping.
+  if (x <= 0 || (y != f_ && y != g_) || angles_apart(x, y)) {
+    relate_angle_pair(x, y, pair);
+    return;
+  }
+  if (figure::last_stamp_given() != read_at_) renew();
+  const std::size_t slot = 2 * static_cast<std::size_t>(x) + (y == f_ ? 0 : 1);
+  if (slot < related.size() && related[slot].mark == mark_) {
+    pair = related[slot].pair;
+    return;
+  }
+  relate_angle_pair(x, y, pair);
+  // Working it out may have put points on lines: then the stamps moved on
+  // and nothing kept before stands.
+  if (figure::last_stamp_given() != read_at_) {
+    renew();
+    return;
+  }
+  if (slot >= related.size()) related.resize(slot + 64);
+  related[slot] = {mark_, pair};
+}
 
 int equate_composed_angles(int code1, int code2, const int (&pair1)[4], const int (&pair2)[4],
                            const reason_rec& reason, int budget) {
@@ -115,7 +178,7 @@ bool angles_apart(int x, int y) {
 }
 
 int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, int f, int g, int h,
-                                   const reason_rec& reason, int budget) {
+                                   const reason_rec& reason, int budget, relations_to_pair* known) {
   if (c <= 0 || d <= 0 || f <= 0 || g <= 0 || figure::same_pair(c, d, f, g) != 0) return result_nothing;
   // Transitivity: the two angles the pairs do not share are equal, and the
   // three may divide an angle into three equal parts.
@@ -128,8 +191,8 @@ int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, in
   // Most pairs taken together share no angle, neither composes a member of
   // the other, and their members lie apart one to one: they give nothing.
   const bool halves = (sum_code(code1) && (e == f || e == g)) || (sum_code(code2) && (h == c || h == d));
-  if (!shared && !halves && angles_apart(c, f) && angles_apart(d, g) && angles_apart(c, g) && angles_apart(d, f))
-    return result_nothing;
+  const apart_rec read = cross_pairs_apart(c, d, f, g);
+  if (!shared && !halves && read.apart == std::array<bool, 4>{true, true, true, true}) return result_nothing;
   reason_rec work = reason;
   work.head.rule = resources::rule_substitution;
   int result = result_nothing;
@@ -143,7 +206,7 @@ int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, in
   if (result > result_stored) return result;
   result = halves_and_wholes(code2, code1, f, g, h, c, d, e, shared, work, budget);
   if (result > result_stored) return result;
-  return cross_pairs(c, d, f, g, work, budget);
+  return cross_pairs(c, d, f, g, read, work, budget, known);
 }
 
 }  // namespace rules

@@ -2,16 +2,40 @@
 // angles they compose, and the angles their members make with each other.
 #pragma once
 
+#include <cstdint>
+
 #include "facts/data/reason_records.h"
+#include "facts/judgements/angle_pairs.h"
+#include "figure/change_stamps.h"
 
 namespace rules {
+
+// How angles stand to the two angles f and g of one pair of equal angles,
+// as relate_angle_pair gives it, each worked out once while no stamp of the
+// figure moves on and no level comes back: the pair is taken with every
+// stored pair, and the same angles recur from pair to pair. Lives for one
+// rule's pass.
+class relations_to_pair {
+ public:
+  relations_to_pair(int f, int g) : f_(f), g_(g) { renew(); }
+  // relate_angle_pair(x, y, pair) for y one of f and g.
+  void relate(int x, int y, facts::angle_pair_rec& pair);
+
+ private:
+  void renew();
+  int f_ = 0, g_ = 0;
+  std::uint32_t mark_ = 0;  // the entries this pass wrote at the stamp read
+  figure::change_stamp read_at_ = 0;
+};
 
 // c = d and f = g, each pair with the code of how its two angles lie to
 // each other (code1 for c, d; code2 for f, g) and the angle it composes (e
 // for c, d; h for f, g). Stores what the two equalities give together with
 // `budget`; gives the last store's result, or the first above 1.
+// With `known`, built for f and g, the relations to f and g are read there.
 int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, int f, int g, int h,
-                                   const facts::reason_rec& reason, int budget);
+                                   const facts::reason_rec& reason, int budget,
+                                   relations_to_pair* known = nullptr);
 
 // Whether angles x and y stand at two vertices with no line in common: they
 // lie in no way to each other, so relating them adds no angle and

@@ -224,7 +224,8 @@ int by_configuration(const configuration& c, int a, int b, const reason_rec& rea
 }
 
 // 5. Every two other angles of equal known size, taken with the pair.
-int pairs_of_equal_sizes(int code, const configuration& c, const reason_rec& reason) {
+int pairs_of_equal_sizes(int code, const configuration& c, const reason_rec& reason,
+                         rules::relations_to_pair& known) {
   if (reason.head.premise_count == 0 || reason.head.premises[0].kind != facts::kind_angle_relations)
     return result_nothing;
   std::vector<int> sized;
@@ -247,7 +248,7 @@ int pairs_of_equal_sizes(int code, const configuration& c, const reason_rec& rea
       angle_pair_rec pair;
       if (!angles_apart(x.number, y.number)) relate_angle_pair(x.number, y.number, pair);
       result = relate_angles_with_common_side(pair.code, code, x.number, y.number, pair.sum_third, c.w1, c.w2,
-                                              c.third, work, budget_store_only);
+                                              c.third, work, budget_store_only, &known);
       if (stops(result)) return result;
     }
   return result;
@@ -337,7 +338,7 @@ int two_bisected_angles(const configuration& c, const angle_relation_layer_rec& 
 }
 
 // 6. Every other stored pair of equal angles, taken with this one.
-int other_equal_pairs(int code, const configuration& c, const reason_rec& reason) {
+int other_equal_pairs(int code, const configuration& c, const reason_rec& reason, rules::relations_to_pair& known) {
   int result = result_nothing;
   const std::vector<int> equal = angle_relation_list_entries(angle_relation_list::equal);
   const int n = angle_relation_list_count(angle_relation_list::equal);
@@ -351,7 +352,7 @@ int other_equal_pairs(int code, const configuration& c, const reason_rec& reason
     const int raw_code = stored.pair_raw_codes[0], pair_code = stored.pair_codes[0];
     const reason_rec work = with_relation(reason, equal[i], resources::rule_none);
     result = relate_angles_with_common_side(raw_code, code, angle1, angle2, raw_third, c.w1, c.w2, c.third, work,
-                                            budget_store_only);
+                                            budget_store_only, &known);
     if (stops(result)) return result;
     if (c.third > 0 && raw_third > 0 && sum_code(c.code) && sum_code(pair_code)) {
       angle_relation_layer_rec r;
@@ -537,9 +538,10 @@ int equal_angles_consequences(int code, int a, int b, int third, int derived1, i
     if (stops(result)) return result;
   }
   if (c.w1 <= 0 || c.w2 <= 0) return result;
-  result = pairs_of_equal_sizes(code, c, reason);
+  rules::relations_to_pair known(c.w1, c.w2);
+  result = pairs_of_equal_sizes(code, c, reason, known);
   if (stops(result)) return result;
-  result = other_equal_pairs(code, c, reason);
+  result = other_equal_pairs(code, c, reason, known);
   if (stops(result)) return result;
   const angle_layer_rec w1 = figure::angle_at(c.w1);
   const angle_layer_rec w2 = figure::angle_at(c.w2);

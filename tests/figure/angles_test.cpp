@@ -97,6 +97,19 @@ TEST_F(AnglesTest, PointsOnOneLineAndExcludedPointsMakeNoAngle) {
   const int e = add_point("E", 80, 55);
   EXPECT_EQ(number(a, e, c), 0);
   EXPECT_EQ(number(c, e, a), 0);
+  // Within 6 pixels of the foot on each axis: on the slanted F-G a vertex 7
+  // pixels off the line still makes a straight angle, 6 pixels straight
+  // below A-C none.
+  const int f = add_point("F", 20, 220);
+  const int g = add_point("G", 220, 20);
+  struct Off {
+    const char* name;
+    int p, x, y, q;
+    bool straight;
+  };
+  for (const Off& k : {Off{"V", f, 125, 125, g, true}, Off{"W", f, 126, 126, g, false},
+                       Off{"X", a, 80, 56, c, false}, Off{"Y", a, 80, 70, c, false}})
+    EXPECT_EQ(number(k.p, add_point(k.name, k.x, k.y), k.q) == 0, k.straight) << k.name;
   const int d = add_point("D", 80, 120);
   point_at(b).exclusion = exclusion_prover;
   EXPECT_EQ(number(a, b, d), 0);  // a vertex added by the prover

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "facts/data/angle_relation_tables.h"
@@ -13,10 +14,14 @@
 #include "facts/reasons/reasons.h"
 #include "facts/judgements/angle_pairs.h"
 #include "facts/data/store_protocol.h"
+#include "facts/angle_figure_fixture.h"
 #include "facts/texts/angle_relation_text.h"
 #include "figure/angles.h"
+#include "figure/data/layers.h"
+#include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure_fixture.h"
+#include "figure/line_order.h"
 #include "figure/lines.h"
 #include "resources/theorem_list.h"
 #include "rules/trisected_angles.h"
@@ -90,6 +95,47 @@ TEST_F(AnglesWithCommonSideTest, OnePairTakenTwiceGivesNothing) {
   EXPECT_EQ(rules::relate_angles_with_common_side(code, code, bad, dae, bae, dae, bad, bae, {}, budget_store_only),
             result_nothing);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
+}
+
+// Worked out once for the pair ABC, ACB, the relations to its angles
+// follow the figure as the plain ones do: M, put on BC, becomes the vertex
+// where the other lines of BAM and ABC meet, and a level taken back gives
+// the relations of the figure it saved.
+class RelationsToPairTest : public testing::AngleFigureTest {};
+
+TEST_F(RelationsToPairTest, AnswersFollowTheFigure) {
+  triangle();
+  m = point("M", 200, 260);  // on BC in the drawing, not listed on it yet
+  line({m, a});
+  const int bam = angle(b, a, m), mac = angle(m, a, c), abc = angle(a, b, c), acb = angle(a, c, b);
+  rules::relations_to_pair known(abc, acb);
+  const auto fields = [](const angle_pair_rec& p) {
+    return std::tuple(int(p.code), p.first, p.second, p.first_part, p.second_part, p.sum_third, p.straight_third);
+  };
+  // The relations of BAM and MAC to both angles of the pair, through the
+  // pair's answers; each compared with the plain relation.
+  const auto relations = [&] {
+    std::vector<int> thirds;
+    for (const int x : {bam, mac})
+      for (const int y : {abc, acb}) {
+        angle_pair_rec kept, plain;
+        known.relate(x, y, kept);
+        relate_angle_pair(x, y, plain);
+        EXPECT_EQ(fields(kept), fields(plain));
+        thirds.push_back(kept.straight_third);
+      }
+    return thirds;
+  };
+  EXPECT_EQ(relations(), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(relations(), (std::vector<int>{0, 0, 0, 0}));
+  figure::save_layer(figure::first_aid_level);
+  int position = 0;
+  ASSERT_TRUE(figure::insert_point_on_line(m, figure::line_through(b, c), position, 0));
+  const int amb = angle(a, m, b), amc = angle(a, m, c);
+  EXPECT_EQ(relations(), (std::vector<int>{amb, 0, 0, amc}));
+  EXPECT_EQ(relations(), (std::vector<int>{amb, 0, 0, amc}));
+  figure::restore_layer(figure::first_aid_level);
+  EXPECT_EQ(relations(), (std::vector<int>{0, 0, 0, 0}));
 }
 
 }  // namespace
