@@ -298,11 +298,8 @@ void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::s
     std::swap(f, s);
     std::swap(kf, ks);
   }
-  angle_relation_layer_rec key;
-  key.angle1 = f;
-  key.angle2 = s;
   int r = 0;
-  if (find_in_angle_relations(key, first_order, r, give_record)) {
+  if (find_angle_relation_by_angles(f, s, 0, r)) {
     const angle_relation_layer_rec& stored = angle_relation_at(r);
     add_premise(kind_angle_relations, r, 0, 0, reason);
     const std::string share = div(ks, stored.coefficients[1]);
@@ -497,12 +494,9 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
     return -1;
   }
 
-  angle_relation_layer_rec key;
-  key.angle1 = w.angle1;
-  key.angle2 = w.angle2;
-  key.angle3 = w.angle3;
   int r = 0;
-  if (find_in_angle_relations(key, first_order, r, give_record)) {
+  const bool found = find_angle_relation_by_angles(w.angle1, w.angle2, w.angle3, r) != 0;
+  if (found) {
     const angle_relation_layer_rec& stored = angle_relation_at(r);
     if (!holds(w.value, 'y') && !holds(stored.value, 'y')) {
       const bool differs = w.coefficients != stored.coefficients ||
@@ -524,8 +518,9 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
     records[0] = 0;
     return 0;
   }
-  int first_position = 0;
-  find_in_angle_relations(w, first_order, first_position, give_position);
+  // A key not found has its position from the look-up already.
+  int first_position = r;
+  if (found) find_in_angle_relations(w, first_order, first_position, give_position);
   positions[0] = first_position;
   std::uint8_t code = 0, raw_code = 0;
   normalize(0, 1, w.pair_third_angles[0], w.pair_raw_third_angles[0], code, raw_code);
@@ -535,6 +530,9 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
   }
   w.value2 = w.value;
   w.angle_count = zero(w.coefficients[1]) ? 1 : zero(w.coefficients[2]) ? 2 : 3;
+  // An eliminated relation of three angles goes to the combiner, never into
+  // the table: the other orders' positions would go unread.
+  if (source == source_eliminated && w.angle_count == 3) return 0;
   for (int order = 1; order < angle_relations_traits::orders; ++order)
     find_in_angle_relations(w, order, positions[order], give_position);
   return 0;

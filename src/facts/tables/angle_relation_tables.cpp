@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <tuple>
 
 #include "facts/data/flat_key_table.h"
 #include "figure/data/table_growth.h"
@@ -50,18 +51,83 @@ list_ref list_of(angle_relation_list list) {
 // not pile up over the trials.
 flat_key_table<int> found_by_angles;
 
+// The sets of angles a bisection last found missing from order 0, with the
+// position they would follow: while no entry of the order moved, no record
+// was added and the unindexed front stayed, the order is the same and the
+// bisection would give the same answer. A judgement asks after the same
+// missing pairs of angles again and again between two stores. An entry
+// counts only under the stamp it was noted with; the stamp moves whenever
+// the order may have changed.
+struct missing_rec {
+  std::uint64_t stamp = 0;
+  int position = 0;
+};
+
+flat_key_table<missing_rec> missing_by_angles;
+
+struct order_state_rec {
+  unsigned long changes = 0;
+  int count = -1;
+  int unindexed = -1;
+  std::uint64_t stamp = 0;
+};
+
+order_state_rec missing_state;
+
+// The stamp under which order 0 stands as it is now.
+std::uint64_t current_order_stamp() {
+  order_state_rec& s = missing_state;
+  const unsigned long changes = angle_relations_table::order_changes;
+  const int count = figure::table_counts.angle_relations_count;
+  const int unindexed = figure::unindexed_counts.angle_relations_count;
+  if (s.changes != changes || s.count != count || s.unindexed != unindexed) {
+    s.changes = changes;
+    s.count = count;
+    s.unindexed = unindexed;
+    ++s.stamp;
+  }
+  return s.stamp;
+}
+
+void forget_found_angles() {
+  found_by_angles.clear();
+  missing_by_angles.clear();
+}
+
 constexpr int largest_packed_angle = 0xFFFF;
 
+// The angles a look-up of order 0 asks for, without a whole record around
+// them.
+struct angle_key {
+  int angle1 = 0;
+  int angle2 = 0;
+  int angle3 = 0;
+};
+
 // 0 for a key that does not fit.
-std::uint64_t packed_angles(const angle_relation_layer_rec& r) {
+std::uint64_t packed_angles(const angle_key& r) {
   for (int angle : {r.angle1, r.angle2, r.angle3})
     if (angle < 0 || angle > largest_packed_angle) return 0;
   return static_cast<std::uint64_t>(r.angle1) << 32 | static_cast<std::uint64_t>(r.angle2) << 16 |
          static_cast<std::uint64_t>(r.angle3);
 }
 
-bool same_angles(const angle_relation_layer_rec& a, const angle_relation_layer_rec& b) {
+template <typename A, typename B>
+bool same_angles(const A& a, const B& b) {
   return a.angle1 == b.angle1 && a.angle2 == b.angle2 && a.angle3 == b.angle3;
+}
+
+// Order 0 bisected for the angles, as the table's own look-up does for a
+// whole record.
+int bisect_first_order(const angle_key& key, int& q, int position_flag) {
+  const auto wanted = std::tuple(key.angle1, key.angle2, key.angle3, 0);
+  const auto record_at = [](int position) { return angle_relations_table::sort_slot(position, first_order); };
+  const auto compare = [&wanted](int record) {
+    return compare_keys(wanted, angle_relations_traits::key(angle_relations_table::live(record), first_order));
+  };
+  const search_start start = angle_relations_traits::start(first_order);
+  return bisect_sort_column(angle_relations_traits::count(), start.low, start.skip_empty, record_at, compare, q,
+                            position_flag);
 }
 
 bool standing(int record) {
@@ -90,7 +156,7 @@ void forget_taken_relations() {
                                     [](int record) { return figure::fact_taken(kind_angle_relations, record); });
     *ref.count = static_cast<int>(end - entries.begin());
   }
-  found_by_angles.clear();
+  forget_found_angles();
 }
 
 // The lists as each auxiliary level found them. A trial removes entries
@@ -103,12 +169,12 @@ const bool declared = angle_relations_table::declare() &&
                                               [](int layer) { saved_lists[layer] = angle_relation_data.lists; },
                                               [](int layer, const figure::table_counts_rec&) {
                                                 angle_relation_data.lists = saved_lists[layer];
-                                                found_by_angles.clear();
+                                                forget_found_angles();
                                               },
                                               [] {
                                                 angle_relation_data.lists = angle_relation_lists{};
                                                 angle_relation_data.small_angle_coefficients = -1;
-                                                found_by_angles.clear();
+                                                forget_found_angles();
                                               },
                                               figure::holds_no_elements, figure::follow_stage::records,
                                               forget_taken_relations});
@@ -116,16 +182,29 @@ const bool declared = angle_relations_table::declare() &&
 }  // namespace
 
 int find_in_angle_relations(const angle_relation_layer_rec& key, int order, int& q, int position_flag) {
-  const std::uint64_t packed = order == first_order && position_flag == give_record ? packed_angles(key) : 0;
-  if (packed == 0) return angle_relations_table::find(key, order, q, position_flag);
+  if (order == first_order && position_flag == give_record)
+    return find_angle_relation_by_angles(key.angle1, key.angle2, key.angle3, q);
+  return angle_relations_table::find(key, order, q, position_flag);
+}
+
+int find_angle_relation_by_angles(int a1, int a2, int a3, int& q) {
+  angle_key key{a1, a2, a3};
+  const std::uint64_t packed = packed_angles(key);
+  if (packed == 0) return bisect_first_order(key, q, give_record);
   if (const int* hint = found_by_angles.find(packed);
       hint != nullptr && standing(*hint) && same_angles(angle_relation_at(*hint), key)) {
     q = *hint;
     return -1;
   }
+  const std::uint64_t stamp = current_order_stamp();
+  if (const missing_rec* missing = missing_by_angles.find(packed); missing != nullptr && missing->stamp == stamp) {
+    q = missing->position;
+    return 0;
+  }
   int before = 0;
-  if (!angle_relations_table::find(key, order, before, give_position)) {
+  if (!bisect_first_order(key, before, give_position)) {
     q = before;
+    missing_by_angles.put(packed, {stamp, before});
     return 0;
   }
   q = angle_relations_table::sort_slot(before + 1, first_order);
