@@ -1,5 +1,6 @@
 #include "facts/judgements/angle_normal_form.h"
 
+#include <memory>
 #include <utility>
 
 #include "arith/add.h"
@@ -416,7 +417,10 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
     work.premises = {};
   }
   angle_relation_layer_rec& w = normal;
-  w = angle_relation_layer_rec{};
+  // Made afresh in place: a whole record built aside and moved over costs
+  // more, and most judgements end within a few steps.
+  std::destroy_at(&w);
+  std::construct_at(&w);
   w.angle1 = a1;
   w.angle2 = a2;
   w.angle3 = a3;
@@ -454,10 +458,18 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
       normalize(0, 1, w.pair_third_angles[0], w.pair_raw_third_angles[0], w.pair_codes[0], w.pair_raw_codes[0]);
     }
   }
+  const bool folded_away = w.angle1 == 0 && w.angle2 == 0 && w.angle3 == 0;
+  // An eliminated relation that folds away to 0 = 0 names nothing, and its
+  // store drops what the judgement leaves in the reason: most eliminations
+  // end so, and their premises need not be merged.
+  if (folded_away && w.value == "0" && source == source_eliminated && mode >= 0) {
+    w.value2 = w.value;
+    return -1;
+  }
   merge_premises(work, reason.head);
   w.value2 = w.value;
 
-  if (w.angle1 == 0 && w.angle2 == 0 && w.angle3 == 0) {
+  if (folded_away) {
     if (w.value != "0" && holds(w.value, 'y')) {
       const std::string answer = arith::solve_linear_for_unknown(w.value, "0", "y");
       value = answer;

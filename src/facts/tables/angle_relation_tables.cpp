@@ -39,31 +39,27 @@ list_ref list_of(angle_relation_list list) {
   return {&l.known_angle_relations, &c.known_angle_relations_count};
 }
 
-// The record each set of angles was last found as, by its angles packed in
-// one word: the judgements ask after stored relations far more often than
-// one is added, and a bisection lands on a different record of nine layers
-// at each step. An entry is only a hint, checked against the record it
-// names: the record must still hold the same angles and stand as a fact.
-// One relation at most stands for a set of angles, and one that stands is
-// in the order, so such a record is the one a bisection finds. A key
-// filed twice in the order is never noted. The hints go with the lists
-// whenever a level comes back or a deletion was followed, so that they do
-// not pile up over the trials.
-flat_key_table<int> found_by_angles;
-
-// The sets of angles a bisection last found missing from order 0, with the
-// position they would follow: while no entry of the order moved, no record
-// was added and the unindexed front stayed, the order is the same and the
-// bisection would give the same answer. A judgement asks after the same
-// missing pairs of angles again and again between two stores. An entry
-// counts only under the stamp it was noted with; the stamp moves whenever
-// the order may have changed.
-struct missing_rec {
+// What a look-up of order 0 last answered for each set of angles, by the
+// angles packed in one word: the judgements ask after stored relations,
+// and after the same missing pairs of angles, far more often than one is
+// added, and a bisection lands on a different record of nine layers at
+// each step. An answer is noted with the stamp of the order as it stood
+// (see `current_order_stamp`); while the stamp holds, the order is the
+// same and a bisection would answer the same: the record, or the position
+// a missing key follows. A record found under an older stamp is still a
+// hint, checked against the record it names: the record must still hold
+// the same angles and stand as a fact. One relation at most stands for a
+// set of angles, and one that stands is in the order, so such a record is
+// the one a bisection finds. A key filed twice in the order is never
+// noted. The answers go with the lists whenever a level comes back or a
+// deletion was followed, so that they do not pile up over the trials.
+struct answer_rec {
   std::uint64_t stamp = 0;
-  int position = 0;
+  int record = 0;    // found: the record; missing: 0
+  int position = 0;  // missing: the position the key follows
 };
 
-flat_key_table<missing_rec> missing_by_angles;
+flat_key_table<answer_rec> answers_by_angles;
 
 struct order_state_rec {
   unsigned long changes = 0;
@@ -72,11 +68,12 @@ struct order_state_rec {
   std::uint64_t stamp = 0;
 };
 
-order_state_rec missing_state;
+order_state_rec order_state;
 
-// The stamp under which order 0 stands as it is now.
+// The stamp of order 0 as it stands now: it moves whenever an entry of an
+// order moved, a record was added or the unindexed front moved.
 std::uint64_t current_order_stamp() {
-  order_state_rec& s = missing_state;
+  order_state_rec& s = order_state;
   const unsigned long changes = angle_relations_table::order_changes;
   const int count = figure::table_counts.angle_relations_count;
   const int unindexed = figure::unindexed_counts.angle_relations_count;
@@ -89,10 +86,7 @@ std::uint64_t current_order_stamp() {
   return s.stamp;
 }
 
-void forget_found_angles() {
-  found_by_angles.clear();
-  missing_by_angles.clear();
-}
+void forget_answers() { answers_by_angles.clear(); }
 
 constexpr int largest_packed_angle = 0xFFFF;
 
@@ -156,7 +150,7 @@ void forget_taken_relations() {
                                     [](int record) { return figure::fact_taken(kind_angle_relations, record); });
     *ref.count = static_cast<int>(end - entries.begin());
   }
-  forget_found_angles();
+  forget_answers();
 }
 
 // The lists as each auxiliary level found them. A trial removes entries
@@ -169,12 +163,12 @@ const bool declared = angle_relations_table::declare() &&
                                               [](int layer) { saved_lists[layer] = angle_relation_data.lists; },
                                               [](int layer, const figure::table_counts_rec&) {
                                                 angle_relation_data.lists = saved_lists[layer];
-                                                forget_found_angles();
+                                                forget_answers();
                                               },
                                               [] {
                                                 angle_relation_data.lists = angle_relation_lists{};
                                                 angle_relation_data.small_angle_coefficients = -1;
-                                                forget_found_angles();
+                                                forget_answers();
                                               },
                                               figure::holds_no_elements, figure::follow_stage::records,
                                               forget_taken_relations});
@@ -191,24 +185,26 @@ int find_angle_relation_by_angles(int a1, int a2, int a3, int& q) {
   angle_key key{a1, a2, a3};
   const std::uint64_t packed = packed_angles(key);
   if (packed == 0) return bisect_first_order(key, q, give_record);
-  if (const int* hint = found_by_angles.find(packed);
-      hint != nullptr && standing(*hint) && same_angles(angle_relation_at(*hint), key)) {
-    q = *hint;
-    return -1;
-  }
   const std::uint64_t stamp = current_order_stamp();
-  if (const missing_rec* missing = missing_by_angles.find(packed); missing != nullptr && missing->stamp == stamp) {
-    q = missing->position;
-    return 0;
+  if (const answer_rec* answer = answers_by_angles.find(packed)) {
+    if (answer->stamp == stamp) {
+      q = answer->record != 0 ? answer->record : answer->position;
+      return answer->record != 0 ? -1 : 0;
+    }
+    if (answer->record != 0 && standing(answer->record) && same_angles(angle_relation_at(answer->record), key)) {
+      q = answer->record;
+      answers_by_angles.put(packed, {stamp, q, 0});
+      return -1;
+    }
   }
   int before = 0;
   if (!bisect_first_order(key, before, give_position)) {
     q = before;
-    missing_by_angles.put(packed, {stamp, before});
+    answers_by_angles.put(packed, {stamp, 0, before});
     return 0;
   }
   q = angle_relations_table::sort_slot(before + 1, first_order);
-  if (alone_in_order(before + 1)) found_by_angles.put(packed, q);
+  if (alone_in_order(before + 1)) answers_by_angles.put(packed, {stamp, q, 0});
   return -1;
 }
 
