@@ -125,6 +125,15 @@ bool whole_number(const std::string& text) {
   return true;
 }
 
+// v / -1. A whole number of up to nine digits, which the arithmetic would
+// answer with the same text, only changes its sign.
+std::string divided_by_minus_one(const std::string& v) {
+  const std::size_t digits = !v.empty() && v[0] == '-' ? v.size() - 1 : v.size();
+  if (!whole_number(v) || digits > 9) return div(v, "-1");
+  if (v == "0") return v;
+  return v[0] == '-' ? v.substr(1) : "-" + v;
+}
+
 // Whole coefficients led by 1 are normal already; led by -1 they only
 // change sign. Most relations come in one of these forms, which need no
 // general normalization.
@@ -134,8 +143,8 @@ bool normalize_unit_led(angle_relation_layer_rec& r) {
   if (k[0] == "1") return true;
   for (std::string& c : k) c = c == "0" ? c : c[0] == '-' ? c.substr(1) : "-" + c;
   if (r.value.empty()) return true;
-  r.value = div(r.value, "-1");
-  r.value2 = div(r.value2, "-1");
+  r.value = divided_by_minus_one(r.value);
+  r.value2 = divided_by_minus_one(r.value2);
   return true;
 }
 
