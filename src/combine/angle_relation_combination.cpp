@@ -221,13 +221,14 @@ int combine_angle_relations_core(const angle_relation_layer_rec& relation, const
     for (int j = 0; j <= related_angle_item; ++j) {
       const bool through_angles = i < related_angle_item && j < related_angle_item;
       const auto take = [&](int c) {
+        // Partners are older than the relation's parents. Asked first: it
+        // needs no record read, and a range holds many newer relations.
+        if (c == e || c >= f || c >= e) return false;
         const angle_relation_layer_rec& partner = facts::angle_relation_at(c);
         if (through_angles && (partner.sub_kind == facts::sub_kind_angle_size ||
                                (relation.sub_kind == facts::sub_kind_equal_angles &&
                                 partner.sub_kind == facts::sub_kind_equal_angles)))
           return false;
-        // Partners are older than the relation's parents.
-        if (c == e || c >= f || c >= e) return false;
         if (partner.combine_pending != -1 || status_of(c) == facts::status_deleted) return false;
         // A relation that two others just gave takes only equalities of two
         // angles that are no newer than its second parent.

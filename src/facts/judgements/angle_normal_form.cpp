@@ -1,5 +1,6 @@
 #include "facts/judgements/angle_normal_form.h"
 
+#include <memory>
 #include <utility>
 
 #include "arith/add.h"
@@ -124,6 +125,15 @@ bool whole_number(const std::string& text) {
   return true;
 }
 
+// v / -1. A whole number of up to nine digits, which the arithmetic would
+// answer with the same text, only changes its sign.
+std::string divided_by_minus_one(const std::string& v) {
+  const std::size_t digits = !v.empty() && v[0] == '-' ? v.size() - 1 : v.size();
+  if (!whole_number(v) || digits > 9) return div(v, "-1");
+  if (v == "0") return v;
+  return v[0] == '-' ? v.substr(1) : "-" + v;
+}
+
 // Whole coefficients led by 1 are normal already; led by -1 they only
 // change sign. Most relations come in one of these forms, which need no
 // general normalization.
@@ -133,8 +143,8 @@ bool normalize_unit_led(angle_relation_layer_rec& r) {
   if (k[0] == "1") return true;
   for (std::string& c : k) c = c == "0" ? c : c[0] == '-' ? c.substr(1) : "-" + c;
   if (r.value.empty()) return true;
-  r.value = div(r.value, "-1");
-  r.value2 = div(r.value2, "-1");
+  r.value = divided_by_minus_one(r.value);
+  r.value2 = divided_by_minus_one(r.value2);
   return true;
 }
 
@@ -298,11 +308,8 @@ void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::s
     std::swap(f, s);
     std::swap(kf, ks);
   }
-  angle_relation_layer_rec key;
-  key.angle1 = f;
-  key.angle2 = s;
   int r = 0;
-  if (find_in_angle_relations(key, first_order, r, give_record)) {
+  if (find_angle_relation_by_angles(f, s, 0, r)) {
     const angle_relation_layer_rec& stored = angle_relation_at(r);
     add_premise(kind_angle_relations, r, 0, 0, reason);
     const std::string share = div(ks, stored.coefficients[1]);
@@ -419,7 +426,10 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
     work.premises = {};
   }
   angle_relation_layer_rec& w = normal;
-  w = angle_relation_layer_rec{};
+  // Made afresh in place: a whole record built aside and moved over costs
+  // more, and most judgements end within a few steps.
+  std::destroy_at(&w);
+  std::construct_at(&w);
   w.angle1 = a1;
   w.angle2 = a2;
   w.angle3 = a3;
@@ -457,10 +467,18 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
       normalize(0, 1, w.pair_third_angles[0], w.pair_raw_third_angles[0], w.pair_codes[0], w.pair_raw_codes[0]);
     }
   }
+  const bool folded_away = w.angle1 == 0 && w.angle2 == 0 && w.angle3 == 0;
+  // An eliminated relation that folds away to 0 = 0 names nothing, and its
+  // store drops what the judgement leaves in the reason: most eliminations
+  // end so, and their premises need not be merged.
+  if (folded_away && w.value == "0" && source == source_eliminated && mode >= 0) {
+    w.value2 = w.value;
+    return -1;
+  }
   merge_premises(work, reason.head);
   w.value2 = w.value;
 
-  if (w.angle1 == 0 && w.angle2 == 0 && w.angle3 == 0) {
+  if (folded_away) {
     if (w.value != "0" && holds(w.value, 'y')) {
       const std::string answer = arith::solve_linear_for_unknown(w.value, "0", "y");
       value = answer;
@@ -497,12 +515,9 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
     return -1;
   }
 
-  angle_relation_layer_rec key;
-  key.angle1 = w.angle1;
-  key.angle2 = w.angle2;
-  key.angle3 = w.angle3;
   int r = 0;
-  if (find_in_angle_relations(key, first_order, r, give_record)) {
+  const bool found = find_angle_relation_by_angles(w.angle1, w.angle2, w.angle3, r) != 0;
+  if (found) {
     const angle_relation_layer_rec& stored = angle_relation_at(r);
     if (!holds(w.value, 'y') && !holds(stored.value, 'y')) {
       const bool differs = w.coefficients != stored.coefficients ||
@@ -524,8 +539,9 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
     records[0] = 0;
     return 0;
   }
-  int first_position = 0;
-  find_in_angle_relations(w, first_order, first_position, give_position);
+  // A key not found has its position from the look-up already.
+  int first_position = r;
+  if (found) find_in_angle_relations(w, first_order, first_position, give_position);
   positions[0] = first_position;
   std::uint8_t code = 0, raw_code = 0;
   normalize(0, 1, w.pair_third_angles[0], w.pair_raw_third_angles[0], code, raw_code);
@@ -535,6 +551,9 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
   }
   w.value2 = w.value;
   w.angle_count = zero(w.coefficients[1]) ? 1 : zero(w.coefficients[2]) ? 2 : 3;
+  // An eliminated relation of three angles goes to the combiner, never into
+  // the table: the other orders' positions would go unread.
+  if (source == source_eliminated && w.angle_count == 3) return 0;
   for (int order = 1; order < angle_relations_traits::orders; ++order)
     find_in_angle_relations(w, order, positions[order], give_position);
   return 0;

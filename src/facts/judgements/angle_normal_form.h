@@ -41,7 +41,9 @@ constexpr int position_undefined_unknown = -5000;  // an undefined result is not
 // Brings k1*a1 + k2*a2 + k3*a3 = value to its normal form (`normal`) and
 // judges it: -1 known or nothing to store, 0 new. An empty value asks for
 // the left side's value, which is written to `value`. positions[0] carries
-// the mode in; a new relation leaves the insertion position of every order.
+// the mode in; a new relation leaves the insertion position of every order
+// (of order 0 alone for an eliminated one of three angles, which is never
+// filed).
 // In a test (position_test_only) nothing is registered and `records` name
 // the relations that prove it; else the premises used join `reason`.
 int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const std::string& k2, const std::string& k3,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 
 #include "arith/add.h"
 #include "arith/flags.h"
@@ -184,7 +185,9 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
   angle_relation_layer_rec normal;
 
   store_call call;
-  call.refuse = [&]() -> store_result {
+  // The two long steps are handed over by reference: as copies, each would
+  // take its captures to the heap on every call, and most calls end at once.
+  const auto refuse = [&]() -> store_result {
     if (undefined(k1) || undefined(k2) || undefined(k3) || undefined(v)) return {result_nothing};
     for (int angle : angles)
       if (angle < 0 || angle > figure::table_counts.angles_count) return {result_nothing};
@@ -218,7 +221,8 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
     }
     return {go_on};
   };
-  call.judge = [&](reason_rec& local) {
+  call.refuse = std::ref(refuse);
+  const auto judge = [&](reason_rec& local) {
     judgement_rec judgement;
     for (int& angle : angles) {
       if (angle <= 0) continue;
@@ -313,6 +317,7 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
       find_in_angle_relations(normal, order, judgement.after[order], give_position);
     return judgement;
   };
+  call.judge = std::ref(judge);
   call.check_value = [&](int record, int check_budget) {
     // Values of relations with other coefficients are no rivals: the
     // judgement has already combined the two.

@@ -10,6 +10,11 @@ namespace facts {
 // The look-up protocol of the sorted tables over order `order` (0-7).
 int find_in_angle_relations(const angle_relation_layer_rec& key, int order, int& q, int position_flag);
 
+// Order 0 looked up for the relation over angles a1, a2 and a3 (as
+// `find_in_angle_relations` with `give_record`): -1 found with its record
+// in q, else 0 with the position the key would follow.
+int find_angle_relation_by_angles(int a1, int a2, int a3, int& q);
+
 // Appends the relation to the list and counts it.
 void add_to_angle_relation_list(angle_relation_list list, int record);
 

@@ -331,6 +331,64 @@ TEST_F(AngleRelationStoreTest, ARelationIsFoundByItsAnglesOnlyWhileItStands) {
   EXPECT_TRUE(sound());
 }
 
+// A set of angles found missing is remembered with the place it would take,
+// and the look-up must then answer as the bisection of the order does: a
+// relation stored under it, another stored before it, a level coming back
+// or a relation leaving the index changes the answer or the place.
+TEST_F(AngleRelationStoreTest, AMissingRelationIsAnsweredAsTheOrderStands) {
+  const int g = point("G", 0, 0), h = point("H", 40, 80), i = point("I", 80, 0);
+  const int j = point("J", 200, 0), k = point("K", 240, 80), l = point("L", 300, 10);
+  const int n = point("N", 400, 0), o = point("O", 440, 80), q = point("Q", 500, 20);
+  for (const auto& [p1, p2] : {std::pair{g, h}, {h, i}, {j, k}, {k, l}, {n, o}, {o, q}}) line({p1, p2});
+  const int x = angle(g, h, i), y = angle(j, k, l), z = angle(n, o, q);
+  const auto equal = [](int first, int second) {
+    return add_angle_relation({{first, second, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only).result;
+  };
+  // The look-up twice (the second may come from what the first noted) and
+  // the plain bisection: answer and record or place.
+  const auto answers = [](const std::array<int, 3>& a) {
+    angle_relation_layer_rec key;
+    key.angle1 = a[0];
+    key.angle2 = a[1];
+    key.angle3 = a[2];
+    std::array<int, 6> seen{};
+    seen[0] = find_angle_relation_by_angles(a[0], a[1], a[2], seen[1]);
+    seen[2] = find_in_angle_relations(key, first_order, seen[3], give_record);
+    seen[4] = angle_relations_table::find(key, first_order, seen[5], give_record);
+    return seen;
+  };
+  const auto agree = [&answers](const std::array<int, 3>& a) {
+    const std::array<int, 6> seen = answers(a);
+    return seen[0] == seen[4] && seen[1] == seen[5] && seen[2] == seen[4] && seen[3] == seen[5];
+  };
+  const auto stored_angles = [](int record) {
+    const auto& r = angle_relation_at(record);
+    return std::array<int, 3>{r.angle1, r.angle2, r.angle3};
+  };
+  figure::save_layer(figure::first_aid_level);
+  ASSERT_EQ(equal(y, z), 1);
+  ASSERT_EQ(equal(x, z), 1);
+  const std::array<int, 3> y_and_z = stored_angles(1), x_and_z = stored_angles(2);
+  figure::restore_layer(figure::first_aid_level);
+  ASSERT_EQ(equal(x, y), 1);
+  const std::array<int, 3> x_and_y = stored_angles(1);
+  for (const auto& key : {x_and_y, x_and_z, y_and_z}) EXPECT_TRUE(agree(key));
+  EXPECT_EQ(answers(x_and_z)[0], 0);
+  // Another relation moves the places behind it; then x = z itself.
+  ASSERT_EQ(equal(y, z), 1);
+  for (const auto& key : {x_and_y, x_and_z, y_and_z}) EXPECT_TRUE(agree(key));
+  ASSERT_EQ(equal(x, z), 1);
+  EXPECT_EQ(answers(x_and_z)[0], -1);
+  for (const auto& key : {x_and_y, x_and_z, y_and_z}) EXPECT_TRUE(agree(key));
+  delete_fact_from_indexes(index_selector::angle_relations, 3, keep_record::no);
+  EXPECT_EQ(answers(x_and_z)[0], 0);
+  for (const auto& key : {x_and_y, x_and_z, y_and_z}) EXPECT_TRUE(agree(key));
+  figure::restore_layer(figure::first_aid_level);
+  for (const auto& key : {x_and_y, x_and_z, y_and_z}) EXPECT_TRUE(agree(key));
+  EXPECT_EQ(answers(x_and_y)[0], 0);
+  EXPECT_TRUE(sound());
+}
+
 // The right triangle ABC (right angle at C, legs 300 and 400) with its
 // incentre I = (200, 300) and D on BC beyond C. Half of A plus half of B
 // is 45, C's halves are 45, and every relation below holds in the figure.
