@@ -105,10 +105,17 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
 
   std::string w = (v.empty() || test_only) ? std::string(unknown) : v;
   segment_pair_rec pair;
-  int code = 0, premise_flag = 0;
-  reason_head_rec premises;
-  segments_on_line_relation(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, pair, code, premises, premise_flag);
-  if (premise_flag == 1 && mode == 0) merge_premises(premises, reason);
+  int code = 0;
+  if (mode == 0) {
+    // Only a ratio to be stored takes the premises of its ends' derived
+    // collinearity.
+    int premise_flag = 0;
+    reason_head_rec premises;
+    segments_on_line_relation(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, pair, code, premises, premise_flag);
+    if (premise_flag == 1) merge_premises(premises, reason);
+  } else {
+    segments_on_line_relation(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, pair, code);
+  }
   key.points = pair.points;
   key.positions = pair.positions;
   key.lines = pair.lines;
