@@ -1,6 +1,7 @@
 #include "combine/proportion_chain.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "combine/combination_protocol.h"
@@ -70,8 +71,9 @@ struct compared_segments {
 };
 
 // Segments x and y of `segments`: the same segment or known equal; what
-// the equality rests on joins `reason`.
-bool known_equal(compared_segments& segments, int x_at, int y_at, facts::reason_rec& reason) {
+// the equality rests on joins the reason `reason` gives.
+template <typename Reason>
+bool known_equal(compared_segments& segments, int x_at, int y_at, Reason& reason) {
   const segment_rec& x = segments.asked(x_at);
   const segment_rec& y = segments.asked(y_at);
   if (same_segment_either_way(x, y) || figure::same_pair(x.p, x.q, y.p, y.q)) return true;
@@ -84,10 +86,10 @@ bool known_equal(compared_segments& segments, int x_at, int y_at, facts::reason_
     // premises join a reason.
     facts::reason_head_rec premises;
     facts::add_premise(kind, length1, length2, 0, premises);
-    facts::merge_premises(premises, reason.head);
+    facts::merge_premises(premises, reason().head);
   }
   if ((kind == facts::kind_equal_segments || kind == facts::kind_midpoints) && record >= 1)
-    facts::add_premise(kind, record, 0, 0, reason.head);
+    facts::add_premise(kind, record, 0, 0, reason().head);
   return true;
 }
 
@@ -100,37 +102,48 @@ int proportion_of(const segment_rec& a, const segment_rec& b, const segment_rec&
   return store_proportion({a, b, c, d}, reason, 0, facts::budget_store_only);
 }
 
+// The new proportion and a stored partner of the chain.
+struct chain_pair {
+  int proportion = 0;
+  int stored = 0;
+};
+
 // s0/s1 = s2/s3 and s0/t1 = t2/t3 (the same s0): what they give together.
-int match_proportion_terms(reading_rec& k0, reading_rec& k1, const facts::reason_rec& given) {
+int match_proportion_terms(reading_rec& k0, reading_rec& k1, const chain_pair& pair) {
   const auto& [s0, s1, s2, s3] = k0.s;
   const auto& t1 = k1.s[1];
   const auto& t2 = k1.s[2];
   const auto& t3 = k1.s[3];
   compared_segments segments{k0, k1};
   constexpr int at_s1 = 0, at_s2 = 1, at_s3 = 2, at_t1 = 3, at_t2 = 4, at_t3 = 5;
-  const auto equal = [&segments](int x, int y, facts::reason_rec& reason) {
-    return known_equal(segments, x, y, reason);
+  // The reason of what they give, made once two of their segments are
+  // known equal: with most partners none are.
+  std::optional<facts::reason_rec> reason;
+  const auto r = [&]() -> facts::reason_rec& {
+    if (!reason)
+      reason = pair_reason(kind_proportional_segments, pair.proportion, kind_proportional_segments, pair.stored);
+    return *reason;
   };
-  facts::reason_rec r = given;
-  if (equal(at_s1, at_t1, r)) {
-    if (equal(at_s2, at_t2, r)) return equal_pair(s3, t3, r);
-    if (equal(at_s3, at_t3, r)) return equal_pair(s2, t2, r);
-    return proportion_of(s2, s3, t2, t3, r);
+  const auto equal = [&segments, &r](int x, int y) { return known_equal(segments, x, y, r); };
+  if (equal(at_s1, at_t1)) {
+    if (equal(at_s2, at_t2)) return equal_pair(s3, t3, r());
+    if (equal(at_s3, at_t3)) return equal_pair(s2, t2, r());
+    return proportion_of(s2, s3, t2, t3, r());
   }
-  if (equal(at_s1, at_t2, r)) {
-    if (equal(at_s2, at_t1, r)) return equal_pair(s3, t3, r);
-    if (equal(at_s3, at_t3, r)) return equal_pair(s2, t1, r);
-    return proportion_of(s2, s3, t1, t3, r);
+  if (equal(at_s1, at_t2)) {
+    if (equal(at_s2, at_t1)) return equal_pair(s3, t3, r());
+    if (equal(at_s3, at_t3)) return equal_pair(s2, t1, r());
+    return proportion_of(s2, s3, t1, t3, r());
   }
-  if (equal(at_s2, at_t1, r)) {
-    if (equal(at_s3, at_t3, r)) return equal_pair(s1, t2, r);
-    return proportion_of(s1, s3, t2, t3, r);
+  if (equal(at_s2, at_t1)) {
+    if (equal(at_s3, at_t3)) return equal_pair(s1, t2, r());
+    return proportion_of(s1, s3, t2, t3, r());
   }
-  if (equal(at_s2, at_t2, r)) {
-    if (equal(at_s3, at_t3, r)) return equal_pair(s1, t1, r);
-    return proportion_of(s1, s3, t1, t3, r);
+  if (equal(at_s2, at_t2)) {
+    if (equal(at_s3, at_t3)) return equal_pair(s1, t1, r());
+    return proportion_of(s1, s3, t1, t3, r());
   }
-  if (equal(at_s3, at_t3, r)) return proportion_of(s1, t1, t2, s2, r);
+  if (equal(at_s3, at_t3)) return proportion_of(s1, t1, t2, s2, r());
   return facts::result_nothing;
 }
 
@@ -158,17 +171,17 @@ new_reading_rec read_new_proportion(int proportion, const arrangement& a) {
   return k0;
 }
 
-int chain_two_proportions(new_reading_rec& k0, int stored, const arrangement& b, const facts::reason_rec& reason) {
-  reading_rec k1 = read_proportion(stored, b);
-  int result = match_proportion_terms(k0.plain, k1, reason);
+int chain_two_proportions(new_reading_rec& k0, const chain_pair& pair, const arrangement& b) {
+  reading_rec k1 = read_proportion(pair.stored, b);
+  int result = match_proportion_terms(k0.plain, k1, pair);
   if (result > facts::result_stored) return result;
   if (k0.plain.has_whole) {
-    result = match_proportion_terms(k0.wholes, k1, reason);
+    result = match_proportion_terms(k0.wholes, k1, pair);
     if (result > facts::result_stored) return result;
   }
   if (k1.has_whole) {
     reading_rec k1_wholes = over_wholes(k1);
-    result = match_proportion_terms(k0.plain, k1_wholes, reason);
+    result = match_proportion_terms(k0.plain, k1_wholes, pair);
   }
   return result;
 }
@@ -206,10 +219,8 @@ int combine_proportion_chain(int proportion, int) {
       std::vector<new_reading_rec> readings;
       for (const auto& join : joins) readings.push_back(read_new_proportion(proportion, join.first));
       for (int stored : older) {
-        const facts::reason_rec reason =
-            pair_reason(kind_proportional_segments, proportion, kind_proportional_segments, stored);
         for (size_t j = 0; j < joins.size(); ++j) {
-          result = chain_two_proportions(readings[j], stored, joins[j].second, reason);
+          result = chain_two_proportions(readings[j], {proportion, stored}, joins[j].second);
           if (result > facts::result_stored) return result;
         }
       }
