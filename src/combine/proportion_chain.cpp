@@ -1,6 +1,7 @@
 #include "combine/proportion_chain.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "combine/combination_protocol.h"
@@ -19,11 +20,25 @@ namespace {
 using facts::kind_proportional_segments;
 
 // A proportion read as s0/s1 = s2/s3, with the whole segments of its two
-// ratios when each is two adjoining parts of one line.
+// ratios when each is two adjoining parts of one line. Each segment is put
+// on its line when first compared and kept for the comparisons after, also
+// those with the next partners of the chain: the stores between them file
+// facts about segments but neither store nor move a line, so that finding
+// the line again would give the same.
 struct reading_rec {
   std::array<segment_rec, 4> s;
   std::array<segment_rec, 2> whole;
   bool has_whole = false;
+  std::array<facts::segment_on_line_rec, 4> on_line;
+  std::array<bool, 4> placed{};
+
+  const facts::segment_on_line_rec& on_its_line(int k) {
+    if (!placed[k]) {
+      on_line[k] = facts::segment_on_its_line(s[k].p, s[k].q, s[k].pos_p, s[k].pos_q, s[k].line);
+      placed[k] = true;
+    }
+    return on_line[k];
+  }
 };
 
 constexpr int whole_first = 4;
@@ -43,30 +58,24 @@ reading_rec read_proportion(int proportion, const arrangement& a) {
   return r;
 }
 
-// The segments two readings compare, each put on its line when first
-// compared and kept for the comparisons after: nothing between them stores
-// or moves a line, so that finding the line again would give the same.
+// The segments two readings compare: 0 to 2 the first reading's s1 to s3,
+// 3 to 5 the second's.
 struct compared_segments {
-  std::array<segment_rec, 6> asked;
-  std::array<facts::segment_on_line_rec, 6> on_line;
-  std::array<bool, 6> placed{};
+  reading_rec& first;
+  reading_rec& second;
 
-  const facts::segment_on_line_rec& at(int k) {
-    if (!placed[k]) {
-      const segment_rec& s = asked[k];
-      on_line[k] = facts::segment_on_its_line(s.p, s.q, s.pos_p, s.pos_q, s.line);
-      placed[k] = true;
-    }
-    return on_line[k];
-  }
+  reading_rec& reading(int k) { return k < 3 ? first : second; }
+  int index(int k) const { return k < 3 ? k + 1 : k - 2; }
+  const segment_rec& asked(int k) { return reading(k).s[index(k)]; }
+  const facts::segment_on_line_rec& at(int k) { return reading(k).on_its_line(index(k)); }
 };
 
-// Segments x and y of `segments` (0 to 2 the first reading's s1 to s3, 3 to
-// 5 the second's): the same segment or known equal; what the equality
-// rests on joins `reason`.
-bool known_equal(compared_segments& segments, int x_at, int y_at, facts::reason_rec& reason) {
-  const segment_rec& x = segments.asked[x_at];
-  const segment_rec& y = segments.asked[y_at];
+// Segments x and y of `segments`: the same segment or known equal; what
+// the equality rests on joins the reason `reason` gives.
+template <typename Reason>
+bool known_equal(compared_segments& segments, int x_at, int y_at, Reason& reason) {
+  const segment_rec& x = segments.asked(x_at);
+  const segment_rec& y = segments.asked(y_at);
   if (same_segment_either_way(x, y) || figure::same_pair(x.p, x.q, y.p, y.q)) return true;
   int record = 0, length1 = 0, length2 = 0, kind = 0;
   const facts::segment_on_line_rec& x_placed = segments.at(x_at);
@@ -77,10 +86,10 @@ bool known_equal(compared_segments& segments, int x_at, int y_at, facts::reason_
     // premises join a reason.
     facts::reason_head_rec premises;
     facts::add_premise(kind, length1, length2, 0, premises);
-    facts::merge_premises(premises, reason.head);
+    facts::merge_premises(premises, reason().head);
   }
   if ((kind == facts::kind_equal_segments || kind == facts::kind_midpoints) && record >= 1)
-    facts::add_premise(kind, record, 0, 0, reason.head);
+    facts::add_premise(kind, record, 0, 0, reason().head);
   return true;
 }
 
@@ -93,38 +102,48 @@ int proportion_of(const segment_rec& a, const segment_rec& b, const segment_rec&
   return store_proportion({a, b, c, d}, reason, 0, facts::budget_store_only);
 }
 
+// The new proportion and a stored partner of the chain.
+struct chain_pair {
+  int proportion = 0;
+  int stored = 0;
+};
+
 // s0/s1 = s2/s3 and s0/t1 = t2/t3 (the same s0): what they give together.
-int match_proportion_terms(const reading_rec& k0, const reading_rec& k1, const facts::reason_rec& given) {
+int match_proportion_terms(reading_rec& k0, reading_rec& k1, const chain_pair& pair) {
   const auto& [s0, s1, s2, s3] = k0.s;
   const auto& t1 = k1.s[1];
   const auto& t2 = k1.s[2];
   const auto& t3 = k1.s[3];
-  compared_segments segments;
-  segments.asked = {s1, s2, s3, t1, t2, t3};
+  compared_segments segments{k0, k1};
   constexpr int at_s1 = 0, at_s2 = 1, at_s3 = 2, at_t1 = 3, at_t2 = 4, at_t3 = 5;
-  const auto equal = [&segments](int x, int y, facts::reason_rec& reason) {
-    return known_equal(segments, x, y, reason);
+  // The reason of what they give, made once two of their segments are
+  // known equal: with most partners none are.
+  std::optional<facts::reason_rec> reason;
+  const auto r = [&]() -> facts::reason_rec& {
+    if (!reason)
+      reason = pair_reason(kind_proportional_segments, pair.proportion, kind_proportional_segments, pair.stored);
+    return *reason;
   };
-  facts::reason_rec r = given;
-  if (equal(at_s1, at_t1, r)) {
-    if (equal(at_s2, at_t2, r)) return equal_pair(s3, t3, r);
-    if (equal(at_s3, at_t3, r)) return equal_pair(s2, t2, r);
-    return proportion_of(s2, s3, t2, t3, r);
+  const auto equal = [&segments, &r](int x, int y) { return known_equal(segments, x, y, r); };
+  if (equal(at_s1, at_t1)) {
+    if (equal(at_s2, at_t2)) return equal_pair(s3, t3, r());
+    if (equal(at_s3, at_t3)) return equal_pair(s2, t2, r());
+    return proportion_of(s2, s3, t2, t3, r());
   }
-  if (equal(at_s1, at_t2, r)) {
-    if (equal(at_s2, at_t1, r)) return equal_pair(s3, t3, r);
-    if (equal(at_s3, at_t3, r)) return equal_pair(s2, t1, r);
-    return proportion_of(s2, s3, t1, t3, r);
+  if (equal(at_s1, at_t2)) {
+    if (equal(at_s2, at_t1)) return equal_pair(s3, t3, r());
+    if (equal(at_s3, at_t3)) return equal_pair(s2, t1, r());
+    return proportion_of(s2, s3, t1, t3, r());
   }
-  if (equal(at_s2, at_t1, r)) {
-    if (equal(at_s3, at_t3, r)) return equal_pair(s1, t2, r);
-    return proportion_of(s1, s3, t2, t3, r);
+  if (equal(at_s2, at_t1)) {
+    if (equal(at_s3, at_t3)) return equal_pair(s1, t2, r());
+    return proportion_of(s1, s3, t2, t3, r());
   }
-  if (equal(at_s2, at_t2, r)) {
-    if (equal(at_s3, at_t3, r)) return equal_pair(s1, t1, r);
-    return proportion_of(s1, s3, t1, t3, r);
+  if (equal(at_s2, at_t2)) {
+    if (equal(at_s3, at_t3)) return equal_pair(s1, t1, r());
+    return proportion_of(s1, s3, t1, t3, r());
   }
-  if (equal(at_s3, at_t3, r)) return proportion_of(s1, t1, t2, s2, r);
+  if (equal(at_s3, at_t3)) return proportion_of(s1, t1, t2, s2, r());
   return facts::result_nothing;
 }
 
@@ -133,23 +152,37 @@ int match_proportion_terms(const reading_rec& k0, const reading_rec& k1, const f
 reading_rec over_wholes(reading_rec k) {
   k.s[1] = k.whole[0];
   k.s[3] = k.whole[1];
+  k.placed[1] = k.placed[3] = false;
   k.has_whole = false;
   return k;
 }
 
-int chain_two_proportions(int proportion, const arrangement& a, int stored, const arrangement& b) {
-  if (stored == proportion) return facts::result_nothing;
-  const facts::reason_rec reason =
-      pair_reason(kind_proportional_segments, proportion, kind_proportional_segments, stored);
-  const reading_rec k0 = read_proportion(proportion, a);
-  const reading_rec k1 = read_proportion(stored, b);
-  int result = match_proportion_terms(k0, k1, reason);
+// The new proportion read one way, over its wholes too when it has them:
+// read once for all the partners it is matched with.
+struct new_reading_rec {
+  reading_rec plain;
+  reading_rec wholes;
+};
+
+new_reading_rec read_new_proportion(int proportion, const arrangement& a) {
+  new_reading_rec k0;
+  k0.plain = read_proportion(proportion, a);
+  if (k0.plain.has_whole) k0.wholes = over_wholes(k0.plain);
+  return k0;
+}
+
+int chain_two_proportions(new_reading_rec& k0, const chain_pair& pair, const arrangement& b) {
+  reading_rec k1 = read_proportion(pair.stored, b);
+  int result = match_proportion_terms(k0.plain, k1, pair);
   if (result > facts::result_stored) return result;
-  if (k0.has_whole) {
-    result = match_proportion_terms(over_wholes(k0), k1, reason);
+  if (k0.plain.has_whole) {
+    result = match_proportion_terms(k0.wholes, k1, pair);
     if (result > facts::result_stored) return result;
   }
-  if (k1.has_whole) result = match_proportion_terms(k0, over_wholes(k1), reason);
+  if (k1.has_whole) {
+    reading_rec k1_wholes = over_wholes(k1);
+    result = match_proportion_terms(k0.plain, k1_wholes, pair);
+  }
   return result;
 }
 
@@ -174,17 +207,20 @@ int combine_proportion_chain(int proportion, int) {
       std::vector<int> found = proportions_leading_with(s.p, s.q, column);
       for (int record : proportions_leading_with(s.q, s.p, column)) found.push_back(record);
       const std::vector<int> older = usable_partners(found, kind_proportional_segments, proportion);
+      if (older.empty()) continue;
+      std::vector<std::pair<arrangement, arrangement>> joins;
+      if (is_whole(lead)) {
+        for (const arrangement& a : whole_readings(lead)) joins.push_back({a, arrangement_led_by(column)});
+      } else if (is_whole(column)) {
+        for (const arrangement& b : whole_readings(column)) joins.push_back({arrangement_led_by(lead), b});
+      } else {
+        joins.push_back({arrangement_led_by(lead), arrangement_led_by(column)});
+      }
+      std::vector<new_reading_rec> readings;
+      for (const auto& join : joins) readings.push_back(read_new_proportion(proportion, join.first));
       for (int stored : older) {
-        std::vector<std::pair<arrangement, arrangement>> joins;
-        if (is_whole(lead)) {
-          for (const arrangement& a : whole_readings(lead)) joins.push_back({a, arrangement_led_by(column)});
-        } else if (is_whole(column)) {
-          for (const arrangement& b : whole_readings(column)) joins.push_back({arrangement_led_by(lead), b});
-        } else {
-          joins.push_back({arrangement_led_by(lead), arrangement_led_by(column)});
-        }
-        for (const auto& [a, b] : joins) {
-          result = chain_two_proportions(proportion, a, stored, b);
+        for (size_t j = 0; j < joins.size(); ++j) {
+          result = chain_two_proportions(readings[j], {proportion, stored}, joins[j].second);
           if (result > facts::result_stored) return result;
         }
       }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "arith/display_text.h"
 #include "facts/data/fact_kinds.h"
@@ -15,6 +16,9 @@
 #include "facts/judgements/proportion_judgement.h"
 #include "facts/judgements/ratio_judgement.h"
 #include "facts/stores/segment_stores.h"
+#include "figure/data/registry.h"
+#include "figure/deletion.h"
+#include "figure/flags.h"
 #include "judgement_fixture.h"
 #include "support/index_checker.h"
 
@@ -114,6 +118,47 @@ TEST_F(SegmentFactJudgementTest, ATestAsksTheValueOfAStoredRatio) {
   EXPECT_FALSE(asked(a, b, c, d, v, out, reason));
   EXPECT_EQ(out.fact_number, 0);
   EXPECT_EQ(figure::table_counts.segment_ratios_count, 1);
+}
+
+// Ratios only tested are answered from the stored ratios as they stand:
+// after one is filed, after a level comes back, after another takes the
+// number of one taken back, and after a point is taken out before them.
+TEST_F(SegmentFactJudgementTest, TestedRatiosFollowTheStoredFacts) {
+  // The record a test finds for the ratio, with its value; 0 and "" when
+  // it is not stored.
+  const auto stored = [](int p, int q, int r, int s) {
+    ratio_judgement_rec out;
+    std::string v;
+    facts::reason_head_rec reason;
+    out.mode = position_test_only;
+    const bool known = judge_segment_ratio(p, q, r, s, 0, 0, 0, 0, 0, 0, v, out, reason);
+    const bool from_ratio = known && out.kind == facts::kind_segment_ratios;
+    return std::pair(from_ratio ? out.fact_number : 0, from_ratio ? v : std::string());
+  };
+  const int first = given_ratio(a, b, e, f, "3");
+  EXPECT_EQ(stored(a, b, e, f), std::pair(first, std::string("3")));
+  EXPECT_EQ(stored(c, d, e, f), std::pair(0, std::string()));
+
+  figure::save_layer(figure::first_aid_level);
+  const int second = given_ratio(c, d, e, f, "5");
+  EXPECT_EQ(stored(f, e, d, c), std::pair(second, std::string("1/5")));
+  EXPECT_EQ(stored(a, b, e, f), std::pair(first, std::string("3")));
+
+  figure::restore_layer(figure::first_aid_level);
+  EXPECT_EQ(stored(c, d, e, f), std::pair(0, std::string()));
+  const int third = given_ratio(a, c, e, f, "7");
+  EXPECT_EQ(third, second);  // the number of the fact taken back
+  EXPECT_EQ(stored(c, d, e, f), std::pair(0, std::string()));
+  EXPECT_EQ(stored(a, c, e, f), std::pair(third, std::string("7")));
+
+  // A point taken out before H: the ratio naming H follows its new number.
+  const int g = point("G", 50, 0), h = point("H", 60, 40);
+  line({e, f, h});
+  const int fourth = given_ratio(a, b, f, h, "2");
+  EXPECT_EQ(stored(a, b, f, h), std::pair(fourth, std::string("2")));
+  figure::delete_point(g, figure::tables_only, figure::take_point_off_lines);
+  EXPECT_EQ(stored(a, b, f, g), std::pair(fourth, std::string("2")));
+  EXPECT_EQ(stored(a, b, e, f), std::pair(first, std::string("3")));
 }
 
 TEST_F(SegmentFactJudgementTest, KnownLengthsGiveARatioWithoutStoringIt) {

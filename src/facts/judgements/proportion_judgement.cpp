@@ -198,38 +198,48 @@ bool judge_proportional_segments(const std::array<int, 8>& points, const std::ar
     return true;
   }
 
-  std::array<ratio_answer, 5> r{judge_ratio(key, 0, 1), judge_ratio(key, 2, 3), judge_ratio(key, 0, 2),
-                                judge_ratio(key, 1, 3), ratio_answer{}};
+  // The ratios S0:S1, S2:S3, S0:S2, S1:S3 and whole to whole, each asked
+  // only when a proof or the case below first needs it: asking stores
+  // nothing, and most proportions asked here follow from the first two.
   const auto meets = [](int code) { return code == 3 || code == 5; };
-  if (meets(key.position_codes[0]) && meets(key.position_codes[1])) r[4] = judge_ratio(key, 4, 5);
+  const bool has_wholes = meets(key.position_codes[0]) && meets(key.position_codes[1]);
+  static constexpr std::array<std::pair<int, int>, 5> ratio_segments{{{0, 1}, {2, 3}, {0, 2}, {1, 3}, {4, 5}}};
+  std::array<ratio_answer, 5> answers;
+  std::array<bool, 5> asked{};
+  const auto ratio = [&](int n) -> const ratio_answer& {
+    if (!asked[n] && (n < 4 || has_wholes))
+      answers[n] = judge_ratio(key, ratio_segments[n].first, ratio_segments[n].second);
+    asked[n] = true;
+    return answers[n];
+  };
 
   // Two ratios of one value that give the proportion.
   const std::array<std::pair<int, int>, 4> proofs{{{0, 1}, {2, 4}, {4, 3}, {2, 3}}};
   for (const auto& [i, j] : proofs) {
-    if (!r[i].usable || !r[j].usable || r[i].known.value != r[j].known.value) continue;
-    out.ratios = {r[i].known, r[j].known};
-    add_ratio_premise(r[i].known, reason);
-    add_ratio_premise(r[j].known, reason);
+    if (!ratio(i).usable || !ratio(j).usable || ratio(i).known.value != ratio(j).known.value) continue;
+    out.ratios = {ratio(i).known, ratio(j).known};
+    add_ratio_premise(ratio(i).known, reason);
+    add_ratio_premise(ratio(j).known, reason);
     return true;
   }
 
   int first = -1, second = -1;
-  if (r[0].usable || r[1].usable) {
-    first = r[0].usable ? 0 : 1;
-    second = r[2].usable ? 2 : (r[3].usable ? 3 : -1);
+  if (ratio(0).usable || ratio(1).usable) {
+    first = ratio(0).usable ? 0 : 1;
+    second = ratio(2).usable ? 2 : (ratio(3).usable ? 3 : -1);
     out.case_code = first == 0 ? (second == 2 ? 5 : second == 3 ? 6 : 1) : (second == 2 ? 7 : second == 3 ? 8 : 2);
-  } else if (r[2].usable) {
+  } else if (ratio(2).usable) {
     first = 2, out.case_code = 3;
-  } else if (r[3].usable) {
+  } else if (ratio(3).usable) {
     first = 3, out.case_code = 4;
-  } else if (r[4].usable) {
+  } else if (ratio(4).usable) {
     first = 4, out.case_code = proportion_case_whole_segments;
   }
   if (first >= 0) {
-    out.ratios[0] = r[first].known;
-    add_ratio_premise(r[first].known, reason);
+    out.ratios[0] = ratio(first).known;
+    add_ratio_premise(ratio(first).known, reason);
   }
-  if (second >= 0) out.ratios[1] = r[second].known;
+  if (second >= 0) out.ratios[1] = ratio(second).known;
 
   if (mode <= position_test_only) return false;
   // The ratios asked since the look-up above store nothing: where the key

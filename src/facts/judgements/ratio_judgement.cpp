@@ -1,11 +1,14 @@
 #include "facts/judgements/ratio_judgement.h"
 
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "arith/unknown_equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/flat_key_table.h"
 #include "facts/data/premises.h"
 #include "facts/judgements/line_judgements.h"
 #include "facts/judgements/ratio_transforms.h"
@@ -24,6 +27,17 @@ std::string sub_by_code(int code, std::string x) {
   std::string y;
   ratio_value_by_code_sub(code, x, y);
   return y;
+}
+
+// The unknown ratio as each relation code rewrites it, worked out once:
+// every ratio asked in a test starts from it.
+const std::string& unknown_by_code(int code) {
+  static const std::array<std::string, second_is_near_end_of_first + 1> forms = [] {
+    std::array<std::string, second_is_near_end_of_first + 1> f;
+    for (int c = 0; c < static_cast<int>(f.size()); ++c) f[c] = sub_by_code(c, unknown);
+    return f;
+  }();
+  return forms[code];
 }
 
 std::string add_by_code(int code, std::string x) {
@@ -67,6 +81,58 @@ void take_ratio(std::string& v, std::string& value, const std::string& ratio) {
   value = ratio;
 }
 
+// Order 0's key of a ratio, its segments' and its whole's six ends, packed
+// in one word a byte each (every point number lies below 256).
+std::uint64_t packed_ratio_key(const segment_ratio_layer_rec& r) {
+  std::uint64_t packed = 0;
+  for (int point : r.points) packed = packed << 8 | static_cast<std::uint8_t>(point);
+  for (int point : r.whole) packed = packed << 8 | static_cast<std::uint8_t>(point);
+  return packed;
+}
+
+// The record of every key of order 0, by key: the proportions tested in the
+// chains ask for their ratios by the million, nearly all of them not
+// stored, and a bisection lands on a different record of many layers at
+// each step. Out of date whenever the table notes a change of its orders or
+// its count moved; ratios are filed often, so that it is read from the
+// order again only once the look-ups since outnumber an eighth of the
+// records, the bisection answering until then. While two keys in the order
+// do not strictly ascend, only the bisection answers.
+struct ratios_by_key_rec {
+  flat_key_table<int> records;
+  unsigned long read_at_change = 0;
+  int count = -1;
+  bool usable = false;
+  int asked_since_change = 0;
+};
+
+ratios_by_key_rec ratios_by_key;
+
+void read_ratios_by_key() {
+  auto& index = ratios_by_key;
+  index.asked_since_change = 0;
+  index.count = segment_ratios_traits::count();
+  index.read_at_change = segment_ratios_table::order_changes;
+  index.usable = read_order_by_key<segment_ratios_table>(index.records, 1, index.count, packed_ratio_key);
+}
+
+// Order 0 looked up for the key's record: -1 found with the record in `q`,
+// 0 not (`q` then means nothing).
+int find_ratio_record(const segment_ratio_layer_rec& key, int& q) {
+  auto& index = ratios_by_key;
+  if (key.points[0] < 1) return segment_ratios_table::find(key, 0, q, give_record);
+  if (index.count != segment_ratios_traits::count() || index.read_at_change != segment_ratios_table::order_changes) {
+    if (8 * ++index.asked_since_change <= segment_ratios_traits::count())
+      return segment_ratios_table::find(key, 0, q, give_record);
+    read_ratios_by_key();
+  }
+  if (!index.usable) return segment_ratios_table::find(key, 0, q, give_record);
+  const int* record = index.records.find(packed_ratio_key(key));
+  if (!record) return 0;
+  q = *record;
+  return -1;
+}
+
 }  // namespace
 
 int find_in_segment_ratios(const segment_ratio_layer_rec& key, int order, int& q, int position_flag) {
@@ -105,15 +171,25 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
 
   std::string w = (v.empty() || test_only) ? std::string(unknown) : v;
   segment_pair_rec pair;
-  int code = 0, premise_flag = 0;
-  reason_head_rec premises;
-  segments_on_line_relation(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, pair, code, premises, premise_flag);
-  if (premise_flag == 1 && mode == 0) merge_premises(premises, reason);
+  int code = 0;
+  if (mode == 0) {
+    // Only a ratio to be stored takes the premises of its ends' derived
+    // collinearity.
+    int premise_flag = 0;
+    reason_head_rec premises;
+    segments_on_line_relation(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, pair, code, premises, premise_flag);
+    if (premise_flag == 1) merge_premises(premises, reason);
+  } else {
+    segments_on_line_relation(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, pair, code);
+  }
   key.points = pair.points;
   key.positions = pair.positions;
   key.lines = pair.lines;
   key.position_code = keep_code ? code : (code > segments_same ? second_follows_first : 0);
-  if (!w.empty() && w != "0") key.value = sub_by_code(code, w);
+  if (w == unknown)
+    key.value = unknown_by_code(code);
+  else if (!w.empty() && w != "0")
+    key.value = sub_by_code(code, w);
   if (code > segments_same) fill_whole_segment(key);
   if (mode == position_normal_form_only) return false;
 
@@ -125,7 +201,7 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
   if (holds(key.value, 'F')) return !test_only;
 
   int q = 0;
-  const bool found = find_in_segment_ratios(key, 0, q, give_record);
+  const bool found = find_ratio_record(key, q);
   if (found) {
     out.fact_number = q;
     const auto& stored = segment_ratios_table::live(q);

@@ -159,6 +159,25 @@ int segments_on_line_relation(int a, int b, int c, int d, int pos_a, int pos_b, 
   return relate_segments(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, out, code, &premises, premise_flag);
 }
 
+int segments_on_line_relation(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1,
+                              int line2, segment_pair_rec& out, int& code) {
+  int premise_flag = 0;
+  return relate_segments(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, out, code, nullptr, premise_flag);
+}
+
+int placed_segments_relation(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1,
+                             int line2, segment_pair_rec& out, int& code) {
+  const auto placed = [](int p, int q, int pos_p, int pos_q, int line) {
+    segment s{p, q, pos_p, pos_q, line};
+    if (line != 0 && s.pos_p >= s.pos_q) {
+      std::swap(s.p, s.q);
+      std::swap(s.pos_p, s.pos_q);
+    }
+    return s;
+  };
+  return relate_placed_segments(placed(a, b, pos_a, pos_b, line1), placed(c, d, pos_c, pos_d, line2), out, code);
+}
+
 int judge_segment_length(int a, int b, int pos_a, int pos_b, int line, std::string& value, int& record, int& position,
                          std::array<int, 3>& positions, segment_length_layer_rec& key) {
   key = {};

@@ -50,6 +50,17 @@ int segments_on_line_relation(int a, int b, int c, int d, int pos_a, int pos_b, 
                               int line2, segment_pair_rec& out, int& code, reason_head_rec& premises,
                               int& premise_flag);
 
+// The same normal form and code for a caller that has no use for the
+// premises: the collinearities of the ends are not looked up.
+int segments_on_line_relation(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1,
+                              int line2, segment_pair_rec& out, int& code);
+
+// The same again for two segments already on their lines: their lines and
+// positions are taken as given (any line 0 stays 0), as finding them again
+// would give them.
+int placed_segments_relation(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1,
+                             int line2, segment_pair_rec& out, int& code);
+
 // What a judgement of equal segments rests on.
 constexpr int rests_on_same_segment = 0;
 

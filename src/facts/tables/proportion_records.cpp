@@ -63,11 +63,10 @@ void sort_relation_points(proportion_rec& r) {
 bool relate_ratio(proportion_rec& r, int first) {
   const int a = 2 * first;
   segment_pair_rec pair;
-  int code = 0, premise_flag = 0;
-  reason_head_rec premises;
-  segments_on_line_relation(r.end_points[a], r.end_points[a + 1], r.end_points[a + 2], r.end_points[a + 3],
-                            r.end_positions[a], r.end_positions[a + 1], r.end_positions[a + 2], r.end_positions[a + 3],
-                            r.segment_lines[first], r.segment_lines[first + 1], pair, code, premises, premise_flag);
+  int code = 0;
+  placed_segments_relation(r.end_points[a], r.end_points[a + 1], r.end_points[a + 2], r.end_points[a + 3],
+                           r.end_positions[a], r.end_positions[a + 1], r.end_positions[a + 2], r.end_positions[a + 3],
+                           r.segment_lines[first], r.segment_lines[first + 1], pair, code);
   r.merge_codes[first / 2] = code;
   const bool one_line = pair.lines[0] != 0 && pair.lines[0] == pair.lines[1];
   if (!one_line) return false;

@@ -23,9 +23,11 @@ struct proportion_rec {
   bool operator==(const proportion_rec&) const = default;
 };
 
-// The normal form of `source`: the segments sharing a line are brought
-// into one ratio where the proportion allows, the smaller segment leads,
-// and meeting segments are rewritten as two pieces of a whole.
+// The normal form of `source`, whose segments stand on their lines as
+// finding them would put them (lines and positions): the segments sharing
+// a line are brought into one ratio where the proportion allows, the
+// smaller segment leads, and meeting segments are rewritten as two pieces
+// of a whole.
 proportion_rec normalize_relation_record(const proportion_rec& source);
 
 }  // namespace facts
