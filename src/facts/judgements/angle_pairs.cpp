@@ -298,13 +298,24 @@ void angle_representatives(int angle, int d, std::vector<triangle_view_rec>& lis
     if (d == a.vertex || d == p || d == q) e.marked = -1;
     return e;
   };
+  // The same triangle named with its last two points swapped: the angle at
+  // the vertex is the same, the other two and the sides opposite them
+  // change places, and the naming code changes sign.
+  const auto mirrored = [](const triangle_view_rec& e) {
+    triangle_view_rec m = e;
+    m.vertices = {e.vertices[0], e.vertices[2], e.vertices[1]};
+    m.vertex_angles = {e.vertex_angles[0], e.vertex_angles[2], e.vertex_angles[1]};
+    m.side_lengths = {e.side_lengths[0], e.side_lengths[2], e.side_lengths[1]};
+    m.orientation = -e.orientation;
+    return m;
+  };
   list.clear();
   for (int p : first_ray) {
     for (int q : second_ray) {
       const triangle_view_rec e = entry(p, q);
       if (e.triangle == 0) continue;
       list.push_back(e);
-      if (mirror) list.push_back(entry(q, p));
+      if (mirror) list.push_back(mirrored(e));
     }
   }
 }
