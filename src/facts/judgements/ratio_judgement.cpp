@@ -242,7 +242,7 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
         }
       }
       int e = 0;
-      if (find_in_equal_segments(equal_segments_key(key), 0, e, give_record)) {
+      if (find_equal_segments_by_ends(equal_segments_key(key).points, e)) {
         out.kind = kind_equal_segments;
         out.fact_number = e;
         if (holds(key.value, 'y')) v = arith::solve_equation_for_unknown(key.value, "1", unknown);

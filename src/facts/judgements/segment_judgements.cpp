@@ -420,6 +420,12 @@ int equal_segments_hold(int a, int b, int c, int d, int pos_a, int pos_b, int po
   return equal_segments_on_lines_hold(s1, s2, record, length1, length2, kind);
 }
 
+int find_equal_segments_by_ends(const std::array<int, 4>& points, int& q) {
+  segment_pair_rec key;
+  key.points = points;
+  return find_equal_segments(key, q, false);
+}
+
 int equal_segments_on_lines_hold(const segment_on_line_rec& x, const segment_on_line_rec& y, int& record,
                                  int& length1, int& length2, int& kind) {
   int position = position_test_only;

@@ -103,6 +103,11 @@ segment_on_line_rec segment_on_its_line(int p, int q, int pos_p, int pos_q, int 
 int equal_segments_on_lines_hold(const segment_on_line_rec& x, const segment_on_line_rec& y, int& record,
                                  int& length1, int& length2, int& kind);
 
+// The indexed equal-segments record whose ends are `points` (order 0's
+// key, as the normal form gives them): -1 found with the record in `q`, 0
+// not.
+int find_equal_segments_by_ends(const std::array<int, 4>& points, int& q);
+
 // With m 0: the stored midpoint of AB; with b 0: the other end of the
 // segment with end a and midpoint m. The point found (its position and the
 // line written) or 0; `record` the midpoint fact.
