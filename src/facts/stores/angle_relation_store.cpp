@@ -203,12 +203,18 @@ std::uint64_t current_folded_generation() {
 }
 
 folded_rec& folded_slot(const angle_relation_operands& relation) {
-  std::size_t h = 0;
-  const auto mix = [&h](std::size_t x) { h = (h ^ x) * 0x100000001b3ULL; };
-  for (int angle : relation.angles) mix(static_cast<std::size_t>(angle));
-  const std::hash<std::string> text;
-  for (const std::string& k : relation.coefficients) mix(text(k));
-  mix(text(relation.value));
+  std::uint64_t h = 0;
+  const auto mix = [&h](std::uint64_t x) { h = (h ^ x) * 0x100000001b3ULL; };
+  for (int angle : relation.angles) mix(static_cast<std::uint64_t>(angle));
+  // The texts are short: their length and first bytes tell most apart, and
+  // the notes are compared whole anyway.
+  const auto text = [&mix](const std::string& t) {
+    std::uint64_t bytes = t.size();
+    for (std::size_t i = 0; i < t.size() && i < 7; ++i) bytes = bytes << 8 | static_cast<unsigned char>(t[i]);
+    mix(bytes);
+  };
+  for (const std::string& k : relation.coefficients) text(k);
+  text(relation.value);
   return folded[(h ^ (h >> 29)) & (folded_slots - 1)];
 }
 
@@ -257,7 +263,6 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
   const int source = relation.source;
   std::array<int, 3> angles = relation.angles;
   const std::array<std::string, 3>& ks = relation.coefficients;
-  angle_relation_layer_rec normal;
   // Noted once the judgement folded the relation away, and asked first.
   folded_rec* note = nullptr;
   std::uint64_t generation = 0;
@@ -266,6 +271,7 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
     note = &folded_slot(relation);
     if (note->generation == generation && same_relation(*note, relation)) return {};
   }
+  angle_relation_layer_rec normal;
 
   store_call call;
   // The two long steps are handed over by reference: as copies, each would
