@@ -1,8 +1,10 @@
 #include "facts/stores/angle_relation_store.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "arith/add.h"
 #include "arith/flags.h"
@@ -26,6 +28,8 @@
 #include "facts/texts/angle_relation_text.h"
 #include "facts/stores/new_fact_report.h"
 #include "facts/stores/value_conflict.h"
+#include "figure/change_stamps.h"
+#include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "resources/theorem_list.h"
 
@@ -147,9 +151,86 @@ bool impossible_angle_size(const std::string& value, const std::string& coeffici
   return size < 0 || size > 180;
 }
 
+// Sizes given to angles without a relation of their own being stored.
+std::uint64_t sizes_given = 0;
+
+// Eliminations whose judgement folded them away to 0 = 0. Such a judgement
+// leaves nothing behind that a second one would not (an angle group takes
+// its representative on first use, which the first judgement did), and the
+// same relation comes out of many pairs of relations: judged again while
+// nothing the judgement reads has moved, it folds away the same. What it
+// reads is the figure (its stamps), the angles and their groups and sizes,
+// and the stored relations; every new fact moves the reported count. The
+// notes are kept for one state of all these, and dropped with any level
+// taken back, deletion followed or new problem.
+struct folded_rec {
+  std::uint64_t generation = 0;
+  std::array<int, 3> angles{};
+  std::array<std::string, 3> coefficients;
+  std::string value;
+};
+
+struct world_rec {
+  int reported = -1;
+  int angles = -1;
+  int groups = -1;
+  std::uint64_t sizes = 0;
+  std::uint64_t relations = 0;
+  figure::change_stamp stamp = 0;
+  bool operator==(const world_rec&) const = default;
+};
+
+constexpr std::size_t folded_slots = 4096;  // a power of two
+std::vector<folded_rec> folded(folded_slots);
+world_rec folded_world;
+std::uint64_t folded_generation = 1;
+
+void forget_folded() {
+  ++folded_generation;
+  folded_world = {};
+}
+
+// The generation of the notes that hold now.
+std::uint64_t current_folded_generation() {
+  const world_rec now{figure::table_counts.reported_facts_count, figure::table_counts.angles_count,
+                      figure::table_counts.angle_groups_count, sizes_given, angle_relation_order_stamp(),
+                      figure::last_stamp_given()};
+  if (!(now == folded_world)) {
+    folded_world = now;
+    ++folded_generation;
+  }
+  return folded_generation;
+}
+
+folded_rec& folded_slot(const angle_relation_operands& relation) {
+  std::uint64_t h = 0;
+  const auto mix = [&h](std::uint64_t x) { h = (h ^ x) * 0x100000001b3ULL; };
+  for (int angle : relation.angles) mix(static_cast<std::uint64_t>(angle));
+  // The texts are short: their length and first bytes tell most apart, and
+  // the notes are compared whole anyway.
+  const auto text = [&mix](const std::string& t) {
+    std::uint64_t bytes = t.size();
+    for (std::size_t i = 0; i < t.size() && i < 7; ++i) bytes = bytes << 8 | static_cast<unsigned char>(t[i]);
+    mix(bytes);
+  };
+  for (const std::string& k : relation.coefficients) text(k);
+  text(relation.value);
+  return folded[(h ^ (h >> 29)) & (folded_slots - 1)];
+}
+
+bool same_relation(const folded_rec& note, const angle_relation_operands& relation) {
+  return note.angles == relation.angles && note.coefficients == relation.coefficients && note.value == relation.value;
+}
+
+const bool folded_registered = figure::register_table({"folded_eliminations", [](int) {},
+                                                       [](int, const figure::table_counts_rec&) { forget_folded(); },
+                                                       forget_folded, figure::holds_no_elements,
+                                                       figure::follow_stage::records, forget_folded});
+
 }  // namespace
 
 void set_angle_size(int angle, const std::string& size, int relation) {
+  ++sizes_given;
   figure::angle_layer_rec& a = figure::angle_at(angle);
   a.value_relation = relation;
   const int n = figure::table_counts.angles_count;
@@ -182,6 +263,14 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
   const int source = relation.source;
   std::array<int, 3> angles = relation.angles;
   const std::array<std::string, 3>& ks = relation.coefficients;
+  // Noted once the judgement folded the relation away, and asked first.
+  folded_rec* note = nullptr;
+  std::uint64_t generation = 0;
+  if (source == source_eliminated) {
+    generation = current_folded_generation();
+    note = &folded_slot(relation);
+    if (note->generation == generation && same_relation(*note, relation)) return {};
+  }
   angle_relation_layer_rec normal;
 
   store_call call;
@@ -235,6 +324,9 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
     const int known = judge_angle_relation(angles[0], angles[1], angles[2], k1, k2, k3, value, v, records, positions,
                                            normal, local, source);
     judgement.verdict = judged::passed_up;
+    if (note != nullptr && known == -1 && records[0] == 0 && normal.angle1 == 0 && normal.angle2 == 0 &&
+        normal.angle3 == 0 && normal.value == "0" && current_folded_generation() == generation)
+      *note = {generation, relation.angles, relation.coefficients, relation.value};
     if (known == 0) {
       if (undefined(normal.value) || undefined(normal.coefficients[0]) || undefined(normal.coefficients[1]) ||
           undefined(normal.coefficients[2]))

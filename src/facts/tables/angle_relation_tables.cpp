@@ -208,6 +208,8 @@ int find_angle_relation_by_angles(int a1, int a2, int a3, int& q) {
   return -1;
 }
 
+std::uint64_t angle_relation_order_stamp() { return current_order_stamp(); }
+
 void add_to_angle_relation_list(angle_relation_list list, int record) {
   const list_ref ref = list_of(list);
   const int slot = (*ref.count)++;

@@ -1,6 +1,7 @@
 // The look-up and the category lists of the angle relations (kind 72).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "facts/data/angle_relation_tables.h"
@@ -14,6 +15,10 @@ int find_in_angle_relations(const angle_relation_layer_rec& key, int order, int&
 // `find_in_angle_relations` with `give_record`): -1 found with its record
 // in q, else 0 with the position the key would follow.
 int find_angle_relation_by_angles(int a1, int a2, int a3, int& q);
+
+// A number that moves on whenever an entry of the relations' first order
+// moves, a relation is added or the unindexed front moves.
+std::uint64_t angle_relation_order_stamp();
 
 // Appends the relation to the list and counts it.
 void add_to_angle_relation_list(angle_relation_list list, int record);

@@ -11,6 +11,7 @@
 #include "facts/angle_figure_fixture.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/prover_state.h"
+#include "facts/judgements/angle_normal_form.h"
 #include "facts/tables/angle_groups.h"
 #include "facts/tables/angle_index.h"
 #include "facts/tables/sorted_tables.h"
@@ -386,6 +387,33 @@ TEST_F(AngleRelationStoreTest, AMissingRelationIsAnsweredAsTheOrderStands) {
   figure::restore_layer(figure::first_aid_level);
   for (const auto& key : {x_and_y, x_and_z, y_and_z}) EXPECT_TRUE(agree(key));
   EXPECT_EQ(answers(x_and_y)[0], 0);
+  EXPECT_TRUE(sound());
+}
+
+// The result of an elimination that folded away to 0 = 0 through a stored
+// relation is not judged again while nothing moved; once that relation is
+// gone (a level came back, or it left the index) the same result is new.
+TEST_F(AngleRelationStoreTest, AnEliminationFoldedAwayIsNewOnceWhatFoldedItIsGone) {
+  const int g = point("G", 0, 0), h = point("H", 40, 80), i = point("I", 80, 0);
+  const int j = point("J", 200, 0), k = point("K", 240, 80), l = point("L", 300, 10);
+  for (const auto& [p1, p2] : {std::pair{g, h}, {h, i}, {j, k}, {k, l}}) line({p1, p2});
+  const int x = angle(g, h, i), y = angle(j, k, l);
+  const auto equal = [x, y](int source) {
+    return add_angle_relation({{x, y, 0}, {"1", "-1", "0"}, "0", source}, {}, budget_store_only).result;
+  };
+  const auto& count = figure::table_counts.angle_relations_count;
+  figure::save_layer(figure::first_aid_level);
+  ASSERT_EQ(equal(source_plain), 1);
+  for (int n = 0; n < 2; ++n) EXPECT_EQ(equal(source_eliminated), 0);
+  EXPECT_EQ(count, 1);
+  figure::restore_layer(figure::first_aid_level);
+  ASSERT_EQ(count, 0);
+  EXPECT_EQ(equal(source_eliminated), 1);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(equal(source_eliminated), 0);
+  delete_fact_from_indexes(index_selector::angle_relations, 1, keep_record::no);
+  EXPECT_EQ(equal(source_eliminated), 1);
+  EXPECT_EQ(count, 2);
   EXPECT_TRUE(sound());
 }
 
