@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -77,19 +78,25 @@ class flat_key_table {
   };
 
   std::size_t mask() const { return places_.size() - 1; }
+  // The top bits of the product, which every bit of the key reaches: the
+  // packed keys hold their leading fields in their high bits, and a place
+  // taken from lower bits of the product left those fields out, so that
+  // keys differing in them alone met in one long run of places.
   std::size_t home(Key key) const {
-    return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 32) & mask();
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> shift_);
   }
   void grow() {
     std::vector<place_rec> old;
     old.swap(places_);
     places_.assign(std::max<std::size_t>(1024, 2 * old.size()), {});
+    shift_ = 64 - std::countr_zero(places_.size());
     used_ = 0;
     for (const place_rec& place : old)
       if (place.key != 0) put(place.key, place.value);
   }
 
   std::vector<place_rec> places_;
+  int shift_ = 64;
   std::size_t used_ = 0;
 };
 
