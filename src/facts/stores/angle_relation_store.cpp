@@ -222,10 +222,11 @@ bool same_relation(const folded_rec& note, const angle_relation_operands& relati
   return note.angles == relation.angles && note.coefficients == relation.coefficients && note.value == relation.value;
 }
 
-const bool folded_registered = figure::register_table({"folded_eliminations", [](int) {},
-                                                       [](int, const figure::table_counts_rec&) { forget_folded(); },
-                                                       forget_folded, figure::holds_no_elements,
-                                                       figure::follow_stage::records, forget_folded});
+// The notes keep no layers: a level coming back, like a deletion, moves
+// the figure's last stamp on, so that the notes made before stand no more.
+const bool folded_registered = figure::register_table({"folded_eliminations", nullptr, nullptr, forget_folded,
+                                                       figure::holds_no_elements, figure::follow_stage::records,
+                                                       forget_folded});
 
 }  // namespace
 
