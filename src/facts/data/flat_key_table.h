@@ -121,4 +121,35 @@ bool read_order_by_key(flat_key_table<int>& records, int first, int last, PackKe
   return true;
 }
 
+// The record of every key of order 0 of `Table`, a table filed often, by
+// packed key: tested facts, nearly all of them not stored, are asked for
+// far more often than one is filed, and a bisection lands on a different
+// record of many layers at each step. Out of date whenever the table notes
+// a change of its orders or its count moved; it is read from the order
+// again only once the look-ups since outnumber an eighth of the records,
+// the bisection answering until then. While two keys in the order do not
+// strictly ascend, only the bisection answers.
+template <typename Table>
+struct often_filed_key_index {
+  flat_key_table<int> records;
+  unsigned long read_at_change = 0;
+  int count = -1;
+  bool usable = false;
+  int asked_since_change = 0;
+
+  // Whether the index answers for the table of `now` records; false where
+  // a bisection must.
+  template <typename PackKey>
+  bool answers(int now, PackKey packed_key) {
+    if (count != now || read_at_change != Table::order_changes) {
+      if (8 * ++asked_since_change <= now) return false;
+      asked_since_change = 0;
+      count = now;
+      read_at_change = Table::order_changes;
+      usable = read_order_by_key<Table>(records, 1, count, packed_key);
+    }
+    return usable;
+  }
+};
+
 }  // namespace facts

@@ -66,49 +66,18 @@ std::uint64_t packed_proportion_key(const std::array<int, 12>& ends) {
   return packed;
 }
 
-// The record of every key of order 0, by key: the chains of proportions
-// store and test thousands of proportions, nearly all of them not stored,
-// and a bisection lands on a different record of many layers at each
-// step. Out of date whenever the table notes a change of its orders or its
-// count moved; proportions are filed often, so that it is read from the
-// order again only once the look-ups since outnumber an eighth of the
-// records, the bisection answering until then. While two keys in the
-// order do not strictly ascend, only the bisection answers.
-struct proportions_by_key_rec {
-  flat_key_table<int> records;
-  unsigned long read_at_change = 0;
-  int count = -1;
-  bool usable = false;
-  int asked_since_change = 0;
-};
+// The chains of proportions store and test thousands of proportions.
+often_filed_key_index<proportional_segments_table> proportions_by_key;
 
-proportions_by_key_rec proportions_by_key;
-
-void read_proportions_by_key() {
-  auto& index = proportions_by_key;
-  index.asked_since_change = 0;
-  index.count = proportional_segments_traits::count();
-  index.read_at_change = proportional_segments_table::order_changes;
-  index.usable = read_order_by_key<proportional_segments_table>(
-      index.records, 1, index.count, [](const proportion_layer_rec& r) { return packed_proportion_key(r.ends); });
-}
+std::uint64_t packed_record_key(const proportion_layer_rec& r) { return packed_proportion_key(r.ends); }
 
 // Order 0 looked up for the key's record: -1 found with the record in
 // `q`, 0 not. A key not found leaves in `q` the position it would follow
 // only when the bisection answered; `position_known` tells.
 int find_proportion(const proportion_layer_rec& key, int& q, bool& position_known) {
-  auto& index = proportions_by_key;
-  if (index.count != proportional_segments_traits::count() ||
-      index.read_at_change != proportional_segments_table::order_changes) {
-    if (8 * ++index.asked_since_change <= proportional_segments_traits::count()) {
-      position_known = true;
-      return proportional_segments_table::find(key, 0, q, give_record);
-    }
-    read_proportions_by_key();
-  }
-  position_known = !index.usable;
-  if (!index.usable) return proportional_segments_table::find(key, 0, q, give_record);
-  const int* record = index.records.find(packed_proportion_key(key.ends));
+  position_known = !proportions_by_key.answers(proportional_segments_traits::count(), packed_record_key);
+  if (position_known) return proportional_segments_table::find(key, 0, q, give_record);
+  const int* record = proportions_by_key.records.find(packed_proportion_key(key.ends));
   if (!record) return 0;
   q = *record;
   return -1;

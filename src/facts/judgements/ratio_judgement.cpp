@@ -90,44 +90,15 @@ std::uint64_t packed_ratio_key(const segment_ratio_layer_rec& r) {
   return packed;
 }
 
-// The record of every key of order 0, by key: the proportions tested in the
-// chains ask for their ratios by the million, nearly all of them not
-// stored, and a bisection lands on a different record of many layers at
-// each step. Out of date whenever the table notes a change of its orders or
-// its count moved; ratios are filed often, so that it is read from the
-// order again only once the look-ups since outnumber an eighth of the
-// records, the bisection answering until then. While two keys in the order
-// do not strictly ascend, only the bisection answers.
-struct ratios_by_key_rec {
-  flat_key_table<int> records;
-  unsigned long read_at_change = 0;
-  int count = -1;
-  bool usable = false;
-  int asked_since_change = 0;
-};
-
-ratios_by_key_rec ratios_by_key;
-
-void read_ratios_by_key() {
-  auto& index = ratios_by_key;
-  index.asked_since_change = 0;
-  index.count = segment_ratios_traits::count();
-  index.read_at_change = segment_ratios_table::order_changes;
-  index.usable = read_order_by_key<segment_ratios_table>(index.records, 1, index.count, packed_ratio_key);
-}
+// Ratios are tested by the million in the chains of proportions.
+often_filed_key_index<segment_ratios_table> ratios_by_key;
 
 // Order 0 looked up for the key's record: -1 found with the record in `q`,
 // 0 not (`q` then means nothing).
 int find_ratio_record(const segment_ratio_layer_rec& key, int& q) {
-  auto& index = ratios_by_key;
-  if (key.points[0] < 1) return segment_ratios_table::find(key, 0, q, give_record);
-  if (index.count != segment_ratios_traits::count() || index.read_at_change != segment_ratios_table::order_changes) {
-    if (8 * ++index.asked_since_change <= segment_ratios_traits::count())
-      return segment_ratios_table::find(key, 0, q, give_record);
-    read_ratios_by_key();
-  }
-  if (!index.usable) return segment_ratios_table::find(key, 0, q, give_record);
-  const int* record = index.records.find(packed_ratio_key(key));
+  if (key.points[0] < 1 || !ratios_by_key.answers(segment_ratios_traits::count(), packed_ratio_key))
+    return segment_ratios_table::find(key, 0, q, give_record);
+  const int* record = ratios_by_key.records.find(packed_ratio_key(key));
   if (!record) return 0;
   q = *record;
   return -1;

@@ -44,6 +44,19 @@ class AngleRelationStoreTest : public AngleFigureTest {
       if (entries[i] == record) return true;
     return false;
   }
+  // Three angles at three vertices with no line in common: no pair of them
+  // is related through a third angle.
+  std::array<int, 3> three_apart_angles() {
+    const int g = point("G", 0, 0), h = point("H", 40, 80), i = point("I", 80, 0);
+    const int j = point("J", 200, 0), k = point("K", 240, 80), l = point("L", 300, 10);
+    const int n = point("N", 400, 0), o = point("O", 440, 80), q = point("Q", 500, 20);
+    for (const auto& [p1, p2] : {std::pair{g, h}, {h, i}, {j, k}, {k, l}, {n, o}, {o, q}}) line({p1, p2});
+    return {angle(g, h, i), angle(j, k, l), angle(n, o, q)};
+  }
+  // first = second with no premises.
+  static int equal(int first, int second) {
+    return add_angle_relation({{first, second, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only).result;
+  }
   static ::testing::AssertionResult sound() {
     auto result = test_support::index_is_sound(angle_relations_table::kind.index);
     if (!result) return result;
@@ -257,13 +270,7 @@ TEST_F(AngleRelationStoreTest, EqualAdjacentAnglesMarkTheBisector) {
 }
 
 TEST_F(AngleRelationStoreTest, TwoRelationsOverTheSameThreeAnglesGiveTheirDifference) {
-  // Three angles at three vertices with no line in common: no pair of them
-  // is related through a third angle.
-  const int g = point("G", 0, 0), h = point("H", 40, 80), i = point("I", 80, 0);
-  const int j = point("J", 200, 0), k = point("K", 240, 80), l = point("L", 300, 10);
-  const int n = point("N", 400, 0), o = point("O", 440, 80), q = point("Q", 500, 20);
-  for (const auto& [p1, p2] : {std::pair{g, h}, {h, i}, {j, k}, {k, l}, {n, o}, {o, q}}) line({p1, p2});
-  const int x = angle(g, h, i), y = angle(j, k, l), z = angle(n, o, q);
+  const auto [x, y, z] = three_apart_angles();
   const auto store = [](const angle_relation_operands& relation) {
     return add_angle_relation(relation, {}, budget_store_only).result;
   };
@@ -293,14 +300,7 @@ TEST_F(AngleRelationStoreTest, TwoRelationsOverTheSameThreeAnglesGiveTheirDiffer
 // after a level that had not stored it came back and another relation took
 // its number, nor once it left the index.
 TEST_F(AngleRelationStoreTest, ARelationIsFoundByItsAnglesOnlyWhileItStands) {
-  const int g = point("G", 0, 0), h = point("H", 40, 80), i = point("I", 80, 0);
-  const int j = point("J", 200, 0), k = point("K", 240, 80), l = point("L", 300, 10);
-  const int n = point("N", 400, 0), o = point("O", 440, 80), q = point("Q", 500, 20);
-  for (const auto& [p1, p2] : {std::pair{g, h}, {h, i}, {j, k}, {k, l}, {n, o}, {o, q}}) line({p1, p2});
-  const int x = angle(g, h, i), y = angle(j, k, l), z = angle(n, o, q);
-  const auto equal = [](int first, int second) {
-    return add_angle_relation({{first, second, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only).result;
-  };
+  const auto [x, y, z] = three_apart_angles();
   const auto key_of = [](int record) {
     angle_relation_layer_rec key;
     key.angle1 = angle_relation_at(record).angle1;
@@ -337,14 +337,7 @@ TEST_F(AngleRelationStoreTest, ARelationIsFoundByItsAnglesOnlyWhileItStands) {
 // relation stored under it, another stored before it, a level coming back
 // or a relation leaving the index changes the answer or the place.
 TEST_F(AngleRelationStoreTest, AMissingRelationIsAnsweredAsTheOrderStands) {
-  const int g = point("G", 0, 0), h = point("H", 40, 80), i = point("I", 80, 0);
-  const int j = point("J", 200, 0), k = point("K", 240, 80), l = point("L", 300, 10);
-  const int n = point("N", 400, 0), o = point("O", 440, 80), q = point("Q", 500, 20);
-  for (const auto& [p1, p2] : {std::pair{g, h}, {h, i}, {j, k}, {k, l}, {n, o}, {o, q}}) line({p1, p2});
-  const int x = angle(g, h, i), y = angle(j, k, l), z = angle(n, o, q);
-  const auto equal = [](int first, int second) {
-    return add_angle_relation({{first, second, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only).result;
-  };
+  const auto [x, y, z] = three_apart_angles();
   // The look-up twice (the second may come from what the first noted) and
   // the plain bisection: answer and record or place.
   const auto answers = [](const std::array<int, 3>& a) {
