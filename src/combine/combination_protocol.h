@@ -39,7 +39,7 @@ std::vector<int> records_in_range(const typename Table::layer& low, const typena
   Table::find(high, order, last, facts::give_position);
   std::vector<int> records;
   for (int position = first + 1; position <= last; ++position) {
-    const int record = Table::live(position).head.sort_slots[order];
+    const int record = Table::sort_slot(position, order);
     if (record >= 1 && take(record)) records.push_back(record);
   }
   return records;

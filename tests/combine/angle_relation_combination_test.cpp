@@ -14,6 +14,7 @@
 #include "facts/data/premises.h"
 #include "facts/stores/angle_relation_store.h"
 #include "figure/angles.h"
+#include "figure/data/registry.h"
 #include "merge_fixture.h"
 #include "resources/theorem_list.h"
 
@@ -153,6 +154,25 @@ TEST_F(AngleCombinationTest, ANewSizeFindsTheOlderRelationsOfItsAngle) {
   const int size = facts::add_angle_value(pqr, "20", {}, facts::budget_store_only).record;
   EXPECT_EQ(combine_angle_relation(size, 0), facts::result_stored);
   EXPECT_EQ(figure::angle_at(xyz).value, "40");
+}
+
+// The partners are read from the sort orders as they stand after a trial's
+// level came back: the relation stored in the trial is gone, and the one
+// that took its number is found where its own angles file it.
+TEST_F(AngleCombinationTest, AfterALevelCameBackThePartnersAreThoseStoredSince) {
+  relate(abc, jkl, "1", "1", "70");
+  figure::save_layer(figure::first_aid_level);
+  ASSERT_EQ(relate(pqr, xyz, "1", "1", "60"), 2);
+  figure::restore_layer(figure::first_aid_level);
+  ASSERT_EQ(relate(jkl, xyz, "1", "1", "70"), 2);
+  const int younger = relate(xyz, pqr, "1", "-1", "20");
+
+  EXPECT_EQ(combine_angle_relation(younger, 0), facts::result_stored);
+  const int sum = relation_over({jkl, pqr});
+  EXPECT_TRUE(holds(sum)) << "the partner stored after the level came back";
+  EXPECT_EQ(angle_relation_at(sum).head.premises[1], (premise_rec{facts::kind_angle_relations, 2}));
+  EXPECT_EQ(relation_over({abc, jkl, pqr}), 0);
+  EXPECT_TRUE(tables_sound());
 }
 
 TEST_F(AngleCombinationTest, AThreeAngleResultOfTwoParentsTakesOnlyOlderEqualitiesOfTwoAngles) {

@@ -87,6 +87,7 @@ struct angle_relations_traits {
   static constexpr const char* name = "angle_relations";
   static constexpr int orders = 8;
   static constexpr unsigned searched = 0b00111111u;
+  static constexpr bool columns_kept_apart = true;
   static auto& records() { return angle_relation_data.angle_relations; }
   static int& count() { return figure::table_counts.angle_relations_count; }
   static int& unindexed() { return figure::unindexed_counts.angle_relations_count; }

@@ -15,6 +15,7 @@
 #include "facts/data/bisection.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/reason_records.h"
+#include "facts/data/sort_columns.h"
 #include "facts/data/sorted_tables.h"
 #include "figure/data/layers.h"
 #include "figure/data/registry.h"
@@ -146,14 +147,28 @@ struct fact_table_of {
   // beside the sort orders reads them again once it moved.
   static inline unsigned long order_changes = 0;
 
-  // Order k's column while the columns stand apart, else nullptr.
+  // A table whose traits ask for it (`columns_kept_apart`) keeps its sort
+  // columns in arrays of their own for good: filing a record into a long
+  // table of many orders then shifts runs of adjacent words instead of one
+  // slot in each of many records kilobytes apart. Each saved level keeps
+  // its own copy of the columns, saved and restored with the records; the
+  // records' own slots stay 0.
+  static constexpr bool columns_kept() {
+    if constexpr (requires { T::columns_kept_apart; }) return T::columns_kept_apart;
+    return false;
+  }
+
+  // Order k's column while the columns stand apart, else nullptr; a kept
+  // column holds positions up to the count at least.
   static int* column_apart(int order) {
+    if constexpr (columns_kept()) return kept_column(order, T::count());
     return columns_apart.empty() ? nullptr : columns_apart.data() + order * (apart_count + 1);
   }
 
   // The record at `position` of `order`: the slot in the record at that
   // position, or while the columns are apart their array's entry.
   static int& sort_slot(int position, int order) {
+    if constexpr (columns_kept()) return kept_column(order, position)[position];
     if (int* column = column_apart(order)) return column[position];
     return live(position).head.sort_slots[order];
   }
@@ -166,6 +181,7 @@ struct fact_table_of {
   // putting them back writes each record's slots once. No record may be
   // added in between, nor a slot read from a record.
   static void take_columns_apart() {
+    if constexpr (columns_kept()) return;
     apart_count = T::count();
     columns_apart.assign(static_cast<size_t>(T::orders) * (apart_count + 1), 0);
     for (int position = 1; position <= apart_count; ++position)
@@ -174,6 +190,7 @@ struct fact_table_of {
   }
 
   static void put_columns_back() {
+    if constexpr (columns_kept()) return;
     std::vector<int> columns;
     columns.swap(columns_apart);
     for (int position = 1; position <= apart_count; ++position)
@@ -226,14 +243,20 @@ struct fact_table_of {
   // facts.
   static bool register_layers() {
     return figure::register_table(
-        {T::name, [](int l) { figure::save_records(T::records(), T::count(), l); },
+        {T::name,
+         [](int l) {
+           figure::save_records(T::records(), T::count(), l);
+           if constexpr (columns_kept()) kept_columns.save(T::count(), l);
+         },
          [](int l, const figure::table_counts_rec& saved) {
            ++order_changes;
            figure::restore_records(T::records(), T::count_in(saved), T::count(), l);
+           if constexpr (columns_kept()) kept_columns.restore(l, T::count_in(saved), T::count());
          },
          [] {
            ++order_changes;
            T::records().assign(1, {});
+           if constexpr (columns_kept()) kept_columns = {};
          },
          follow_deletion,
          part_of_figure() ? figure::follow_stage::parts : figure::follow_stage::records, forget_taken_facts});
@@ -272,6 +295,15 @@ struct fact_table_of {
  private:
   static inline std::vector<int> columns_apart;
   static inline int apart_count = 0;
+
+  static inline sort_columns_rec<T::orders> kept_columns;
+
+  // Kept column `order`, holding positions up to `position` at least (new
+  // positions hold 0). The columns grow together, so one tells for all.
+  static int* kept_column(int order, int position) {
+    if (static_cast<int>(kept_columns.live[order].size()) <= position) kept_columns.fit(position);
+    return kept_columns.live[order].data();
+  }
 
   static constexpr bool part_of_figure() {
     if constexpr (requires { T::part; }) return true;

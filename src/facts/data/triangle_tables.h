@@ -96,6 +96,7 @@ struct triangles_traits {
   static constexpr const char* name = "triangles";
   static constexpr int orders = 3;
   static constexpr unsigned searched = 0b111u;
+  static constexpr bool columns_kept_apart = true;
   static auto& records() { return triangle_data.triangles; }
   static int& count() { return figure::table_counts.triangles_count; }
   static int& unindexed() { return figure::unindexed_counts.triangles_count; }

@@ -49,7 +49,7 @@ std::vector<int> relations_with_angle_in_slot(int angle, int slot) {
   std::vector<int> list;
   for (int position = figure::unindexed_counts.angle_relations_count + 1;
        position <= figure::table_counts.angle_relations_count; ++position) {
-    const int r = angle_relation_at(position).head.sort_slots[slot];
+    const int r = angle_relations_table::sort_slot(position, slot);
     const auto& rel = angle_relation_at(r);
     const std::array<int, 3> angles{rel.angle1, rel.angle2, rel.angle3};
     if (angles[slot] == angle) list.push_back(r);

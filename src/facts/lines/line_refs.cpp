@@ -42,7 +42,7 @@ template <typename Table, typename Visit>
 void each_sorted_record(Visit visit) {
   const int count = Table::kind.index.count();
   for (int position = Table::kind.index.unindexed() + 1; position <= count; ++position)
-    visit(Table::live(Table::live(position).head.sort_slots[0]));
+    visit(Table::live(Table::sort_slot(position, 0)));
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ int fold_straight_group(int group, const reason_head_rec& reason) {
   std::vector<int> relations;
   for (int position = figure::unindexed_counts.angle_relations_count + 1;
        position <= figure::table_counts.angle_relations_count; ++position) {
-    const int r = angle_relation_at(position).head.sort_slots[0];
+    const int r = angle_relations_table::sort_slot(position, 0);
     if (holds_angle(angle_relation_at(r), angles)) relations.push_back(r);
   }
   for (int r : relations) {

@@ -65,7 +65,7 @@ std::vector<int> records_to_walk() {
   std::vector<int> list;
   const int n = Table::kind.index.count();
   for (int position = Table::kind.index.unindexed() + 1; position <= n; ++position)
-    list.push_back(Table::live(position).head.sort_slots[0]);
+    list.push_back(Table::sort_slot(position, 0));
   return list;
 }
 

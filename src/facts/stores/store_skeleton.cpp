@@ -177,13 +177,22 @@ int append_fact(const fact_kind_rec& table, const reason_rec& reason, int status
   head.sort_slots = {};
   table.tail(record) = reason.tail;
   table.tail(record).status = status;
-  // Every order moves its later positions up one. Where the slots stand in
-  // the records' heads (the columns are not apart) each record is reached
-  // once for all its slots, not twice per order through the index.
+  // Every order moves its later positions up one: a column standing apart
+  // as a run of adjacent words; where the slots stand in the records'
+  // heads each record is reached once for all its slots, not twice per
+  // order through the index.
   const sorted_table_rec& index = table.index;
   const int orders = index.order_count;
   const bool apart = index.column != nullptr && index.column(0) != nullptr;
-  if (apart || orders < 1 || &index.sort_slot(record, 0) != &table.head(record).sort_slots[0]) {
+  if (apart) {
+    for (int order = 0; order < orders; ++order) {
+      int* column = index.column(order);
+      std::copy_backward(column + after[order] + 1, column + record, column + record + 1);
+      column[after[order] + 1] = record;
+    }
+    return record;
+  }
+  if (orders < 1 || &index.sort_slot(record, 0) != &table.head(record).sort_slots[0]) {
     for (int order = 0; order < orders; ++order)
       insert_into_sort_column(record, after[order], record,
                               [&index, order](int position) -> int& { return index.sort_slot(position, order); });

@@ -7,8 +7,8 @@
 
 #include "facts/data/bisection.h"
 #include "facts/data/flat_key_table.h"
+#include "facts/data/sort_columns.h"
 #include "facts/tables/packed_keys.h"
-#include "facts/tables/sort_columns.h"
 #include "facts/tables/sorted_tables.h"
 #include "figure/change_stamps.h"
 #include "figure/data/registry.h"
@@ -39,8 +39,8 @@ int compare_groups(const angle_group_layer_rec& key, const angle_group_layer_rec
 int& angles_count() { return figure::table_counts.angles_count; }
 int& angles_unindexed() { return figure::unindexed_counts.angles_count; }
 
-sort_columns_rec angle_columns;
-sort_columns_rec group_columns;
+sort_columns_rec<2> angle_columns;
+sort_columns_rec<2> group_columns;
 
 // Order 0's key packed in one word: vertex, lines and ray directions each
 // take a field of their own, so that packed keys are equal exactly when

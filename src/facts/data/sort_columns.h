@@ -1,4 +1,4 @@
-// The two sort columns of a table whose records hold nine layers, kept in
+// The sort columns of a table whose records hold nine layers, kept in
 // arrays of their own: filing a record shifts a run of adjacent numbers
 // rather than one entry in each of many records a kilobyte apart, and a
 // bisection reads one array. Each saved level keeps its own copy, saved and
@@ -13,9 +13,10 @@
 
 namespace facts {
 
+template <int Orders>
 struct sort_columns_rec {
-  std::array<std::vector<int>, 2> live;
-  std::array<std::array<std::vector<int>, 2>, figure::layer_count> saved;
+  std::array<std::vector<int>, Orders> live;
+  std::array<std::array<std::vector<int>, Orders>, figure::layer_count> saved;
 
   // The record position `position` of column `order` names; positions up
   // to the count last fitted are held.
@@ -30,14 +31,15 @@ struct sort_columns_rec {
   // Positions 1..count into `layer`.
   void save(int count, int layer) {
     fit(count);
-    for (int order : {0, 1}) saved[layer][order].assign(live[order].begin(), live[order].begin() + count + 1);
+    for (int order = 0; order < Orders; ++order)
+      saved[layer][order].assign(live[order].begin(), live[order].begin() + count + 1);
   }
 
   // Positions 1..saved_count back from `layer` (0 where the layer holds
   // none); positions saved_count + 1..count emptied.
   void restore(int layer, int saved_count, int count) {
     fit(std::max(saved_count, count));
-    for (int order : {0, 1}) {
+    for (int order = 0; order < Orders; ++order) {
       const auto& copy = saved[layer][order];
       auto& column = live[order];
       const int kept = std::min(saved_count + 1, static_cast<int>(copy.size()));
