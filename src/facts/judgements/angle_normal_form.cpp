@@ -353,19 +353,21 @@ void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::s
     third = 0;
     return;
   }
-  const bool same = kf == ks;
-  const bool against = opposite(kf, ks);
+  // Each test is made only where the code reads it: adjacent angles, met
+  // here many times a run, read neither.
+  const auto same = [&kf, &ks] { return kf == ks; };
+  const auto against = [&kf, &ks] { return opposite(kf, ks); };
   switch (code) {
     case 4: case 8:
-      if (!against) return;
+      if (!against()) return;
       becomes_third(f, s, t, kf, ks, kf);
       break;
     case 6: case 7:
-      if (!against) return;
+      if (!against()) return;
       becomes_third(f, s, t, kf, ks, ks);
       break;
     case 9: case 10: {
-      if (!same) return;
+      if (!same()) return;
       const std::string k = kf;
       v = sub(v, mul("360", k));
       v2 = sub(v2, mul("360", k));
@@ -375,7 +377,7 @@ void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::s
     case 15: case 17: {
       // k*(F + S) = k*(180 - T): T takes -k and the other angles of the
       // relation keep theirs; the coefficients are put in order later.
-      if (!same) return;
+      if (!same()) return;
       const std::string k = kf;
       v = sub(v, mul("180", k));
       v2 = sub(v2, mul("180", k));
@@ -383,7 +385,7 @@ void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::s
       break;
     }
     case 16: case 18: {
-      if (!same) return;
+      if (!same()) return;
       const std::string k = kf;
       v = sub(v, mul("180", k));
       v2 = sub(v2, mul("180", k));
@@ -391,7 +393,7 @@ void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::s
       break;
     }
     case 23: {
-      if (!against) return;
+      if (!against()) return;
       const std::string k = ks;
       v = add(v, mul("180", k));
       v2 = add(v2, mul("180", k));
@@ -399,7 +401,7 @@ void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::s
       break;
     }
     case 24: {
-      if (!against) return;
+      if (!against()) return;
       const std::string k = kf;
       v = add(v, mul("180", k));
       v2 = add(v2, mul("180", k));
