@@ -6,6 +6,8 @@
 
 #include "facts/judgements/angle_pairs.h"
 #include "facts/stores/angle_relation_store.h"
+#include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "figure/data/tables.h"
 #include "figure/point_pair_lines.h"
@@ -25,6 +27,11 @@ namespace {
 
 
 bool sum_code(int code) { return code == 3 || code == 5; }
+
+bool apart(const figure::angle_layer_rec& a, const figure::angle_layer_rec& b) {
+  return a.vertex != b.vertex && a.first_line != b.first_line && a.first_line != b.second_line &&
+         a.second_line != b.first_line && a.second_line != b.second_line;
+}
 
 // kx * x + ky * y = 0.
 int relate(int x, const char* kx, int y, const char* ky, const reason_rec& reason, int budget) {
@@ -87,9 +94,13 @@ struct apart_rec {
   figure::change_stamp read_at = 0;
 };
 
+// Each angle read once: the four pairs are made of the same four angles.
 apart_rec cross_pairs_apart(int c, int d, int f, int g) {
-  return {{angles_apart(c, f), angles_apart(d, g), angles_apart(c, g), angles_apart(d, f)},
-          figure::last_stamp_given()};
+  const figure::angle_layer_rec& x1 = figure::angle_at(c);
+  const figure::angle_layer_rec& x2 = figure::angle_at(d);
+  const figure::angle_layer_rec& y1 = figure::angle_at(f);
+  const figure::angle_layer_rec& y2 = figure::angle_at(g);
+  return {{apart(x1, y1), apart(x2, y2), apart(x1, y2), apart(x2, y1)}, figure::last_stamp_given()};
 }
 
 // A pair known to lie apart relates in no way (code 0) and relating it adds
@@ -133,8 +144,7 @@ void relations_to_pair::renew() {
 }
 
 void relations_to_pair::relate(int x, int y, angle_pair_rec& pair) {
-  // Angles apart are answered at once and never need keeping.
-  if (x <= 0 || (y != f_ && y != g_) || angles_apart(x, y)) {
+  if (x <= 0 || (y != f_ && y != g_)) {
     relate_angle_pair(x, y, pair);
     return;
   }
@@ -170,15 +180,11 @@ int equate_composed_angles(int code1, int code2, const int (&pair1)[4], const in
   return result_nothing;
 }
 
-bool angles_apart(int x, int y) {
-  const figure::angle_layer_rec& a = figure::angle_at(x);
-  const figure::angle_layer_rec& b = figure::angle_at(y);
-  return a.vertex != b.vertex && a.first_line != b.first_line && a.first_line != b.second_line &&
-         a.second_line != b.first_line && a.second_line != b.second_line;
-}
+bool angles_apart(int x, int y) { return apart(figure::angle_at(x), figure::angle_at(y)); }
 
 int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, int f, int g, int h,
-                                   const reason_rec& reason, int budget, relations_to_pair* known) {
+                                   const reason_rec& reason, int budget, relations_to_pair* known,
+                                   int premise_relation) {
   if (c <= 0 || d <= 0 || f <= 0 || g <= 0 || figure::same_pair(c, d, f, g) != 0) return result_nothing;
   // Transitivity: the two angles the pairs do not share are equal, and the
   // three may divide an angle into three equal parts.
@@ -194,6 +200,7 @@ int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, in
   const apart_rec read = cross_pairs_apart(c, d, f, g);
   if (!shared && !halves && read.apart == std::array<bool, 4>{true, true, true, true}) return result_nothing;
   reason_rec work = reason;
+  if (premise_relation > 0) facts::add_premise(facts::kind_angle_relations, premise_relation, 0, 0, work.head);
   work.head.rule = resources::rule_substitution;
   int result = result_nothing;
   if (shared && x != y) {

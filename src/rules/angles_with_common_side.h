@@ -33,9 +33,12 @@ class relations_to_pair {
 // for c, d; h for f, g). Stores what the two equalities give together with
 // `budget`; gives the last store's result, or the first above 1.
 // With `known`, built for f and g, the relations to f and g are read there.
+// A `premise_relation` (the angle relation c = d stands on) joins the
+// reason's premises only when the pairs meet at all: most pairs taken with
+// a pair do not, and putting the reason together for them would be wasted.
 int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, int f, int g, int h,
                                    const facts::reason_rec& reason, int budget,
-                                   relations_to_pair* known = nullptr);
+                                   relations_to_pair* known = nullptr, int premise_relation = 0);
 
 // Whether angles x and y stand at two vertices with no line in common: they
 // lie in no way to each other, so relating them adds no angle and

@@ -350,9 +350,8 @@ int other_equal_pairs(int code, const configuration& c, const reason_rec& reason
     const int angle1 = stored.angle1, angle2 = stored.angle2;
     const int raw_third = stored.pair_raw_third_angles[0];
     const int raw_code = stored.pair_raw_codes[0], pair_code = stored.pair_codes[0];
-    const reason_rec work = with_relation(reason, equal[i], resources::rule_none);
-    result = relate_angles_with_common_side(raw_code, code, angle1, angle2, raw_third, c.w1, c.w2, c.third, work,
-                                            budget_store_only, &known);
+    result = relate_angles_with_common_side(raw_code, code, angle1, angle2, raw_third, c.w1, c.w2, c.third, reason,
+                                            budget_store_only, &known, equal[i]);
     if (stops(result)) return result;
     if (c.third > 0 && raw_third > 0 && sum_code(c.code) && sum_code(pair_code)) {
       angle_relation_layer_rec r;
