@@ -9,6 +9,7 @@
 #include "combine/segment_partners.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/judgements/line_judgements.h"
 #include "facts/judgements/segment_judgements.h"
 #include "figure/point_pair_lines.h"
@@ -198,28 +199,37 @@ std::array<arrangement, 2> whole_readings(int whole) {
 int combine_proportion_chain(int proportion, int) {
   int result = facts::result_nothing;
   const bool has_whole = in_three_point_form(proportion);
+  // The partners of each lead and column, taken before the first of them
+  // is matched: what the matches store joins the chain as a new fact of
+  // its own. One list serves every lead and column.
+  std::vector<int> older;
   for (int lead = 0; lead < 6; ++lead) {
     if (is_whole(lead) && !has_whole) continue;
     const segment_rec s = proportion_segment(proportion, lead);
     if (s.p < 1 || s.q < 1) continue;
     for (int column = 0; column < 6; ++column) {
       if (is_whole(lead) && is_whole(column)) continue;
-      std::vector<int> found = proportions_leading_with(s.p, s.q, column);
-      for (int record : proportions_leading_with(s.q, s.p, column)) found.push_back(record);
-      const std::vector<int> older = usable_partners(found, kind_proportional_segments, proportion);
+      older.clear();
+      append_proportions_leading_with(s.p, s.q, column, older);
+      append_proportions_leading_with(s.q, s.p, column, older);
+      std::erase_if(older, [proportion](int record) {
+        return record >= proportion ||
+               !usable_partner(facts::proportional_segments_traits::records()[record].tail.status);
+      });
       if (older.empty()) continue;
-      std::vector<std::pair<arrangement, arrangement>> joins;
+      std::array<std::pair<arrangement, arrangement>, 2> joins;
+      int join_count = 0;
       if (is_whole(lead)) {
-        for (const arrangement& a : whole_readings(lead)) joins.push_back({a, arrangement_led_by(column)});
+        for (const arrangement& a : whole_readings(lead)) joins[join_count++] = {a, arrangement_led_by(column)};
       } else if (is_whole(column)) {
-        for (const arrangement& b : whole_readings(column)) joins.push_back({arrangement_led_by(lead), b});
+        for (const arrangement& b : whole_readings(column)) joins[join_count++] = {arrangement_led_by(lead), b};
       } else {
-        joins.push_back({arrangement_led_by(lead), arrangement_led_by(column)});
+        joins[join_count++] = {arrangement_led_by(lead), arrangement_led_by(column)};
       }
-      std::vector<new_reading_rec> readings;
-      for (const auto& join : joins) readings.push_back(read_new_proportion(proportion, join.first));
+      std::array<new_reading_rec, 2> readings;
+      for (int j = 0; j < join_count; ++j) readings[j] = read_new_proportion(proportion, joins[j].first);
       for (int stored : older) {
-        for (size_t j = 0; j < joins.size(); ++j) {
+        for (int j = 0; j < join_count; ++j) {
           result = chain_two_proportions(readings[j], {proportion, stored}, joins[j].second);
           if (result > facts::result_stored) return result;
         }

@@ -42,6 +42,12 @@ int known_length(const segment_rec& s, std::string& value) {
 }
 
 std::vector<int> proportions_leading_with(int p, int q, int column) {
+  std::vector<int> records;
+  append_proportions_leading_with(p, q, column, records);
+  return records;
+}
+
+void append_proportions_leading_with(int p, int q, int column, std::vector<int>& records) {
   using table = facts::proportional_segments_table;
   const std::pair<int, int> wanted(p, q);
   const auto leading = [column](int record) {
@@ -57,13 +63,11 @@ std::vector<int> proportions_leading_with(int p, int q, int column) {
   int first = 0;
   facts::bisect_sort_column(facts::proportional_segments_traits::count(), start.low, start.skip_empty, record_at,
                             compare, first, facts::give_position);
-  std::vector<int> records;
   for (int position = first + 1; position <= facts::proportional_segments_traits::count(); ++position) {
     const int record = record_at(position);
     if (leading(record) != wanted) break;
     if (record >= 1) records.push_back(record);
   }
-  return records;
 }
 
 int store_proportion(const std::array<segment_rec, 4>& s, const facts::reason_rec& reason, int shown_as_products,

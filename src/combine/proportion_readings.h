@@ -36,6 +36,8 @@ int known_length(const segment_rec& s, std::string& value);
 // Stored proportions whose segment `column` (0 to 3; 4 and 5 the whole
 // segments) is PQ, in column order.
 std::vector<int> proportions_leading_with(int p, int q, int column);
+// The same records appended to `records`.
+void append_proportions_leading_with(int p, int q, int column, std::vector<int>& records);
 
 // Stores s0/s1 = s2/s3 (mode find or add); `shown_as_products` is written
 // beside the rule of its reason. Gives the result byte.
