@@ -96,26 +96,31 @@ store_result add_proportional_segments(const proportion_operands& proportion, co
   const auto& lines = proportion.lines;
   const auto& product_form = proportion.product_form;
   const auto& similar_pair = proportion.similar_pair;
+  if (budget == budget_nothing) return {};
+  for (int p : points)
+    if (refused_point(p)) return {result_nothing};
+  // Most proportions the chains hand over are stored already: they are
+  // judged before the store call is built, with the reason copied once.
+  reason_rec local = reason;
+  // Shown as products or as quotients: the form travels with the reason.
+  local.head.product_form = product_form;
+  reason_depth(local.head);
+  if (local.head.depth > proportion_store_description.depth_limit) return {};
   proportion_judgement_rec out;
-  store_call call;
-  call.refuse = [&]() -> store_result {
-    for (int p : points)
-      if (refused_point(p)) return {result_nothing};
-    return {go_on};
-  };
-  call.judge = [&](reason_rec& local) {
+  out.mode = 0;
+  reason_head_rec judged_head = local.head;
+  if (judge_proportional_segments(points, positions, lines, out, judged_head)) {
     judgement_rec judgement;
-    reason_head_rec judged_head = local.head;
-    out.mode = 0;
-    const bool known = judge_proportional_segments(points, positions, lines, out, judged_head);
-    if (known) {
-      judgement.verdict = judged::known;
-      judgement.found_record = out.case_code == proportion_stored ? out.fact_number : 0;
-      judgement.found_kind = kind_proportional_segments;
-      if (judgement.found_record >= 1)
-        proportional_segments_table::live(judgement.found_record).similar_pair = similar_pair;
-      return judgement;
-    }
+    judgement.verdict = judged::known;
+    judgement.found_record = out.case_code == proportion_stored ? out.fact_number : 0;
+    judgement.found_kind = kind_proportional_segments;
+    if (judgement.found_record >= 1)
+      proportional_segments_table::live(judgement.found_record).similar_pair = similar_pair;
+    return known_fact(proportion_store_description, store_call{}, judgement, local, budget);
+  }
+  store_call call;
+  call.judge = [&](reason_rec& judged) {
+    judgement_rec judgement;
     const auto& k = out.key;
     const bool ratios_known = out.case_code >= 1 && out.case_code <= 8;
     if (ratios_known && !open_proportion_goal(k)) return pass_up(store_derived_ratios(out, reason, budget));
@@ -123,10 +128,10 @@ store_result add_proportional_segments(const proportion_operands& proportion, co
       const auto& x = k.positions;
       return pass_up(add_equal_segments({k.ends[0], k.ends[1], k.ends[2], k.ends[3], {x[0], x[1], x[2], x[3]},
                                          {k.lines[0], k.lines[1]}},
-                                        local, budget));
+                                        judged, budget));
     }
-    if (!ratios_known) local.head = judged_head;
-    reason_depth(local.head);
+    if (!ratios_known) judged.head = judged_head;
+    reason_depth(judged.head);
     find_proportion_positions(out);
     judgement.after[0] = out.mode;
     for (int order = 1; order <= 5; ++order) judgement.after[order] = out.positions[order - 1];
@@ -138,9 +143,6 @@ store_result add_proportional_segments(const proportion_operands& proportion, co
     r = out.key;
     r.similar_pair = similar_pair;
   };
-  reason_rec local = reason;
-  // Shown as products or as quotients: the form travels with the reason.
-  local.head.product_form = product_form;
   return run_store(proportion_store_description, call, local, budget);
 }
 

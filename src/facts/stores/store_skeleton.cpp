@@ -112,8 +112,25 @@ int rerun_consequences(const store_rec& store, int found) {
   return result_nothing;
 }
 
-// A fact found stored: a shorter reason replaces the stored one and may run
-// the consequences again.
+}  // namespace
+
+bool refused_value(const std::string& value) { return value.empty() || value.find('F') != std::string::npos; }
+
+bool refused_point(int point) {
+  if (!figure::valid_point(point)) return true;
+  return figure::point_at(point).freedom >= drawing_freedom && state.prover_phase < construction_phase;
+}
+
+bool refused_corners(int a, int b, int c, int d) {
+  const std::array<int, 4> v{a, b, c, d};
+  for (int i = 0; i < 4; ++i) {
+    if (refused_point(v[i])) return true;
+    for (int j = i + 1; j < 4; ++j)
+      if (v[i] == v[j]) return true;
+  }
+  return false;
+}
+
 store_result known_fact(const store_rec& store, const store_call& call, const judgement_rec& judgement,
                         const reason_rec& local, int budget) {
   const fact_kind_rec& table = *store.table;
@@ -144,25 +161,6 @@ store_result known_fact(const store_rec& store, const store_call& call, const ju
   shorten_dependent_derivations(table.kind, found, table.head(found).depth, old_depth);
   if (budget == budget_store_only || budget < store.known.rerun_min_budget) return {result_nothing, found, kind};
   return {rerun_consequences(store, found), found, kind};
-}
-
-}  // namespace
-
-bool refused_value(const std::string& value) { return value.empty() || value.find('F') != std::string::npos; }
-
-bool refused_point(int point) {
-  if (!figure::valid_point(point)) return true;
-  return figure::point_at(point).freedom >= drawing_freedom && state.prover_phase < construction_phase;
-}
-
-bool refused_corners(int a, int b, int c, int d) {
-  const std::array<int, 4> v{a, b, c, d};
-  for (int i = 0; i < 4; ++i) {
-    if (refused_point(v[i])) return true;
-    for (int j = i + 1; j < 4; ++j)
-      if (v[i] == v[j]) return true;
-  }
-  return false;
 }
 
 int append_fact(const fact_kind_rec& table, const reason_rec& reason, int status,

@@ -160,6 +160,13 @@ struct store_call {
 // found (0 when none) with the kind of its table.
 store_result run_store(const store_rec& store, const store_call& call, const reason_rec& reason, int budget);
 
+// A fact the judgement found known (`local` the reason with its depth): a
+// shorter reason replaces the stored one and may run the consequences
+// again. What run_store does with a known verdict, for a store that judges
+// before it builds its call.
+store_result known_fact(const store_rec& store, const store_call& call, const judgement_rec& judgement,
+                        const reason_rec& local, int budget);
+
 // The consequences of stored record `record` that are still pending, as its
 // store declares them; a result byte. Nothing for a record not stored.
 int run_pending_consequences(const store_rec& store, int record, int budget);
