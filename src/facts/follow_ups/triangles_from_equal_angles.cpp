@@ -339,6 +339,7 @@ int triangles_from_equal_angles(int first, int second, const reason_rec& reason,
   angle_representatives(first, point, first_list, true);
   angle_representatives(second, point, second_list, false);
   int result = result_nothing;
+  kept_side_ratios side_ratios;
   for (const entry& e : first_list) {
     for (const entry& f : second_list) {
       if (point != 0 && e.marked == 0 && f.marked == 0) continue;
@@ -352,7 +353,10 @@ int triangles_from_equal_angles(int first, int second, const reason_rec& reason,
         test.run();
       }
       if (test.result > result_stored) return test.result;
-      if (test.result != result_nothing) result = test.result;
+      if (test.result != result_nothing) {
+        result = test.result;
+        side_ratios.drop();
+      }
       triangle_pair_steps.compare_triangle_angle_values(e, f, test.sides_equal, test.angles_known);
     }
   }

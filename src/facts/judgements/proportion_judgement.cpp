@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/flat_key_table.h"
@@ -10,6 +11,8 @@
 #include "facts/data/prover_state.h"
 #include "facts/judgements/line_judgements.h"
 #include "facts/judgements/ratio_judgement.h"
+#include "figure/change_stamps.h"
+#include "figure/data/table_counts.h"
 #include "figure/lines.h"
 
 namespace facts {
@@ -22,11 +25,50 @@ struct ratio_answer {
   known_ratio_rec known;
 };
 
+// The ratios of two segments with an end in common kept while a
+// `kept_side_ratios` lives: the ratio of two sides of one triangle is asked
+// once for each triangle it is paired with. An answer stands only while
+// the figure, every table's count and the stored facts stand as when it
+// was asked; the owner drops them all whenever it may have stored a fact.
+struct kept_ratio_rec {
+  std::array<int, 10> asked{};
+  ratio_answer answer;
+};
+
+struct kept_ratios_rec {
+  int owners = 0;
+  std::vector<kept_ratio_rec> answers;
+  figure::table_counts_rec counts;
+  figure::change_stamp stamp = 0;
+  int phase = 0;
+
+  // The kept answers, dropped first when anything they rest on moved.
+  std::vector<kept_ratio_rec>& current() {
+    if (counts == figure::table_counts && stamp == figure::last_stamp_given() && phase == state.prover_phase)
+      return answers;
+    answers.clear();
+    counts = figure::table_counts;
+    stamp = figure::last_stamp_given();
+    phase = state.prover_phase;
+    return answers;
+  }
+};
+
+kept_ratios_rec kept_ratios;
+
 // Ratio S(i) : S(j) of the key, asked in a test.
 ratio_answer judge_ratio(const proportion_layer_rec& key, int i, int j) {
-  ratio_answer answer;
   const auto& e = key.ends;
   const auto& x = key.positions;
+  const bool shared_end = e[2 * i] == e[2 * j] || e[2 * i] == e[2 * j + 1] || e[2 * i + 1] == e[2 * j] ||
+                          e[2 * i + 1] == e[2 * j + 1];
+  std::vector<kept_ratio_rec>* kept = kept_ratios.owners > 0 && shared_end ? &kept_ratios.current() : nullptr;
+  const std::array<int, 10> asked{e[2 * i],     e[2 * i + 1], e[2 * j],     e[2 * j + 1], x[2 * i],
+                                  x[2 * i + 1], x[2 * j],     x[2 * j + 1], key.lines[i], key.lines[j]};
+  if (kept)
+    for (const kept_ratio_rec& k : *kept)
+      if (k.asked == asked) return k.answer;
+  ratio_answer answer;
   ratio_judgement_rec out;
   out.mode = position_test_only;
   reason_head_rec scratch;
@@ -35,6 +77,7 @@ ratio_answer judge_ratio(const proportion_layer_rec& key, int i, int j) {
                                          x[2 * j], x[2 * j + 1], key.lines[i], key.lines[j], value, out, scratch);
   answer.known = {out.fact_number, out.kind, out.length1, out.length2, value};
   answer.usable = known && !value.empty() && value.find('F') == std::string::npos;
+  if (kept) kept->push_back({asked, answer});
   return answer;
 }
 
@@ -84,6 +127,16 @@ int find_proportion(const proportion_layer_rec& key, int& q, bool& position_know
 }
 
 }  // namespace
+
+kept_side_ratios::kept_side_ratios() {
+  if (kept_ratios.owners++ == 0) kept_ratios.answers.clear();
+}
+
+kept_side_ratios::~kept_side_ratios() {
+  if (--kept_ratios.owners == 0) kept_ratios.answers.clear();
+}
+
+void kept_side_ratios::drop() { kept_ratios.answers.clear(); }
 
 void complete_proportion_key(proportion_layer_rec& k) {
   const auto& l = k.lines;

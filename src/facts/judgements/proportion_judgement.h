@@ -68,6 +68,19 @@ void find_proportion_positions(proportion_judgement_rec& out);
 // is the stored proportion's record, else 0.
 bool proportion_known(const std::array<int, 8>& points, reason_head_rec& premises, int& stored);
 
+// While one lives, the ratio of two segments with an end in common is asked
+// of the tables once for as long as nothing it rests on moves: a search
+// over pairs of triangles asks each triangle's side ratios again for every
+// triangle it is paired with. `drop` forgets the answers, for an owner
+// that may have stored a fact.
+struct kept_side_ratios {
+  kept_side_ratios();
+  ~kept_side_ratios();
+  kept_side_ratios(const kept_side_ratios&) = delete;
+  kept_side_ratios& operator=(const kept_side_ratios&) = delete;
+  void drop();
+};
+
 // The figure's form of a proportion record and back.
 proportion_rec as_relation_record(const proportion_layer_rec& key);
 void take_relation_record(const proportion_rec& record, proportion_layer_rec& key);
