@@ -114,6 +114,29 @@ TEST_F(TwoLineProportionTest, RatiosOfEqualValueProveAProportionOnlyWhenTheyShou
   EXPECT_EQ(out.fact_number, 0);
 }
 
+// While side ratios are kept, a proportion asked again follows the facts
+// stored and taken back in between, even when a level comes back and as
+// many other facts are stored again.
+TEST_F(TwoLineProportionTest, KeptSideRatiosFollowTheStoredFacts) {
+  const kept_side_ratios kept;
+  const auto known = [&] {
+    reason_head_rec premises;
+    int record = 0;
+    return proportion_known({A, B, A, C, D, E, D, F}, premises, record);
+  };
+  EXPECT_FALSE(known());
+  figure::save_layer(figure::first_aid_level);
+  ratio(A, B, A, C, "3");
+  EXPECT_FALSE(known());
+  ratio(D, E, D, F, "3");
+  EXPECT_TRUE(known());
+  figure::restore_layer(figure::first_aid_level);
+  EXPECT_FALSE(known());
+  ratio(A, B, A, C, "2");
+  ratio(D, E, D, F, "3");
+  EXPECT_FALSE(known());
+}
+
 TEST(ProportionRecords, FractionsInLowestTerms) {
   struct Case {
     int p, q, rp, rq;

@@ -1716,7 +1716,7 @@ bool audit_covers_table(const std::string& name) {
       "board_state", "measures", "quad_preview", "tool_state", "measure_tool", "info_state", "printing", "guardian_entry",
       "reason_trees", "angle_orders", "fact_positions", "fact_premises", "proportion_candidates",
       "equal_segment_candidates", "midpoint_candidates", "candidate_list1", "candidate_list2", "candidate_list3",
-      "statement_overlay", "kept_angle_pairs", "change_stamps", "folded_eliminations"};
+      "statement_overlay", "kept_angle_pairs", "change_stamps", "folded_eliminations", "triangle_keys"};
   if (walked.count(name) || no_claims.count(name)) return true;
   for (int kind = 0; kind < facts::kind_code_count; ++kind)
     if (const facts::fact_kind_rec* table = facts::declared_fact_kind(kind); table && table->index.name == name)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -10,14 +11,46 @@
 #include "facts/data/premises.h"
 #include "facts/judgements/line_judgements.h"
 #include "facts/stores/store_skeleton.h"
+#include "facts/tables/packed_keys.h"
 #include "facts/follow_ups/self_correspondence.h"
 #include "figure/angles.h"
+#include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/vertex_codes.h"
 
 namespace facts {
 
 namespace {
+
+// A triangle's three vertices packed a byte each, first the highest, so
+// that the words of one order sort as the vertices read in that order.
+bool packed_triangle(const triangle_layer_rec& t, std::uint64_t& word) {
+  word = 0;
+  for (const int v : t.vertices) {
+    if (v < 0 || v > 255) return false;
+    word = word << 8 | static_cast<std::uint64_t>(v);
+  }
+  return true;
+}
+
+// Order k reads the vertices from the k-th on, round the triangle.
+std::uint64_t in_order(std::uint64_t word, int order) {
+  const int shift = 8 * order;
+  return order == 0 ? word : ((word << shift) | (word >> (24 - shift))) & 0xFFFFFFu;
+}
+
+// Filing a point's triangles bisects three orders for each; a record is
+// kilobytes long, a word eight bytes. The words follow the records as
+// packed_keys_rec tells: a deletion renumbers or empties records in place.
+packed_keys_rec packed_triangle_keys;
+
+const bool packed_keys_registered = figure::register_table(
+    {"triangle_keys", [](int layer) { packed_triangle_keys.save(layer); },
+     [](int layer, const figure::table_counts_rec& saved) {
+       packed_triangle_keys.restore(layer, saved.triangles_count);
+     },
+     [] { packed_triangle_keys.forget(); }, [](const figure::deleted_element&) { packed_triangle_keys.forget(); },
+     figure::follow_stage::derived, nullptr});
 
 // Order 0 of a pair table by the two triangles alone: a pair is stored
 // once, whatever its correspondence.
@@ -121,12 +154,31 @@ int filed_triangle(int a, int b, int c, int& code) {
                              key.vertices[2]))
     return 0;
   int q = 0;
-  if (!triangles_table::find(key, 0, q, give_record)) return 0;
+  if (!find_in_triangles(key, 0, q, give_record)) return 0;
   code = naming_code(a, b, c, key.vertices);
   return code == 0 ? 0 : q;
 }
 
 }  // namespace
+
+int find_in_triangles(const triangle_layer_rec& key, int order, int& q, int position_flag) {
+  std::uint64_t packed = 0;
+  const int count = triangles_traits::count();
+  // Records above the count are gone or about to be filed anew.
+  packed_triangle_keys.keep_up_to(count);
+  if (!packed_triangle(key, packed) ||
+      !packed_triangle_keys.read_up_to(count, [](int r, std::uint64_t& word) {
+        return packed_triangle(triangles_table::live(r), word);
+      }))
+    return triangles_table::find(key, order, q, position_flag);
+  const auto& words = packed_triangle_keys.words;
+  const auto record_at = [order](int position) { return triangles_table::sort_slot(position, order); };
+  const auto compare = [wanted = in_order(packed, order), &words, order](int record) {
+    return compare_words(wanted, in_order(words[static_cast<std::size_t>(record)], order));
+  };
+  const search_start start = triangles_traits::start(order);
+  return bisect_sort_column(count, start.low, start.skip_empty, record_at, compare, q, position_flag);
+}
 
 int find_or_add_triangle(int a, int b, int c, std::array<int, 3>& sides, std::array<int, 3>& angles, int& code) {
   triangle_layer_rec key;
@@ -139,7 +191,7 @@ int find_or_add_triangle(int a, int b, int c, std::array<int, 3>& sides, std::ar
   code = 0;
   if (!order_triangle_vertices(a, b, c, key, code)) return 0;
   int q = 0;
-  if (triangles_table::find(key, 0, q, give_record)) {
+  if (find_in_triangles(key, 0, q, give_record)) {
     std::array<int, 3> vertices{}, indices{};
     triangle_parts_by_case(q, code, vertices, angles, sides, indices);
     return q;
@@ -159,7 +211,7 @@ int find_or_add_triangle(int a, int b, int c, int& code) {
 
 int find_triangle(const triangle_layer_rec& key) {
   int q = 0;
-  return triangles_table::find(key, 0, q, give_record) ? q : 0;
+  return find_in_triangles(key, 0, q, give_record) ? q : 0;
 }
 
 int judge_congruent_triangles(int t1, int t2, int code1, int code2, int& record, int& position, int& position1,

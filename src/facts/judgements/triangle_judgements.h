@@ -25,6 +25,10 @@ int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key, int& c
 int find_or_add_triangle(int a, int b, int c, std::array<int, 3>& sides, std::array<int, 3>& angles, int& code);
 int find_or_add_triangle(int a, int b, int c, int& code);
 
+// The triangles' look-up (fact_table_of::find) in order `order`, reading
+// the keys from one array of packed words rather than from the records.
+int find_in_triangles(const triangle_layer_rec& key, int order, int& q, int position_flag);
+
 // The record of the triangle whose vertices `key` holds ascending; 0 when
 // absent. Never adds.
 int find_triangle(const triangle_layer_rec& key);

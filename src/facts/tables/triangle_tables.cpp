@@ -280,7 +280,7 @@ int add_triangle(int a, int b, int c, triangle_layer_rec& scratch, int& number, 
       code = 0;
       if (!order_triangle_vertices(a, b, c, scratch, code)) return 0;
     }
-    if (triangles_table::find(scratch, 0, number, give_record)) {
+    if (find_in_triangles(scratch, 0, number, give_record)) {
       std::array<int, 3> vertices{}, sides{}, indices{};
       triangle_parts_by_case(number, code, vertices, angles, sides, indices);
       return 0;
@@ -288,7 +288,7 @@ int add_triangle(int a, int b, int c, triangle_layer_rec& scratch, int& number, 
     after[0] = number;
   }
   for (int order = 1; order < triangles_traits::orders; ++order)
-    triangles_table::find(scratch, order, after[order], give_position);
+    find_in_triangles(scratch, order, after[order], give_position);
 
   triangle_layer_rec elements = scratch;
   elements.origin_premise = reason.head.premise_count > 0 ? reason.head.premises[0] : premise_rec{};

@@ -2,7 +2,12 @@
 // by their correspondence.
 #include "facts/judgements/triangle_judgements.h"
 
+#include <utility>
+
 #include "facts/judgements/line_judgements.h"
+#include "figure/data/registry.h"
+#include "figure/deletion.h"
+#include "figure/flags.h"
 #include "facts/judgement_fixture.h"
 #include "support/index_checker.h"
 
@@ -99,6 +104,49 @@ TEST_F(TriangleJudgementTest, FindingNeverAdds) {
   int code = 0;
   const int t = find_or_add_triangle(b, c, a, code);
   EXPECT_EQ(find_triangle(key), t);
+}
+
+// The look-up reads packed keys kept beside the records: after a level
+// comes back, a point goes and new triangles take the numbers of those
+// that went, it answers as a search of the records does.
+TEST_F(TriangleJudgementTest, LookUpsFollowLevelsAndDeletions) {
+  const auto agree_with_records = [](const char* when) {
+    const int n = figure::table_counts.points_count;
+    for (int x = 1; x <= n; ++x)
+      for (int y = x + 1; y <= n; ++y)
+        for (int z = y + 1; z <= n; ++z) {
+          triangle_layer_rec key;
+          key.vertices = {x, y, z};
+          for (int order = 0; order < triangles_traits::orders; ++order)
+            for (int flag : {give_record, give_position}) {
+              int q = -5, plain_q = -5;
+              const int found = find_in_triangles(key, order, q, flag);
+              EXPECT_EQ(found, triangles_table::find(key, order, plain_q, flag)) << when << " " << x << y << z;
+              EXPECT_EQ(q, plain_q) << when << " " << x << y << z << " order " << order;
+            }
+        }
+  };
+  int code = 0;
+  find_or_add_triangle(a, b, c, code);
+  find_or_add_triangle(d, e, f, code);
+  agree_with_records("filed");
+  figure::save_layer(1);
+  const int g = point("G", 60, 80);
+  for (const auto& [x, y] : {std::pair{a, f}, std::pair{b, e}, std::pair{c, d}}) find_or_add_triangle(x, y, g, code);
+  agree_with_records("with G");
+  figure::restore_layer(1);
+  ASSERT_EQ(figure::table_counts.triangles_count, 2);
+  agree_with_records("restored");
+  // New triangles take the numbers of those the level took back.
+  const int ace = find_or_add_triangle(a, c, e, code);
+  const int bdf = find_or_add_triangle(b, d, f, code);
+  EXPECT_EQ(find_or_add_triangle(e, c, a, code), ace);
+  EXPECT_EQ(find_or_add_triangle(f, b, d, code), bdf);
+  EXPECT_EQ(figure::table_counts.triangles_count, 4);
+  agree_with_records("refilled");
+  figure::delete_point(a, figure::tables_only, figure::take_point_off_lines);
+  agree_with_records("after a deletion");
+  EXPECT_TRUE(test_support::index_is_sound(triangles_table::kind.index));
 }
 
 }  // namespace
