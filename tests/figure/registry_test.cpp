@@ -40,6 +40,7 @@
 #include "facts/tables/tried_constructions.h"
 #include "facts/stores/arc_stores.h"
 #include "facts/judgements/kept_angle_pairs.h"
+#include "facts/judgements/triangle_judgements.h"
 #include "facts/tables/common_parts.h"
 #include "facts/stores/isosceles_triangles.h"
 #include "facts/terms/terms.h"
@@ -82,6 +83,32 @@ std::vector<int> angle_orders() {
   return entries;
 }
 
+// The sort columns the angle relations and the triangles keep apart from
+// their records, positions 1 to each table's count, every order.
+std::vector<int> kept_fact_orders() {
+  std::vector<int> entries;
+  for (int order = 0; order < facts::angle_relations_traits::orders; ++order)
+    for (int position = 1; position <= table_counts.angle_relations_count; ++position)
+      entries.push_back(facts::angle_relations_table::sort_slot(position, order));
+  for (int order = 0; order < facts::triangles_traits::orders; ++order)
+    for (int position = 1; position <= table_counts.triangles_count; ++position)
+      entries.push_back(facts::triangles_table::sort_slot(position, order));
+  return entries;
+}
+
+// What the triangles' look-up by packed keys answers for every stored
+// triangle in every order: the record found and its position.
+std::vector<int> triangle_look_ups() {
+  std::vector<int> answers;
+  for (int t = 1; t <= table_counts.triangles_count; ++t)
+    for (int order = 0; order < facts::triangles_traits::orders; ++order) {
+      int q = 0;
+      answers.push_back(facts::find_in_triangles(facts::triangles_table::live(t), order, q, facts::give_record));
+      answers.push_back(q);
+    }
+  return answers;
+}
+
 // Everything a level saves, copied whole.
 struct program_image {
   figure_tables figure = figure_data;
@@ -119,6 +146,8 @@ struct program_image {
   std::vector<change_stamp> change_stamps = all_change_stamps();
   int kept_angle_pairs = facts::kept_angle_pair_count();
   std::vector<int> angle_orders = figure::testing::angle_orders();
+  std::vector<int> kept_fact_orders = figure::testing::kept_fact_orders();
+  std::vector<int> triangle_look_ups = figure::testing::triangle_look_ups();
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
 };
@@ -190,8 +219,21 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_lengths, b.segment_facts.segment_lengths, l); }},
       {"tangents",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.tangents, b.segment_facts.tangents, l); }},
+      // The records, and the sort columns the angle relations and the
+      // triangles keep beside them, a copy per level.
       {"triangles",
-       [](auto& a, auto& b, const layer_set& l) { return differences(a.triangle_data.triangles, b.triangle_data.triangles, l); }},
+       [](auto& a, auto& b, const layer_set& l) {
+         auto found = differences(a.triangle_data.triangles, b.triangle_data.triangles, l);
+         if (a.kept_fact_orders != b.kept_fact_orders) found.push_back("columns");
+         return found;
+       }},
+      // A level notes whether the packed keys were forgotten since: the
+      // look-ups answer as they did.
+      {"triangle_keys",
+       [](auto& a, auto& b, const layer_set&) {
+         return a.triangle_look_ups == b.triangle_look_ups ? std::vector<std::string>{}
+                                                           : std::vector<std::string>{"look-ups"};
+       }},
       {"congruent_triangles",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.triangle_data.congruent_triangles, b.triangle_data.congruent_triangles, l); }},
       {"similar_triangles",
@@ -604,6 +646,9 @@ TEST(Registry, EveryTableWithLayersIsRegistered) {
   // The sort columns of the angles and of their groups stand apart from
   // the records, with a copy per level.
   declared.insert("angle_orders");
+  // The triangles' packed keys: a level notes whether they were forgotten
+  // since it was saved.
+  declared.insert("triangle_keys");
   ASSERT_TRUE(declared.contains("points"));
   EXPECT_EQ(declared, registered_layered_names());
 }
