@@ -104,9 +104,7 @@ store_result add_proportional_segments(const proportion_operands& proportion, co
   reason_rec local = reason;
   // Shown as products or as quotients: the form travels with the reason.
   local.head.product_form = product_form;
-  reason_depth(local.head);
-  const int depth_limit = proportion_store_description.depth_limit;
-  if (depth_limit != 0 && local.head.depth > depth_limit) return {};
+  if (!within_depth_limit(proportion_store_description, local.head)) return {};
   proportion_judgement_rec out;
   out.mode = 0;
   reason_head_rec judged_head = local.head;

@@ -226,6 +226,11 @@ int run_pending_consequences(const store_rec& store, int record, int budget) {
   return run_consequences(store, record, budget, result_nothing, false);
 }
 
+bool within_depth_limit(const store_rec& store, reason_head_rec& head) {
+  reason_depth(head);
+  return store.depth_limit == 0 || head.depth <= store.depth_limit;
+}
+
 store_result run_store(const store_rec& store, const store_call& call, const reason_rec& reason, int budget) {
   const fact_kind_rec& table = *store.table;
   if (budget == budget_nothing) return {};
@@ -234,8 +239,7 @@ store_result run_store(const store_rec& store, const store_call& call, const rea
     if (refused.result != go_on) return refused;
   }
   reason_rec local = reason;
-  reason_depth(local.head);
-  if (store.depth_limit != 0 && local.head.depth > store.depth_limit) return {};
+  if (!within_depth_limit(store, local.head)) return {};
 
   const judgement_rec judgement = call.judge(local);
   if (judgement.verdict == judged::passed_up) return judgement.passed;

@@ -160,6 +160,10 @@ struct store_call {
 // found (0 when none) with the kind of its table.
 store_result run_store(const store_rec& store, const store_call& call, const reason_rec& reason, int budget);
 
+// Works out the depth of `head`; false when it passes the store's limit
+// (a limit of 0: facts of any depth).
+bool within_depth_limit(const store_rec& store, reason_head_rec& head);
+
 // A fact the judgement found known (`local` the reason with its depth): a
 // shorter reason replaces the stored one and may run the consequences
 // again. What run_store does with a known verdict, for a store that judges
