@@ -39,8 +39,10 @@ const bool registered = figure::register_table(
      },
      [] { area_method_triples.assign(1, {}); },
      [](const figure::deleted_element&) {
-       // Triples are made by a prover run, which a deletion ends: they go.
-       area_method_triples.assign(1, {});
+       // Triples are made by a prover run, which a deletion ends: they go
+       // from the live layer. The records stay, so that a level saved
+       // before the deletion still finds its copies when it comes back.
+       for (int r = 1; r <= triples_count(); ++r) area_method_triples[r].layers[figure::live_layer] = {};
        triples_count() = 0;
      }});
 

@@ -430,6 +430,10 @@ class RegistryTest : public PaintedFigureTest {
     angle_number(a, c, e, text, 0);
     unindexed_counts.equations_handover_mark = 3;
     auxiliary::add_meeting_point_element(e, "E");
+    // A triple of the area method: a deletion takes it from the live
+    // layer, and the level must still give it back.
+    rules::apply_area_method_co_side(a, b, c, low, "1", {});
+    ASSERT_EQ(table_counts.area_method_triples_count, 1);
   }
 
   // Points F and G, three lines and a circle added; the line through F and
