@@ -49,7 +49,7 @@ int copy_segment(int a, int b, int c, int d, int e) {
   // could not be tried for want of a level stays free to be tried later.
   if (facts::aid_state.aid_level >= facts::max_aid_level) return facts::result_nothing;
   int entry = 0;
-  if (!facts::register_tried_construction5({std::min(a, b), std::max(a, b), c, line, pc < pd ? 0 : 1, 0}, entry))
+  if (!facts::register_tried_construction5({std::min(a, b), std::max(a, b), c, line, pc < pd ? 0 : 1}, entry))
     return facts::result_nothing;
 
   const double scale = pixel_distance(a, b) / pixel_distance(c, d);

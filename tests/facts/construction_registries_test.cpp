@@ -26,7 +26,7 @@ TEST_F(ConstructionRegistriesTest, APointPairIsNewOnceInEitherOrder) {
   EXPECT_EQ(entry, 1);
   EXPECT_FALSE(register_point_pair(3, 7, entry));
   EXPECT_EQ(entry, 1);
-  EXPECT_EQ(tried_constructions.tried_constructions2[1].a, 3);
+  EXPECT_EQ(tried_constructions.tried_constructions2.entries[1].a, 3);
 }
 
 TEST_F(ConstructionRegistriesTest, QuadruplesWithoutAPointIgnoreTheirFlag) {
@@ -49,7 +49,7 @@ TEST_F(ConstructionRegistriesTest, TriplesAreKeptInTheOrderOfTheirLine) {
   // C stands before B: (0, B, C) reads (C, B, 0).
   EXPECT_TRUE(register_point_triple(0, b, c));
   EXPECT_FALSE(register_point_triple(c, b, 0));
-  const auto& t = tried_constructions.tried_constructions4[1];
+  const auto& t = tried_constructions.tried_constructions4.entries[1];
   EXPECT_EQ((std::array{t.line, t.p1, t.p2, t.p3}), (std::array{l, c, b, 0}));
   // Three numbers, such as the extension of CB beyond B, keep their order.
   EXPECT_TRUE(register_point_triple(c, b, 2));
@@ -93,7 +93,7 @@ TEST_F(ConstructionRegistriesTest, LineConstructionsAlreadyTriedOrKnownAreRefuse
   EXPECT_TRUE(register_line_relation_candidate(0, other, tried_perpendicular, l, entry));
   EXPECT_FALSE(register_line_relation_candidate(0, l, tried_perpendicular, other, entry));
   EXPECT_EQ(figure::table_counts.tried_constructions1_count, 2);
-  const auto& meet = tried_constructions.tried_constructions1[2];
+  const auto& meet = tried_constructions.tried_constructions1.entries[2];
   EXPECT_EQ((std::array{meet.point, meet.line1, meet.line2}), (std::array{0, l, other}));
   // Parallel lines never meet.
   EXPECT_FALSE(register_line_relation_candidate(0, m, tried_perpendicular, l, entry));

@@ -369,15 +369,15 @@ TEST_F(SegmentSumTest, ATrialConstructionIsFiledOnce) {
   auto& tried = tried_constructions;
   EXPECT_EQ(insert_sorted_pair(5, 2, 7, 3, 1), -1);
   ASSERT_EQ(figure::table_counts.tried_constructions5_count, 1);
-  const auto& entry = tried.tried_constructions5[1];
+  const auto& entry = tried.tried_constructions5.entries[1];
   EXPECT_EQ((std::array{entry.a, entry.b, entry.n1, entry.n2, entry.f}), (std::array{2, 5, 7, 3, 1}));
   EXPECT_EQ(insert_sorted_pair(2, 5, 7, 3, 1), 0);
   EXPECT_EQ(figure::table_counts.tried_constructions5_count, 1);
 
   EXPECT_EQ(insert_sorted_pair(1, 9, 0, 0, 0), -1);
   int q = 0;
-  EXPECT_EQ(find_in_tried_constructions5({1, 9, 0, 0, 0, 0}, q), -1);
-  EXPECT_EQ(find_in_tried_constructions5({2, 5, 7, 3, 1, 0}, q), -1);
+  EXPECT_EQ(find_in_tried_constructions5({1, 9, 0, 0, 0}, q), -1);
+  EXPECT_EQ(find_in_tried_constructions5({2, 5, 7, 3, 1}, q), -1);
   tried.midpoint_candidate_recorded = 1;
   EXPECT_EQ(insert_sorted_pair(9, 1, 0, 0, 0), -1);
   EXPECT_EQ(figure::table_counts.tried_constructions5_count, 2);

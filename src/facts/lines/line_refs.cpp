@@ -93,7 +93,7 @@ void refresh_line_refs(int line, int other) {
 
 int insert_sorted_pair(int a, int b, int c, int d, int e) {
   int entry = 0;
-  return register_tried_construction5({std::min(a, b), std::max(a, b), c, d, e, 0}, entry) ? -1 : 0;
+  return register_tried_construction5({std::min(a, b), std::max(a, b), c, d, e}, entry) ? -1 : 0;
 }
 
 }  // namespace facts

@@ -47,9 +47,9 @@ const bool registered = figure::register_table(
 namespace {
 
 template <typename Entry, typename Key>
-int find_in_registry(const std::vector<Entry>& entries, int count, const Entry& key, Key sort_key, int& q) {
-  const auto record_at = [&entries](int position) { return entries[position].sort_slot; };
-  const auto compare = [&](int entry) { return compare_keys(sort_key(key), sort_key(entries[entry])); };
+int find_in_registry(const tried_registry<Entry>& registry, int count, const Entry& key, Key sort_key, int& q) {
+  const auto record_at = [&registry](int position) { return registry.sorted[position]; };
+  const auto compare = [&](int entry) { return compare_keys(sort_key(key), sort_key(registry.entries[entry])); };
   return bisect_sort_column(count, 1, false, record_at, compare, q, 0);
 }
 
@@ -94,18 +94,16 @@ namespace {
 // (true while a midpoint candidate is recorded); a new key is appended and
 // filed at its sorted position.
 template <typename Entry, typename Find>
-bool register_key(std::vector<Entry>& entries, int& count, Entry key, Find find, int& entry) {
+bool register_key(tried_registry<Entry>& registry, int& count, const Entry& key, Find find, int& entry) {
   int q = 0;
   if (find(key, q) != 0) {
     entry = q;
     return tried_constructions.midpoint_candidate_recorded > 0;
   }
   ++count;
-  figure::make_room(entries, count + 1, count + 1);
-  const int slot = entries[count].sort_slot;
-  key.sort_slot = slot;
-  entries[count] = key;
-  insert_into_sort_column(count, q, count, [&entries](int position) -> int& { return entries[position].sort_slot; });
+  figure::make_room(registry.entries, count + 1, count + 1);
+  registry.entries[count] = key;
+  registry.sorted.insert(registry.sorted.begin() + q + 1, count);
   entry = count;
   return true;
 }
@@ -121,12 +119,12 @@ bool register_tried_construction5(const tried_construction5_rec& key, int& entry
 
 bool register_point_pair(int x, int y, int& entry) {
   return register_key(tried_constructions.tried_constructions2, figure::table_counts.tried_constructions2_count,
-                      tried_construction2_rec{std::min(x, y), std::max(x, y), 0}, find_in_tried_constructions2, entry);
+                      tried_construction2_rec{std::min(x, y), std::max(x, y)}, find_in_tried_constructions2, entry);
 }
 
 bool register_point_quadruple(int a, int b, int flag, int d, int& entry) {
   return register_key(tried_constructions.tried_constructions3, figure::table_counts.tried_constructions3_count,
-                      tried_construction3_rec{a, flag, b, d, 0}, find_in_tried_constructions3, entry);
+                      tried_construction3_rec{a, flag, b, d}, find_in_tried_constructions3, entry);
 }
 
 namespace {
@@ -145,7 +143,7 @@ tried_construction4_rec triple_in_line_order(int a, int b, int c) {
     line = figure::line_of_two_points(a, c, pa, pc);
     if (pc < pa) std::swap(a, c);
   }
-  return {line, a, b, c, 0};
+  return {line, a, b, c};
 }
 
 // A stored midpoint fact already gives the triple's missing point, and that
@@ -207,10 +205,10 @@ bool tried_through_partner(int point, int line, int kind, int other) {
   };
   partners(parallel_lines_table::live, figure::unindexed_counts.parallel_lines_count,
            figure::table_counts.parallel_lines_count,
-           [&](int m) { return tried_construction1_rec{point, kind, m, other, 0}; });
+           [&](int m) { return tried_construction1_rec{point, kind, m, other}; });
   partners(perpendicular_lines_table::live, figure::unindexed_counts.perpendicular_lines_count,
            figure::table_counts.perpendicular_lines_count,
-           [&](int m) { return tried_construction1_rec{point, 1 - kind, m, other, 0}; });
+           [&](int m) { return tried_construction1_rec{point, 1 - kind, m, other}; });
   return known;
 }
 
@@ -229,7 +227,7 @@ bool register_line_relation_candidate(int point, int line, int kind, int other, 
     return false;
   }
   return register_key(tried_constructions.tried_constructions1, figure::table_counts.tried_constructions1_count,
-                      tried_construction1_rec{std::max(point, 0), kind, line, other, 0}, find_in_tried_constructions1,
+                      tried_construction1_rec{std::max(point, 0), kind, line, other}, find_in_tried_constructions1,
                       entry);
 }
 

@@ -2,9 +2,9 @@
 // auxiliary construction is proposed once only: a line through a point
 // parallel or perpendicular to another, a point pair, a point quadruple, a
 // point triple on a line, an equal-segment pair. Each is a one-based array
-// of entries that only grows, with one sort slot per entry (the slot of
-// entry j names the entry at sorted position j) and a count of its own. No
-// layers, no reasons; emptied for a new problem.
+// of entries that only grows, with a sort column beside it (position j of
+// the column names the entry at sorted position j) and a count of its own.
+// No layers, no reasons; emptied for a new problem.
 #pragma once
 
 #include <array>
@@ -22,13 +22,11 @@ struct tried_construction1_rec {
   int kind = 0;   // tried_parallel or tried_perpendicular
   int line1 = 0;
   int line2 = 0;
-  int sort_slot = 0;
 };
 
 struct tried_construction2_rec {
   int a = 0;  // a < b
   int b = 0;
-  int sort_slot = 0;
 };
 
 struct tried_construction3_rec {
@@ -36,7 +34,6 @@ struct tried_construction3_rec {
   int flag = 0;
   int n2 = 0;
   int n3 = 0;
-  int sort_slot = 0;
 };
 
 struct tried_construction4_rec {
@@ -44,7 +41,6 @@ struct tried_construction4_rec {
   int p1 = 0;  // the outer two in their order along the line
   int p2 = 0;
   int p3 = 0;
-  int sort_slot = 0;
 };
 
 struct tried_construction5_rec {
@@ -53,15 +49,25 @@ struct tried_construction5_rec {
   int n1 = 0;
   int n2 = 0;
   int f = 0;
-  int sort_slot = 0;
+};
+
+// A registry's entries and its sort column, both one-based. The column
+// stands apart from the entries: filing a key moves the later positions up
+// one, and in a column of their own they are adjacent words, where slots
+// inside the entries lay an entry's width apart. A search can register
+// tens of thousands of keys.
+template <typename Entry>
+struct tried_registry {
+  std::vector<Entry> entries = std::vector<Entry>(1);
+  std::vector<int> sorted = std::vector<int>(1);
 };
 
 struct tried_constructions_tables {
-  std::vector<tried_construction1_rec> tried_constructions1 = std::vector<tried_construction1_rec>(1);
-  std::vector<tried_construction2_rec> tried_constructions2 = std::vector<tried_construction2_rec>(1);
-  std::vector<tried_construction3_rec> tried_constructions3 = std::vector<tried_construction3_rec>(1);
-  std::vector<tried_construction4_rec> tried_constructions4 = std::vector<tried_construction4_rec>(1);
-  std::vector<tried_construction5_rec> tried_constructions5 = std::vector<tried_construction5_rec>(1);
+  tried_registry<tried_construction1_rec> tried_constructions1;
+  tried_registry<tried_construction2_rec> tried_constructions2;
+  tried_registry<tried_construction3_rec> tried_constructions3;
+  tried_registry<tried_construction4_rec> tried_constructions4;
+  tried_registry<tried_construction5_rec> tried_constructions5;
   // Above 0 once the relation combiner recorded a midpoint candidate: until
   // a level takes it back, no other is recorded, and a key found already
   // filed counts as new. Unlike the registries it comes back with a popped

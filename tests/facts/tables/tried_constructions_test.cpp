@@ -1,10 +1,7 @@
 // The registries of tried constructions: one entry per key, found again by
-// bisection over their sorted positions.
+// bisection over their sort column.
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "facts/data/bisection.h"
 #include "facts/tables/tried_constructions.h"
 #include "figure/data/table_counts.h"
 
@@ -14,12 +11,12 @@ namespace {
 // Registers `entry` the way the registering rules do: looked up, appended
 // when new and filed at its position. Gives the entry's number.
 template <typename Entry, typename Find>
-int enter(std::vector<Entry>& entries, int& count, Entry entry, Find find) {
+int enter(tried_registry<Entry>& registry, int& count, Entry entry, Find find) {
   int q = 0;
   if (find(entry, q)) return q;
-  entries.resize(count + 2);
-  entries[++count] = entry;
-  insert_into_sort_column(count, q, count, [&entries](int position) -> int& { return entries[position].sort_slot; });
+  registry.entries.resize(count + 2);
+  registry.entries[++count] = entry;
+  registry.sorted.insert(registry.sorted.begin() + q + 1, count);
   return count;
 }
 
@@ -43,16 +40,16 @@ TEST_F(TriedConstructionsTest, EmptyRegistryAndRepeatedKeys) {
 
 TEST_F(TriedConstructionsTest, PointTriplesWithoutAPointIgnoreTheirFlag) {
   const auto find = [](const tried_construction3_rec& key, int& at) { return find_in_tried_constructions3(key, at); };
-  auto& entries = t.tried_constructions3;
+  auto& registry = t.tried_constructions3;
   auto& count = figure::table_counts.tried_constructions3_count;
-  const int none = enter(entries, count, {0, 1, 5, 6}, find);
-  EXPECT_EQ(enter(entries, count, {0, 0, 5, 6}, find), none);
-  const int with_point = enter(entries, count, {2, 1, 5, 6}, find);
+  const int none = enter(registry, count, {0, 1, 5, 6}, find);
+  EXPECT_EQ(enter(registry, count, {0, 0, 5, 6}, find), none);
+  const int with_point = enter(registry, count, {2, 1, 5, 6}, find);
   EXPECT_NE(with_point, none);
-  EXPECT_NE(enter(entries, count, {2, 0, 5, 6}, find), with_point);
+  EXPECT_NE(enter(registry, count, {2, 0, 5, 6}, find), with_point);
   EXPECT_EQ(count, 3);
   // A missing point sorts before every point.
-  EXPECT_EQ(entries[1].sort_slot, none);
+  EXPECT_EQ(registry.sorted[1], none);
 }
 
 TEST_F(TriedConstructionsTest, EachRegistryComparesItsOwnFields) {
