@@ -134,10 +134,14 @@ std::string file_box(question_kind kind, const std::string& title, const std::st
   dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (!open) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   // The list's columns are sized for English words: "纯文本文档" and a
-  // Chinese date would be cut short.
-  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
+  // Chinese date would be cut short. The name takes what the others leave,
+  // so that the date stays in sight when a long folder adds a scroll bar.
+  if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < list->header()->count(); ++column)
       list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
   return dialog.selectedFiles().first().toStdString();
 }

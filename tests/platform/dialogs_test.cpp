@@ -157,7 +157,7 @@ TEST_F(Dialogs, TheFileDialogNamesSizesInChinese) {
 
 // The file dialog's list of a folder as the user reads it: the kind of a
 // text file and the day it was written in Chinese, each column wide
-// enough for its texts.
+// enough for its texts and all of them in sight as the dialog opens.
 TEST_F(Dialogs, TheFileDialogListsKindsAndDatesInChineseInFull) {
   ASSERT_TRUE(use_chinese_dialog_texts());
   const QTemporaryDir folder;
@@ -166,11 +166,14 @@ TEST_F(Dialogs, TheFileDialogListsKindsAndDatesInChineseInFull) {
   file.write(QByteArray(1500, 'x'));
   file.close();
   ASSERT_TRUE(QDir(folder.path()).mkdir("题目"));
+  // Enough files that the list scrolls, as a pupil's folder does.
+  for (int n = 0; n < 40; ++n) QFile(folder.filePath(QString("题%1.txt").arg(n))).open(QIODevice::WriteOnly);
 
   QStringList cells;
   QString folder_kind;
   bool listed = false;
   std::vector<std::pair<int, int>> widths;  // each column's width, and what its texts need
+  int list_end = 0, list_width = 0;         // where the last column ends, and the list's visible width
   auto* timer = new QTimer;
   QObject::connect(timer, &QTimer::timeout, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -198,6 +201,9 @@ TEST_F(Dialogs, TheFileDialogListsKindsAndDatesInChineseInFull) {
       cells << cell.data().toString();
       widths.emplace_back(list->header()->sectionSize(column), list->sizeHintForIndex(cell).width());
     }
+    const int last = list->header()->count() - 1;
+    list_end = list->header()->sectionPosition(last) + list->header()->sectionSize(last);
+    list_width = list->viewport()->width();
     dialog->reject();
   });
   timer->start(20);
@@ -215,4 +221,5 @@ TEST_F(Dialogs, TheFileDialogListsKindsAndDatesInChineseInFull) {
   EXPECT_EQ(folder_kind, "文件夹");
   EXPECT_TRUE(QRegularExpression("^\\d{4}/\\d{1,2}/\\d{1,2} \\d{1,2}:\\d{2}$").match(cells[2]).hasMatch()) << cells[2].toStdString();
   for (const auto& [width, needed] : widths) EXPECT_GE(width, needed);
+  EXPECT_LE(list_end, list_width) << "the date is seen without scrolling, at the dialog's opening width";
 }
