@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Set up, build and run Corvane on Debian.
+#   scripts/dev.sh setup            install what the build needs, and no more
 #   scripts/dev.sh run [DOCUMENT]   build and start corvane
 #   scripts/dev.sh test             build and run every test
 #   scripts/dev.sh asan             build and run the prover's and the
@@ -26,6 +27,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 case "${1:-run}" in
+  setup)
+    ;;
   run)
     build=build
     [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -60,7 +63,7 @@ case "${1:-run}" in
     exec ctest --output-on-failure --parallel "$(nproc)" -R '^(prover|app)_[0-9]+$'
     ;;
   *)
-    echo "usage: $0 run [DOCUMENT] | test | asan" >&2
+    echo "usage: $0 setup | run [DOCUMENT] | test | asan" >&2
     exit 2
     ;;
 esac
