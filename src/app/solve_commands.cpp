@@ -111,7 +111,15 @@ void remove_last_row(int n) {
     int pos_a = 0, pos_b = 0;
     const int line = figure::search_line_with_two_points(
         relation.defining_points[0], relation.defining_points[1], pos_a, pos_b, 0);
-    if (line > 0) figure::paint_line_record(figure::board(), figure::line_at(line), 1, 0);
+    if (line > 0) {
+      // A relation line copied from a figure line on the board took that
+      // line off and left it hidden, which painting skips: it becomes a
+      // shown line again first.
+      figure::line_layer_rec& shown = figure::line_at(line);
+      if (relation.line_kind == figure::line_kind_on && shown.line_kind == figure::line_kind_hidden)
+        shown.line_kind = figure::line_kind_off;
+      figure::paint_line_record(figure::board(), shown, 1, 0);
+    }
     relation = figure::blank_line_layer;
   }
 

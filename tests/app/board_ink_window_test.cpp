@@ -1,0 +1,58 @@
+// What the drawing board shows after the commands that take something back:
+// an undo, a run that ends open, the removal of a point, and the step
+// display's repainting of the segments the prover shows.
+// The sentence records name a field "slots", which Qt's headers take as a
+// keyword: they come first.
+#include "app/headless.h"
+#include "figure/data/table_counts.h"
+#include "figure/paint.h"
+#include "shell_fixture.h"
+#include "statement/problem_rows.h"
+#include "support/ink.h"
+
+#include <QAction>
+
+#include "main_window_fixture.h"
+
+namespace {
+
+class BoardInk : public MainWindowTest {
+ protected:
+  void choose(const std::string& name) {
+    QAction* action = window->findChild<QAction*>(QString::fromStdString(name));
+    ASSERT_NE(action, nullptr) << name;
+    action->trigger();
+  }
+  // The board as a statement of `rows` leaves it, on a fresh window.
+  platform::canvas_ptr board_of(const std::vector<app::typed_row>& rows, const std::vector<app::point_place>& places) {
+    TearDown();
+    SetUp();
+    EXPECT_TRUE(app::state_problem(rows, places));
+    return test_support::copy_of(figure::board());
+  }
+};
+
+TEST_F(BoardInk, UndoOfAConclusionGivesTheBoardBackAsItWasBeforeTheRow) {
+  // The conclusion's segments are drawn in their own colour over the sides;
+  // taking the row back shows the sides again.
+  const std::vector<app::point_place> places = {{"A", 300, 100}, {"B", 150, 400}, {"C", 520, 380}};
+  const std::vector<app::typed_row> triangle = {{-20, U"ABC"}};
+  const platform::canvas_ptr before = board_of(triangle, places);
+  ASSERT_GT(test_support::ink(*before), 0);
+  struct {
+    const char* name;
+    app::typed_row conclusion;
+  } const cases[] = {{"AB=AC", {25, U"ABAC"}}, {"求线段BC的长", {35, U"BC"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<app::typed_row> rows = triangle;
+    rows.push_back(c.conclusion);
+    const platform::canvas_ptr with_row = board_of(rows, places);
+    ASSERT_GT(test_support::pixels_differing(*with_row, *before), 0) << "the row's segments are drawn";
+    choose("delete_last_op");
+    ASSERT_EQ(figure::table_counts.problem_rows_count, 1);
+    EXPECT_EQ(test_support::pixels_differing(figure::board(), *before), 0);
+  }
+}
+
+}  // namespace
