@@ -6,6 +6,8 @@
 #include "app/headless.h"
 #include "figure/data/table_counts.h"
 #include "figure/paint.h"
+#include "figure/point_pairs.h"
+#include "figure/points.h"
 #include "shell_fixture.h"
 #include "statement/problem_rows.h"
 #include "support/ink.h"
@@ -52,6 +54,36 @@ TEST_F(BoardInk, UndoOfAConclusionGivesTheBoardBackAsItWasBeforeTheRow) {
     choose("delete_last_op");
     ASSERT_EQ(figure::table_counts.problem_rows_count, 1);
     EXPECT_EQ(test_support::pixels_differing(figure::board(), *before), 0);
+  }
+}
+
+TEST_F(BoardInk, BothProofDisplaysPaintTheRegisteredSegmentsAgain) {
+  // A segment the prover asked to show, AD, drawn over since: either
+  // display paints it again before the run.
+  const std::vector<app::point_place> places = {{"A", 300, 100}, {"B", 150, 400}, {"C", 520, 380}};
+  const std::vector<app::typed_row> rows = {{-20, U"ABC"}, {5, U"BCD"}, {25, U"ABAC"}};
+  const platform::colour red = platform::palette_colour(12);
+  // Red pixels within a pixel of the segment AD, row by row.
+  const auto red_on_ad = [&] {
+    const figure::place a = {300, 100};
+    const figure::place d = {figure::point_at(figure::find_point_by_letter("D")).x,
+                             figure::point_at(figure::find_point_by_letter("D")).y};
+    int count = 0;
+    for (int y = a.y + 10; y < d.y - 10; ++y) {
+      const int x = a.x + (d.x - a.x) * (y - a.y) / (d.y - a.y);
+      for (int dx = -1; dx <= 1; ++dx) count += platform::pixel(figure::board(), x + dx, y) == red;
+    }
+    return count;
+  };
+  for (const char* display : {"method0", "method1"}) {
+    SCOPED_TRACE(display);
+    board_of(rows, places);
+    int pair = 0;
+    ASSERT_NE(figure::add_point_pair(figure::find_point_by_letter("A"), figure::find_point_by_letter("D"), 12, pair, 1),
+              0);
+    ASSERT_EQ(red_on_ad(), 0);
+    choose(display);
+    EXPECT_GT(red_on_ad(), 50);
   }
 }
 
