@@ -4,6 +4,8 @@
 // The sentence records name a field "slots", which Qt's headers take as a
 // keyword: they come first.
 #include "app/headless.h"
+#include "app/toolbar.h"
+#include "facts/data/goal_registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/paint.h"
 #include "figure/point_pairs.h"
@@ -85,6 +87,19 @@ TEST_F(BoardInk, BothProofDisplaysPaintTheRegisteredSegmentsAgain) {
     choose(display);
     EXPECT_GT(red_on_ad(), 50);
   }
+}
+
+TEST_F(BoardInk, ARunThatEndsOpenLeavesTheBoardAsItFoundIt) {
+  // The trapezoid's area from its base and height alone cannot be found:
+  // the search extends DC beyond C and D to meet the lines it tries, and
+  // none of that is drawn.
+  const platform::canvas_ptr before =
+      board_of({{-15, U"ABCD"}, {14, U"DABE"}, {-6, U"AB8\r"}, {-6, U"DE3\r"}, {57, U"ABCD"}},
+               {{"A", 50, 350}, {"B", 450, 350}, {"C", 400, 200}, {"D", 100, 200}});
+  app::toolbar_button_click("run");
+  ASSERT_EQ(facts::goal_registry.conclusion_status[0][0], 0) << "the area stays open";
+  ASSERT_GT(figure::table_counts.points_count, 5) << "the search made points";
+  EXPECT_EQ(test_support::pixels_differing(figure::board(), *before), 0);
 }
 
 }  // namespace
