@@ -38,17 +38,22 @@ constexpr int tangent_circles_kind = 12;
 
 bool conclusion_entered() { return figure::table_counts.conclusions_count > 0; }
 
-// What every way of solving does before the solve driver takes over; false
-// when there is nothing to solve.
-bool prepare_solving() {
-  // A multiple-choice problem is answered choice by choice by the prover.
-  if (statement::solving.choice_problem == 1) return false;
-  if (!conclusion_entered()) return false;
+// What every way of solving does before the solve driver takes over, with
+// the proof shown whole (0) or a line per Enter key (1).
+void prepare_display(int step_by_step) {
   statement::entry.input_mode = statement::mode_solving;
   // The segments the prover asked to show may have been drawn over.
   figure::paint_registered_point_pairs(figure::board());
   statement::entry.entry_mode = 0;
-  statement::solving.step_by_step_display = 0;
+  statement::solving.step_by_step_display = step_by_step;
+}
+
+// False when there is nothing to solve.
+bool prepare_solving() {
+  // A multiple-choice problem is answered choice by choice by the prover.
+  if (statement::solving.choice_problem == 1) return false;
+  if (!conclusion_entered()) return false;
+  prepare_display(0);
   return true;
 }
 
@@ -111,7 +116,15 @@ void remove_last_row(int n) {
     int pos_a = 0, pos_b = 0;
     const int line = figure::search_line_with_two_points(
         relation.defining_points[0], relation.defining_points[1], pos_a, pos_b, 0);
-    if (line > 0) figure::paint_line_record(figure::board(), figure::line_at(line), 1, 0);
+    if (line > 0) {
+      // A relation line copied from a figure line on the board took that
+      // line off and left it hidden, which painting skips: it becomes a
+      // shown line again first.
+      figure::line_layer_rec& shown = figure::line_at(line);
+      if (relation.line_kind == figure::line_kind_on && shown.line_kind == figure::line_kind_hidden)
+        shown.line_kind = figure::line_kind_off;
+      figure::paint_line_record(figure::board(), shown, 1, 0);
+    }
     relation = figure::blank_line_layer;
   }
 
@@ -189,9 +202,7 @@ void step_proof_clicked() {
     platform::message_box(resources::string_text(no_conclusion_text));
     return;
   }
-  statement::entry.input_mode = statement::mode_solving;
-  statement::entry.entry_mode = 0;
-  statement::solving.step_by_step_display = 1;
+  prepare_display(1);
   solve_problem_run(solve_forward_only);
 }
 

@@ -22,6 +22,20 @@ bool at_far_marker(place p) { return p.x == no_solution && p.y == no_solution; }
 
 std::uint8_t flipped(std::uint8_t kind) { return kind == line_kind_on ? line_kind_off : line_kind_on; }
 
+// The position of the first entry, from `position` towards `last` (both
+// inside the list), whose point is drawn and has a place; `position` when
+// there is none. A hidden end may lie beyond further hidden points (those a
+// construction tried lie beyond the figure's own), and the line stops at
+// the last shown point whatever lies beyond it.
+int shown_position(const line_layer_rec& line, int position, int last, int layer) {
+  const int step = position < last ? 1 : -1;
+  for (int at = position;; at += step) {
+    const auto& p = point_at(std::abs(line.points_on.at(at)), layer);
+    if (p.drawn != 0 && !at_far_marker({p.x, p.y})) return at;
+    if (at == last) return position;
+  }
+}
+
 void paint_figure_line(platform::canvas& target, line_layer_rec& line, int layer) {
   const auto& list = line.points_on;
   if (line.line_kind == line_kind_prover || line.line_kind == line_kind_hidden || list.count < 2)
@@ -32,23 +46,34 @@ void paint_figure_line(platform::canvas& target, line_layer_rec& line, int layer
   const int d1 = point_at(std::abs(line.end1), layer).drawn;
   const int d2 = point_at(std::abs(line.end2), layer).drawn;
 
+  const int last = list.count;
   int from = 0;
   int to = 0;
   if (at_far_marker(e1) || (d1 == 0 && d2 != 0)) {
-    if (list.count < 3) return;
+    if (last < 3) return;
     line.line_kind = flipped(line.line_kind);
-    from = list.at(2);
+    from = list.at(shown_position(line, 2, last - 1, layer));
     to = line.end2;
   } else if (at_far_marker(e2) || (d2 == 0 && d1 != 0)) {
-    if (list.count < 3) return;
+    if (last < 3) return;
     line.line_kind = flipped(line.line_kind);
     from = line.end1;
-    to = list.at(list.count - 1);
+    to = list.at(shown_position(line, last - 1, 2, layer));
   } else {
     line.line_kind = line_kind_on;
     const bool both_drawn = d1 != 0 && d2 != 0;
-    from = both_drawn ? line.end1 : list.at(2);
-    to = both_drawn ? line.end2 : list.at(list.count - 1);
+    int first = 2;
+    int final = last - 1;
+    if (!both_drawn && last > 3) {
+      first = shown_position(line, 2, last - 1, layer);
+      final = shown_position(line, last - 1, 2, layer);
+      if (first >= final) {
+        first = 2;
+        final = last - 1;
+      }
+    }
+    from = both_drawn ? line.end1 : list.at(first);
+    to = both_drawn ? line.end2 : list.at(final);
   }
   const auto colour = palette(settings.condition_colour);
   paint_line_styled(target, colour, style_plain, entry_place(from, layer), entry_place(to, layer),

@@ -191,6 +191,39 @@ TEST_F(PaintedFigureTest, FigureLineWithBothEndsHidden) {
   EXPECT_EQ(at(120, 50), white);
 }
 
+TEST_F(PaintedFigureTest, FigureLineStopsAtItsLastShownPoint) {
+  // Points every 30 pixels along y = 50, drawn or not (a construction the
+  // search tried puts undrawn points on a line, beyond its shown ends): the
+  // line runs between its outermost drawn points, and painting it again
+  // takes it off.
+  struct {
+    const char* name;
+    std::array<std::uint8_t, 6> drawn;
+    int left, right;  // the painted stretch of x; a segment leaves out its last pixel
+  } const cases[] = {
+      {"two hidden points beyond one end", {2, 2, 2, 2, 0, 0}, 20, 109},
+      {"two hidden points beyond each end", {0, 0, 2, 2, 0, 0}, 80, 109},
+      {"one hidden point at each end", {0, 2, 2, 2, 2, 0}, 50, 139},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    std::vector<int> row;
+    for (int i = 0; i < 6; ++i) row.push_back(point(std::string(1, char('A' + i)), 20 + 30 * i, 50, c.drawn[i]));
+    int pa = 0, pb = 0, position = 0;
+    const int line = draw_line_between_points(row.front(), row.back(), pa, pb, 1, 0, 0);
+    for (int i = 1; i < 5; ++i) insert_point_on_line(row[i], line, position, 0);
+    line_at(line).line_kind = line_kind_off;
+    paint_line_record(board(), line_at(line), 1, 0);
+    const auto box = test_support::ink_within(*picture, 0, 45, platform::canvas_width(*picture), 56);
+    EXPECT_EQ(box.left, c.left);
+    EXPECT_EQ(box.right, c.right);
+    paint_line_record(board(), line_at(line), 1, 0);
+    EXPECT_TRUE(board_is_white());
+  }
+}
+
 }  // namespace
 }  // namespace figure::testing
 

@@ -53,6 +53,21 @@ inline int colour_count(const platform::canvas& c, platform::colour colour, int 
   return n;
 }
 
+// A copy of the picture as it is now, to compare with later.
+inline platform::canvas_ptr copy_of(const platform::canvas& c) {
+  platform::canvas_ptr copy = platform::make_canvas(platform::canvas_width(c), platform::canvas_height(c));
+  platform::copy_picture(*copy, c, platform::raster_op::source_copy);
+  return copy;
+}
+
+// Pixels where two pictures of one size differ.
+inline int pixels_differing(const platform::canvas& a, const platform::canvas& b) {
+  int n = 0;
+  for (int y = 0; y < platform::canvas_height(a); ++y)
+    for (int x = 0; x < platform::canvas_width(a); ++x) n += platform::pixel(a, x, y) != platform::pixel(b, x, y);
+  return n;
+}
+
 // Whether the box x0 <= x < x1, y0 <= y < y1 of `c` shows exactly `text`
 // printed at (x, y) in `colour` in the picture's font of `size` points.
 inline bool shows_text(const platform::canvas& c, int x0, int y0, int x1, int y1, int x, int y, const std::string& text,
