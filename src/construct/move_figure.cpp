@@ -86,13 +86,14 @@ void place_moving_point(int point, int x, int y) {
   live.changed = change_mark;
 }
 
-void restore_and_update_figure(int point, figure::place displacement) {
+void restore_and_update_figure(int point, figure::place displacement, int rows) {
   for (int l = 1; l <= figure::table_counts.lines_count; ++l)
     figure::line_at(l, saved_layer) = figure::line_at(l, live_layer);
   for (int l = 1; l <= figure::table_counts.relation_lines_count; ++l)
     figure::relation_line_at(l, saved_layer) = figure::relation_line_at(l, live_layer);
   move_circles_with_points(point, displacement);
-  for (int row = 0; row < figure::table_counts.problem_rows_count; ++row) update_construction_step(row);
+  if (rows < 0) rows = figure::table_counts.problem_rows_count;
+  for (int row = 0; row < rows; ++row) update_construction_step(row);
   redraw_moved_figure(figure::board());
 }
 

@@ -15,7 +15,9 @@ void place_moving_point(int point, int x, int y);
 
 // The board has saved the figure into layer 1 and placed and marked the
 // moved points; `point` is the dragged point (0 when the whole figure moved).
-void restore_and_update_figure(int point, figure::place displacement);
+// The constructions of the first `rows` statement rows follow (every row's
+// when `rows` is below 0; a row still being typed has none yet).
+void restore_and_update_figure(int point, figure::place displacement, int rows = -1);
 
 // Every circle follows `point` (0 or less: every centre moves by the
 // displacement).

@@ -3,8 +3,10 @@
 // is recorded in the figure's own line tables, and a bisector through a
 // drawn point is kept on it when the angle moves: stated of points that do
 // not stand so, the sentence would make the figure and the given facts
-// disagree, so it is refused instead. (A parallel names a new point last;
-// typing refuses a drawn one there.)
+// disagree. A figure clicked by eye that shows the relation roughly is
+// brought to show it by moving one of the points the pupil placed; one that
+// plainly shows something else refuses the sentence. (A parallel names a
+// new point last; typing refuses a drawn one there.)
 #pragma once
 
 #include <string>
@@ -12,7 +14,8 @@
 namespace construct {
 
 // Empty when `row` states no such relation, names a point not drawn yet,
-// or the figure shows the relation; otherwise the text that refuses it.
+// or the figure shows the relation, after a placed point was moved where it
+// showed it roughly; otherwise the text that refuses it.
 std::string relation_refusal(int row);
 
 // Why a completed sentence cannot stand: its expression cannot be read

@@ -5,9 +5,13 @@
 
 #include <QLabel>
 
+#include <cmath>
+#include <numbers>
+
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
+#include "support/fact_audit.h"
 
 namespace app_test {
 namespace {
@@ -35,6 +39,15 @@ class RelationsShown : public ProblemWindowTest {
     for (int y = p.y - 2; y <= p.y + 2; ++y)
       for (int x = p.x - 2; x <= p.x + 2; ++x) count += platform::pixel(figure::board(), x, y) != 0xFFFFFFu;
     return count;
+  }
+  static figure::exact_place at(const char* name) {
+    return figure::exact_place_of(figure::find_point_by_letter(name));
+  }
+  // The angle PVQ in degrees, from the points' exact places.
+  static double degrees(const char* p, const char* v, const char* q) {
+    const figure::exact_place a = at(p), o = at(v), b = at(q);
+    const double ux = a.x - o.x, uy = a.y - o.y, wx = b.x - o.x, wy = b.y - o.y;
+    return std::atan2(std::fabs(ux * wy - uy * wx), ux * wx + uy * wy) * 180 / std::numbers::pi;
   }
   static int line_of(const char* p, const char* q) {
     int pp = 0, pq = 0;
@@ -72,6 +85,64 @@ TEST_F(RelationsShown, APerpendicularOfDrawnPointsStandsOnlyWhereTheFigureShowsI
     EXPECT_EQ(window->Label1()->text().toStdString(), not_shown);
     EXPECT_EQ(figure::table_counts.applied_sentences_count, 1) << "the sentence waits for its last letter";
     EXPECT_EQ(figure::line_at(line_of("C", "A")).perpendiculars.count, 0);
+  }
+}
+
+TEST_F(RelationsShown, ARelationClickedByEyeIsTakenAndTheFigureShowsItBeyondAFewDegreesItIsRefused) {
+  struct {
+    const char* name;
+    bool bisector;
+    figure::place a;  // A for the bisector, C for the right angle
+    bool taken;
+  } const cases[] = {
+      {"a right angle clicked at 92°", false, {300, 203}, true},
+      {"a right angle clicked at 93°", false, {300, 205}, true},
+      {"a right angle clicked at 87°", false, {300, 195}, true},
+      {"an angle of 100°", false, {300, 216}, false},
+      {"an angle of 80°", false, {300, 181}, false},
+      {"AD 3° off the bisector", true, {311, 200}, true},
+      {"AD 3° off the other way", true, {289, 200}, true},
+      {"AD 10° off the bisector", true, {340, 200}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    if (c.bisector) {
+      // 任意△ABC, 取线段BC的中点D: AD bisects the angle at A only where
+      // AB = AC.
+      any_triangle(c.a, {200, 300}, {400, 300});
+      queue_keys("bcd");
+      choose(5);
+      ASSERT_EQ(figure::table_counts.applied_sentences_count, 2);
+      queue_keys("adbc");
+      choose(-50);
+    } else {
+      any_triangle({200, 300}, {400, 300}, c.a);
+      queue_keys("cacb");
+      choose(3);
+    }
+    const int rows = c.bisector ? 3 : 2;
+    if (!c.taken) {
+      EXPECT_EQ(mode(), mode_clash_shown);
+      EXPECT_EQ(window->Label1()->text().toStdString(), not_shown);
+      EXPECT_EQ(figure::table_counts.applied_sentences_count, rows - 1);
+      EXPECT_EQ(figure::place_of(figure::find_point_by_letter(c.bisector ? "A" : "C")), c.a) << "nothing moved";
+      continue;
+    }
+    EXPECT_FALSE(platform::is_visible(clash_label_name)) << platform::caption_of(clash_label_name);
+    EXPECT_EQ(figure::table_counts.applied_sentences_count, rows);
+    if (c.bisector) {
+      EXPECT_EQ(text(2), "AD是∠BAC的平分线");
+      EXPECT_NEAR(degrees("B", "A", "D"), degrees("D", "A", "C"), 0.5) << "the figure shows what is given";
+      EXPECT_NEAR(at("D").x, (at("B").x + at("C").x) / 2, 1e-9) << "the midpoint follows";
+      EXPECT_NEAR(at("D").y, (at("B").y + at("C").y) / 2, 1e-9);
+      EXPECT_EQ(figure::place_of(figure::find_point_by_letter("A")), c.a) << "the vertex clicked stays";
+    } else {
+      EXPECT_EQ(text(1), "CA⊥CB.");
+      EXPECT_NEAR(degrees("A", "C", "B"), 90, 0.5) << "the figure shows what is given";
+      EXPECT_EQ(figure::place_of(figure::find_point_by_letter("C")), c.a) << "the vertex clicked stays";
+    }
   }
 }
 

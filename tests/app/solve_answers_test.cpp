@@ -84,6 +84,21 @@ TEST_F(SolveAnswers, TheAnswerToAnExpressionReadsTheExpressionAndItsValue) {
   }
 }
 
+TEST_F(SolveAnswers, ARightAngleClickedByEyeIsGivenAsTheFigureNowShowsIt) {
+  // CA : CB = 3 : 4 as drawn, the angle at C clicked at about 92°: CA⊥CB is
+  // taken and B moved to show it, so what follows from it holds in the
+  // figure.
+  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {3, U"CACB"}, {-6, U"CA3\r"}, {-6, U"CB4\r"}, {35, U"AB"}},
+                                 {{"A", 200, 300}, {"B", 403, 296}, {"C", 272, 204}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  ASSERT_EQ(solved.solve_state, statement::solve_proof_shown);
+  std::string answer;
+  for (const app::proof_row& row : solved.proof_rows)
+    if (row.conclusion == 1) answer = row.text;
+  EXPECT_TRUE(answer.starts_with("AB=5")) << answer;
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
 TEST_F(SolveAnswers, RunAgainAfterAProofTheProverGoesOnToAShorterProof) {
   // Parallelogram ABCD whose diagonals meet at O: AO = OC and BO = OD. The
   // run stops where both are reached; run again, it goes on from there.
