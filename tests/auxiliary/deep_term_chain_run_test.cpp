@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/headless.h"
+#include "facts/data/prover_state.h"
 #include "statement/sentences.h"
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
@@ -24,6 +25,9 @@ TEST_F(DeepTermChainRun, AFalseLengthInASquareEndsUnprovedWithEveryFactTrue) {
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_NE(solved.result, 2) << rows_of(solved);
   EXPECT_EQ(solved.conclusion_status[0], 0);
+  // Every condition holds in the drawing: the conditions do not contradict
+  // each other, though some ratios of 1 come out written with nested roots.
+  EXPECT_NE(solved.diagnosis, facts::diagnosis_contradiction);
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 

@@ -11,6 +11,7 @@
 #include "facts/judgements/ratio_judgement.h"
 #include "facts/stores/segment_stores.h"
 #include "facts/stores/store_skeleton.h"
+#include "facts/stores/value_conflict.h"
 #include "facts/stores/new_fact_report.h"
 #include "facts/follow_ups/quadrilateral_rules.h"
 #include "facts/texts/segment_texts.h"
@@ -38,9 +39,11 @@ constinit store_rec midpoint_store_description = [] {
   return store;
 }();
 
-// A stored ratio of the two halves, which a midpoint contradicts (a stored
-// ratio is never 1).
-bool halves_have_a_ratio(const midpoint_layer_rec& midpoint) {
+// A stored ratio of the two halves surely other than 1, which a midpoint
+// contradicts. A stored ratio is never written 1, but the arithmetic may
+// leave a ratio of 1 written otherwise (roots nested in roots); that one
+// stands beside the midpoint.
+bool halves_have_another_ratio(const midpoint_layer_rec& midpoint) {
   segment_ratio_layer_rec key;
   const auto& e = midpoint.ends;
   const auto& x = midpoint.positions;
@@ -49,7 +52,8 @@ bool halves_have_a_ratio(const midpoint_layer_rec& midpoint) {
   key.lines = {midpoint.line, midpoint.line};
   fill_whole_segment(key);
   int q = 0;
-  return find_in_segment_ratios(key, 0, q, give_record) != 0;
+  if (find_in_segment_ratios(key, 0, q, give_record) == 0) return false;
+  return exact_values_differ(segment_ratios_table::live(q).value, "1");
 }
 
 }  // namespace
@@ -86,7 +90,7 @@ segment_store_result add_midpoint(const midpoint_operands& midpoint, const reaso
       return judgement;
     }
     if (out.key.ends[1] == 0) return pass_up({result_nothing, 0, out.kind});
-    if (halves_have_a_ratio(out.key)) {
+    if (halves_have_another_ratio(out.key)) {
       state.diagnosis = 1;
       return pass_up({result_nothing, 0, out.kind});
     }

@@ -9,6 +9,7 @@
 #include "facts/reasons/reasons.h"
 #include "facts/stores/segment_stores.h"
 #include "facts/stores/store_skeleton.h"
+#include "facts/stores/value_conflict.h"
 #include "facts/stores/new_fact_report.h"
 #include "facts/texts/segment_texts.h"
 #include "figure/lines.h"
@@ -118,8 +119,11 @@ segment_store_result add_segment_ratio(const ratio_operands& ratio, const reason
       judgement.after = insertion_positions(key);
       return judgement;
     }
+    // The halves of a midpoint have the ratio 1: another value contradicts
+    // the conditions, while one the arithmetic cannot tell from 1 adds
+    // nothing to the midpoint.
     if (halves_of_a_midpoint(key)) {
-      state.diagnosis = 1;
+      if (exact_values_differ(key.value, "1")) state.diagnosis = 1;
       return pass_up({result_nothing, 0, out.kind});
     }
     const auto& p = key.points;

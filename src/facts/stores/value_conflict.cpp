@@ -17,6 +17,12 @@ bool holds_any(const std::string& value, const char* characters) {
   return value.find_first_of(characters) != std::string::npos;
 }
 
+// A difference of two values that proves them unequal.
+bool exact_nonzero(const std::string& difference) {
+  if (difference == "0" || undefined(difference) || holds_any(difference, "x.[")) return false;
+  return resources::rule(resources::rule_approximate_computation).selected == 0;
+}
+
 }  // namespace
 
 int check_value_conflict(const std::string& stored, const std::string& fresh, int kind, int record,
@@ -33,10 +39,14 @@ int check_value_conflict(const std::string& stored, const std::string& fresh, in
     int number = 0;
     return solve_for_x(difference, number, premises);
   }
-  if (holds_any(difference, ".[")) return 0;
-  if (resources::rule(resources::rule_approximate_computation).selected != 0) return 0;
-  state.diagnosis = 1;
+  if (exact_nonzero(difference)) state.diagnosis = 1;
   return 0;
+}
+
+bool exact_values_differ(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty() || a == b || undefined(a) || undefined(b)) return false;
+  int approximate = 0;
+  return exact_nonzero(arith::subtract_value(a, b, arith::simplified, approximate));
 }
 
 }  // namespace facts

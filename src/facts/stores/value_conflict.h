@@ -17,4 +17,12 @@ namespace facts {
 int check_value_conflict(const std::string& stored, const std::string& fresh, int kind, int record,
                          const reason_head_rec& reason, int& budget);
 
+// True when the exact values `a` and `b` surely differ, so that facts giving
+// both contradict each other: their difference is a number other than 0,
+// written without the unknown "x", an approximation or a root the
+// arithmetic keeps as a sub-expression ("[n]"), and approximate computation
+// is not selected. Roots nested in roots are not always brought to one
+// form: equal values can stay written apart.
+bool exact_values_differ(const std::string& a, const std::string& b);
+
 }  // namespace facts
