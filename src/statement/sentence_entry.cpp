@@ -202,7 +202,7 @@ void fill_slot(int row, char32_t key) {
     const std::string refusal = sentence_steps.sentence_refusal(row);
     if (!refusal.empty()) {
       set_sentence_letter(row, slot, blank_letter);
-      entry.letter_refused = is_capital(letter);
+      entry.letter_refused = is_capital(letter) && slot <= last_point_slot(statement_data.sentences[row].kind);
       if (entry.letter_refused) result = compose_incomplete;
       else result = compose_sentence_text(row, compose_typing);
       statement_data.clash_message = refusal;
