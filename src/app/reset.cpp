@@ -190,6 +190,9 @@ void initial_all() {
   for (const char* menu : menus_enabled_by_reset) platform::set_enabled(menu, true);
 
   platform::set_caption("run", resources::string_text(solve_tool_tip));
+  // The run button stands only while there is something to solve: a
+  // conclusion's goal shows it again.
+  platform::set_visible("run", false);
   platform::set_image("markpen", markpen_image);
   platform::set_image("un_do", undo_none_image);
 

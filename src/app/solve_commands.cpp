@@ -141,6 +141,28 @@ void remove_last_row(int n) {
   applied = std::min(applied, n - 1);
 }
 
+// The last of n rows goes, with the points it made.
+void take_back_last_row(int n) {
+  auto& st = statement::statement_data;
+  const auto& mark = st.undo_marks[n];
+  const auto& before = st.undo_marks[n - 1];
+  if (before.points_count >= mark.points_count) {
+    remove_last_row(n);
+    return;
+  }
+  const statement::sentence_rec& row = st.sentences[n - 1];
+  if (row.kind != tangent_circles_kind) {
+    // The row names the points it made, so it goes with them.
+    delete_points_down_to(mark.points_count, before.points_count + 1);
+    return;
+  }
+  const int lowest = std::max({row.slots[2], row.slots[4], 1});
+  delete_points_down_to(mark.points_count, lowest);
+  // Deleting the points may have taken the row already; it goes once.
+  if (figure::table_counts.problem_rows_count == n && st.sentences[n - 1].kind == tangent_circles_kind)
+    remove_last_row(n);
+}
+
 }  // namespace
 
 void run_() {
@@ -211,7 +233,6 @@ void un_do() {
   if (facts::prover_running()) return;
   figure::set_board_mode(figure::tool_state.previous_operation);
   if (platform::image_of("un_do") == undo_none_image) return;
-  auto& st = statement::statement_data;
   const int n = figure::table_counts.problem_rows_count;
   if (n == 0) {
     platform::set_visible("inform", false);
@@ -221,23 +242,11 @@ void un_do() {
   // Marks are kept for the rows a problem can hold, no more.
   if (n >= statement::undo_mark_capacity) return;
 
-  const auto& mark = st.undo_marks[n];
-  const auto& before = st.undo_marks[n - 1];
-  if (before.points_count >= mark.points_count) {
-    remove_last_row(n);
-    return;
-  }
-  const statement::sentence_rec& row = st.sentences[n - 1];
-  if (row.kind != tangent_circles_kind) {
-    // The row names the points it made, so it goes with them.
-    delete_points_down_to(mark.points_count, before.points_count + 1);
-    return;
-  }
-  const int lowest = std::max({row.slots[2], row.slots[4], 1});
-  delete_points_down_to(mark.points_count, lowest);
-  // Deleting the points may have taken the row already; it goes once.
-  if (figure::table_counts.problem_rows_count == n && st.sentences[n - 1].kind == tangent_circles_kind)
-    remove_last_row(n);
+  take_back_last_row(n);
+  // The status line told what the statement as it stood produced, and with
+  // the last conclusion gone there is nothing left to solve.
+  platform::set_status(1, "");
+  if (!conclusion_entered()) platform::set_visible("run", false);
 }
 
 }  // namespace app

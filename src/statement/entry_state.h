@@ -62,6 +62,9 @@ struct entry_state_rec {
   int caret_font_kind = 0;
   std::string caret_char;
   int caret_text_position = 0;
+  // The point letter at the caret was typed and refused: the row shows it,
+  // its slot holds none, and a backspace takes it alone.
+  bool letter_refused = false;
   // The piece under the last click on the row being typed.
   int clicked_piece_x = 0;
   int clicked_piece_y = 0;

@@ -173,8 +173,18 @@ bool take_slot_letter(int row, int slot) {
 void fill_slot(int row, char32_t key) {
   platform::canvas& picture = problem_picture();
   draw_sentences(picture, draw_erase, row, 0, 0, 0);
+  const bool after_refusal = entry.input_mode == mode_clash_shown && entry.letter_refused;
+  entry.letter_refused = false;
   if (entry.input_mode == mode_clash_shown) platform::set_timer_enabled(caret_timer_name, true);
   const int slot = statement_data.current_slot;
+  if (after_refusal && key == backspace_letter) {
+    // The refused letter never reached its slot: the caret goes back onto
+    // the empty slot, and the letters before it stay.
+    entry.input_mode = mode_typing;
+    compose_sentence_text(row, compose_typing);
+    draw_sentences(picture, draw_normal, row, 0, 0, 0);
+    return;
+  }
   set_sentence_letter(row, slot, key);
   const bool clash = take_slot_letter(row, slot);
   const char32_t letter = sentence_letter(row, slot);
@@ -185,19 +195,22 @@ void fill_slot(int row, char32_t key) {
   }
   // An expression that cannot be read, or a relation the figure does not
   // show, is not completed: its last key is taken back and the caret stays
-  // where it was, as for a name that may not stand.
+  // where it was, as for a name that may not stand. A refused point letter
+  // still shows, blinking at the caret, until it is retyped or taken back.
   bool unreadable = false;
   if (!clash && result == compose_complete) {
     const std::string refusal = sentence_steps.sentence_refusal(row);
     if (!refusal.empty()) {
       set_sentence_letter(row, slot, blank_letter);
-      result = compose_sentence_text(row, compose_typing);
+      entry.letter_refused = is_capital(letter) && slot <= last_point_slot(statement_data.sentences[row].kind);
+      if (entry.letter_refused) result = compose_incomplete;
+      else result = compose_sentence_text(row, compose_typing);
       statement_data.clash_message = refusal;
       unreadable = true;
     }
   }
   if (clash || unreadable) {
-    if (clash) entry.caret_char = character_text(letter);
+    if (clash || entry.letter_refused) entry.caret_char = character_text(letter);
     entry.input_mode = mode_clash_shown;
     show_clash_label();
   } else {

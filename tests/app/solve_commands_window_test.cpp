@@ -226,3 +226,41 @@ TEST_F(SolveCommandsWindow, UndoOfTheLastConditionAfterTheQuestionKeepsTheHeader
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SolveCommandsWindow, TheRunButtonAndTheStatusLineGoWithWhatThereIsToSolve) {
+  // The triangle, AB = 3 and the length of BC asked: applying the statement
+  // reports AB = 3 in the status line and shows the run button.
+  struct {
+    const char* name;
+    const char* command;
+  } const cases[] = {
+      {"the only conclusion undone", "delete_last_op"},
+      {"a new problem", "new"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {-6, U"AB3\r"}, {35, U"BC"}},
+                                   {{"A", 200, 100}, {"B", 100, 300}, {"C", 350, 320}}));
+    platform::set_image("un_do", 33);
+    ASSERT_TRUE(platform::is_visible("run"));
+    ASSERT_NE(platform::status_text(1), "");
+    platform::queue_reply(platform::box_reply::discard);
+    choose(c.command);
+    EXPECT_EQ(figure::table_counts.conclusions_count, 0);
+    EXPECT_FALSE(platform::is_visible("run"));
+    EXPECT_EQ(platform::status_text(1), "");
+  }
+}
+
+TEST_F(SolveCommandsWindow, UndoOfAConditionAfterTheQuestionLeavesTheRunButton) {
+  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {35, U"BC"}, {-6, U"AB3\r"}},
+                                 {{"A", 200, 100}, {"B", 100, 300}, {"C", 350, 320}}));
+  platform::set_image("un_do", 33);
+  choose("delete_last_op");
+  EXPECT_EQ(figure::table_counts.conclusions_count, 1);
+  EXPECT_TRUE(platform::is_visible("run"));
+}
+
+}  // namespace

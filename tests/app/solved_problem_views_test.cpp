@@ -22,6 +22,7 @@
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
 #include "statement/solving.h"
+#include "support/ink.h"
 
 #include <QAction>
 #include <algorithm>
@@ -336,6 +337,46 @@ TEST_F(SolvedProblem, TheConclusionsTreeKeepsItsNodesWhileTheBaseShowsAnotherTre
   emit tree->itemClicked(root, 0);
   EXPECT_EQ(platform::status_text(1), base_angles);
   EXPECT_EQ(app::reason_trees.problem_tree.nodes[1], (facts::premise_rec{angle_relation, proved}));
+}
+
+}  // namespace
+namespace {
+
+// The ink of the conclusions' picture on tab 1 in rows y0..y1.
+int conclusions_ink(int y0, int y1) {
+  const platform::canvas& c = platform::picture(app::conclusions_picture_name);
+  return test_support::ink_within(c, 0, y0, platform::canvas_width(c), y1).count;
+}
+
+TEST_F(SolvedProblem, AReopenedDocumentListsNoConclusionForItsProofHasNoFactsBehindIt) {
+  // Solved here, the conclusion is listed and its tree shown.
+  problem()->SSTab1()->setCurrentIndex(1);
+  ASSERT_GT(conclusions_ink(0, statement::row_height), 0) << "结论:(请用鼠标点击以下结论）";
+  ASSERT_GT(conclusions_ink(statement::row_height, 2 * statement::row_height), 0);
+  problem()->SSTab1()->setCurrentIndex(0);
+
+  // The document keeps the statement, the figure and the proof's rows, but
+  // no facts and no reasons: opened again, its conclusion has no proving
+  // fact and the tab lists nothing to click, before Solve and after it
+  // (which shows the saved proof again).
+  const std::string path = (folder / "iso.tvk").string();
+  platform::queue_file_reply(path);
+  app::menu_item_clicked("save");
+  app::menu_item_clicked("new");
+  platform::queue_file_reply(path);
+  app::menu_item_clicked("Open");
+  ASSERT_EQ(statement::statement_data.proof_display_mode, statement::proof_display_solved);
+  for (const bool solved_again : {false, true}) {
+    SCOPED_TRACE(solved_again ? "after Solve" : "opened");
+    if (solved_again) item("solve")->trigger();
+    EXPECT_EQ(facts::goal_registry.conclusion_status[0][0], 0);
+    problem()->SSTab1()->setCurrentIndex(1);
+    EXPECT_GT(conclusions_ink(0, statement::row_height), 0) << "the heading";
+    EXPECT_EQ(conclusions_ink(statement::row_height, 5 * statement::row_height), 0);
+    press(app::conclusions_picture_name, 10, 30);
+    EXPECT_FALSE(problem()->TreeView1()->isVisible());
+    problem()->SSTab1()->setCurrentIndex(0);
+  }
 }
 
 }  // namespace
