@@ -13,6 +13,7 @@
 #include <sstream>
 #include <utility>
 
+#include "arith/display_text.h"
 #include "arith/numeric.h"
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
@@ -1376,6 +1377,55 @@ struct auditor {
     }
   }
 
+  // A length carried over an equality AB = CD from the length of one of
+  // its segments has that length's value: a reason whose premises give
+  // another value does not give the stored one, though the figure may
+  // hold it (x at its drawn value).
+  void carried_lengths() {
+    for (int r = 1; r <= figure::table_counts.segment_lengths_count; ++r) {
+      if (facts::segment_facts.segment_lengths[r].tail.status == facts::status_deleted) continue;
+      const auto& f = facts::segment_lengths_table::live(r);
+      const auto from = carried_from(f);
+      if (from == 0) continue;
+      const auto& premise = facts::segment_lengths_table::live(from);
+      const bool same = f.value == premise.value ||
+                        arith::value_to_display_text(f.value) == arith::value_to_display_text(premise.value) ||
+                        (!f.squared_value.empty() && f.squared_value == premise.squared_value);
+      if (same) {
+        ++result.checked;
+        continue;
+      }
+      result.false_facts.push_back(fact_sentence(facts::kind_segment_lengths, r) + " (rule " +
+                                   std::to_string(f.head.rule) + "): its premises give " + arith::value_to_display_text(premise.value));
+    }
+  }
+
+  // The length record whose value a length's reason carries over an
+  // equality: its premises are one equality and one length of one of the
+  // equality's segments, the stored length being the other. 0 when none.
+  static int carried_from(const facts::segment_length_layer_rec& f) {
+    const auto& head = f.head;
+    if (head.premise_count != 2) return 0;
+    int equality = 0, length = 0;
+    for (int i = 0; i < 2; ++i) {
+      const auto& premise = head.premises[i];
+      if (premise.kind == facts::kind_equal_segments) equality = premise.record;
+      if (premise.kind == facts::kind_segment_lengths) length = premise.record;
+    }
+    if (equality < 1 || equality > figure::table_counts.equal_segments_count || length < 1 ||
+        length > figure::table_counts.segment_lengths_count)
+      return 0;
+    const auto same_segment = [](int a, int b, int c, int d) { return (a == c && b == d) || (a == d && b == c); };
+    const auto& e = facts::equal_segments_table::live(equality).points;
+    const auto& l = facts::segment_lengths_table::live(length).points;
+    for (int side = 0; side < 2; ++side) {
+      const int k = 2 * side, o = 2 - k;
+      if (same_segment(e[k], e[k + 1], l[0], l[1]) && same_segment(e[o], e[o + 1], f.points[0], f.points[1]))
+        return length;
+    }
+    return 0;
+  }
+
   static std::string rules_term_text(int t) {
     return prover::fact_text(facts::kind_terms, t, 0, {false, false, 0, true});
   }
@@ -1680,6 +1730,7 @@ audit_result audit_stored_facts() {
   a.angle_group_sizes();
   a.incidences();
   a.coincidences();
+  a.carried_lengths();
   drawn_x = nullptr;
   scale.reset();
   return a.result;

@@ -9,7 +9,9 @@
 // computation problem stands for the length or area the search set it for:
 // a value in x is checked with that quantity, measured, put in for x. A
 // record the audit has no check for, or whose values hold other letters, is
-// listed by its table.
+// listed by its table. A length carried over an equality from the length
+// of its other segment must carry that length's value too: x's drawn value
+// would pass the figure, though the premises give x.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -139,7 +139,8 @@ store_result known_fact(const store_rec& store, const store_call& call, const ju
   const bool handled = found >= 1 && kind == table.kind && stored_record(table, found) &&
                        (!in_construction_phase() || store.known.in_construction_phase);
   if (!handled) return {result_nothing, budget == budget_store_only ? 0 : found, kind};
-  if (store.known.replaces_pair_reasons && cites_pair_record(table.head(found)) &&
+  const bool other_value = call.other_value && call.other_value(found);
+  if (!other_value && store.known.replaces_pair_reasons && cites_pair_record(table.head(found)) &&
       fact_among_reasons(table.kind, found, local.head) == 0) {
     replace_stored_reason(table, found, local);
     return {result_nothing, found, kind};
@@ -148,16 +149,16 @@ store_result known_fact(const store_rec& store, const store_call& call, const ju
     const int result = call.check_value(found, budget);
     if (result > result_stored) return {result, found, kind};
   }
+  const bool given = budget != budget_store_only || store.known.record_at_store_only;
+  if (other_value) return {result_nothing, given ? found : 0, kind};
   const int old_depth = table.head(found).depth;
   // The judgement may have added premises to the reason (the values it put
   // in, the record it found): the depth weighed is that of what it cites
   // now, so that a reason through the found fact is never the shorter.
   reason_rec fresh = local;
   reason_depth(fresh.head);
-  if (keep_shorter_reason(table.kind, found, fresh.head, table.head(found)) == 0) {
-    const bool given = budget != budget_store_only || store.known.record_at_store_only;
+  if (keep_shorter_reason(table.kind, found, fresh.head, table.head(found)) == 0)
     return {result_nothing, given ? found : 0, kind};
-  }
   shorten_dependent_derivations(table.kind, found, table.head(found).depth, old_depth);
   if (budget == budget_store_only || budget < store.known.rerun_min_budget) return {result_nothing, found, kind};
   return {rerun_consequences(store, found), found, kind};

@@ -147,6 +147,10 @@ struct store_call {
   std::function<judgement_rec(reason_rec& local)> judge;
   // The known fact's stored value against the new one; a result byte.
   std::function<int(int record, int budget)> check_value;
+  // True when the new fact gives the known one another value: its reason
+  // then never takes the stored reason's place, however short, since it
+  // does not give the value the record carries.
+  std::function<bool(int record)> other_value;
   // Checks before adding (a contradiction, a fact better kept as another
   // kind): `go_on` as the result, or what the call gives.
   std::function<store_result()> before_insert;
@@ -165,9 +169,9 @@ store_result run_store(const store_rec& store, const store_call& call, const rea
 bool within_depth_limit(const store_rec& store, reason_head_rec& head);
 
 // A fact the judgement found known (`local` the reason with its depth): a
-// shorter reason replaces the stored one and may run the consequences
-// again. What run_store does with a known verdict, for a store that judges
-// before it builds its call.
+// shorter reason that gives the same value replaces the stored one and may
+// run the consequences again. What run_store does with a known verdict, for
+// a store that judges before it builds its call.
 store_result known_fact(const store_rec& store, const store_call& call, const judgement_rec& judgement,
                         const reason_rec& local, int budget);
 
