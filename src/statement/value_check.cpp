@@ -57,11 +57,14 @@ std::string bound_broken(quantity what, double value) {
 // The one letter a typed value may hold: the unknown x, which the equation
 // routines solve for and which stands for a quantity the figure shows. Any
 // other letter would reach the facts as a number nothing gives a value to.
+// Signs are no letters: "3^2" is 9, and π travels as a backslash.
 constexpr char unknown_letter = 'x';
 constexpr char pi_mark = '\\';
 
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 bool holds_stray_letter(const std::string& typed) {
-  return std::any_of(typed.begin(), typed.end(), [](char c) { return c >= 'A' && c != unknown_letter && c != pi_mark; });
+  return std::any_of(typed.begin(), typed.end(), [](char c) { return is_letter(c) && c != unknown_letter; });
 }
 
 // The typed text as the row shows it: π and the root sign in their signs.
