@@ -4,6 +4,7 @@
 
 #include "arith/numeric.h"
 #include "arith/typed_expression.h"
+#include "figure/data/table_counts.h"
 #include "statement/sentences.h"
 #include "statement/value_texts.h"
 
@@ -93,6 +94,19 @@ std::string typed_value_refusal(int row) {
   const std::string broken = bound_broken(entry->what, number);
   if (broken.empty()) return "";
   return "输入的数值" + typed + "不合要求：" + broken + ending;
+}
+
+bool conditions_hold_unknown() {
+  const auto& sentences = statement_data.sentences;
+  const int rows = std::min<int>(figure::table_counts.problem_rows_count, sentences.size());
+  for (int row = 0; row < rows; ++row) {
+    // Points are named in capitals; a small x is a value's unknown.
+    const sentence_rec& s = sentences[row];
+    if (s.kind < first_conclusion_code &&
+        std::find(s.letters.begin(), s.letters.end(), char32_t(unknown_letter)) != s.letters.end())
+      return true;
+  }
+  return false;
 }
 
 }  // namespace statement
