@@ -3,6 +3,10 @@
 #include "arith/arith.h"
 #include "arith/detail.h"
 #include "arith/flags.h"
+#include "arith/numeric.h"
+
+#include <cmath>
+#include <optional>
 
 namespace arith {
 
@@ -12,6 +16,16 @@ namespace {
 
 bool contains(const std::string& value, const std::string& unknown) {
   return value_contains_text(value, unknown, 1) != 0;
+}
+
+// The unknowns tried for a crossing: 16 to a power of ten, of both signs,
+// and 0 between them.
+std::vector<double> crossing_grid() {
+  std::vector<double> grid;
+  for (int k = 64; k >= -48; --k) grid.push_back(-std::pow(10.0, k / 16.0));
+  grid.push_back(0);
+  for (int k = -48; k <= 64; ++k) grid.push_back(std::pow(10.0, k / 16.0));
+  return grid;
 }
 
 }  // namespace
@@ -102,6 +116,37 @@ std::string substitute_in_coefficient(const std::string& coefficient, const std:
     terms.parts[i] = substitute_in_letters(terms.parts[i], unknown, replacement);
   }
   return join_root_terms(terms);
+}
+
+std::vector<double> unknown_values_giving(const std::string& value, const std::string& unknown, double target) {
+  // How far the value is above the target at an unknown; none where it
+  // cannot be computed there.
+  const auto off = [&](double at) -> std::optional<double> {
+    double number = 0;
+    if (value_to_number(substitute_unknown(value, unknown, format_number(at)), number) == 0 || !std::isfinite(number))
+      return std::nullopt;
+    return number - target;
+  };
+  static const std::vector<double> grid = crossing_grid();
+  std::vector<double> roots;
+  std::optional<double> low_off = off(grid[0]);
+  for (size_t i = 1; i < grid.size(); ++i) {
+    const std::optional<double> high_off = off(grid[i]);
+    if (low_off && high_off && (*low_off < 0) != (*high_off < 0)) {
+      double a = grid[i - 1], b = grid[i];
+      std::optional<double> middle_off;
+      for (int step = 0; step < 40; ++step) {
+        middle_off = off((a + b) / 2);
+        if (!middle_off) break;
+        ((*middle_off < 0) == (*low_off < 0) ? a : b) = (a + b) / 2;
+      }
+      // A pole changes the sign too, but the value grows towards it.
+      if (middle_off && std::abs(*middle_off) <= std::min(std::abs(*low_off), std::abs(*high_off)))
+        roots.push_back((a + b) / 2);
+    }
+    low_off = high_off;
+  }
+  return roots;
 }
 
 }  // namespace arith

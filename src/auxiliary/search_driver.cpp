@@ -36,6 +36,7 @@
 #include "figure/lines.h"
 #include "figure/predicates.h"
 #include "prover/main_loop.h"
+#include "statement/value_check.h"
 
 namespace auxiliary {
 
@@ -274,9 +275,10 @@ int perpendiculars_everywhere(int& result) {
 
 // Each conclusion still open (of the given kind, or of any kind for 0),
 // when its turn comes, with the constructions of its kind; one unknown "x"
-// at most for the whole search.
+// at most for the whole search, and none where a condition holds x
+// already: that x stands for what the pupil made it.
 int open_conclusions(int& result, int kind) {
-  bool unknown_introduced = false;
+  bool unknown_introduced = statement::conditions_hold_unknown();
   for (int i = 0; i < figure::table_counts.conclusions_count && i < facts::goal_capacity; ++i) {
     if (facts::goal_registry.conclusion_status[0][i] != 0) continue;
     if (kind != 0 && facts::goal_registry.conclusion_kinds[i] != kind) continue;

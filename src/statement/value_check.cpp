@@ -4,6 +4,7 @@
 
 #include "arith/numeric.h"
 #include "arith/typed_expression.h"
+#include "figure/data/table_counts.h"
 #include "statement/sentences.h"
 #include "statement/value_texts.h"
 
@@ -57,11 +58,14 @@ std::string bound_broken(quantity what, double value) {
 // The one letter a typed value may hold: the unknown x, which the equation
 // routines solve for and which stands for a quantity the figure shows. Any
 // other letter would reach the facts as a number nothing gives a value to.
+// Signs are no letters: "3^2" is 9, and π travels as a backslash.
 constexpr char unknown_letter = 'x';
 constexpr char pi_mark = '\\';
 
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 bool holds_stray_letter(const std::string& typed) {
-  return std::any_of(typed.begin(), typed.end(), [](char c) { return c >= 'A' && c != unknown_letter && c != pi_mark; });
+  return std::any_of(typed.begin(), typed.end(), [](char c) { return is_letter(c) && c != unknown_letter; });
 }
 
 // The typed text as the row shows it: π and the root sign in their signs.
@@ -90,6 +94,19 @@ std::string typed_value_refusal(int row) {
   const std::string broken = bound_broken(entry->what, number);
   if (broken.empty()) return "";
   return "输入的数值" + typed + "不合要求：" + broken + ending;
+}
+
+bool conditions_hold_unknown() {
+  const auto& sentences = statement_data.sentences;
+  const int rows = std::min<int>(figure::table_counts.problem_rows_count, sentences.size());
+  for (int row = 0; row < rows; ++row) {
+    // Points are named in capitals; a small x is a value's unknown.
+    const sentence_rec& s = sentences[row];
+    if (s.kind < first_conclusion_code &&
+        std::find(s.letters.begin(), s.letters.end(), char32_t(unknown_letter)) != s.letters.end())
+      return true;
+  }
+  return false;
 }
 
 }  // namespace statement

@@ -14,4 +14,9 @@ namespace statement {
 // value.
 std::string typed_value_refusal(int row);
 
+// True when a condition of the problem holds the unknown x in a typed
+// value: x then stands for what the pupil made it, and the drawing gives
+// it a value only through the given lengths in it.
+bool conditions_hold_unknown();
+
 }  // namespace statement

@@ -1,6 +1,9 @@
 // Putting the found value of the unknown back into values.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "arith/arith.h"
 
 namespace {
@@ -42,6 +45,31 @@ TEST(SubstituteInParts, HandleOneLevelEach) {
   EXPECT_EQ(arith::substitute_in_letters("ab", "x", "2"), "ab");
   EXPECT_EQ(arith::substitute_in_symbolic_part("xx", "x", "3"), "9");
   EXPECT_EQ(arith::substitute_in_coefficient("2'3", "x", "3"), "2'3");
+}
+
+// The unknowns at which a value comes out as a number, as the drawing's x
+// is found from a length typed in x: every crossing, of either sign, and
+// no pole, nor a value that only touches the number.
+TEST(UnknownValuesGiving, FindsEveryCrossingOfTheTarget) {
+  const struct {
+    const char* typed;
+    double target;
+    std::vector<double> roots;
+  } cases[] = {
+      {"2x", 6, {3}},
+      {"x^2+1", 10, {-3, 3}},
+      {"(x+1)/(x-2)", 4, {3}},
+      {"1/x", 4, {0.25}},
+      {"x^2+1", 0.5, {}},
+      {"(x-1)^2", 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::vector<double> roots =
+        arith::unknown_values_giving(arith::parse_typed_expression(c.typed), "x", c.target);
+    ASSERT_EQ(roots.size(), c.roots.size());
+    for (size_t i = 0; i < roots.size(); ++i) EXPECT_NEAR(roots[i], c.roots[i], 1e-3);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
@@ -188,6 +190,43 @@ TEST_F(FactAudit, AValueInTheUnknownIsCheckedWithTheDrawnQuantityPutInForX) {
   ASSERT_EQ(after.false_facts.size(), 1u) << after.report();
   EXPECT_EQ(after.false_facts[0], "DC=(24-2x)/3 (rule 2): 200 % off");
   EXPECT_EQ(after.checked, before.checked - 1);
+}
+
+// The right triangle ABC with its right angle at B, AB = 2x and AC = x²+1
+// typed, and BD = 9 for the scale: the given lengths fix x at 3 as drawn.
+// BC = x²-1 holds there; the same length with the other sign, as the root
+// taken without the drawing gave it, is false. Without the scale nothing
+// fixes x, and the lengths in it are listed unchecked.
+TEST_F(FactAudit, AValueInATypedUnknownIsCheckedWhereTheGivenLengthsFixX) {
+  const std::vector<app::typed_row> typed_x{{-21, U"BCA"}, {-6, U"AB2x\r"}, {-6, U"ACx^2+1\r"}};
+  const std::vector<app::typed_row> scale{{1, U"BCD"}, {-6, U"BD9\r"}};
+  const std::vector<app::point_place> places{{"A", 100, 100}, {"B", 100, 340}, {"C", 420, 340}, {"D", 460, 340}};
+  std::vector<app::typed_row> rows = typed_x;
+  rows.insert(rows.end(), scale.begin(), scale.end());
+  rows.push_back({35, U"BC"});
+  ASSERT_TRUE(app::state_problem(rows, places));
+  app::solve_stated_problem();
+  std::string value;
+  const int bc = facts::known_segment_length(point("B"), point("C"), value);
+  ASSERT_GT(bc, 0);
+  ASSERT_EQ(value, "-1+xx");
+  const test_support::audit_result before = test_support::audit_stored_facts();
+  EXPECT_TRUE(before.passed()) << before.report();
+  EXPECT_EQ(before.unchecked.count("segment_lengths (value not a number)"), 0u) << before.report();
+  auto& planted = facts::segment_lengths_table::live(bc);
+  planted.value = planted.current_value = "1-xx";
+  const test_support::audit_result after = test_support::audit_stored_facts();
+  ASSERT_EQ(after.false_facts.size(), 1u) << after.report();
+  EXPECT_EQ(after.false_facts[0], "BC=1-xx (rule 51): 200 % off");
+  EXPECT_EQ(after.checked, before.checked - 1);
+
+  rows = typed_x;
+  rows.push_back({35, U"BC"});
+  ASSERT_TRUE(app::state_problem(rows, places));
+  app::solve_stated_problem();
+  const test_support::audit_result unscaled = test_support::audit_stored_facts();
+  EXPECT_TRUE(unscaled.passed()) << unscaled.report();
+  EXPECT_EQ(unscaled.unchecked.at("segment_lengths (value not a number)"), 2) << unscaled.report();
 }
 
 }  // namespace

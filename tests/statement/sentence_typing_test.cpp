@@ -330,6 +330,10 @@ TEST_F(TypingTest, ValuesNoFigureCanHaveAreRefusedWithTheRowNotEntered) {
       {-41, "abcacb2r\r", "输入的数值2r不合要求：未知数只能用字母x表示。这一句没有输入，图形没有改变。"},
       {-41, "abcacb2\\r\r", "输入的数值2πr不合要求：未知数只能用字母x表示。这一句没有输入，图形没有改变。"},
       {-6, "ab3a\r", "输入的数值3a不合要求：未知数只能用字母x表示。这一句没有输入，图形没有改变。"},
+      // A power is no letter: of a number it is a number, of x a value in x.
+      {-6, "ab3^2\r", ""},
+      {-6, "abx^2+1\r", ""},
+      {-6, "ab0^2\r", "输入的数值0^2不合要求：线段的长度应大于0。这一句没有输入，图形没有改变。"},
       {-41, "abcacb2x\r", ""},
       {-41, "abcacb2\r", ""},
   };

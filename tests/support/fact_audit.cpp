@@ -752,8 +752,45 @@ std::vector<int> component_vertices(int kind, int number) {
   return {};
 }
 
+// An x the conditions hold: the one x at which every given length in x
+// comes out as drawn, within what a hand-drawn figure is off by; none when
+// the lengths leave more than one, or none. It follows the points through
+// the first of those lengths, to first order.
+void find_typed_unknown() {
+  struct given_length {
+    std::string value;
+    int a = 0, b = 0;
+  };
+  std::vector<given_length> lengths;
+  for (int r = 1; r <= figure::table_counts.segment_lengths_count; ++r) {
+    const auto& l = facts::segment_lengths_table::live(r);
+    if (facts::segment_facts.segment_lengths[r].tail.status == facts::status_deleted || !given(l.head)) continue;
+    if (arith::value_contains_text(l.value, "x", 1) != 0) lengths.push_back({l.value, l.points[0], l.points[1]});
+  }
+  if (lengths.empty()) return;
+  const auto units = scale->units_per_pixel;
+  const auto drawn = [units](const given_length& l, const geometry& g) { return g.length(l.a, l.b) * units(g); };
+  const geometry figure_itself;
+  std::vector<double> xs;
+  for (const double x : arith::unknown_values_giving(lengths[0].value, "x", drawn(lengths[0], figure_itself))) {
+    const bool fits = std::all_of(lengths.begin() + 1, lengths.end(), [&](const given_length& l) {
+      const auto at = with_x(l.value, x);
+      return at && std::abs(relative(*at, drawn(l, figure_itself))) <= 0.15;
+    });
+    if (fits && (xs.empty() || std::abs(relative(xs.back(), x)) > 1e-3)) xs.push_back(x);
+  }
+  if (xs.size() != 1) return;
+  const double x0 = xs[0], h = 0.01 * std::max(1.0, std::abs(x0));
+  const auto above = with_x(lengths[0].value, x0 + h), below = with_x(lengths[0].value, x0 - h);
+  if (!above || !below || *above == *below) return;
+  const double slope = (*above - *below) / (2 * h), d0 = drawn(lengths[0], figure_itself);
+  const given_length first = lengths[0];
+  drawn_x = [=](const geometry& g) { return x0 + (drawn(first, g) - d0) / slope; };
+}
+
 // The length or area the search set the unknown "x" for: the element that
-// sets it names the fact that holds x. Measured through the scale.
+// sets it names the fact that holds x; or else an x the conditions hold.
+// Measured through the scale.
 void find_unknown() {
   drawn_x = nullptr;
   if (!scale) return;
@@ -777,6 +814,7 @@ void find_unknown() {
       return;
     }
   }
+  find_typed_unknown();
 }
 
 claim area_claim(int r) {

@@ -6,12 +6,14 @@
 // can change (with floors of 1 % for lengths and 0.5° for angles) and still
 // catches a fact that is plainly false. Lengths and areas are checked
 // against one scale fitted from the given lengths. The unknown "x" of a
-// computation problem stands for the length or area the search set it for:
-// a value in x is checked with that quantity, measured, put in for x. A
-// record the audit has no check for, or whose values hold other letters, is
-// listed by its table. A length carried over an equality from the length
-// of its other segment must carry that length's value too: x's drawn value
-// would pass the figure, though the premises give x.
+// computation problem stands for the length or area the search set it for,
+// or, typed into the conditions, for the one x at which the given lengths
+// in x come out as drawn: a value in x is checked with that x put in. A
+// record the audit has no check for, whose values hold other letters, or
+// hold an x the drawing does not fix, is listed by its table. A length
+// carried over an equality from the length of its other segment must carry
+// that length's value too: x's drawn value would pass the figure, though
+// the premises give x.
 #pragma once
 
 #include <gtest/gtest.h>

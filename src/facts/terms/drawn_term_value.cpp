@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "arith/numeric.h"
+#include "arith/subexpressions.h"
 #include "arith/substitution.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/auxiliary_element_table.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/reason_records.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/terms_table.h"
 #include "facts/data/triangle_tables.h"
@@ -18,6 +21,7 @@
 #include "figure/geometry.h"
 #include "figure/point_pair_lines.h"
 #include "figure/points.h"
+#include "statement/value_check.h"
 
 namespace facts {
 
@@ -120,6 +124,49 @@ std::optional<drawn_rec> drawn_unknown() {
 
 bool near(double a, double b) { return std::abs(a - b) <= drawing_tolerance * std::max(std::abs(a), std::abs(b)); }
 
+// The values x may have where a condition holds it: each x at which every
+// given length in x comes out as drawn, measured against a stored length
+// of a plain number. None when no given length holds x or nothing gives
+// the scale.
+std::vector<double> drawn_typed_unknown_values() {
+  const double scale = drawing_scale();
+  if (scale <= 0) return {};
+  std::vector<std::pair<std::string, double>> lengths;  // value and drawn length
+  for (int r = 1; r <= figure::table_counts.segment_lengths_count; ++r) {
+    if (segment_lengths_table::kind.tail(r).status == status_deleted) continue;
+    const auto& s = segment_lengths_table::live(r);
+    const int premises = s.head.premise_count;
+    if (premises != 0 && premises < given_premise_count_floor) continue;
+    if (arith::value_contains_text(s.value, "x", 1) == 0) continue;
+    lengths.emplace_back(s.value, drawn_distance(s.points[0], s.points[1]) / scale);
+  }
+  if (lengths.empty()) return {};
+  std::vector<double> xs;
+  for (const double x : arith::unknown_values_giving(lengths[0].first, "x", lengths[0].second)) {
+    const bool fits_all = std::all_of(lengths.begin() + 1, lengths.end(), [x](const auto& length) {
+      double number = 0;
+      return arith::value_to_number(arith::substitute_unknown(length.first, "x", arith::format_number(x)), number) != 0 &&
+             near(number, length.second);
+    });
+    if (fits_all) xs.push_back(x);
+  }
+  return xs;
+}
+
+// The values the drawing may give the unknown "x": the length or area the
+// search set it for, or what the given lengths in a typed x give; empty
+// when the drawing cannot tell, none while x stands for nothing.
+std::optional<std::vector<double>> drawn_unknown_values() {
+  if (const auto drawn = drawn_unknown()) {
+    // Without a length to measure against, the drawing gives x no value.
+    const double scale = drawing_scale();
+    if (scale <= 0) return std::vector<double>{};
+    return std::vector<double>{drawn->value / std::pow(scale, drawn->dimension)};
+  }
+  if (statement::conditions_hold_unknown()) return drawn_typed_unknown_values();
+  return std::nullopt;
+}
+
 std::optional<double> drawn_term_value(int term) {
   const auto drawn = drawn_term(term, 0);
   if (!drawn) return std::nullopt;
@@ -144,20 +191,18 @@ const std::string* root_near_drawn_value(double drawn, const std::vector<std::st
 }
 
 std::optional<int> sign_in_drawing(const std::string& value) {
-  const auto drawn = drawn_unknown();
-  if (!drawn) return std::nullopt;
-  // Without a length to measure against, the drawing gives x no value.
-  const double scale = drawing_scale();
-  if (scale <= 0) return 0;
-  const double x = drawn->value / std::pow(scale, drawn->dimension);
+  const auto xs = drawn_unknown_values();
+  if (!xs) return std::nullopt;
   int sign = 0;
-  for (const double share : {1 - drawing_tolerance, 1.0, 1 + drawing_tolerance}) {
-    double number = 0;
-    const std::string at = arith::substitute_unknown(value, "x", arith::format_number(share * x));
-    if (arith::value_to_number(at, number) == 0 || number == 0) return 0;
-    const int here = number > 0 ? 1 : -1;
-    if (sign != 0 && here != sign) return 0;
-    sign = here;
+  for (const double x : *xs) {
+    for (const double share : {1 - drawing_tolerance, 1.0, 1 + drawing_tolerance}) {
+      double number = 0;
+      const std::string at = arith::substitute_unknown(value, "x", arith::format_number(share * x));
+      if (arith::value_to_number(at, number) == 0 || number == 0) return 0;
+      const int here = number > 0 ? 1 : -1;
+      if (sign != 0 && here != sign) return 0;
+      sign = here;
+    }
   }
   return sign;
 }

@@ -20,10 +20,12 @@ const std::string* root_fitting_drawing(int term, const std::vector<std::string>
 const std::string* root_near_drawn_value(double drawn, const std::vector<std::string>& roots);
 
 // The sign of a value in the unknown "x" wherever the drawing may put x:
-// near the length or area x was set for, measured against a stored length
-// of a plain number. 1 or -1, or 0 when the drawing cannot tell (the value
-// changes sign there, holds another letter, or nothing gives the scale);
-// none while no x is set. The root of a square in x takes its sign from it.
+// near the length or area the search set x for, or, where a condition holds
+// x, near each x at which the given lengths in it come out as drawn;
+// lengths measured against a stored length of a plain number. 1 or -1, or
+// 0 when the drawing cannot tell (the value changes sign there, holds
+// another letter, or nothing gives the scale or fixes x); none while x
+// stands for nothing. The root of a square in x takes its sign from it.
 std::optional<int> sign_in_drawing(const std::string& value);
 
 }  // namespace facts
