@@ -107,23 +107,23 @@ bool second_meeting_on_ray(int a, int b, int line, int circle, place& out) {
   return true;
 }
 
-bool parallel_chord_end(int pi, int line, int circle, place& out) {
+bool parallel_chord_end(int pi, int line, int circle, figure::exact_place& out) {
   if (!figure::valid_line(line) || !figure::valid_circle(circle)) return false;
   const auto& l = figure::line_at(line);
-  const place a = figure::place_of(l.end1), b = figure::place_of(l.end2), p = figure::place_of(pi);
-  const std::int64_t dx = a.x - b.x, dy = a.y - b.y;
-  const std::int64_t s = dx * dx + dy * dy;
+  const figure::exact_place a = figure::exact_place_of(l.end1), b = figure::exact_place_of(l.end2),
+                            p = figure::exact_place_of(pi);
+  const double dx = a.x - b.x, dy = a.y - b.y;
+  const double s = dx * dx + dy * dy;
   if (s == 0) return false;
-  const place o = centre_of(figure::circle_at(circle));
-  const double g = double(dx) * (p.x - o.x) + double(dy) * (p.y - o.y);
-  const double t = -2.0 * g / double(s);
-  place x;
-  if (!figure::round_to_pixel16(p.x + t * double(dx), x.x) || !figure::round_to_pixel16(p.y + t * double(dy), x.y))
-    return false;
+  const figure::exact_place o = figure::exact_circle_of(circle).centre;
+  const double t = -2.0 * (dx * (p.x - o.x) + dy * (p.y - o.y)) / s;
+  const figure::exact_place x{p.x + t * dx, p.y + t * dy};
+  place pixel;
+  if (!figure::round_to_pixel16(x.x, pixel.x) || !figure::round_to_pixel16(x.y, pixel.y)) return false;
   // At Pi itself the parallel only touches; at another point of the circle
   // the chord is there already. Either way a new point would stand on an
   // old one.
-  if (same_place(x, p) || circle_point_at(circle, x)) return false;
+  if (same_place(pixel, figure::place_of(pi)) || circle_point_at(circle, pixel)) return false;
   out = x;
   return true;
 }

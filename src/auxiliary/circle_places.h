@@ -22,9 +22,10 @@ namespace auxiliary {
 bool second_meeting_on_ray(int a, int b, int line, int circle, figure::place& out);
 
 // The far end X of the chord through Pi parallel to line l, the mirror of
-// Pi in the perpendicular from the centre to l. None when the parallel only
-// touches the circle or a point of the circle stands at X already.
-bool parallel_chord_end(int pi, int line, int circle, figure::place& out);
+// Pi in the perpendicular from the centre to l, from the exact places of
+// Pi, l's ends and the centre. None when the parallel only touches the
+// circle or a point of the circle stands at X already.
+bool parallel_chord_end(int pi, int line, int circle, figure::exact_place& out);
 
 // The two points where the line through P at right angles to the line from
 // the centre to P meets the circle. None when P is the centre, when the

@@ -205,7 +205,7 @@ int parallel_chord(int k, int l) {
     if (chord_there) continue;
     if (!levels_left()) return result;
     if (!letters_left()) return result_no_point_letter;
-    place x;
+    figure::exact_place x;
     if (!parallel_chord_end(pi, l, k, x)) continue;
     construction_rec c;
     c.x = x.x;

@@ -22,6 +22,20 @@ int circle_shown_at(place middle, int radius) {
   return 0;
 }
 
+// The centre of the circle through the exact places of three points, with
+// that centre and the radius rounded; false when they lie on one line or
+// the centre is off the board's coordinates.
+bool exact_circumcentre(int p1, int p2, int p3, exact_place& centre, place& pixel, int& radius) {
+  double r = 0;
+  place rounded;
+  if (!circumcentre_xy(exact_place_of(p1), exact_place_of(p2), exact_place_of(p3), centre, r) ||
+      !round_to_pixel16(centre.x, rounded.x) || !round_to_pixel16(centre.y, rounded.y))
+    return false;
+  pixel = rounded;
+  radius = round_even(r);
+  return true;
+}
+
 }  // namespace
 
 int add_circle_by_centre_and_point(int p1, int p2, int p3, int& centre) {
@@ -30,6 +44,11 @@ int add_circle_by_centre_and_point(int p1, int p2, int p3, int& centre) {
   int radius = 0;
   const bool needs_place = circle == 0 || circle_at(circle).radius == 0;
   if (needs_place && !circumcentre(place_of(p1), place_of(p2), place_of(p3), middle, radius)) return 0;
+  // The centre stands where the exact places of the three points put it, as
+  // it does once they are moved: from their pixels it could stand a pixel or
+  // two off, and what is built on the circle would stand further off still.
+  exact_place exact_centre;
+  const bool exact = needs_place && exact_circumcentre(p1, p2, p3, exact_centre, middle, radius);
   // Three points on a circle that lists only some of them.
   if (circle == 0) circle = circle_shown_at(middle, radius);
 
@@ -54,6 +73,7 @@ int add_circle_by_centre_and_point(int p1, int p2, int p3, int& centre) {
   if (rec.radius == 0) {
     point_at(centre).x = middle.x;
     point_at(centre).y = middle.y;
+    if (exact) put_exact_place(centre, exact_centre);
     rec.radius = radius;
     rec.cx = point_at(centre).x;
     rec.cy = point_at(centre).y;

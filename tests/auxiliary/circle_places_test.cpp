@@ -88,15 +88,15 @@ TEST_F(CirclePlaces, AParallelChordEndsAtTheMirrorImageAndNotWhereThereIsAPointO
       {{"O", 300, 300}, {"A", 300, 200}, {"B", 380, 360}, {"E", 220, 360}, {"C", 100, 500}, {"D", 500, 500}}));
   const int k = circle_of("O", "A");
   const int cd = line_of("C", "D");
-  place x;
+  figure::exact_place x;
   // Through B the parallel to CD ends at E, which is there already.
   EXPECT_FALSE(auxiliary::parallel_chord_end(point_named("B"), cd, k, x));
   // Through A it only touches.
   EXPECT_FALSE(auxiliary::parallel_chord_end(point_named("A"), cd, k, x));
   // Along AB through E: the mirror image of E in the perpendicular from O.
   ASSERT_TRUE(auxiliary::parallel_chord_end(point_named("E"), line_of("A", "B"), k, x));
-  EXPECT_LE(off_circle(k, x), 1.0);
-  EXPECT_EQ((x.y - 360) * 80, (x.x - 220) * 160);
+  EXPECT_NEAR(std::hypot(x.x - 300, x.y - 300), 100.0, 1e-9);
+  EXPECT_NEAR((x.y - 360) * 80, (x.x - 220) * 160, 1e-9);
 }
 
 TEST_F(CirclePlaces, TheChordAcrossTheRadiusLineAndTheTangentPointExistOnlyWhereTheFigureHasThem) {

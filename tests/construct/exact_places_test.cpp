@@ -196,6 +196,27 @@ TEST_F(ExactPlaces, TouchPointsOfTangentsFromAPointStandExactlyWhereTheyTouch) {
   touches("S");
 }
 
+// F, the circumcentre of D, C and E, none of which stands on a whole pixel
+// (C a midpoint, D on a circle, E on a line), stands where the three are
+// equally far; G, where the parallel to AB through E meets the circle
+// about F through C, is on that circle, and GE = CB, as it is in the
+// figure itself.
+TEST_F(ExactPlaces, ACircumcentreStandsEquallyFarFromTheExactPlacesOfItsVertices) {
+  ASSERT_TRUE(app::state_problem(
+      {{0, U"AB"}, {5, U"BAC"}, {7, U"CAD"}, {1, U"BDE"}, {19, U"FDCE"}, {2, U"ABEY"}, {11, U"GEYFC"}},
+      {{"A", 632, 394}, {"B", 271, 91}, {"D", 216, 226}, {"E", 158, 369}, {"Y", 257, 453}, {"G", 339, 521}}));
+  const auto at = [](const char* point) {
+    const figure::exact_place e = figure::exact_place_of(point_named(point));
+    return spot{e.x, e.y};
+  };
+  const spot f = at("F");
+  const double radius = gap(f, at("C"));
+  EXPECT_NEAR(gap(f, at("D")), radius, 1e-6);
+  EXPECT_NEAR(gap(f, at("E")), radius, 1e-6);
+  EXPECT_NEAR(gap(f, at("G")), radius, 1e-6);
+  EXPECT_NEAR(gap(at("G"), at("E")), gap(at("C"), at("B")), 1e-6);
+}
+
 // Chains of feet, midpoints and meetings on many triangles: each point is
 // built from points built before it.
 TEST_F(ExactPlaces, ChainsOfFeetMidpointsAndMeetingsAreDrawnWhereBuilt) {

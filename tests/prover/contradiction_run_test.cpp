@@ -52,4 +52,49 @@ TEST_F(ContradictionRun, AFalseConclusionOnATrisectedSideIsNotFoundContradictory
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
+// C the midpoint of AB, D on the circle about C through A, E on BD, F the
+// circumcentre of DCE, EY parallel to AB meeting the circle about F at G
+// (clicked near (339,521)): GE = CB holds, GE = FB is false. F once stood
+// at the circumcentre of its vertices' pixels, a pixel and a half off, so
+// that FI (I where EA meets GC) was not quite parallel to DA: a trial's
+// parallel to FI through D, which is DA, met the circle 13 px from A, and
+// the new point, which is A, made the conditions contradict each other.
+// A parallel chord's end found from pixels stood 6 px off its place.
+class ContradictionCircleRun : public test_support::HeadlessRunTest {
+ protected:
+  static app::solve_outcome solve_with(const std::u32string& conclusion) {
+    EXPECT_TRUE(app::state_problem({{0, U"AB"},
+                                    {5, U"BAC"},
+                                    {7, U"CAD"},
+                                    {1, U"BDE"},
+                                    {19, U"FDCE"},
+                                    {2, U"ABEY"},
+                                    {11, U"GEYFC"},
+                                    {25, conclusion}},
+                                   {{"A", 632, 394},
+                                    {"B", 271, 91},
+                                    {"D", 216, 226},
+                                    {"E", 158, 369},
+                                    {"Y", 257, 453},
+                                    {"G", 339, 521}}))
+        << statement::statement_data.clash_message;
+    return app::solve_stated_problem();
+  }
+};
+
+TEST_F(ContradictionCircleRun, AFalseLengthOnACircleThroughAMidpointIsNotFoundContradictory) {
+  const app::solve_outcome solved = solve_with(U"GEFB");
+  EXPECT_NE(solved.result, 2) << rows_of(solved);
+  EXPECT_EQ(solved.conclusion_status[0], 0);
+  EXPECT_NE(solved.diagnosis, facts::diagnosis_contradiction);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+TEST_F(ContradictionCircleRun, TheTrueLengthIsProved) {
+  const app::solve_outcome solved = solve_with(U"GECB");
+  EXPECT_EQ(solved.result, 2);
+  EXPECT_NE(solved.diagnosis, facts::diagnosis_contradiction);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
 }  // namespace
