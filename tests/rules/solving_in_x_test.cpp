@@ -18,6 +18,7 @@
 #include "figure/data/tables.h"
 #include "platform/ui.h"
 #include "support/index_checker.h"
+#include "support/nested_roots.h"
 #include "support/placed_points.h"
 
 namespace rules {
@@ -92,6 +93,31 @@ TEST(SolvingInX, ANumberOtherThanZeroContradictsTheProblem) {
   EXPECT_EQ(solve("5"), 2);
   EXPECT_EQ(facts::state.diagnosis, 1);
   EXPECT_EQ(figure::table_counts.quadratic_equations_count, 0);
+}
+
+// Without x the equation is a number, and only one surely other than 0
+// contradicts the conditions: a 0 the arithmetic leaves written with roots
+// in roots, or an approximation, says nothing and records nothing, while a
+// root other than 0 still contradicts.
+TEST(SolvingInX, OnlyANumberSurelyOtherThanZeroContradictsTheProblem) {
+  const struct {
+    std::string text;
+    int result;
+    int diagnosis;
+  } cases[] = {
+      {test_support::zero_with_nested_roots(), 0, 0},
+      {"0.5", 0, 0},
+      {"'3", 2, 1},
+      {"1@'2", 2, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    figure::reset_for_new_problem();
+    facts::state = {};
+    EXPECT_EQ(solve(c.text), c.result);
+    EXPECT_EQ(facts::state.diagnosis, c.diagnosis);
+    EXPECT_EQ(figure::table_counts.quadratic_equations_count, 0);
+  }
 }
 
 // An undefined value ("F") is what the elimination leaves where it could

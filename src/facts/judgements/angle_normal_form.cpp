@@ -15,13 +15,13 @@
 #include "facts/data/prover_state.h"
 #include "facts/tables/angle_groups.h"
 #include "facts/judgements/angle_terms.h"
+#include "facts/judgements/exact_values.h"
 #include "facts/judgements/line_judgements.h"
 #include "facts/stores/angle_relation_steps.h"
 #include "facts/tables/angle_relation_tables.h"
 #include "facts/terms/solving_in_x.h"
 #include "figure/data/tables.h"
 #include "resources/theorem_list.h"
-#include "resources/theorem_selection.h"
 
 namespace facts {
 
@@ -166,14 +166,14 @@ void records_from(const reason_head_rec& head, std::array<int, 3>& records) {
 }
 
 // 0 = value with value not 0: the problem's conditions contradict each
-// other, unless the value holds the unknown x, which it then gives.
+// other when the value is surely a number other than 0; a value holding
+// the unknown x gives x instead, and any other says nothing.
 void contradiction(const std::string& value, const reason_head_rec& premises) {
   if (holds(value, 'x')) {
     solve_for_x(value, premises);
     return;
   }
-  if (resources::rule(resources::rule_approximate_computation).selected != 0) return;
-  state.diagnosis = 1;
+  if (exact_nonzero(value)) state.diagnosis = diagnosis_contradiction;
 }
 
 // The pair's relation as F + S = C + s*T (a sum) or F - S = C + s*T, with

@@ -4,8 +4,8 @@
 #include "arith/flags.h"
 #include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
+#include "facts/judgements/exact_values.h"
 #include "facts/terms/solving_in_x.h"
-#include "resources/theorem_selection.h"
 
 namespace facts {
 
@@ -15,12 +15,6 @@ bool undefined(const std::string& value) { return value.find('F') != std::string
 
 bool holds_any(const std::string& value, const char* characters) {
   return value.find_first_of(characters) != std::string::npos;
-}
-
-// A difference of two values that proves them unequal.
-bool exact_nonzero(const std::string& difference) {
-  if (difference == "0" || undefined(difference) || holds_any(difference, "x.[")) return false;
-  return resources::rule(resources::rule_approximate_computation).selected == 0;
 }
 
 }  // namespace
@@ -41,12 +35,6 @@ int check_value_conflict(const std::string& stored, const std::string& fresh, in
   }
   if (exact_nonzero(difference)) state.diagnosis = 1;
   return 0;
-}
-
-bool exact_values_differ(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty() || a == b || undefined(a) || undefined(b)) return false;
-  int approximate = 0;
-  return exact_nonzero(arith::subtract_value(a, b, arith::simplified, approximate));
 }
 
 }  // namespace facts

@@ -10,6 +10,7 @@
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/judgements/area_judgements.h"
+#include "facts/judgements/exact_values.h"
 #include "facts/terms/quadratic_equation_lookup.h"
 #include "facts/terms/quadratic_equations.h"
 #include "facts/reasons/reasons.h"
@@ -87,7 +88,11 @@ int solve_for_x(const std::string& text, int& number, const reason_rec& reason) 
   // An equation the elimination could not carry through says nothing of x,
   // and nothing against the conditions either.
   if (undefined(text)) return result_nothing;
+  // Without x the equation is a number that must be 0: one surely other
+  // than 0 contradicts the conditions; one the arithmetic cannot tell from
+  // 0 (an approximation, roots it keeps apart) says nothing.
   if (!holds_x(text) && text != "0") {
+    if (!exact_nonzero(text)) return result_nothing;
     state.diagnosis = diagnosis_contradiction;
     return result_conclusions_reached;
   }

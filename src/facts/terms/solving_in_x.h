@@ -13,7 +13,9 @@ namespace facts {
 // into every asked length still open. `number` must be 0 or less on entry
 // (above 0: nothing is done, 0) and receives the new record. A text holding
 // an undefined value ("F") is no equation: nothing, 0. A text without x
-// other than "0" contradicts the problem: `diagnosis` 1 and 2. Otherwise
+// that is surely a number other than 0 (`exact_nonzero`) contradicts the
+// problem: `diagnosis` 1 and 2; any other text without x but "0" gives 0
+// and stores nothing. Otherwise
 // 1 when the equation is known or unusable, 0 when it has no real root or
 // its first root is negative, else the result of the reports.
 int solve_for_x(const std::string& text, int& number, const reason_rec& reason);

@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 
+#include "arith/plain_operations.h"
 #include "facts/angle_figure_fixture.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/prover_state.h"
@@ -20,6 +21,7 @@
 #include "resources/theorem_list.h"
 #include "support/fact_audit.h"
 #include "support/index_checker.h"
+#include "support/nested_roots.h"
 
 namespace facts::testing {
 namespace {
@@ -292,6 +294,25 @@ TEST_F(AngleRelationStoreTest, TwoRelationsOverTheSameThreeAnglesGiveTheirDiffer
   EXPECT_EQ(store({{x, z, 0}, {"1", "1", "0"}, "150"}), 1);
   EXPECT_EQ(store({{z, x, 0}, {"1", "1", "0"}, "140"}), 0);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
+  EXPECT_EQ(facts::state.diagnosis, 1);
+  EXPECT_TRUE(sound());
+}
+
+// The same sum again with a value the arithmetic cannot tell from the
+// stored one (a 0 written with roots in roots added to it): the two fold
+// away to a number that is no contradiction, and nothing is stored.
+TEST_F(AngleRelationStoreTest, TheSameSumWrittenWithNestedRootsIsNoContradiction) {
+  const auto [x, y, z] = three_apart_angles();
+  const auto store = [](const angle_relation_operands& relation) {
+    return add_angle_relation(relation, {}, budget_store_only).result;
+  };
+  EXPECT_EQ(store({{x, z, 0}, {"1", "1", "0"}, "150"}), 1);
+  const std::string also_150 = arith::add("150", test_support::zero_with_nested_roots());
+  ASSERT_NE(also_150, "150");
+  store({{z, x, 0}, {"1", "1", "0"}, also_150});
+  EXPECT_EQ(facts::state.diagnosis, 0);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 1);
+  EXPECT_EQ(store({{z, x, 0}, {"1", "1", "0"}, "140"}), 0);
   EXPECT_EQ(facts::state.diagnosis, 1);
   EXPECT_TRUE(sound());
 }

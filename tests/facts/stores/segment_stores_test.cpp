@@ -5,9 +5,6 @@
 
 #include <string>
 
-#include "arith/flags.h"
-#include "arith/plain_operations.h"
-#include "arith/square_root.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
@@ -19,6 +16,7 @@
 #include "platform/platform.h"
 #include "resources/theorem_selection.h"
 #include "support/index_checker.h"
+#include "support/nested_roots.h"
 
 namespace facts::testing {
 namespace {
@@ -249,16 +247,8 @@ TEST_F(SegmentStoreTest, AMidpointWithAStoredRatioOfItsHalvesIsAContradiction) {
   EXPECT_EQ(figure::table_counts.midpoints_count, 0);
 }
 
-// 1 as the arithmetic leaves it when a root stands in a root:
-// √2·(11 − √5)·√(25600·(11√5 + 63)) / 18560 is 1, but no form of it reads 1.
-std::string one_with_nested_roots() {
-  int approximate = 0;
-  const std::string root = arith::square_root_value("25600(11'5#63)", arith::simplified, approximate);
-  return arith::divide(arith::multiply("'2(11@'5)", root), "18560");
-}
-
 TEST_F(SegmentStoreTest, HalvesWhoseRatioIsOneWrittenOtherwiseAreNoContradiction) {
-  const std::string one = one_with_nested_roots();
+  const std::string one = test_support::one_with_nested_roots();
   ASSERT_NE(one, "1");
   midpoint(A, C, B);
   EXPECT_EQ(ratio(A, C, C, B, one).result, 0);
@@ -267,7 +257,7 @@ TEST_F(SegmentStoreTest, HalvesWhoseRatioIsOneWrittenOtherwiseAreNoContradiction
 }
 
 TEST_F(SegmentStoreTest, AMidpointBesideARatioOfOneWrittenOtherwiseIsStored) {
-  ASSERT_EQ(ratio(A, C, C, B, one_with_nested_roots()).kind, facts::kind_segment_ratios);
+  ASSERT_EQ(ratio(A, C, C, B, test_support::one_with_nested_roots()).kind, facts::kind_segment_ratios);
   EXPECT_EQ(midpoint(A, C, B).result, 1);
   EXPECT_EQ(facts::state.diagnosis, 0);
   EXPECT_EQ(figure::table_counts.midpoints_count, 1);

@@ -4,10 +4,6 @@
 
 #include <string>
 
-#include "arith/flags.h"
-#include "arith/plain_operations.h"
-#include "arith/square_root.h"
-
 #include "facts/data/fact_kinds.h"
 #include "facts/data/prover_state.h"
 #include "facts/terms/quadratic_equations.h"
@@ -33,26 +29,6 @@ TEST(ValueConflict, OnlyTwoDifferentExactValuesContradict) {
     EXPECT_EQ(facts::check_value_conflict(c.stored, c.fresh, 71, 1, {}, budget), 0);
     EXPECT_EQ(facts::state.diagnosis, c.diagnosis) << c.stored << " against " << c.fresh;
   }
-}
-
-TEST(ValueConflict, ValuesSurelyDifferOnlyWhenTheirDifferenceIsAnExactNumber) {
-  int approximate = 0;
-  // 1, with a root in a root that the arithmetic keeps apart.
-  const std::string nested_one = arith::divide(
-      arith::multiply("'2(11@'5)", arith::square_root_value("25600(11'5#63)", arith::simplified, approximate)),
-      "18560");
-  const struct {
-    std::string a;
-    const char* b;
-    bool differ;
-  } cases[] = {
-      {"3", "4", true},    {"'2", "'3", true},  {"2", "1", true},  {"6/2", "3", false}, {nested_one, "1", false},
-      {"2x", "1", false}, {"1.5", "2", false}, {"F", "1", false}, {"", "1", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(facts::exact_values_differ(c.a, c.b), c.differ) << c.a << " against " << c.b;
-  resources::rule(resources::rule_approximate_computation).selected = 1;
-  EXPECT_FALSE(facts::exact_values_differ("3", "4"));
-  resources::rule(resources::rule_approximate_computation).selected = 0;
 }
 
 TEST(ValueConflict, AnUnknownIsSolvedOnTheStoredFact) {
