@@ -249,7 +249,7 @@ int test_segment_length(int goal, int kind, int record) {
 
 // M the midpoint of AB, for new midpoints and lengths and the sweep, which
 // finds a midpoint given before the goal was filed; a stated ratio of the
-// two halves other than one contradicts it.
+// two halves surely other than one contradicts it.
 int test_midpoint(int goal, int kind, int record) {
   const auto& g = goal_registry.conclusion_midpoints[goal][goal_normal_layer].ends;
   if (kind == facts::kind_segment_ratios) {
@@ -258,8 +258,8 @@ int test_midpoint(int goal, int kind, int record) {
     const auto& p = ratio.points;
     if (p[1] != p[2] || p[1] != g[1]) return 0;
     if (!((p[0] == g[0] && p[3] == g[2]) || (p[0] == g[2] && p[3] == g[0]))) return 0;
-    facts::state.diagnosis = facts::diagnosis_wrong_conclusion;
-    return 1;
+    // A ratio of 1 written with roots nested in roots is no contradiction.
+    return std::max(judge_stated("1", ratio.value), 0);
   }
   if (kind != 0 && kind != facts::kind_midpoints && kind != facts::kind_segment_lengths) return 0;
   int pa = 0, pb = 0, unused = 0, pm = 0;
@@ -407,10 +407,7 @@ int test_segment_ratio(int goal, int kind, int) {
     fact.head.conclusion_mark = conclusion_mark_proved;
     facts::segment_ratios_traits::records()[record].tail.conclusion_number = goal + 1;
     if (unknown_value(fact.value)) return 0;
-    if (!stated.empty() && fact.value != stated) {
-      facts::state.diagnosis = facts::diagnosis_wrong_conclusion;
-      return 1;
-    }
+    if (const int judged = judge_stated(stated, fact.value); judged >= 0) return judged;
     return record_proof(goal, record, nullptr);
   }
   // Through lengths: a length still holding the unknown decides nothing.
@@ -420,10 +417,7 @@ int test_segment_ratio(int goal, int kind, int) {
     if (unknown_value(known.value) || unknown_value(known.current_value)) return 0;
   }
   if (unknown_value(value)) return 0;
-  if (!stated.empty() && value != stated) {
-    facts::state.diagnosis = facts::diagnosis_wrong_conclusion;
-    return 1;
-  }
+  if (const int judged = judge_stated(stated, value); judged >= 0) return judged;
   facts::reason_rec premises;
   premises.head.rule = resources::rule_substitution;
   facts::add_premise(facts::kind_segment_lengths, out.length1, out.length2, 0, premises.head);

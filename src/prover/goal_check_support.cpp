@@ -4,7 +4,9 @@
 #include "arith/subexpressions.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
+#include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/judgements/exact_values.h"
 #include "facts/judgements/segment_judgements.h"
 #include "figure/lines.h"
 
@@ -19,6 +21,13 @@ bool answers_value(const std::string& value) {
 }
 
 bool same_value(const std::string& a, const std::string& b) { return arith::subtract(a, b) == "0"; }
+
+int judge_stated(const std::string& stated, const std::string& value) {
+  if (stated.empty() || same_value(stated, value)) return -1;
+  if (!facts::exact_values_differ(stated, value)) return 0;
+  facts::state.diagnosis = facts::diagnosis_wrong_conclusion;
+  return 1;
+}
 
 int& proving_fact(int goal) { return goal_registry.conclusion_status[0][goal]; }
 

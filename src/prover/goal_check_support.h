@@ -32,6 +32,12 @@ bool answers_value(const std::string& value);
 // Two value texts of one number, however written.
 bool same_value(const std::string& a, const std::string& b);
 
+// The value the facts give against the value a goal states (none stated
+// reads as the same): 1, with the diagnosis that the conclusion may be
+// wrong, when it is surely another; 0 when the arithmetic cannot tell the
+// two apart, which decides nothing yet; -1 when it is the same.
+int judge_stated(const std::string& stated, const std::string& value);
+
 int& proving_fact(int goal);
 
 // The goal's proving fact is `record`; the fact's head, when given, is

@@ -30,15 +30,6 @@ namespace prover::goal_tests {
 
 namespace {
 
-// A stated value the proved value differs from: the goal may be wrong.
-bool contradicts(const std::string& stated, const std::string& value) {
-  return !stated.empty() && !same_value(stated, value);
-}
-
-int wrong_conclusion() {
-  facts::state.diagnosis = facts::diagnosis_wrong_conclusion;
-  return 1;
-}
 
 }  // namespace
 
@@ -64,7 +55,7 @@ int test_segment_sum(int goal, int kind, int record) {
   const std::string value =
       arith::add(arith::multiply(first, g.coefficients[0], arith::simplified),
                  arith::multiply(second, g.coefficients[1], arith::simplified), arith::simplified);
-  if (contradicts(g.value, value)) return wrong_conclusion();
+  if (const int judged = judge_stated(g.value, value); judged >= 0) return judged;
   facts::segment_sum_layer_rec key = g;
   key.head = {};
   key.value = value;
@@ -87,7 +78,7 @@ int test_area_relation(int goal, int, int) {
   if (found.kind == facts::kind_area_relations && found.record > 0) {
     const std::string& value = facts::area_relations_table::live(found.record).value;
     if (unknown_value(value)) return 0;
-    if (contradicts(g.value, value)) return wrong_conclusion();
+    if (const int judged = judge_stated(g.value, value); judged >= 0) return judged;
     return record_fact_proof(goal, facts::kind_area_relations, found.record);
   }
   // A figure compared with itself records nothing to prove it by.
@@ -95,7 +86,7 @@ int test_area_relation(int goal, int, int) {
   const auto [area1, area2] = found.area_records;
   if (unknown_value(facts::areas_table::live(area1).value) || unknown_value(facts::areas_table::live(area2).value))
     return 0;
-  if (contradicts(g.value, found.value)) return wrong_conclusion();
+  if (const int judged = judge_stated(g.value, found.value); judged >= 0) return judged;
   facts::area_relation_layer_rec key;
   key.components = found.components;
   key.value = found.value;
@@ -116,7 +107,7 @@ int test_area(int goal, int kind, int record) {
   if (record <= 0 || record > figure::table_counts.areas_count) return 0;
   auto& fact = facts::areas_table::live(record);
   if (fact.component_kind != g.component_kind || fact.component != g.component || unknown_value(fact.value)) return 0;
-  if (contradicts(g.value, fact.value)) return wrong_conclusion();
+  if (const int judged = judge_stated(g.value, fact.value); judged >= 0) return judged;
   // A value worked out after the fact was stored is shown as a step of
   // its own.
   const int proof = fact.value != fact.initial_value ? -record : record;

@@ -35,6 +35,7 @@
 #include "resources/theorem_list.h"
 #include "statement/solving.h"
 #include "support/index_checker.h"
+#include "support/nested_roots.h"
 #include "support/placed_points.h"
 #include "support/theorem_choice.h"
 
@@ -190,7 +191,9 @@ TEST_F(GoalCheckTest, AnExpressionGoalIsReachedByItsEquationWithAKnownValue) {
 }
 
 TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
-  enum class given { midpoint, lengths, ratio };
+  // A ratio of the halves that is 1, written with roots nested in roots,
+  // neither proves the goal nor says it is wrong.
+  enum class given { midpoint, lengths, ratio, one_written_otherwise };
   struct midpoint_case {
     given what;
     int result;
@@ -198,7 +201,8 @@ TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
     bool proved;
   };
   for (const midpoint_case& t : {midpoint_case{given::midpoint, 2, 0, true}, midpoint_case{given::lengths, 2, 0, true},
-                                 midpoint_case{given::ratio, 2, facts::diagnosis_wrong_conclusion, false}}) {
+                                 midpoint_case{given::ratio, 2, facts::diagnosis_wrong_conclusion, false},
+                                 midpoint_case{given::one_written_otherwise, 0, 0, false}}) {
     figure::reset_for_new_problem();
     SetUp();
     const int m = placed("M", 50, 0);
@@ -225,9 +229,11 @@ TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
         kind = facts::kind_segment_lengths;
         break;
       }
-      case given::ratio: {
+      case given::ratio:
+      case given::one_written_otherwise: {
         std::array<int, 4> positions{pa, pm, pm, pb};
-        record = facts::add_segment_ratio({a, m, m, b, "2", positions, {line, line}}, given_reason,
+        const std::string value = t.what == given::ratio ? "2" : test_support::one_with_nested_roots();
+        record = facts::add_segment_ratio({a, m, m, b, value, positions, {line, line}}, given_reason,
                                           facts::budget_store_only)
                      .record;
         kind = facts::kind_segment_ratios;
