@@ -59,7 +59,7 @@ int combine_pair(int relation, const places& n, const candidate_rec& c, int budg
       {x.coefficient, y.coefficient, u.coefficient, "0", fresh.value},
       {term_at(older, c.at[0]).coefficient, c_shared.coefficient, "0", v.coefficient, older.value}, left);
   solved = !no_unknown;
-  if (solved) return facts::solve_for_x(arith::subtract("x", left[3]), reason.head);
+  if (solved) return facts::solve_for_x(left[3], reason.head);
   const std::array<linear_term_rec, 3> terms = {linear_term_rec{y.segment, left[0]}, {u.segment, left[1]},
                                                 {v.segment, left[2]}};
   const facts::store_result stored = store_linear_relation(terms, left[3], reason, budget);
