@@ -13,9 +13,10 @@ using relation_values = std::array<std::string, 5>;
 
 // The relation left once T1 is eliminated from `fresh` and `stored`:
 // left[i] = c1·s(i+1) - s1·c(i+1) for the coefficients of T2, T3, T4 and
-// left[3] = c1·sv - s1·v for the value. False when one of them holds the
-// unknown "x": then the two relations say what x is instead, and left[3]
-// receives the value of x that makes the first such difference 0.
+// left[3] = c1·sv - s1·v for the value. Coefficients and value may hold
+// the unknown "x": the relation left holds for x as it stands. False when
+// no term is left and the value holds x: then the two relations say what
+// x is, left[3] = 0.
 bool eliminate_shared_term(const relation_values& fresh, const relation_values& stored,
                            std::array<std::string, 4>& left);
 

@@ -54,12 +54,16 @@ int combine_pair(int relation, const places& n, const candidate_rec& c, int budg
   const linear_term_rec x = term_at(fresh, n[0]), y = term_at(fresh, y_place), u = term_at(fresh, u_place);
   const linear_term_rec v = term_at(older, v_place);
   facts::reason_rec reason = pair_reason(kind_segment_relations, relation, kind_segment_relations, c.record);
+  // C's remaining segment may be N's: then the two meet in one place.
+  const bool one_remaining = same_segment(u.segment, v.segment);
   std::array<std::string, 4> left;
   const bool no_unknown = arith::eliminate_shared_term(
       {x.coefficient, y.coefficient, u.coefficient, "0", fresh.value},
-      {term_at(older, c.at[0]).coefficient, c_shared.coefficient, "0", v.coefficient, older.value}, left);
+      {term_at(older, c.at[0]).coefficient, c_shared.coefficient, one_remaining ? v.coefficient : "0",
+       one_remaining ? "0" : v.coefficient, older.value},
+      left);
   solved = !no_unknown;
-  if (solved) return facts::solve_for_x(arith::subtract("x", left[3]), reason.head);
+  if (solved) return facts::solve_for_x(left[3], reason.head);
   const std::array<linear_term_rec, 3> terms = {linear_term_rec{y.segment, left[0]}, {u.segment, left[1]},
                                                 {v.segment, left[2]}};
   const facts::store_result stored = store_linear_relation(terms, left[3], reason, budget);

@@ -224,7 +224,8 @@ int test_concyclic_points(int goal, int kind, int) {
 }
 
 // A length asked for or stated: its fact, once its value holds no unknown;
-// negated when the value was computed after the fact was stored.
+// negated when the value was computed after the fact was stored. A fact
+// of the segment whose value still holds x is kept as the goal's object.
 int test_segment_length(int goal, int kind, int record) {
   if (kind != 0 && kind != facts::kind_segment_lengths) return 0;
   const auto& ends = goal_registry.conclusion_segment_lengths[goal][goal_normal_layer].points;
@@ -242,7 +243,13 @@ int test_segment_length(int goal, int kind, int record) {
   auto& fact = facts::segment_lengths_table::live(record);
   const bool same = (fact.points[0] == ends[0] && fact.points[1] == ends[1]) ||
                     (fact.points[0] == ends[1] && fact.points[1] == ends[0]);
-  if (!same || unknown_value(fact.current_value)) return 0;
+  if (!same) return 0;
+  // The length that stands for the asked segment: the root of an equation
+  // in x is written into it once x is solved.
+  if (unknown_value(fact.current_value)) {
+    goal_registry.conclusion_status[1][goal] = record;
+    return 0;
+  }
   const int proof = fact.current_value != fact.value ? -record : record;
   return record_proof(goal, proof, &fact.head);
 }

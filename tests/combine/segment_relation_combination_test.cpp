@@ -182,11 +182,12 @@ TEST_F(StoredRelationsTest, ProportionalSharedTermsLeaveASum) {
   EXPECT_EQ(sums(), (texts{"2FE+GH=4"}));
 }
 
+// AB + CD - EF = x - 5 and AB + CD - EF = 0 leave no segment, only x = 5.
 TEST_F(StoredRelationsTest, ARelationThatLeavesOnlyTheUnknownSolvesItAndCombinesNoFurther) {
   const int asked = length(P('A'), P('H'), "x");
   facts::goal_registry.conclusion_kinds[0] = kind_segment_lengths;
   facts::goal_registry.conclusion_status[1][0] = asked;
-  const int with_x = relation({P('A'), P('B'), P('C'), P('D'), P('D'), P('F')}, {"1", "1", "1"}, "x-5");
+  const int with_x = relation({P('A'), P('B'), P('C'), P('D'), P('E'), P('F')}, {"1", "1", "-1"}, "x-5");
   const int plain = relation({P('A'), P('B'), P('C'), P('D'), P('G'), P('H')}, {"1", "2", "1"}, "6");
   const int fresh = relation({P('A'), P('B'), P('C'), P('D'), P('E'), P('F')}, {"1", "1", "-1"}, "0");
   const int relations_before = figure::table_counts.segment_relations_count;
@@ -195,6 +196,20 @@ TEST_F(StoredRelationsTest, ARelationThatLeavesOnlyTheUnknownSolvesItAndCombines
   EXPECT_EQ(figure::table_counts.segment_relations_count, relations_before);
   EXPECT_FALSE(consumed(kind_segment_relations, plain)) << "no later candidate is combined";
   EXPECT_FALSE(consumed(kind_segment_relations, with_x));
+}
+
+// AB + CD + DF = x - 5 and AB + CD - EF = 0 leave DF + EF = x - 5: a
+// relation of the two segments in x, not x = 5.
+TEST_F(StoredRelationsTest, ARelationWhoseValueHoldsTheUnknownLeavesARelationInIt) {
+  const int asked = length(P('A'), P('H'), "x");
+  facts::goal_registry.conclusion_kinds[0] = kind_segment_lengths;
+  facts::goal_registry.conclusion_status[1][0] = asked;
+  relation({P('A'), P('B'), P('C'), P('D'), P('D'), P('F')}, {"1", "1", "1"}, "x-5");
+  const int fresh = relation({P('A'), P('B'), P('C'), P('D'), P('E'), P('F')}, {"1", "1", "-1"}, "0");
+  combine_segment_relation_with_stored_ones(fresh, 0);
+  EXPECT_EQ(facts::segment_lengths_table::live(asked).current_value, "x");
+  EXPECT_EQ(figure::table_counts.quadratic_equations_count, 0);
+  EXPECT_EQ(sums(), (texts{"DF+FE=x-5"}));
 }
 
 class SegmentSumsTest : public SegmentRelationTest {};

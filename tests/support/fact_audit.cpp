@@ -44,6 +44,7 @@
 #include "facts/tables/common_parts.h"
 #include "facts/texts/angle_relation_text.h"
 #include "facts/stores/isosceles_triangles.h"
+#include "facts/terms/quadratic_equations.h"
 #include "facts/terms/terms.h"
 #include "facts/stores/trig_value_facts.h"
 #include "figure/arcs.h"
@@ -970,25 +971,30 @@ std::optional<term_value> quantity_value(const geometry& g, const std::array<int
 // Σ k·term = constant, each term through the scale by its power of length.
 claim term_sum_claim(const std::vector<std::pair<amount, int>>& terms, const amount& right_side) {
   const geometry g;
-  int power = -1;
+  int power = -1, highest = 0;
+  bool mixed = false;
   for (const auto& [k, term] : terms) {
     const auto value = evaluate_term(g, term, 0);
     if (!value) return cannot("term not evaluated");
-    if (power >= 0 && value->power != power) return cannot("terms of different kinds");
+    mixed = mixed || (power >= 0 && value->power != power);
     power = value->power;
+    highest = std::max(highest, power);
   }
-  const bool zero = right_side(g) == 0;
-  if (power > 0 && !zero && !scale) return cannot("no scale");
+  // Terms of one kind equal to 0 need no scale; else each term takes the
+  // scale to its own power (a length and a squared length in x, say).
+  const bool scaled = highest > 0 && (mixed || right_side(g) != 0);
+  if (scaled && !scale) return cannot("no scale");
   const auto units = scale ? scale->units_per_pixel : nullptr;
   return {{[=](const geometry& h) {
-    const double k = power > 0 && !zero ? std::pow(units(h), power) : 1, constant = right_side(h);
+    const double constant = right_side(h);
     double left = std::max(-constant, 0.0), right = std::max(constant, 0.0);
     for (const auto& [c, term] : terms) {
       const auto value = evaluate_term(h, term, 0);
+      const double k = scaled && value ? std::pow(units(h), value->power) : 1;
       const double part = c(h) * k * (value ? value->value : nan);
       (part >= 0 ? left : right) += std::abs(part);
     }
-    return relative_measure(left, right, std::max(power, 1) * relative_floor);
+    return relative_measure(left, right, std::max(highest, 1) * relative_floor);
   }}};
 }
 
@@ -1115,6 +1121,25 @@ claim equation_claim(int r) {
   return term_sum_claim(terms, *constant);
 }
 
+// An equation in x, a·x² + b·x + c = 0, with x as the figure draws it.
+claim quadratic_equation_claim(int r) {
+  const auto& f = facts::quadratic_equations_table::live(r);
+  if (!drawn_x) return cannot("x not drawn");
+  std::array<amount, 3> k;
+  const std::array<const std::string*, 3> texts{&f.a, &f.b, &f.c};
+  for (int i = 0; i < 3; ++i) {
+    const auto value = amount_of(texts[i]->empty() ? "0" : *texts[i]);
+    if (!value) return cannot("coefficient not a number");
+    k[i] = *value;
+  }
+  return {{[k, x = drawn_x](const geometry& g) {
+    const double at = x(g);
+    double left = 0, right = 0;
+    for (const double part : {k[0](g) * at * at, k[1](g) * at, k[2](g)}) (part >= 0 ? left : right) += std::abs(part);
+    return relative_measure(left, right, 2 * relative_floor);
+  }}};
+}
+
 claim common_angle_claim(int r) {
   const int angle = facts::common_angles_table::live(r).angle;
   return {{[angle](const geometry& g) {
@@ -1195,6 +1220,7 @@ const std::map<int, kind_claim>& kind_claims() {
       {facts::kind_perpendicular_bisectors, claim_of<perpendicular_bisectors_table>(perpendicular_bisector_claim)},
       {facts::kind_trig_values, claim_of<facts::trig_values_table>(trig_claim)},
       {facts::kind_equations, claim_of<equations_table>(equation_claim)},
+      {facts::kind_quadratic_equations, claim_of<facts::quadratic_equations_table>(quadratic_equation_claim)},
       {facts::kind_vector_values, claim_of<rules::vector_values_table>(vector_value_claim)},
   };
   return claims;

@@ -8,7 +8,8 @@
 // against one scale fitted from the given lengths. The unknown "x" of a
 // computation problem stands for the length or area the search set it for,
 // or, typed into the conditions, for the one x at which the given lengths
-// in x come out as drawn: a value in x is checked with that x put in. A
+// in x come out as drawn: a value in x, and an equation in x recorded as
+// x is solved, is checked with that x put in. A
 // record the audit has no check for, whose values hold other letters, or
 // hold an x the drawing does not fix, is listed by its table. A length
 // carried over an equality from the length of its other segment must carry

@@ -109,8 +109,8 @@ int rewrite_stored_expression(int stored, const equation_layer_rec& key, const r
 }
 
 // Another equation R over the same terms says something else: the first
-// term is eliminated between the two and what is left stored, or, when the
-// two agree only for one value of x, that value recorded.
+// term is eliminated between the two and what is left stored, or, when no
+// term is left, the equation in x that the two values give recorded.
 int solve_with_stored_equation(int stored, const equation_layer_rec& key, reason_head_rec working) {
   add_premise(kind_equations, stored, 0, 0, working);
   reason_rec premises;
@@ -133,7 +133,7 @@ int solve_with_stored_equation(int stored, const equation_layer_rec& key, reason
     result = add_equation({terms, {left[0], left[1], left[2], zero}, left[3]}, premises, budget_store_only).result;
   } else {
     int number = 0;
-    result = solve_for_x(arith::subtract("x", left[3], arith::simplified), number, premises);
+    result = solve_for_x(left[3], number, premises);
   }
   // Nothing of this equation itself is left to store, whatever the two gave.
   return result == 0 ? 1 : result;

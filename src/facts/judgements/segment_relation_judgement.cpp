@@ -180,9 +180,9 @@ int solve_with_stored_relation(int stored, const segment_relation_layer_rec& key
       arith::eliminate_shared_term({c[0], c[1], c[2], zero, key.value},
                                    {r.coefficients[0], r.coefficients[1], r.coefficients[2], zero, r.value}, left);
   out.record = 0;
-  // The two relations agree only for one value of x.
+  // The two relations agree only for the x that makes left[3] zero.
   if (!solved) {
-    const int result = solve_for_x(arith::subtract("x", left[3], arith::simplified), working.head);
+    const int result = solve_for_x(left[3], working.head);
     return result > result_stored ? result : result_stored;
   }
   std::array<int, 4> points{key.points[2], key.points[3], key.points[4], key.points[5]};

@@ -226,8 +226,8 @@ int solve_with_stored_sum(int stored, segment_sum_judgement_rec& out, reason_hea
                                                    {r.coefficients[0], r.coefficients[1], zero, zero, r.value}, left);
   out.record = 0;
   if (!solved) {
-    // The two sums agree only for one value of x.
-    const int result = solve_for_x(arith::subtract("x", left[3], arith::simplified), working.head);
+    // The two sums agree only for the x that makes left[3] zero.
+    const int result = solve_for_x(left[3], working.head);
     return result > result_stored ? result : result_stored;
   }
   add_segment_length({key.points[2], key.points[3], arith::divide(left[3], left[0], arith::simplified)}, working,
