@@ -169,7 +169,7 @@ TEST(SolvingInX, TheEquationIsWrittenWithItsCoefficientsInShortForm) {
   }
 }
 
-TEST(SolvingInX, TheRootIsWrittenIntoALengthTheProblemAsksFor) {
+TEST(SolvingInX, TheRootIsWrittenIntoALengthTheProblemAsksForWhenItIsTheOnlyRoot) {
   const int a = figure::append_point();
   const int b = figure::append_point();
   figure::point_at(a).name = "A";
@@ -181,11 +181,15 @@ TEST(SolvingInX, TheRootIsWrittenIntoALengthTheProblemAsksFor) {
   goals.conclusion_status[1][0] = length;
   figure::table_counts.conclusions_count = 1;
 
+  // Roots 1 and 2: either could be the one, so the length keeps x.
+  EXPECT_EQ(solve("xx-3x+2"), 1);
+  EXPECT_EQ(facts::segment_lengths_table::live(length).current_value, "x+1");
+
   EXPECT_EQ(solve("x-2"), 1);
   const auto& fact = facts::segment_lengths_table::live(length);
   EXPECT_EQ(fact.value, "x+1");
   EXPECT_EQ(fact.current_value, "3");
-  EXPECT_EQ(fact.head.extra_premise, (facts::premise_rec{facts::kind_quadratic_equations, 1}));
+  EXPECT_EQ(fact.head.extra_premise, (facts::premise_rec{facts::kind_quadratic_equations, 2}));
   EXPECT_NE(platform::status_text(1).find("AB=3"), std::string::npos) << platform::status_text(1);
 }
 

@@ -42,8 +42,8 @@ std::string numerator_of(const std::string& text) {
 
 std::string point_name(int point) { return figure::valid_point(point) ? figure::point_at(point).name : std::string(); }
 
-// Every asked length still open takes the first root into the value it
-// carries, resting on the new equation.
+// Every asked length still open takes the root into the value it carries,
+// resting on the new equation.
 int answer_asked_lengths(int number, const std::string& root) {
   auto& goals = goal_registry;
   int result = result_stored;
@@ -63,7 +63,7 @@ int answer_asked_lengths(int number, const std::string& root) {
 }
 
 // Every asked area still open whose stored area is the unknown takes the
-// first root as its value in the same way, resting on the new equation.
+// root as its value in the same way, resting on the new equation.
 int answer_asked_areas(int number, const std::string& root) {
   auto& goals = goal_registry;
   int result = result_stored;
@@ -117,13 +117,14 @@ int solve_for_x(const std::string& text, int& number, const reason_rec& reason) 
   if (number == 0) return result_nothing;
   const int result = report_new_fact(quadratic_equation_text(number), kind_quadratic_equations, number);
   if (result > result_stored) return result;
-  const int lengths = answer_asked_lengths(number, key.root1);
-  if (lengths > result_stored) return lengths;
-  // An area is stored as a fact of the figure: only a root the equation
+  // An answer is stored as a fact of the figure: only a root the equation
   // leaves no choice about is one.
   const bool one_root = !arith::negative_value(key.root1) &&
                         (key.root2.empty() || key.root2 == key.root1 || arith::negative_value(key.root2));
-  return one_root ? answer_asked_areas(number, key.root1) : lengths;
+  if (!one_root) return result;
+  const int lengths = answer_asked_lengths(number, key.root1);
+  if (lengths > result_stored) return lengths;
+  return answer_asked_areas(number, key.root1);
 }
 
 int solve_for_x(const std::string& text, const reason_head_rec& premises) {
