@@ -19,48 +19,38 @@ using figure::place;
 // gives 0 there).
 bool same_place(place p, place q) { return figure::segment_direction_sign(p, q) == 0; }
 
-place centre_of(const figure::circle_layer_rec& circle) { return {circle.cx, circle.cy}; }
-
-// The centre as the meeting routines take it: the centre point's place
-// when the circle has one.
-place centre_point_place(const figure::circle_layer_rec& circle) {
-  return circle.centre > 0 ? figure::place_of(circle.centre) : centre_of(circle);
+// The place rounded to whole pixels, where the crowding checks look; false
+// when it is no board coordinate.
+bool rounded(figure::exact_place at, place& out) {
+  return figure::round_to_pixel16(at.x, out.x) && figure::round_to_pixel16(at.y, out.y);
 }
 
 // The meeting point of line AB with the circle on the ray from A through B
-// that lies nearest to A; false when there is none.
-bool nearest_meeting_on_ray(place a, place b, const figure::circle_layer_rec& circle, place& out) {
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  if (figure::intersect_line_circle_points(a, b, circle, x1, y1, x2, y2) == 0) return false;
-  const int toward_b = figure::segment_direction_sign(a, b);
+// that lies nearest to A, from exact places; false when there is none.
+bool nearest_meeting_on_ray(int a, int b, int circle, figure::exact_place& out) {
+  const figure::exact_place ea = figure::exact_place_of(a), eb = figure::exact_place_of(b);
+  const figure::exact_circle on = figure::exact_circle_of(circle);
+  figure::exact_place m[2];
+  if (!figure::intersect_line_circle_xy(ea, true, ea, eb, on.centre, on.radius * on.radius, m[0], m[1], 0))
+    return false;
+  const place pa = figure::place_of(a);
+  const int toward_b = figure::segment_direction_sign(pa, figure::place_of(b));
   bool found = false;
   double nearest = 0;
-  for (const place p : {place{x1, y1}, place{x2, y2}}) {
-    if (figure::segment_direction_sign(a, p) != toward_b) continue;
-    const double distance = std::hypot(double(p.x - a.x), double(p.y - a.y));
+  for (const figure::exact_place& meeting : m) {
+    place p;
+    if (!rounded(meeting, p) || figure::segment_direction_sign(pa, p) != toward_b) continue;
+    const double distance = std::hypot(meeting.x - ea.x, meeting.y - ea.y);
     if (!found || distance < nearest) {
       found = true;
       nearest = distance;
-      out = p;
+      out = meeting;
     }
   }
   return found;
 }
 
 }  // namespace
-
-figure::exact_place exact_line_circle_meeting(int line, int circle, place near) {
-  const figure::exact_place pixel = figure::exact(near);
-  if (!figure::valid_line(line) || !figure::valid_circle(circle)) return pixel;
-  const figure::exact_place e1 = figure::exact_place_of(figure::line_at(line).end1),
-                            e2 = figure::exact_place_of(figure::line_at(line).end2);
-  const figure::exact_circle on = figure::exact_circle_of(circle);
-  figure::exact_place m[2];
-  if (!figure::intersect_line_circle_xy(e1, true, e1, e2, on.centre, on.radius * on.radius, m[0], m[1], 0)) return pixel;
-  for (const figure::exact_place& meeting : m)
-    if (std::hypot(meeting.x - pixel.x, meeting.y - pixel.y) < 2.0) return meeting;
-  return pixel;
-}
 
 bool circle_point_at(int circle, place at) {
   const auto& on = figure::circle_at(circle).points_on;
@@ -81,7 +71,7 @@ bool other_circle_point_on_line(int circle, int p, int line) {
   return false;
 }
 
-bool second_meeting_on_ray(int a, int b, int line, int circle, place& out) {
+bool second_meeting_on_ray(int a, int b, int line, int circle, figure::exact_place& out) {
   if (!figure::valid_line(line) || !figure::valid_circle(circle)) return false;
   const place pa = figure::place_of(a), pb = figure::place_of(b);
   const int toward_b = figure::segment_direction_sign(pa, pb);
@@ -90,19 +80,19 @@ bool second_meeting_on_ray(int a, int b, int line, int circle, place& out) {
   const int common =
       figure::common_points_of_line_and_circle(figure::line_at(line), figure::circle_at(circle), shared, second);
   if (common >= 2) return false;
-  place x;
+  figure::exact_place x;
+  place pixel;
   if (figure::point_on_circle(a, circle) != 0) {
-    figure::intersect_line_circle_other(b, b, a, circle, x.x, x.y);
-    if (x == figure::no_solution_place) return false;
-    if (common == 1 && figure::segment_direction_sign(x, figure::place_of(shared)) == toward_b) return false;
+    if (!figure::intersect_line_circle_other(b, b, a, circle, x) || !rounded(x, pixel)) return false;
+    if (common == 1 && figure::segment_direction_sign(pixel, figure::place_of(shared)) == toward_b) return false;
   } else {
     // A is no point of the circle (the centre of another circle): the new
     // point is where the ray from A first reaches the circle, which the
     // reflection through A would not put on it.
-    if (!nearest_meeting_on_ray(pa, pb, figure::circle_at(circle), x)) return false;
-    if (common == 1 && same_place(x, figure::place_of(shared))) return false;
+    if (!nearest_meeting_on_ray(a, b, circle, x) || !rounded(x, pixel)) return false;
+    if (common == 1 && same_place(pixel, figure::place_of(shared))) return false;
   }
-  if (figure::segment_direction_sign(pa, x) != toward_b) return false;
+  if (figure::segment_direction_sign(pa, pixel) != toward_b) return false;
   out = x;
   return true;
 }
@@ -119,7 +109,7 @@ bool parallel_chord_end(int pi, int line, int circle, figure::exact_place& out) 
   const double t = -2.0 * (dx * (p.x - o.x) + dy * (p.y - o.y)) / s;
   const figure::exact_place x{p.x + t * dx, p.y + t * dy};
   place pixel;
-  if (!figure::round_to_pixel16(x.x, pixel.x) || !figure::round_to_pixel16(x.y, pixel.y)) return false;
+  if (!rounded(x, pixel)) return false;
   // At Pi itself the parallel only touches; at another point of the circle
   // the chord is there already. Either way a new point would stand on an
   // old one.
@@ -128,35 +118,44 @@ bool parallel_chord_end(int pi, int line, int circle, figure::exact_place& out) 
   return true;
 }
 
-bool chord_ends_across_radius_line(int p, int circle, place& first, place& second) {
+bool chord_ends_across_radius_line(int p, int circle, figure::exact_place& first, figure::exact_place& second) {
   if (!figure::valid_circle(circle)) return false;
-  const auto& c = figure::circle_at(circle);
-  const place pp = figure::place_of(p);
-  place centre, first_on_circle;
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  figure::intersect_line_circle(pp, false, centre_point_place(c), pp, c, centre, first_on_circle, x1, y1, x2, y2, 0);
-  const place m{x1, y1}, n{x2, y2};
-  if (m == figure::no_solution_place || same_place(m, n)) return false;
-  if (circle_point_at(circle, m) || circle_point_at(circle, n)) return false;
+  const figure::exact_place ep = figure::exact_place_of(p);
+  const figure::exact_circle on = figure::exact_circle_of(circle);
+  figure::exact_place m, n;
+  place pm, pn;
+  if (!figure::intersect_line_circle_xy(ep, false, on.centre, ep, on.centre, on.radius * on.radius, m, n, 0) ||
+      !rounded(m, pm) || !rounded(n, pn) || same_place(pm, pn))
+    return false;
+  if (circle_point_at(circle, pm) || circle_point_at(circle, pn)) return false;
   first = m;
   second = n;
   return true;
 }
 
-bool tangent_point_from(int p, int circle, place& out) {
+bool tangent_point_from(int p, int circle, figure::exact_place& out) {
   if (!figure::valid_circle(circle)) return false;
-  const auto& c = figure::circle_at(circle);
-  const place pp = figure::place_of(p);
-  const int mx = figure::round_even((pp.x + c.cx) / 2.0), my = figure::round_even((pp.y + c.cy) / 2.0);
-  const int radius = figure::round_even(std::hypot(double(pp.x - mx), double(pp.y - my)));
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  std::int64_t square = 0;
-  float distance = 0;
-  if (figure::intersect_two_circles_xy(c.cx, c.cy, c.radius, mx, my, radius, x1, y1, x2, y2, square, distance) == 0)
+  const figure::exact_place ep = figure::exact_place_of(p);
+  const figure::exact_circle on = figure::exact_circle_of(circle);
+  const figure::exact_place middle = figure::midpoint_position(ep, on.centre);
+  figure::exact_place t, other;
+  place pt;
+  if (figure::intersect_two_circles_xy(on.centre, on.radius, middle, std::hypot(ep.x - middle.x, ep.y - middle.y), t,
+                                       other) == 0 ||
+      !rounded(t, pt))
     return false;
-  const place t{x1, y1};
-  if (same_place(t, pp) || circle_point_at(circle, t)) return false;
+  if (same_place(pt, figure::place_of(p)) || circle_point_at(circle, pt)) return false;
   out = t;
+  return true;
+}
+
+bool diameter_far_end(int p, int circle, figure::exact_place& out) {
+  if (!figure::valid_circle(circle)) return false;
+  const figure::exact_place ep = figure::exact_place_of(p), centre = figure::exact_circle_of(circle).centre;
+  const figure::exact_place n{2 * centre.x - ep.x, 2 * centre.y - ep.y};
+  place pixel;
+  if (!rounded(n, pixel) || circle_point_at(circle, pixel)) return false;
+  out = n;
   return true;
 }
 

@@ -1,10 +1,12 @@
 // Where the new points of the constructions on circles stand: a line met
 // with a circle again, the far end of a chord parallel to a line, the ends
 // of the chord through a point at right angles to the radius line, and the
-// point where a tangent from a point outside touches. Each works on the
-// places and radii of the figure's records and creates nothing; false when
-// there is no such point, so that nothing is put where the figure has no
-// point.
+// point where a tangent from a point outside touches. Each computes from
+// the exact places of the points and circles it starts from and gives an
+// exact place, so that a new point stands where the figure has it and not
+// a pixel or more off; whether a point stands there already is told on the
+// place rounded to pixels. Nothing is created; false when there is no such
+// point, so that nothing is put where the figure has no point.
 #pragma once
 
 #include "figure/data/place.h"
@@ -19,30 +21,28 @@ namespace auxiliary {
 // another circle): the meeting point on that ray nearest to A; none when
 // the line misses K, when L and K share two listed points, or when a point
 // of K that L lists stands there already.
-bool second_meeting_on_ray(int a, int b, int line, int circle, figure::place& out);
+bool second_meeting_on_ray(int a, int b, int line, int circle, figure::exact_place& out);
 
 // The far end X of the chord through Pi parallel to line l, the mirror of
-// Pi in the perpendicular from the centre to l, from the exact places of
-// Pi, l's ends and the centre. None when the parallel only touches the
-// circle or a point of the circle stands at X already.
+// Pi in the perpendicular from the centre to l. None when the parallel
+// only touches the circle or a point of the circle stands at X already.
 bool parallel_chord_end(int pi, int line, int circle, figure::exact_place& out);
 
 // The two points where the line through P at right angles to the line from
 // the centre to P meets the circle. None when P is the centre, when the
 // line misses or only touches the circle, or when a point of the circle
 // stands at either end already.
-bool chord_ends_across_radius_line(int p, int circle, figure::place& first, figure::place& second);
+bool chord_ends_across_radius_line(int p, int circle, figure::exact_place& first, figure::exact_place& second);
 
 // The point T where a tangent from P touches the circle: the first meeting
 // point of the circle with the circle on P and the centre as diameter.
 // None when P lies inside or on the circle or a point of the circle stands
 // at T already.
-bool tangent_point_from(int p, int circle, figure::place& out);
+bool tangent_point_from(int p, int circle, figure::exact_place& out);
 
-// The meeting of the line (through its ends' exact places) with the circle
-// (as exact_circle_of gives it) that lies within 2 pixels of `near`, found
-// on whole pixels; `near` itself when none does.
-figure::exact_place exact_line_circle_meeting(int line, int circle, figure::place near);
+// The far end of the diameter through P, P mirrored in the centre. None
+// when a point of the circle stands there already.
+bool diameter_far_end(int p, int circle, figure::exact_place& out);
 
 // Whether a listed point of the circle stands within 4 pixels of the place.
 bool circle_point_at(int circle, figure::place at);

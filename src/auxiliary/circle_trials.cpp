@@ -101,16 +101,18 @@ constexpr int levels_used_up = -1;
 
 int second_point_on_drawn_line(int k, int pl, int line) {
   const auto& l = figure::line_at(line);
-  int x = figure::no_solution, y = figure::no_solution;
-  figure::intersect_line_circle_other(l.end1, l.end2, pl, k, x, y);
-  if (x == figure::no_solution) return facts::result_nothing;
+  figure::exact_place x;
+  int px = 0, py = 0;
+  if (!figure::intersect_line_circle_other(l.end1, l.end2, pl, k, x) || !figure::round_to_pixel16(x.x, px) ||
+      !figure::round_to_pixel16(x.y, py))
+    return facts::result_nothing;
   if (!levels_left()) return levels_used_up;
   if (!letters_left()) return result_no_point_letter;
   // The first point under the new one is Pl: the line only touches.
-  if (figure::point_under_mouse(x, y) == pl) return facts::result_nothing;
+  if (figure::point_under_mouse(px, py) == pl) return facts::result_nothing;
   construction_rec c;
-  c.x = x;
-  c.y = y;
+  c.x = x.x;
+  c.y = x.y;
   c.on_lines = {line, 0};
   c.on_circles = {k, 0};
   const std::string name = line_name(line);
@@ -241,9 +243,9 @@ int diameter_end(int k, int p) {
   const place pp = figure::place_of(p), po = figure::place_of(o);
   if (common == 1 && figure::segment_direction_sign(pp, po) == figure::segment_direction_sign(po, figure::place_of(q)))
     return facts::result_nothing;
-  const place n{2 * po.x - pp.x, 2 * po.y - pp.y};
   // A point of the circle standing there already is the far end.
-  if (circle_point_at(k, n)) return facts::result_nothing;
+  figure::exact_place n;
+  if (!diameter_far_end(p, k, n)) return facts::result_nothing;
   construction_rec c;
   c.x = n.x;
   c.y = n.y;

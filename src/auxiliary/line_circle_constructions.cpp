@@ -20,9 +20,8 @@ namespace auxiliary {
 namespace {
 
 int line_meets_circle(int a, int b, int line, int circle) {
-  figure::place at;
-  if (!second_meeting_on_ray(a, b, line, circle, at)) return facts::result_nothing;
-  const figure::exact_place meeting = exact_line_circle_meeting(line, circle, at);
+  figure::exact_place meeting;
+  if (!second_meeting_on_ray(a, b, line, circle, meeting)) return facts::result_nothing;
   construction_rec c;
   c.x = meeting.x;
   c.y = meeting.y;

@@ -26,8 +26,6 @@ namespace auxiliary {
 
 namespace {
 
-using figure::place;
-
 // The chord and tangent constructions may add two points: they want a
 // letter for each.
 bool two_letters_left() { return figure::table_counts.points_count < figure::max_lettered_points - 1; }
@@ -42,24 +40,19 @@ int tangent_point_diameter(int g) {
   const auto& goal = facts::goal_registry.conclusion_tangents[g][facts::goal_normal_layer];
   const int p = goal.touch_points[0], k = goal.circles[0];
   if (!figure::valid_point(p) || !figure::valid_circle(k)) return facts::result_nothing;
-  const auto& circle = figure::circle_at(k);
-  const int o = circle.centre;
-  const place pp = figure::place_of(p);
+  const int o = figure::circle_at(k).centre;
   construction_rec c;
-  place n;
   if (o > 0) {
     int pos_p = 0, pos_o = 0;
     const int line = figure::line_of_two_points(p, o, pos_p, pos_o);
     if (line == 0) return facts::result_nothing;
     if (other_circle_point_on_line(k, p, line)) return facts::result_nothing;
-    const place po = figure::place_of(o);
-    n = {2 * po.x - pp.x, 2 * po.y - pp.y};
     c.on_lines = {line, 0};
   } else {
-    n = {2 * circle.cx - pp.x, 2 * circle.cy - pp.y};
     c.joined_point = p;
   }
-  if (circle_point_at(k, n)) return facts::result_nothing;
+  figure::exact_place n;
+  if (!diameter_far_end(p, k, n)) return facts::result_nothing;
   c.x = n.x;
   c.y = n.y;
   c.on_circles = {k, 0};
@@ -111,7 +104,7 @@ int chord_across_radius_line(const product_ends& e, int h, int keep) {
   }
   if (facts::aid_state.aid_level >= facts::max_aid_level) return facts::result_nothing;
   if (!two_letters_left()) return result_no_point_letter;
-  place m, n;
+  figure::exact_place m, n;
   if (!figure::valid_point(e.p) || !chord_ends_across_radius_line(e.p, h, m, n)) return facts::result_nothing;
 
   construction_rec c;
@@ -132,8 +125,7 @@ int chord_across_radius_line(const product_ends& e, int h, int keep) {
   c.defining_fact = [&second, n, h, e, radius_line](int first, const facts::reason_rec& element) {
     second = figure::append_point();
     if (second == 0) return facts::store_result{};
-    figure::point_at(second).x = n.x;
-    figure::point_at(second).y = n.y;
+    figure::put_exact_place(second, n);
     figure::point_at(second).name = figure::next_free_point_letter(second);
     figure::add_point_to_circle(second, h);
     auto& parts = facts::auxiliary_element_data.auxiliary_elements[element.head.premises[0].record].layers[0];
@@ -170,7 +162,7 @@ bool tangent_from_known(int p, int h) {
 // A tangent from P: the point T where it touches h, and the tangent PT.
 int tangent_from_point(const product_ends& e, int h, int keep) {
   if (!figure::valid_point(e.p) || tangent_from_known(e.p, h)) return facts::result_nothing;
-  place t;
+  figure::exact_place t;
   if (!tangent_point_from(e.p, h, t)) return facts::result_nothing;
   if (facts::aid_state.aid_level >= facts::max_aid_level) return facts::result_nothing;
   if (!two_letters_left()) return result_no_point_letter;

@@ -38,16 +38,27 @@ void move_circle_with_point(int point, figure::place displacement, figure::circl
     // A circle through three points: its centre follows them.
     const bool one_of_three = point == on.at(1) || point == on.at(2) || point == on.at(3);
     if (!one_of_three && circle.centre == 0) return;
+    // The centre stands at the circumcentre of the three points' exact
+    // places, as its row builds it: from their pixels it would stand a pixel
+    // or two off, and what is built on the circle with it. From pixels,
+    // pulled back, only where that is off the board's coordinates.
+    const auto pixel = [&on](int i) { return figure::place_of(on.at(i)); };
+    figure::exact_place exact;
     figure::place centre;
     int radius = 0;
-    if (on.count >= 3 && figure::circumcentre(figure::place_of(on.at(1)), figure::place_of(on.at(2)),
-                                              figure::place_of(on.at(3)), centre, radius)) {
+    const bool exactly =
+        on.count >= 3 && figure::exact_circumcentre(on.at(1), on.at(2), on.at(3), exact, centre, radius);
+    if (exactly || (on.count >= 3 && figure::circumcentre(pixel(1), pixel(2), pixel(3), centre, radius))) {
       circle.cx = centre.x;
       circle.cy = centre.y;
       circle.radius = radius;
       if (circle.centre > 0) {
-        figure::point_at(circle.centre).x = centre.x;
-        figure::point_at(circle.centre).y = centre.y;
+        if (exactly) {
+          figure::put_exact_place(circle.centre, exact);
+        } else {
+          figure::point_at(circle.centre).x = centre.x;
+          figure::point_at(circle.centre).y = centre.y;
+        }
         mark_point(circle.centre);
       }
     }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "figure/points.h"
+
 namespace figure {
 
 bool circumcentre(figure::place p1, figure::place p2, figure::place p3, figure::place& centre,
@@ -41,6 +43,17 @@ bool circumcentre(figure::place p1, figure::place p2, figure::place p3, figure::
 
   centre = {x, y};
   radius = figure::round_even(std::hypot(static_cast<double>(x1 - x), static_cast<double>(y1 - y)));
+  return true;
+}
+
+bool exact_circumcentre(int p1, int p2, int p3, exact_place& centre, place& pixel, int& radius) {
+  double r = 0;
+  place rounded;
+  if (!circumcentre_xy(exact_place_of(p1), exact_place_of(p2), exact_place_of(p3), centre, r) ||
+      !round_to_pixel16(centre.x, rounded.x) || !round_to_pixel16(centre.y, rounded.y))
+    return false;
+  pixel = rounded;
+  radius = round_even(r);
   return true;
 }
 

@@ -22,20 +22,6 @@ int circle_shown_at(place middle, int radius) {
   return 0;
 }
 
-// The centre of the circle through the exact places of three points, with
-// that centre and the radius rounded; false when they lie on one line or
-// the centre is off the board's coordinates.
-bool exact_circumcentre(int p1, int p2, int p3, exact_place& centre, place& pixel, int& radius) {
-  double r = 0;
-  place rounded;
-  if (!circumcentre_xy(exact_place_of(p1), exact_place_of(p2), exact_place_of(p3), centre, r) ||
-      !round_to_pixel16(centre.x, rounded.x) || !round_to_pixel16(centre.y, rounded.y))
-    return false;
-  pixel = rounded;
-  radius = round_even(r);
-  return true;
-}
-
 }  // namespace
 
 int add_circle_by_centre_and_point(int p1, int p2, int p3, int& centre) {

@@ -20,6 +20,7 @@
 #include "figure/deletion.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
+#include "figure/points.h"
 #include "prover/auxiliary_steps.h"
 #include "rules/points_on_circle.h"
 #include "statement/point_names.h"
@@ -154,6 +155,10 @@ void reflect_point(int a, int b, int line) {
   auto& point = figure::point_at(p);
   point.x = 2 * pa.x - pb.x;
   point.y = 2 * pa.y - pb.y;
+  // From the exact places, where a touch point off whole pixels stands: from
+  // pixels the point could stand a pixel and a half off the tangent.
+  const figure::exact_place ea = figure::exact_place_of(a), eb = figure::exact_place_of(b);
+  figure::keep_exact_place(p, {2 * ea.x - eb.x, 2 * ea.y - eb.y});
   statement::give_point_name(p);
   point.exclusion = figure::exclusion_prover;
   int position = 0;

@@ -156,7 +156,8 @@ TEST_F(DynamicFigureWindow, TheDrawingMenuDragsAFreePointAndTheFigureFollows) {
   EXPECT_EQ(place_of(m), (place{210, 120}));
   const auto& moved = figure::circle_at(circle);
   EXPECT_EQ((place{moved.cx, moved.cy}), (place{236, 236}));
-  EXPECT_EQ(moved.radius, 151);
+  // The circle through A, B and D: centre (235.71, 235.71), radius 150.17.
+  EXPECT_EQ(moved.radius, 150);
   for (int p = 1; p <= figure::table_counts.points_count; ++p) EXPECT_NE(figure::point_at(p).changed, 15) << p;
   const auto after_drag = pixels();
   EXPECT_NE(std::count(after_drag.begin(), after_drag.end(), platform::colour(0xFFFFFF)), std::ptrdiff_t(after_drag.size()));

@@ -4,8 +4,10 @@
 // asking the run to stop at its first new fact, which leaves it standing.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,7 @@
 #include "figure/points.h"
 #include "figure/predicates.h"
 #include "platform/ui.h"
+#include "statement/sentences.h"
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
 
@@ -435,6 +438,98 @@ TEST_F(CircleConstructions, APairOfAnglesOnACircleTriesItsFourSidesInOrder) {
   EXPECT_EQ(auxiliary::aux_constructions_for_angle_pair(at_a, at_b), 6);
   ASSERT_EQ(auxiliary::trial_log.size(), 1u);
   EXPECT_EQ(figure::table_counts.points_count, 26);
+}
+
+// The circle about O through C and D, O the midpoint of AB at (200.5,
+// 175), off whole pixels, its radius 73.99; D on the circle, P beyond D on
+// CD, Q between C and D, E on line AD beyond the circle. Each new point
+// stands where its construction puts it by the exact places. From pixels
+// the point where AD meets the circle again stood 2.6 px off, the far end
+// of the diameter through D 1.4 px, the touch point of the tangent from P
+// 1.7 px, the ends of the chord through Q 0.8 and 1.1 px.
+struct off_pixel_trial {
+  const char* name;
+  std::function<int(int circle)> run;
+  int points_made;
+  // What the new points satisfy besides standing on the circle.
+  std::function<void(figure::exact_place first, figure::exact_place second)> check;
+};
+
+int named(const char* name) { return figure::find_point_by_letter(name); }
+
+figure::exact_place exact_of(const char* name) { return figure::exact_place_of(named(name)); }
+
+// How far c stands off line ab.
+double off_line(figure::exact_place a, figure::exact_place b, figure::exact_place c) {
+  return ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / std::hypot(b.x - a.x, b.y - a.y);
+}
+
+TEST_F(CircleConstructions, NewPointsOnACircleAboutAPointOffWholePixelsStandAtTheirExactPlaces) {
+  const auto on_line_ad = [](figure::exact_place x, figure::exact_place) {
+    EXPECT_NEAR(off_line(exact_of("A"), exact_of("D"), x), 0, 1e-6);
+  };
+  const std::vector<off_pixel_trial> trials{
+      {"a drawn line cut again", [](int k) { return auxiliary::aux_circle_constructions(k, 0); }, 1, on_line_ad},
+      {"a line met again beyond a point",
+       [](int k) {
+         return auxiliary::aux_line_meets_circle(named("D"), named("E"), figure::line_through(named("A"), named("D")),
+                                                 k);
+       },
+       1, on_line_ad},
+      {"the far end of a diameter", [](int k) { return auxiliary::aux_diameter_end(k, named("D")); }, 1,
+       [](figure::exact_place x, figure::exact_place) {
+         const figure::exact_place o = exact_of("O"), d = exact_of("D");
+         EXPECT_NEAR(x.x, 2 * o.x - d.x, 1e-6);
+         EXPECT_NEAR(x.y, 2 * o.y - d.y, 1e-6);
+       }},
+      {"the touch point of a tangent",
+       [](int) {
+         return auxiliary::aux_tangent_circle_construction(named("P"), named("C"), named("P"), named("D"), 0);
+       },
+       1,
+       [](figure::exact_place t, figure::exact_place) {
+         const figure::exact_place o = exact_of("O"), p = exact_of("P");
+         const double radius = std::hypot(t.x - o.x, t.y - o.y), tangent = std::hypot(p.x - t.x, p.y - t.y);
+         EXPECT_NEAR((t.x - o.x) * (p.x - t.x) + (t.y - o.y) * (p.y - t.y), 0, 1e-6 * radius * tangent);
+       }},
+      {"the ends of the chord across the radius line",
+       [](int) {
+         return auxiliary::aux_tangent_circle_construction(named("C"), named("Q"), named("Q"), named("D"), 0);
+       },
+       2,
+       [](figure::exact_place m, figure::exact_place n) {
+         // At right angles to OQ through Q, the chord has Q for its middle.
+         const figure::exact_place q = exact_of("Q");
+         EXPECT_NEAR((m.x + n.x) / 2, q.x, 1e-6);
+         EXPECT_NEAR((m.y + n.y) / 2, q.y, 1e-6);
+       }},
+  };
+  for (const auto& trial : trials) {
+    SCOPED_TRACE(trial.name);
+    reset();
+    ASSERT_TRUE(app::state_problem(
+        {{0, U"ABC"}, {5, U"ABO"}, {7, U"OCD"}, {1, U"CDP"}, {1, U"CDQ"}, {1, U"ADE"}, {25, U"OPCD"}},
+        {{"A", 101, 100}, {"B", 300, 250}, {"C", 250, 230}, {"D", 127, 178}, {"P", 53, 147}, {"Q", 176, 199},
+         {"E", 144, 232}}))
+        << statement::statement_data.clash_message;
+    const int k = circle_of("O", "C");
+    ASSERT_GT(k, 0);
+    const int points = figure::table_counts.points_count;
+    stop_at_first_fact();
+    trial.run(k);
+    facts::state.pause_request = facts::pause_none;
+    ASSERT_EQ(figure::table_counts.points_count, points + trial.points_made);
+    const figure::exact_place o = exact_of("O");
+    const double radius = std::hypot(exact_of("C").x - o.x, exact_of("C").y - o.y);
+    std::array<figure::exact_place, 2> made{};
+    for (int i = 0; i < trial.points_made; ++i) {
+      made[i] = figure::exact_place_of(points + 1 + i);
+      EXPECT_NEAR(std::hypot(made[i].x - o.x, made[i].y - o.y), radius, 1e-6) << figure::point_name(points + 1 + i);
+      EXPECT_NE(figure::point_on_circle(points + 1 + i, k), 0);
+    }
+    trial.check(made[0], made[1]);
+    EXPECT_TRUE(test_support::stored_facts_hold());
+  }
 }
 
 }  // namespace

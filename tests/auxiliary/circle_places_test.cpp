@@ -20,8 +20,6 @@
 
 namespace {
 
-using figure::place;
-
 class CirclePlaces : public test_support::HeadlessRunTest {
  protected:
   static int circle_of(const std::string& centre, const std::string& through) {
@@ -30,11 +28,6 @@ class CirclePlaces : public test_support::HeadlessRunTest {
   static int line_of(const std::string& a, const std::string& b) {
     int pa = 0, pb = 0;
     return figure::line_of_two_points(point_named(a), point_named(b), pa, pb);
-  }
-  // Distance of the place from the circle's line, in pixels.
-  static double off_circle(int circle, place p) {
-    const auto& c = figure::circle_at(circle);
-    return std::abs(std::hypot(double(p.x - c.cx), double(p.y - c.cy)) - c.radius);
   }
 };
 
@@ -48,12 +41,13 @@ TEST_F(CirclePlaces, ALineThroughAPointOfTheCircleMeetsItAgainOnlyBeyondThatPoin
   const int k = circle_of("O", "A");
   ASSERT_GT(k, 0);
   const int a = point_named("A"), b = point_named("B"), c = point_named("C"), d = point_named("D");
-  place x;
+  figure::exact_place x;
   // AB is a chord already.
   EXPECT_FALSE(auxiliary::second_meeting_on_ray(a, b, line_of("A", "B"), k, x));
   // AC cuts the circle again between A and C.
   ASSERT_TRUE(auxiliary::second_meeting_on_ray(a, c, line_of("A", "C"), k, x));
-  EXPECT_EQ(x, (place{220, 360}));
+  EXPECT_NEAR(x.x, 220, 1e-9);
+  EXPECT_NEAR(x.y, 360, 1e-9);
   // From A towards D the line leaves the circle: its other point lies behind A.
   EXPECT_FALSE(auxiliary::second_meeting_on_ray(a, d, line_of("A", "D"), k, x));
 }
@@ -69,11 +63,15 @@ TEST_F(CirclePlaces, FromAPointOffTheCircleTheNearestMeetingPointOnTheRayIsTaken
   ASSERT_GT(k2, 0);
   const int p = point_named("P"), q = point_named("Q");
   const int centres = line_of("P", "Q");
-  place x;
+  // Both radii are |PA| = |QA|, a little short of 100.
+  const double radius = std::hypot(75.0, 66.0);
+  figure::exact_place x;
   ASSERT_TRUE(auxiliary::second_meeting_on_ray(p, q, centres, k2, x));
-  EXPECT_EQ(x, (place{350, 300}));
+  EXPECT_NEAR(x.x, 450 - radius, 1e-9);
+  EXPECT_NEAR(x.y, 300, 1e-9);
   ASSERT_TRUE(auxiliary::second_meeting_on_ray(q, p, centres, k1, x));
-  EXPECT_EQ(x, (place{400, 300}));
+  EXPECT_NEAR(x.x, 300 + radius, 1e-9);
+  EXPECT_NEAR(x.y, 300, 1e-9);
   // Away from the other circle the ray misses it.
   const int r = figure::new_point_at({200, 300}, figure::freedom_free);
   ASSERT_GT(r, 0);
@@ -105,20 +103,19 @@ TEST_F(CirclePlaces, TheChordAcrossTheRadiusLineAndTheTangentPointExistOnlyWhere
                          {{"O", 300, 300}, {"A", 300, 200}, {"B", 380, 360}, {"P", 340, 300}, {"Q", 500, 300}}));
   const int k = circle_of("O", "A");
   const int o = point_named("O"), p = point_named("P"), q = point_named("Q");
-  place m, n, t;
+  figure::exact_place m, n, t;
   // Inside: the chord through P at right angles to OP; no tangent.
   ASSERT_TRUE(auxiliary::chord_ends_across_radius_line(p, k, m, n));
-  EXPECT_EQ(m.x, 340);
-  EXPECT_EQ(n.x, 340);
-  EXPECT_EQ(std::abs(m.y - n.y), 2 * 92);
+  EXPECT_NEAR(m.x, 340, 1e-9);
+  EXPECT_NEAR(n.x, 340, 1e-9);
+  EXPECT_NEAR(std::abs(m.y - n.y), 2 * std::sqrt(100.0 * 100 - 40 * 40), 1e-9);
   EXPECT_FALSE(auxiliary::tangent_point_from(p, k, t));
   // Outside: a tangent, no chord.
   EXPECT_FALSE(auxiliary::chord_ends_across_radius_line(q, k, m, n));
   ASSERT_TRUE(auxiliary::tangent_point_from(q, k, t));
-  EXPECT_LE(off_circle(k, t), 1.0);
-  // OT ⊥ TQ, within rounding.
-  const double dot = double(t.x - 300) * (500 - t.x) + double(t.y - 300) * (300 - t.y);
-  EXPECT_LE(std::abs(dot), 200.0);
+  EXPECT_NEAR(std::hypot(t.x - 300, t.y - 300), 100.0, 1e-9);
+  // OT ⊥ TQ.
+  EXPECT_NEAR((t.x - 300) * (500 - t.x) + (t.y - 300) * (300 - t.y), 0, 1e-9);
   // At the centre there is no line at right angles to OP.
   EXPECT_FALSE(auxiliary::chord_ends_across_radius_line(o, k, m, n));
 }

@@ -106,7 +106,8 @@ TEST_F(DynamicFigureTest, DraggingAFreePointByHandCarriesTheFigureAndRepaintsItE
   const auto& moved_circle = figure::circle_at(circle);
   EXPECT_EQ((place{moved_circle.cx, moved_circle.cy}), (place{236, 236}));
   EXPECT_EQ(place_of(o), (place{236, 236}));
-  EXPECT_EQ(moved_circle.radius, 151);
+  // The circle through A, B and D: centre (235.71, 235.71), radius 150.17.
+  EXPECT_EQ(moved_circle.radius, 150);
   EXPECT_EQ(moved_circle.colour_kind, figure::circle_condition);
   for (int p = 1; p <= points_count(); ++p) EXPECT_NE(figure::point_at(p).changed, construct::change_mark) << p;
   const auto after_drag = snapshot();

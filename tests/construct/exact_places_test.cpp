@@ -201,10 +201,7 @@ TEST_F(ExactPlaces, TouchPointsOfTangentsFromAPointStandExactlyWhereTheyTouch) {
 // equally far; G, where the parallel to AB through E meets the circle
 // about F through C, is on that circle, and GE = CB, as it is in the
 // figure itself.
-TEST_F(ExactPlaces, ACircumcentreStandsEquallyFarFromTheExactPlacesOfItsVertices) {
-  ASSERT_TRUE(app::state_problem(
-      {{0, U"AB"}, {5, U"BAC"}, {7, U"CAD"}, {1, U"BDE"}, {19, U"FDCE"}, {2, U"ABEY"}, {11, U"GEYFC"}},
-      {{"A", 632, 394}, {"B", 271, 91}, {"D", 216, 226}, {"E", 158, 369}, {"Y", 257, 453}, {"G", 339, 521}}));
+void expect_circumcentre_equally_far() {
   const auto at = [](const char* point) {
     const figure::exact_place e = figure::exact_place_of(point_named(point));
     return spot{e.x, e.y};
@@ -215,6 +212,27 @@ TEST_F(ExactPlaces, ACircumcentreStandsEquallyFarFromTheExactPlacesOfItsVertices
   EXPECT_NEAR(gap(f, at("E")), radius, 1e-6);
   EXPECT_NEAR(gap(f, at("G")), radius, 1e-6);
   EXPECT_NEAR(gap(at("G"), at("E")), gap(at("C"), at("B")), 1e-6);
+}
+
+const std::vector<typed_row> circle_through_midpoint{{0, U"AB"},   {5, U"BAC"},   {7, U"CAD"},  {1, U"BDE"},
+                                                     {19, U"FDCE"}, {2, U"ABEY"}, {11, U"GEYFC"}};
+const std::vector<point_place> circle_through_midpoint_places{{"A", 632, 394}, {"B", 271, 91},  {"D", 216, 226},
+                                                              {"E", 158, 369}, {"Y", 257, 453}, {"G", 339, 521}};
+
+TEST_F(ExactPlaces, ACircumcentreStandsEquallyFarFromTheExactPlacesOfItsVertices) {
+  ASSERT_TRUE(app::state_problem(circle_through_midpoint, circle_through_midpoint_places));
+  expect_circumcentre_equally_far();
+}
+
+// A drag moves the circle with its points from their exact places too: F
+// stood at the circumcentre of the pixels of D, C and E after it, and GE
+// came out 1.4 px longer than CB.
+TEST_F(ExactPlaces, ADragKeepsTheCircumcentreEquallyFarFromTheExactPlacesOfItsVertices) {
+  ASSERT_TRUE(app::state_problem(circle_through_midpoint, circle_through_midpoint_places));
+  drag("A", 640, 400);
+  expect_circumcentre_equally_far();
+  drag("B", 265, 97);
+  expect_circumcentre_equally_far();
 }
 
 // Chains of feet, midpoints and meetings on many triangles: each point is

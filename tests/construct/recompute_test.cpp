@@ -198,8 +198,9 @@ TEST_F(RecomputeTest, CircumcentreAndDiameterCentreCarryTheirCircles) {
   row_with(15, {{0, p}, {1, q}, {2, m}});
 
   drag(a, 120, 140);
+  // The circumcentre of A, B and C is (235.71, 235.71), the radius 150.17.
   EXPECT_EQ(place_of(o), (place{236, 236}));
-  EXPECT_EQ(figure::circle_at(circumcircle).radius, 151);
+  EXPECT_EQ(figure::circle_at(circumcircle).radius, 150);
   drag(q, 300, 300);
   EXPECT_EQ(place_of(m), (place{200, 250}));
   const auto& moved = figure::circle_at(on_diameter);

@@ -18,6 +18,7 @@
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/points.h"
 #include "platform/platform.h"
 #include "prover/seeding.h"
 #include "support/placed_points.h"
@@ -143,6 +144,21 @@ TEST_F(SeedingTest, ATangentSegmentRunsOnPastItsTouchPoints) {
     EXPECT_EQ(names.size(), t.new_places.size()) << "each new point has a letter of its own";
     EXPECT_FALSE(names.count("T") || names.count("E"));
   }
+}
+
+// A touch point off whole pixels, as a construction puts it: the point
+// beyond it stands at the exact reflection, not at the reflection of the
+// pixels 1.1 px away.
+TEST_F(SeedingTest, ATangentSegmentRunsOnFromTheExactPlaceOfItsTouchPoint) {
+  const int touch = placed("T", 200, 200), end = placed("E", 100, 200);
+  ASSERT_TRUE(figure::put_exact_place(touch, {200.4, 199.6}));
+  tangent_fact(line(touch, end), touch, 0);
+  const int before = figure::table_counts.points_count;
+  prover::add_reflected_points();
+  ASSERT_EQ(figure::table_counts.points_count, before + 1);
+  const figure::exact_place beyond = figure::exact_place_of(before + 1);
+  EXPECT_NEAR(beyond.x, 300.8, 1e-9);
+  EXPECT_NEAR(beyond.y, 199.2, 1e-9);
 }
 
 TEST_F(SeedingTest, AFigureWithoutRoomForBothReflectionsMakesNeither) {
