@@ -27,8 +27,8 @@
 // a false fact, and the time-outs, each listed.
 //
 // With --proofs on the command line it prints, instead, what a run
-// gives that must not change when only its speed does: per problem and
-// per twin the outcome, the facts reported and every row of the proof,
+// gives that must not change when only its speed does: per problem, per
+// twin and per family member the outcome, the facts reported and every row of the proof,
 // without times, so that two builds' prints can be compared line by line.
 #include <algorithm>
 #include <chrono>
@@ -219,7 +219,7 @@ struct running_member {
   std::chrono::steady_clock::time_point start;
 };
 
-running_member start_member(const test_support::false_twin& member, size_t index, member_end* ends) {
+running_member start_member(const test_support::false_twin& member, size_t index, bool proofs, member_end* ends) {
   running_member running{index, 0, std::tmpfile(), std::chrono::steady_clock::now()};
   std::fflush(stdout);
   running.child = fork();
@@ -229,7 +229,7 @@ running_member start_member(const test_support::false_twin& member, size_t index
     setrlimit(RLIMIT_CORE, &no_core);
     setrlimit(RLIMIT_CPU, &processor);
     double seconds = 0;
-    ends[index].end = run_twin(member, false, seconds);
+    ends[index].end = run_twin(member, proofs, seconds);
     ends[index].seconds = seconds;
     std::fflush(stdout);
     _exit(0);
@@ -250,7 +250,7 @@ std::string member_print(std::FILE* print) {
 // The wider family of false conclusions, run `jobs` at a time; each
 // member's line is printed in the family's order as soon as those before it
 // are. Gives the failures.
-int run_family(const std::vector<std::string>& files, const family_options& options) {
+int run_family(const std::vector<std::string>& files, const family_options& options, bool proofs) {
   std::vector<test_support::false_twin> members;
   int problems = 0, place = 0;
   for (const std::string& file : files) {
@@ -275,7 +275,7 @@ int run_family(const std::vector<std::string>& files, const family_options& opti
   size_t next = 0, printed = 0;
   while (printed < members.size()) {
     while (next < members.size() && static_cast<int>(running.size()) < options.jobs)
-      running.push_back(start_member(members[next], next, ends)), ++next;
+      running.push_back(start_member(members[next], next, proofs, ends)), ++next;
     for (auto it = running.begin(); it != running.end();) {
       int status = 0;
       const bool ended = waitpid(it->child, &status, WNOHANG) == it->child;
@@ -330,6 +330,7 @@ int run_family(const std::vector<std::string>& files, const family_options& opti
   list("storing false facts", false_facts);
   if (!not_stated.empty()) list("not stated", not_stated);
   list("past the time cap", unfinished);
+  if (proofs) return static_cast<int>(claimed.size() + contradicting.size() + not_stated.size());
   std::sort(times.begin(), times.end());
   std::printf("false family's time to the end: median %.1f s, 90th percentile %.1f s, max %.1f s\n", median(times),
               percentile(times, 0.9), times.back());
@@ -408,7 +409,11 @@ int main(int argc, char** argv) {
     tally.seconds.push_back(run.seconds);
     times.emplace_back(run.seconds, name);
   }
-  if (proofs) return failures + (twins ? run_twins(files, proofs) : 0) == 0 ? 0 : 1;
+  if (proofs) {
+    if (twins) failures += run_twins(files, proofs);
+    if (family) failures += run_family(files, family_run, proofs);
+    return failures == 0 ? 0 : 1;
+  }
   std::printf("\n%s %9s %10s %10s\n", padded("chapter", 30).c_str(), "proved", "median ms", "max ms");
   chapter_tally all;
   for (const auto& [index, tally] : tallies) {
@@ -427,6 +432,6 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < times.size() && i < 10; ++i)
     std::printf("%10.1f ms  %s\n", 1000 * times[i].first, times[i].second.c_str());
   if (twins) failures += run_twins(files, proofs);
-  if (family) failures += run_family(files, family_run);
+  if (family) failures += run_family(files, family_run, proofs);
   return failures == 0 ? 0 : 1;
 }
