@@ -24,12 +24,13 @@
 // --shard K/N runs only the members whose place in the list is K modulo N,
 // for splitting the run over machines. The print ends with the members
 // claimed proved, those ending "conditions contradict", those that stored
-// a false fact, and the time-outs, each listed.
+// a false fact, those whose process crashed, and the time-outs, each listed.
 //
 // With --proofs on the command line it prints, instead, what a run
 // gives that must not change when only its speed does: per problem, per
-// twin and per family member the outcome, the facts reported and every row of the proof,
-// without times, so that two builds' prints can be compared line by line.
+// twin and per family member the outcome, the facts reported and every row
+// of the proof, without times, so that two builds' prints can be compared
+// line by line.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -265,12 +266,13 @@ int run_family(const std::vector<std::string>& files, const family_options& opti
   std::printf("\nfalse family: %zu members of %d problems (shard %d/%d), %d s of processor time each, %d at once\n",
               members.size(), problems, options.shard, options.shards, family_seconds, options.jobs);
   if (members.empty()) return 0;
-  void* shared = mmap(nullptr, members.size() * sizeof(member_end), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  const size_t shared_bytes = members.size() * sizeof(member_end);
+  void* shared = mmap(nullptr, shared_bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (shared == MAP_FAILED) return 1;
   auto* ends = static_cast<member_end*>(shared);
   std::fill(ends, ends + members.size(), member_end{});
   std::vector<std::string> prints(members.size());
-  std::vector<bool> done(members.size(), false), timed_out(members.size(), false);
+  std::vector<bool> done(members.size(), false), timed_out(members.size(), false), crashed(members.size(), false);
   std::vector<running_member> running;
   size_t next = 0, printed = 0;
   while (printed < members.size()) {
@@ -290,14 +292,21 @@ int run_family(const std::vector<std::string>& files, const family_options& opti
         waitpid(it->child, &status, 0);
       }
       prints[it->index] = member_print(it->print);
-      if (!WIFEXITED(status)) {
+      const test_support::false_twin& member = members[it->index];
+      char line[256] = "";
+      // Ended by the processor-time limit (SIGXCPU, then SIGKILL at the hard
+      // limit) or by the clock; any other signal is a crash.
+      if (WIFSIGNALED(status) && (overdue || WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL)) {
         timed_out[it->index] = true;
         ends[it->index].seconds = family_seconds;
-        char line[256];
         std::snprintf(line, sizeof line, "%-30s %3.0f %% off | ended past %d s of processor time\n",
-                      members[it->index].name.c_str(), 100 * members[it->index].off, family_seconds);
-        prints[it->index] += line;
+                      member.name.c_str(), 100 * member.off, family_seconds);
+      } else if (!WIFEXITED(status)) {
+        crashed[it->index] = true;
+        std::snprintf(line, sizeof line, "%-30s %3.0f %% off | CRASHED (signal %d)\n", member.name.c_str(),
+                      100 * member.off, WIFSIGNALED(status) ? WTERMSIG(status) : 0);
       }
+      prints[it->index] += line;
       done[it->index] = true;
       it = running.erase(it);
     }
@@ -305,13 +314,13 @@ int run_family(const std::vector<std::string>& files, const family_options& opti
     std::fflush(stdout);
     usleep(50000);
   }
-  std::vector<std::string> claimed, contradicting, false_facts, not_stated, unfinished;
+  std::vector<std::string> claimed, contradicting, false_facts, not_stated, broken, unfinished;
   std::vector<double> times;
   for (size_t i = 0; i < members.size(); ++i) {
     times.push_back(ends[i].seconds);
     const std::string& name = members[i].name;
-    if (timed_out[i]) {
-      unfinished.push_back(name);
+    if (timed_out[i] || crashed[i]) {
+      (timed_out[i] ? unfinished : broken).push_back(name);
       continue;
     }
     if (ends[i].end & twin_claimed) claimed.push_back(name);
@@ -319,7 +328,7 @@ int run_family(const std::vector<std::string>& files, const family_options& opti
     if (ends[i].end & twin_false_facts) false_facts.push_back(name);
     if (ends[i].end & twin_not_stated) not_stated.push_back(name);
   }
-  munmap(shared, members.size() * sizeof(member_end));
+  munmap(shared, shared_bytes);
   const auto list = [&members](const char* what, const std::vector<std::string>& names) {
     std::printf("false family %s: %zu / %zu\n", what, names.size(), members.size());
     for (const std::string& name : names) std::printf("  %s\n", name.c_str());
@@ -329,12 +338,14 @@ int run_family(const std::vector<std::string>& files, const family_options& opti
   list("ending 'conditions contradict'", contradicting);
   list("storing false facts", false_facts);
   if (!not_stated.empty()) list("not stated", not_stated);
+  list("crashed", broken);
   list("past the time cap", unfinished);
-  if (proofs) return static_cast<int>(claimed.size() + contradicting.size() + not_stated.size());
+  if (proofs) return static_cast<int>(claimed.size() + contradicting.size() + not_stated.size() + broken.size());
   std::sort(times.begin(), times.end());
   std::printf("false family's time to the end: median %.1f s, 90th percentile %.1f s, max %.1f s\n", median(times),
               percentile(times, 0.9), times.back());
-  return static_cast<int>(claimed.size() + contradicting.size() + false_facts.size() + not_stated.size());
+  return static_cast<int>(claimed.size() + contradicting.size() + false_facts.size() + not_stated.size() +
+                          broken.size());
 }
 
 }  // namespace
