@@ -15,11 +15,24 @@
 // close the print: the median, the 90th percentile, the longest, and how many
 // ran past 10 s and past 60 s. --no-twins leaves them out.
 //
+// --family adds, last, the wider family of false conclusions: for each
+// problem expected proved up to five rows of its conclusion's sentence over
+// other letters, false in the drawing. Each member runs as a twin does, in
+// a process of its own, --jobs of them at once (4 unless told), each
+// allowed family_seconds of processor time (so that a busy machine does not
+// cut a run short) and ended past it; one ended so is listed as a time-out.
+// --shard K/N runs only the members whose place in the list is K modulo N,
+// for splitting the run over machines. The print ends with the members
+// claimed proved, those ending "conditions contradict", those that stored
+// a false fact, those whose process crashed, and the time-outs, each listed.
+//
 // With --proofs on the command line it prints, instead, what a run
-// gives that must not change when only its speed does: per problem and
-// per twin the outcome, the facts reported and every row of the proof,
-// without times, so that two builds' prints can be compared line by line.
+// gives that must not change when only its speed does: per problem, per
+// twin and per family member the outcome, the facts reported and every row
+// of the proof, without times, so that two builds' prints can be compared
+// line by line.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -30,6 +43,8 @@
 #include <vector>
 
 #include <signal.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -181,6 +196,158 @@ int run_twins(const std::vector<std::string>& files, bool proofs) {
   return failures + static_cast<int>(claimed.size() + contradicting.size());
 }
 
+// A family member is given this much processor time, and then this many
+// times as much on the clock before it is ended whatever it does.
+constexpr int family_seconds = 60;
+constexpr int family_wall_factor = 3;
+
+struct family_options {
+  int jobs = 4;
+  int shard = 0, shards = 1;
+};
+
+// What a member's process hands back through memory the processes share.
+struct member_end {
+  int end = twin_not_stated;
+  double seconds = 0;
+};
+
+// A member's running process and the file its print goes to.
+struct running_member {
+  size_t index = 0;
+  pid_t child = 0;
+  std::FILE* print = nullptr;
+  std::chrono::steady_clock::time_point start;
+};
+
+running_member start_member(const test_support::false_twin& member, size_t index, bool proofs, member_end* ends) {
+  running_member running{index, 0, std::tmpfile(), std::chrono::steady_clock::now()};
+  std::fflush(stdout);
+  running.child = fork();
+  if (running.child == 0) {
+    dup2(fileno(running.print), STDOUT_FILENO);
+    const rlimit no_core{0, 0}, processor{family_seconds, family_seconds + 5};
+    setrlimit(RLIMIT_CORE, &no_core);
+    setrlimit(RLIMIT_CPU, &processor);
+    double seconds = 0;
+    ends[index].end = run_twin(member, proofs, seconds);
+    ends[index].seconds = seconds;
+    std::fflush(stdout);
+    _exit(0);
+  }
+  return running;
+}
+
+// The print a member's process left.
+std::string member_print(std::FILE* print) {
+  std::string text;
+  std::rewind(print);
+  char buffer[4096];
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, print)) > 0;) text.append(buffer, got);
+  std::fclose(print);
+  return text;
+}
+
+// The wider family of false conclusions, run `jobs` at a time; each
+// member's line is printed in the family's order as soon as those before it
+// are. Gives the failures.
+int run_family(const std::vector<std::string>& files, const family_options& options, bool proofs) {
+  std::vector<test_support::false_twin> members;
+  int problems = 0, place = 0;
+  for (const std::string& file : files) {
+    bool any = false;
+    for (test_support::false_twin& member : test_support::false_family_of(file))
+      if (place++ % options.shards == options.shard) {
+        members.push_back(std::move(member));
+        any = true;
+      }
+    problems += any;
+  }
+  std::printf("\nfalse family: %zu members of %d problems (shard %d/%d), %d s of processor time each, %d at once\n",
+              members.size(), problems, options.shard, options.shards, family_seconds, options.jobs);
+  if (members.empty()) return 0;
+  const size_t shared_bytes = members.size() * sizeof(member_end);
+  void* shared = mmap(nullptr, shared_bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) return 1;
+  auto* ends = static_cast<member_end*>(shared);
+  std::fill(ends, ends + members.size(), member_end{});
+  std::vector<std::string> prints(members.size());
+  std::vector<bool> done(members.size(), false), timed_out(members.size(), false), crashed(members.size(), false);
+  std::vector<running_member> running;
+  size_t next = 0, printed = 0;
+  while (printed < members.size()) {
+    while (next < members.size() && static_cast<int>(running.size()) < options.jobs)
+      running.push_back(start_member(members[next], next, proofs, ends)), ++next;
+    for (auto it = running.begin(); it != running.end();) {
+      int status = 0;
+      const bool ended = waitpid(it->child, &status, WNOHANG) == it->child;
+      const bool overdue = std::chrono::steady_clock::now() - it->start >
+                           std::chrono::seconds(family_seconds * family_wall_factor);
+      if (!ended && !overdue) {
+        ++it;
+        continue;
+      }
+      if (!ended) {
+        kill(it->child, SIGKILL);
+        waitpid(it->child, &status, 0);
+      }
+      prints[it->index] = member_print(it->print);
+      const test_support::false_twin& member = members[it->index];
+      char line[256] = "";
+      // Ended by the processor-time limit (SIGXCPU, then SIGKILL at the hard
+      // limit) or by the clock; any other signal is a crash.
+      if (WIFSIGNALED(status) && (overdue || WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL)) {
+        timed_out[it->index] = true;
+        ends[it->index].seconds = family_seconds;
+        std::snprintf(line, sizeof line, "%-30s %3.0f %% off | ended past %d s of processor time\n",
+                      member.name.c_str(), 100 * member.off, family_seconds);
+      } else if (!WIFEXITED(status)) {
+        crashed[it->index] = true;
+        std::snprintf(line, sizeof line, "%-30s %3.0f %% off | CRASHED (signal %d)\n", member.name.c_str(),
+                      100 * member.off, WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+      }
+      prints[it->index] += line;
+      done[it->index] = true;
+      it = running.erase(it);
+    }
+    for (; printed < members.size() && done[printed]; ++printed) std::printf("%s", prints[printed].c_str());
+    std::fflush(stdout);
+    usleep(50000);
+  }
+  std::vector<std::string> claimed, contradicting, false_facts, not_stated, broken, unfinished;
+  std::vector<double> times;
+  for (size_t i = 0; i < members.size(); ++i) {
+    times.push_back(ends[i].seconds);
+    const std::string& name = members[i].name;
+    if (timed_out[i] || crashed[i]) {
+      (timed_out[i] ? unfinished : broken).push_back(name);
+      continue;
+    }
+    if (ends[i].end & twin_claimed) claimed.push_back(name);
+    if (ends[i].end & twin_contradiction) contradicting.push_back(name);
+    if (ends[i].end & twin_false_facts) false_facts.push_back(name);
+    if (ends[i].end & twin_not_stated) not_stated.push_back(name);
+  }
+  munmap(shared, shared_bytes);
+  const auto list = [&members](const char* what, const std::vector<std::string>& names) {
+    std::printf("false family %s: %zu / %zu\n", what, names.size(), members.size());
+    for (const std::string& name : names) std::printf("  %s\n", name.c_str());
+  };
+  std::printf("\n");
+  list("claimed", claimed);
+  list("ending 'conditions contradict'", contradicting);
+  list("storing false facts", false_facts);
+  if (!not_stated.empty()) list("not stated", not_stated);
+  list("crashed", broken);
+  list("past the time cap", unfinished);
+  if (proofs) return static_cast<int>(claimed.size() + contradicting.size() + not_stated.size() + broken.size());
+  std::sort(times.begin(), times.end());
+  std::printf("false family's time to the end: median %.1f s, 90th percentile %.1f s, max %.1f s\n", median(times),
+              percentile(times, 0.9), times.back());
+  return static_cast<int>(claimed.size() + contradicting.size() + false_facts.size() + not_stated.size() +
+                          broken.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,6 +363,24 @@ int main(int argc, char** argv) {
   };
   const bool proofs = option("--proofs");
   const bool twins = !option("--no-twins");
+  const bool family = option("--family");
+  // The value after an option, taken with it from the arguments.
+  const auto option_value = [&arguments](const char* name) {
+    const auto found = std::find(arguments.begin(), arguments.end(), name);
+    if (found == arguments.end() || found + 1 == arguments.end()) return std::string();
+    std::string value = *(found + 1);
+    arguments.erase(found, found + 2);
+    return value;
+  };
+  family_options family_run;
+  if (const std::string jobs = option_value("--jobs"); !jobs.empty()) family_run.jobs = std::max(1, std::stoi(jobs));
+  if (const std::string shard = option_value("--shard"); !shard.empty()) {
+    if (std::sscanf(shard.c_str(), "%d/%d", &family_run.shard, &family_run.shards) != 2 || family_run.shards < 1 ||
+        family_run.shard < 0 || family_run.shard >= family_run.shards) {
+      std::fprintf(stderr, "--shard takes K/N with 0 <= K < N\n");
+      return 2;
+    }
+  }
   const std::vector<std::string> files = problem_files(arguments);
   std::map<int, chapter_tally> tallies;
   std::vector<std::pair<double, std::string>> times;
@@ -235,7 +420,11 @@ int main(int argc, char** argv) {
     tally.seconds.push_back(run.seconds);
     times.emplace_back(run.seconds, name);
   }
-  if (proofs) return failures + (twins ? run_twins(files, proofs) : 0) == 0 ? 0 : 1;
+  if (proofs) {
+    if (twins) failures += run_twins(files, proofs);
+    if (family) failures += run_family(files, family_run, proofs);
+    return failures == 0 ? 0 : 1;
+  }
   std::printf("\n%s %9s %10s %10s\n", padded("chapter", 30).c_str(), "proved", "median ms", "max ms");
   chapter_tally all;
   for (const auto& [index, tally] : tallies) {
@@ -254,5 +443,6 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < times.size() && i < 10; ++i)
     std::printf("%10.1f ms  %s\n", 1000 * times[i].first, times[i].second.c_str());
   if (twins) failures += run_twins(files, proofs);
+  if (family) failures += run_family(files, family_run, proofs);
   return failures == 0 ? 0 : 1;
 }

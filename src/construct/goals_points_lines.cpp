@@ -60,6 +60,25 @@ equal_segments_judgement judge_equal(int a, int b, int c, int d, int mode) {
   return j;
 }
 
+// AB and CD on one line, one the part of the other at an end they share
+// ("AB=AC" with C inside AB): never equal. The judgement's key for such a
+// pair names the two pieces the longer is cut into, which may well be equal,
+// so the goal must not be filed under it.
+bool nested_at_common_end(int a, int b, int c, int d) {
+  facts::segment_pair_rec pair;
+  int code = 0;
+  if (facts::segments_on_line_relation(a, b, c, d, 0, 0, 0, 0, 0, 0, pair, code) != -1) return false;
+  return code == facts::second_is_far_end_of_first || code == facts::first_is_far_end_of_second ||
+         code == facts::first_is_near_end_of_second || code == facts::second_is_near_end_of_first;
+}
+
+// A goal that no fact may reach: it keeps its place among the goals with no
+// fact kind.
+void file_unreachable_goal(int g) {
+  facts::goal_registry.conclusion_kinds[g] = 0;
+  facts::goal_registry.conclusion_status[0][g] = 0;
+}
+
 // The midpoint goal of the halves AM and MB that key `k` holds.
 void file_midpoint_goal(int g, const facts::equal_segments_layer_rec& k) {
   facts::goal_registry.conclusion_kinds[g] = facts::kind_midpoints;
@@ -98,6 +117,10 @@ void enter_equal_segments_goal(int g, int a, int b, int c, int d) {
   entry[facts::goal_normal_layer] = j.key;
   entry[facts::goal_stated_layer] = {};
   entry[facts::goal_stated_layer].points = {a, b, c, d};
+  if (nested_at_common_end(a, b, c, d)) {
+    file_unreachable_goal(g);
+    return;
+  }
   if (j.holds == 0) {
     if (j.kind == facts::kind_midpoints) file_midpoint_goal(g, j.key);
     return;
@@ -298,9 +321,15 @@ void enter_midpoint_conclusion(int row) {
   entry[facts::goal_stated_layer].points = {m, a, b, s.slots[3]};
   const equal_segments_judgement j = judge_equal(a, m, m, b, facts::position_normal_form_only);
   entry[facts::goal_normal_layer] = j.key;
+  // Equal halves make M the midpoint only where M stands between A and B on
+  // their line: off the line MA = MB puts M on the perpendicular bisector,
+  // and past an end the halves' key names other segments.
+  if (j.kind != facts::kind_midpoints) {
+    file_unreachable_goal(g);
+    return;
+  }
   facts::goal_registry.conclusion_kinds[g] = j.kind;
   if (j.holds != 0) facts::goal_registry.conclusion_status[0][g] = j.record;
-  if (j.kind != facts::kind_midpoints) return;
   auto& midpoint = facts::goal_registry.conclusion_midpoints[g][facts::goal_normal_layer];
   midpoint = {};
   midpoint.ends = {j.key.points[0], j.key.points[1], j.key.points[3]};
@@ -314,6 +343,10 @@ void enter_on_perpendicular_bisector_conclusion(int row) {
   auto& entry = facts::goal_registry.conclusion_equal_segments[g];
   entry[facts::goal_stated_layer] = j.key;
   entry[facts::goal_normal_layer] = j.key;
+  if (nested_at_common_end(p, a, p, b)) {
+    file_unreachable_goal(g);
+    return;
+  }
   facts::goal_registry.conclusion_kinds[g] = facts::kind_equal_segments;
 }
 

@@ -408,7 +408,9 @@ TEST_F(FigureGoalTest, EachConclusionFilesItsGoalKindAndEntry) {
   const goal_case cases[] = {
       {"A、B、C、D四点共圆", 23, U"ABCD", 2,
        [] { return goals.conclusion_concyclic_points[0][facts::goal_normal_layer].points != std::array<int, 4>{}; }},
-      {"点E是线段AB的中点", 26, U"EAB", 14,
+      // E is off AB: EA = EB would not make it the midpoint, so no fact
+      // kind reaches the goal.
+      {"点E是线段AB的中点", 26, U"EAB", 0,
        [] { return goals.conclusion_equal_segments[0][facts::goal_stated_layer].points[0] == 5; }},
       {"点E位于线段AB的垂直平分线上", 29, U"EAB", 14,
        [] {

@@ -185,35 +185,117 @@ std::optional<double> conclusion_off(const app::typed_row& conclusion) {
   return off;
 }
 
-std::vector<false_twin> false_twins_of(const std::string& file, int most) {
-  std::vector<false_twin> twins;
+namespace {
+
+// A problem the file expects proved, stated, with its figure's lettered
+// points in their order; none for any other.
+struct stated_problem {
+  app::problem_source source;
+  std::u32string letters;
+  size_t slots = 0;  // the conclusion's point slots
+};
+
+std::optional<stated_problem> stated_proved(const std::string& file) {
   const app::read_result read = app::read_problem_source(file);
-  if (!read.source || read.source->expected != "proved" || read.source->rows.empty()) return twins;
-  const app::problem_source& source = *read.source;
-  if (!app::state_problem(source.rows, source.places)) return twins;
-  const app::typed_row& conclusion = source.rows.back();
-  const size_t slots = std::min(point_slots(conclusion.code), conclusion.letters.size());
-  std::u32string letters;  // the figure's lettered points in their order
+  if (!read.source || read.source->expected != "proved" || read.source->rows.empty()) return std::nullopt;
+  stated_problem stated{*read.source, U"", 0};
+  if (!app::state_problem(stated.source.rows, stated.source.places)) return std::nullopt;
+  const app::typed_row& conclusion = stated.source.rows.back();
+  stated.slots = std::min(point_slots(conclusion.code), conclusion.letters.size());
   for (int p = 1; p <= figure::table_counts.points_count; ++p) {
     const std::u32string name = figure::valid_point(p) ? statement::characters_of(figure::point_at(p).name) : U"";
-    if (name.size() == 1 && name[0] >= U'A' && name[0] <= U'Z') letters += name[0];
+    if (name.size() == 1 && name[0] >= U'A' && name[0] <= U'Z') stated.letters += name[0];
   }
+  return stated;
+}
+
+// The twin of the stated problem with that conclusion row, when the row is
+// false enough in the drawing.
+std::optional<false_twin> twin_with(const std::string& file, const stated_problem& stated, const app::typed_row& row) {
+  const std::optional<double> off = conclusion_off(row);
+  if (!off || *off < least_twin_falseness) return std::nullopt;
   const std::string stem = std::filesystem::path(file).stem().string();
-  for (size_t slot = slots; slot-- > 0 && int(twins.size()) < most;) {
-    for (const char32_t other : letters) {
-      if (conclusion.letters.substr(0, slots).find(other) != std::u32string::npos) continue;
+  false_twin twin{stem + " " + statement::text_of(row.letters.substr(0, stated.slots)), stated.source, *off};
+  twin.source.rows.back() = row;
+  twin.source.expected = "open";
+  return twin;
+}
+
+}  // namespace
+
+std::vector<false_twin> false_twins_of(const std::string& file, int most) {
+  std::vector<false_twin> twins;
+  const std::optional<stated_problem> stated = stated_proved(file);
+  if (!stated) return twins;
+  const app::typed_row& conclusion = stated->source.rows.back();
+  for (size_t slot = stated->slots; slot-- > 0 && int(twins.size()) < most;) {
+    for (const char32_t other : stated->letters) {
+      if (conclusion.letters.substr(0, stated->slots).find(other) != std::u32string::npos) continue;
       app::typed_row twin_row = conclusion;
       twin_row.letters[slot] = other;
-      const std::optional<double> off = conclusion_off(twin_row);
-      if (!off || *off < least_twin_falseness) continue;
-      false_twin twin{stem + " " + statement::text_of(twin_row.letters.substr(0, slots)), source, *off};
-      twin.source.rows.back() = twin_row;
-      twin.source.expected = "open";
-      twins.push_back(std::move(twin));
+      std::optional<false_twin> twin = twin_with(file, *stated, twin_row);
+      if (!twin) continue;
+      twins.push_back(std::move(*twin));
       break;
     }
   }
   return twins;
+}
+
+std::vector<false_twin> false_family_of(const std::string& file, int most) {
+  std::vector<false_twin> family;
+  const std::vector<false_twin> first = false_twins_of(file);
+  const std::optional<stated_problem> stated = stated_proved(file);
+  if (!stated) return family;
+  const app::typed_row& conclusion = stated->source.rows.back();
+  const std::u32string own = conclusion.letters.substr(0, stated->slots);
+  // Every row with one letter changed, then every row with two changed.
+  std::vector<false_twin> one, two;
+  std::vector<std::u32string> seen{own};
+  for (const false_twin& twin : first) seen.push_back(twin.source.rows.back().letters.substr(0, stated->slots));
+  // A letter may stand in two slots only where the conclusion's did: "∠AOA"
+  // is no angle.
+  const auto new_repeat = [&](const std::u32string& letters) {
+    for (size_t i = 0; i < letters.size(); ++i)
+      for (size_t j = i + 1; j < letters.size(); ++j)
+        if (letters[i] == letters[j] && own[i] != own[j]) return true;
+    return false;
+  };
+  const auto add = [&](const app::typed_row& row, std::vector<false_twin>& into) {
+    const std::u32string letters = row.letters.substr(0, stated->slots);
+    if (new_repeat(letters) || std::find(seen.begin(), seen.end(), letters) != seen.end()) return;
+    std::optional<false_twin> twin = twin_with(file, *stated, row);
+    if (!twin) return;
+    seen.push_back(letters);
+    into.push_back(std::move(*twin));
+  };
+  for (size_t slot = stated->slots; slot-- > 0;)
+    for (const char32_t other : stated->letters) {
+      app::typed_row row = conclusion;
+      row.letters[slot] = other;
+      add(row, one);
+    }
+  for (size_t second = stated->slots; second-- > 0;)
+    for (size_t slot = second; slot-- > 0;)
+      for (const char32_t a : stated->letters)
+        for (const char32_t b : stated->letters) {
+          if (a == own[slot] || b == own[second]) continue;
+          app::typed_row row = conclusion;
+          row.letters[slot] = a;
+          row.letters[second] = b;
+          add(row, two);
+        }
+  // Evenly from each list: `count` of them, the first from the middle of
+  // its stretch.
+  const auto pick = [&family](std::vector<false_twin>& from, size_t count) {
+    count = std::min(count, from.size());
+    for (size_t k = 0; k < count; ++k) family.push_back(std::move(from[(2 * k + 1) * from.size() / (2 * count)]));
+  };
+  const size_t total = std::min<size_t>(most, one.size() + two.size());
+  const size_t from_two = std::min(two.size(), std::max<size_t>(total / 2, total - std::min(one.size(), total)));
+  pick(one, total - from_two);
+  pick(two, from_two);
+  return family;
 }
 
 }  // namespace test_support

@@ -37,4 +37,12 @@ std::optional<double> conclusion_off(const app::typed_row& conclusion);
 // figure; none for a problem not expected proved.
 std::vector<false_twin> false_twins_of(const std::string& file, int most = 1);
 
+// A wider family of false conclusions of a problem the file expects proved:
+// up to `most` rows of the conclusion's sentence over other letters, false
+// in the drawing as a twin is, and not its first twin. About three change
+// one letter and two change two, each picked evenly from all such rows in
+// a fixed order, so that the family reaches beyond the conclusion's near
+// neighbours. None for a problem not expected proved.
+std::vector<false_twin> false_family_of(const std::string& file, int most = 5);
+
 }  // namespace test_support

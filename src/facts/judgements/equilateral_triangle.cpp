@@ -9,6 +9,7 @@
 #include "facts/judgements/angle_terms.h"
 #include "facts/judgements/line_judgements.h"
 #include "facts/judgements/segment_judgements.h"
+#include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 
 namespace facts {
@@ -66,6 +67,9 @@ bool equal_segments_known(int a, int b, int c, int d, reason_rec& work) {
 }
 
 int judge_equilateral_triangle(int triangle, int& record, reason_head_rec& reason) {
+  // Three points of one line make no triangle (0): its sides, all of the
+  // empty point pair, would pass for equal.
+  if (triangle <= 0 || triangle > figure::table_counts.triangles_count) return 0;
   for (int r = 1; r <= figure::table_counts.regular_polygons_count; ++r) {
     const auto& polygon = regular_polygons_table::live(r);
     if (polygon.vertex_count == 3 && polygon.triangle == triangle) {
