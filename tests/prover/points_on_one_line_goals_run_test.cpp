@@ -18,18 +18,30 @@ namespace {
 using app::point_place;
 using app::typed_row;
 
-class PointsOnOneLineGoalsRun : public test_support::HeadlessRunTest {
- protected:
-  static app::solve_outcome state_and_solve(const std::vector<typed_row>& rows, const std::vector<point_place>& places) {
-    EXPECT_TRUE(app::state_problem(rows, places)) << statement::statement_data.clash_message;
-    return app::solve_stated_problem();
-  }
-};
-
 struct conclusion_case {
   const char* what;
   typed_row conclusion;
   bool holds;
+};
+
+class PointsOnOneLineGoalsRun : public test_support::HeadlessRunTest {
+ protected:
+  // Each conclusion after the figure's rows, solved on its own: proved
+  // exactly when it holds, and every stored fact true either way.
+  void solve_each(const std::vector<typed_row>& figure_rows, const std::vector<point_place>& places,
+                  const std::vector<conclusion_case>& cases) {
+    for (const conclusion_case& c : cases) {
+      SCOPED_TRACE(c.what);
+      reset();
+      std::vector<typed_row> rows = figure_rows;
+      rows.push_back(c.conclusion);
+      EXPECT_TRUE(app::state_problem(rows, places)) << statement::statement_data.clash_message;
+      const app::solve_outcome solved = app::solve_stated_problem();
+      EXPECT_EQ(solved.result == 2, c.holds) << rows_of(solved);
+      EXPECT_EQ(solved.conclusion_status[0] != 0, c.holds);
+      EXPECT_TRUE(test_support::stored_facts_hold());
+    }
+  }
 };
 
 TEST_F(PointsOnOneLineGoalsRun, ASegmentAndItsPartAtACommonEndAreNeverEqual) {
@@ -42,15 +54,7 @@ TEST_F(PointsOnOneLineGoalsRun, ASegmentAndItsPartAtACommonEndAreNeverEqual) {
       {"A halves OC", {26, U"AOC"}, false},
       {"C on the perpendicular bisector of AO", {29, U"CAO"}, false},
   };
-  for (const conclusion_case& c : cases) {
-    SCOPED_TRACE(c.what);
-    reset();
-    const app::solve_outcome solved = state_and_solve({{-11, U"ABCD"}, {9, U"ACBDO"}, c.conclusion},
-                                                      {{"A", 110, 430}, {"B", 520, 500}, {"C", 690, 150}});
-    EXPECT_EQ(solved.result == 2, c.holds) << rows_of(solved);
-    EXPECT_EQ(solved.conclusion_status[0] != 0, c.holds);
-    EXPECT_TRUE(test_support::stored_facts_hold());
-  }
+  solve_each({{-11, U"ABCD"}, {9, U"ACBDO"}}, {{"A", 110, 430}, {"B", 520, 500}, {"C", 690, 150}}, cases);
 }
 
 TEST_F(PointsOnOneLineGoalsRun, ACentreEquallyFarFromAChordsEndsDoesNotHalveIt) {
@@ -60,15 +64,7 @@ TEST_F(PointsOnOneLineGoalsRun, ACentreEquallyFarFromAChordsEndsDoesNotHalveIt) 
       {"M halves AB", {26, U"MAB"}, true},
       {"O halves AB", {26, U"OAB"}, false},
   };
-  for (const conclusion_case& c : cases) {
-    SCOPED_TRACE(c.what);
-    reset();
-    const app::solve_outcome solved = state_and_solve({{7, U"OAB"}, {14, U"OABM"}, c.conclusion},
-                                                      {{"O", 400, 300}, {"A", 165, 214}, {"B", 626, 195}});
-    EXPECT_EQ(solved.result == 2, c.holds) << rows_of(solved);
-    EXPECT_EQ(solved.conclusion_status[0] != 0, c.holds);
-    EXPECT_TRUE(test_support::stored_facts_hold());
-  }
+  solve_each({{7, U"OAB"}, {14, U"OABM"}}, {{"O", 400, 300}, {"A", 165, 214}, {"B", 626, 195}}, cases);
 }
 
 TEST_F(PointsOnOneLineGoalsRun, ThreePointsOfOneLineAreNoEquilateralTriangle) {
@@ -78,16 +74,8 @@ TEST_F(PointsOnOneLineGoalsRun, ThreePointsOfOneLineAreNoEquilateralTriangle) {
       {"BCD", {40, U"BCD"}, true},
       {"BAD", {40, U"BAD"}, false},
   };
-  for (const conclusion_case& c : cases) {
-    SCOPED_TRACE(c.what);
-    reset();
-    const app::solve_outcome solved =
-        state_and_solve({{-20, U"ABC"}, {-5, U"ACB90\r"}, {-5, U"BAC30\r"}, {5, U"ABD"}, c.conclusion},
-                        {{"A", 50, 51}, {"B", 692, 551}, {"C", 748, 148}});
-    EXPECT_EQ(solved.result == 2, c.holds) << rows_of(solved);
-    EXPECT_EQ(solved.conclusion_status[0] != 0, c.holds);
-    EXPECT_TRUE(test_support::stored_facts_hold());
-  }
+  solve_each({{-20, U"ABC"}, {-5, U"ACB90\r"}, {-5, U"BAC30\r"}, {5, U"ABD"}},
+             {{"A", 50, 51}, {"B", 692, 551}, {"C", 748, 148}}, cases);
 }
 
 }  // namespace
