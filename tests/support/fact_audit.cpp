@@ -1441,6 +1441,26 @@ struct auditor {
     }
   }
 
+  // A reached conclusion of equal segments holds as the pupil stated it:
+  // the fact that reached it is audited on its own, and a goal filed as
+  // another equality would pass through a true fact.
+  void reached_conclusions() {
+    const auto& registry = facts::goal_registry;
+    for (int i = 0; i < figure::table_counts.conclusions_count && i < facts::goal_capacity; ++i) {
+      if (registry.conclusion_status[0][i] == 0 || registry.conclusion_kinds[i] != facts::kind_equal_segments) continue;
+      const auto p = registry.conclusion_equal_segments[i][facts::goal_stated_layer].points;
+      if (std::find(p.begin(), p.end(), 0) != p.end()) continue;
+      judge_claim(
+          "conclusions", claim{{equal_lengths(p[0], p[1], p[2], p[3])}},
+          [i, p] {
+            std::string text = "conclusion " + std::to_string(i + 1) + ": ";
+            for (int k = 0; k < 4; ++k) text += (k == 2 ? "=" : "") + figure::point_at(p[k]).name;
+            return text;
+          },
+          -1);
+    }
+  }
+
   // A length carried over an equality AB = CD from the length of one of
   // its segments has that length's value: a reason whose premises give
   // another value does not give the stored one, though the figure may
@@ -1795,6 +1815,7 @@ audit_result audit_stored_facts() {
   a.incidences();
   a.coincidences();
   a.carried_lengths();
+  a.reached_conclusions();
   drawn_x = nullptr;
   scale.reset();
   return a.result;

@@ -15,6 +15,7 @@
 // carried over an equality from the length of its other segment must carry
 // that length's value too: x's drawn value would pass the figure, though
 // the premises give x.
+// A reached conclusion of equal segments must hold as it was stated.
 #pragma once
 
 #include <gtest/gtest.h>

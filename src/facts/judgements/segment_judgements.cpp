@@ -328,6 +328,10 @@ int judge_equal_pair(const segment& s1, const segment& s2, const std::array<int,
   if (related == -1) {
     if (nested_with_common_end(code)) {
       if (test_only) return 0;
+      // The relation keys nested segments as the two pieces of the longer,
+      // which is another equality (AB = OB would read AO = OB); refused,
+      // the pair keeps its own segments.
+      write_pair(s1, s2, s1.line, s2.line, key);
       kind = kind_equal_segments;
       return -1;
     }

@@ -78,7 +78,7 @@ int known_segment_length(int p, int q, std::string& value);
 // what it rests on: 14 equal segments, 9 a midpoint (adjacent segments), 71
 // two equal known lengths (their records in length1, length2), 0 the same
 // segment. Overlapping segments are keyed as their outer and inner parts;
-// nested segments sharing an end are refused.
+// nested segments sharing an end are refused and keyed as they are.
 int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
                          int& record, int& position, std::array<int, 3>& positions, equal_segments_layer_rec& key,
                          int& length1, int& length2, int& kind, reason_head_rec& reason);
