@@ -21,6 +21,8 @@
 // a process of its own, --jobs of them at once (4 unless told), each
 // allowed family_seconds of processor time (so that a busy machine does not
 // cut a run short) and ended past it; one ended so is listed as a time-out.
+// --one-letter makes the family every row with one letter changed that is
+// false in the drawing, the first twins among them, in place of five picked.
 // --shard K/N runs only the members whose place in the list is K modulo N,
 // for splitting the run over machines. The print ends with the members
 // claimed proved, those ending "conditions contradict", those that stored
@@ -202,6 +204,7 @@ constexpr int family_seconds = 60;
 constexpr int family_wall_factor = 3;
 
 struct family_options {
+  bool one_letter = false;
   int jobs = 4;
   int shard = 0, shards = 1;
 };
@@ -256,7 +259,8 @@ int run_family(const std::vector<std::string>& files, const family_options& opti
   int problems = 0, place = 0;
   for (const std::string& file : files) {
     bool any = false;
-    for (test_support::false_twin& member : test_support::false_family_of(file))
+    for (test_support::false_twin& member : options.one_letter ? test_support::false_one_letter_rows_of(file)
+                                                               : test_support::false_family_of(file))
       if (place++ % options.shards == options.shard) {
         members.push_back(std::move(member));
         any = true;
@@ -363,7 +367,8 @@ int main(int argc, char** argv) {
   };
   const bool proofs = option("--proofs");
   const bool twins = !option("--no-twins");
-  const bool family = option("--family");
+  const bool one_letter = option("--one-letter");
+  const bool family = option("--family") || one_letter;
   // The value after an option, taken with it from the arguments.
   const auto option_value = [&arguments](const char* name) {
     const auto found = std::find(arguments.begin(), arguments.end(), name);
@@ -373,6 +378,7 @@ int main(int argc, char** argv) {
     return value;
   };
   family_options family_run;
+  family_run.one_letter = one_letter;
   if (const std::string jobs = option_value("--jobs"); !jobs.empty()) family_run.jobs = std::max(1, std::stoi(jobs));
   if (const std::string shard = option_value("--shard"); !shard.empty()) {
     if (std::sscanf(shard.c_str(), "%d/%d", &family_run.shard, &family_run.shards) != 2 || family_run.shards < 1 ||

@@ -242,17 +242,16 @@ std::vector<false_twin> false_twins_of(const std::string& file, int most) {
   return twins;
 }
 
-std::vector<false_twin> false_family_of(const std::string& file, int most) {
-  std::vector<false_twin> family;
-  const std::vector<false_twin> first = false_twins_of(file);
-  const std::optional<stated_problem> stated = stated_proved(file);
-  if (!stated) return family;
-  const app::typed_row& conclusion = stated->source.rows.back();
-  const std::u32string own = conclusion.letters.substr(0, stated->slots);
-  // Every row with one letter changed, then every row with two changed.
-  std::vector<false_twin> one, two;
-  std::vector<std::u32string> seen{own};
-  for (const false_twin& twin : first) seen.push_back(twin.source.rows.back().letters.substr(0, stated->slots));
+namespace {
+
+// The rows of the stated problem's conclusion with one letter changed and,
+// unless one_only, with two, false in the drawing, each once and none of
+// the rows `seen`.
+void family_rows(const std::string& file, const stated_problem& stated, std::vector<std::u32string> seen,
+                 bool one_only, std::vector<false_twin>& one, std::vector<false_twin>& two) {
+  const app::typed_row& conclusion = stated.source.rows.back();
+  const std::u32string own = conclusion.letters.substr(0, stated.slots);
+  seen.push_back(own);
   // A letter may stand in two slots only where the conclusion's did: "∠AOA"
   // is no angle.
   const auto new_repeat = [&](const std::u32string& letters) {
@@ -262,29 +261,44 @@ std::vector<false_twin> false_family_of(const std::string& file, int most) {
     return false;
   };
   const auto add = [&](const app::typed_row& row, std::vector<false_twin>& into) {
-    const std::u32string letters = row.letters.substr(0, stated->slots);
+    const std::u32string letters = row.letters.substr(0, stated.slots);
     if (new_repeat(letters) || std::find(seen.begin(), seen.end(), letters) != seen.end()) return;
-    std::optional<false_twin> twin = twin_with(file, *stated, row);
+    std::optional<false_twin> twin = twin_with(file, stated, row);
     if (!twin) return;
     seen.push_back(letters);
     into.push_back(std::move(*twin));
   };
-  for (size_t slot = stated->slots; slot-- > 0;)
-    for (const char32_t other : stated->letters) {
+  for (size_t slot = stated.slots; slot-- > 0;)
+    for (const char32_t other : stated.letters) {
       app::typed_row row = conclusion;
       row.letters[slot] = other;
       add(row, one);
     }
-  for (size_t second = stated->slots; second-- > 0;)
+  if (one_only) return;
+  for (size_t second = stated.slots; second-- > 0;)
     for (size_t slot = second; slot-- > 0;)
-      for (const char32_t a : stated->letters)
-        for (const char32_t b : stated->letters) {
+      for (const char32_t a : stated.letters)
+        for (const char32_t b : stated.letters) {
           if (a == own[slot] || b == own[second]) continue;
           app::typed_row row = conclusion;
           row.letters[slot] = a;
           row.letters[second] = b;
           add(row, two);
         }
+}
+
+}  // namespace
+
+std::vector<false_twin> false_family_of(const std::string& file, int most) {
+  std::vector<false_twin> family;
+  const std::vector<false_twin> first = false_twins_of(file);
+  const std::optional<stated_problem> stated = stated_proved(file);
+  if (!stated) return family;
+  std::vector<std::u32string> seen;
+  for (const false_twin& twin : first) seen.push_back(twin.source.rows.back().letters.substr(0, stated->slots));
+  // Every row with one letter changed, then every row with two changed.
+  std::vector<false_twin> one, two;
+  family_rows(file, *stated, seen, false, one, two);
   // Evenly from each list: `count` of them, the first from the middle of
   // its stretch.
   const auto pick = [&family](std::vector<false_twin>& from, size_t count) {
@@ -296,6 +310,12 @@ std::vector<false_twin> false_family_of(const std::string& file, int most) {
   pick(one, total - from_two);
   pick(two, from_two);
   return family;
+}
+
+std::vector<false_twin> false_one_letter_rows_of(const std::string& file) {
+  std::vector<false_twin> one, two;
+  if (const std::optional<stated_problem> stated = stated_proved(file)) family_rows(file, *stated, {}, true, one, two);
+  return one;
 }
 
 }  // namespace test_support

@@ -45,4 +45,9 @@ std::vector<false_twin> false_twins_of(const std::string& file, int most = 1);
 // neighbours. None for a problem not expected proved.
 std::vector<false_twin> false_family_of(const std::string& file, int most = 5);
 
+// Every row of the conclusion's sentence with one letter changed that is
+// false in the drawing as a twin is, the first twin among them, in the
+// family's order. None for a problem not expected proved.
+std::vector<false_twin> false_one_letter_rows_of(const std::string& file);
+
 }  // namespace test_support
