@@ -5,13 +5,17 @@
 
 #include <QLabel>
 
+#include "app/main_timer.h"
+
 #include <cmath>
 #include <numbers>
 
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
+#include "platform/timers.h"
 #include "support/fact_audit.h"
+#include "support/ink.h"
 
 namespace app_test {
 namespace {
@@ -85,6 +89,56 @@ TEST_F(RelationsShown, APerpendicularOfDrawnPointsStandsOnlyWhereTheFigureShowsI
     EXPECT_EQ(window->Label1()->text().toStdString(), not_shown);
     EXPECT_EQ(figure::table_counts.applied_sentences_count, 1) << "the sentence waits for its last letter";
     EXPECT_EQ(figure::line_at(line_of("C", "A")).perpendiculars.count, 0);
+  }
+}
+
+TEST_F(RelationsShown, ARefusedRelationShowsItsLastLetterInRedAndBlinkingAnAcceptedOneNone) {
+  struct {
+    const char* name;
+    bool bisector;
+    figure::place a;  // A for the bisector, C for the right angle
+    bool taken;
+  } const cases[] = {
+      {"a right angle drawn at about 101°", false, {300, 218}, false},
+      {"AD 10° off the bisector", true, {340, 200}, false},
+      {"a right angle drawn right", false, {300, 200}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    // The caret's timer as the main window runs it.
+    platform::set_timer_handler(caret_timer_name, app::main_timer_tick);
+    platform::set_timer_interval(caret_timer_name, 500);
+    if (c.bisector) {
+      any_triangle(c.a, {200, 300}, {400, 300});
+      queue_keys("bcd");
+      choose(5);
+      queue_keys("adbc");
+      choose(-50);
+    } else {
+      any_triangle({200, 300}, {400, 300}, c.a);
+      queue_keys("cacb");
+      choose(3);
+    }
+    const int row = c.bisector ? 2 : 1;
+    const int top = row * row_height + 20;
+    const auto red = [top] {
+      return test_support::colour_count(problem_picture(), platform::palette_colour(12), top, top + row_height);
+    };
+    if (c.taken) {
+      EXPECT_EQ(red(), 0);
+      EXPECT_FALSE(platform::fire_timer(caret_timer_name)) << "nothing blinks";
+      EXPECT_EQ(red(), 0);
+      continue;
+    }
+    ASSERT_EQ(mode(), mode_clash_shown);
+    EXPECT_EQ(text(row), c.bisector ? "AD是∠BAC的平分线" : "CA⊥CB.");
+    EXPECT_GT(red(), 0) << "the refused letter is red at once";
+    ASSERT_TRUE(platform::fire_timer(caret_timer_name)) << "and blinks";
+    EXPECT_EQ(red(), 0);
+    ASSERT_TRUE(platform::fire_timer(caret_timer_name));
+    EXPECT_GT(red(), 0);
   }
 }
 
