@@ -1,5 +1,6 @@
 #include "construct/relations_shown.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -27,9 +28,9 @@ constexpr int bisector_kind = -50;
 constexpr double direction_tolerance = 0.02;
 
 // A pupil clicks a right angle or a bisector by eye: a figure within 5° of
-// the relation shows it, and one of its free points is moved that little so
-// that the figure bears out what the prover will take as given. Beyond 5°
-// the figure plainly shows something else.
+// the relation shows it, and one of its free points is moved so that the
+// figure bears out what the prover will take as given. Beyond 5° the figure
+// plainly shows something else.
 constexpr double roughly_shown_degrees = 5;
 const double roughly_shown = std::sin(roughly_shown_degrees * std::numbers::pi / 180);
 
@@ -78,11 +79,29 @@ void drag_to(int point, int x, int y, const relation& r) {
   restore_and_update_figure(point, move_state.drag_delta, r.row);
 }
 
+// How far `point` may be moved to mend the relation: as far as 5° turns it
+// about the farthest other point the relation names, and a pixel for the
+// rounding. Turning a line by up to 5° about its other end needs no more;
+// a bisector through the midpoint of the opposite side, a few degrees off,
+// can need far more where the sides about the angle differ by a third, and
+// moving a point that far would redraw the figure rather than mend a click.
+double move_reach(int point, const relation& r) {
+  const figure::exact_place from = figure::exact_place_of(point);
+  double farthest = 0;
+  for (const int other : r.points) {
+    const figure::exact_place to = figure::exact_place_of(other);
+    farthest = std::max(farthest, std::hypot(to.x - from.x, to.y - from.y));
+  }
+  return roughly_shown * farthest + 1;
+}
+
 // Moves `point` by whole pixels towards the nearest place where the
-// figure shows the relation; true when it got there. Each step goes along
-// the departure's slope, measured over one pixel, as far as the slope says
-// the departure vanishes.
+// figure shows the relation; true when it got there within its reach. Each
+// step goes along the departure's slope, measured over one pixel, as far as
+// the slope says the departure vanishes.
 bool move_into_relation(int point, const relation& r) {
+  const figure::place start = figure::place_of(point);
+  const double reach = move_reach(point, r);
   for (int step = 0; step < adjustment_steps; ++step) {
     const figure::place at = figure::place_of(point);
     const double here = departure(r);
@@ -95,6 +114,7 @@ bool move_into_relation(int point, const relation& r) {
     if (!std::isfinite(slope) || slope == 0) return false;
     const int x = int(std::lround(at.x - here * gx / slope));
     const int y = int(std::lround(at.y - here * gy / slope));
+    if (std::hypot(x - start.x, y - start.y) > reach) return false;
     drag_to(point, x, y, r);
     if (x == at.x && y == at.y) break;
   }

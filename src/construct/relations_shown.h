@@ -4,9 +4,10 @@
 // drawn point is kept on it when the angle moves: stated of points that do
 // not stand so, the sentence would make the figure and the given facts
 // disagree. A figure clicked by eye that shows the relation roughly is
-// brought to show it by moving one of the points the pupil placed; one that
-// plainly shows something else refuses the sentence. (A parallel names a
-// new point last; typing refuses a drawn one there.)
+// brought to show it by moving one of the points the pupil placed a few
+// pixels; one that plainly shows something else, or that only a longer move
+// would bring to show it, refuses the sentence. (A parallel names a new
+// point last; typing refuses a drawn one there.)
 #pragma once
 
 #include <string>

@@ -159,6 +159,16 @@ void answer_deletion(char32_t key) {
 
 bool is_capital(char32_t letter) { return letter >= U'A' && letter <= U'Z'; }
 
+// A refused letter stands where it was typed, in the row's colours as the
+// row was drawn: it turns red at once and blinks as the caret from then on,
+// or a refused last letter would look like a row taken. No caret is left in
+// such a row to start the blinking.
+void show_refused_letter() {
+  entry.caret_lit = false;
+  blink_caret();
+  platform::set_timer_enabled(caret_timer_name, true);
+}
+
 // The letter just written into the slot: upper-cased in a point slot, a
 // capital binds the slot to the point it names. True when the name may not
 // stand (clash_message says why).
@@ -222,6 +232,7 @@ void fill_slot(int row, char32_t key) {
     if (result == compose_complete) stop_caret_timer();
   }
   draw_sentences(picture, draw_normal, row, 0, 0, 0);
+  if (clash || entry.letter_refused) show_refused_letter();
   if (clash || result != compose_complete) return;
   complete_sentence(row);
 }

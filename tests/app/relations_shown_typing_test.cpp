@@ -5,13 +5,17 @@
 
 #include <QLabel>
 
+#include "app/main_timer.h"
+
 #include <cmath>
 #include <numbers>
 
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
+#include "platform/timers.h"
 #include "support/fact_audit.h"
+#include "support/ink.h"
 
 namespace app_test {
 namespace {
@@ -88,6 +92,56 @@ TEST_F(RelationsShown, APerpendicularOfDrawnPointsStandsOnlyWhereTheFigureShowsI
   }
 }
 
+TEST_F(RelationsShown, ARefusedRelationShowsItsLastLetterInRedAndBlinkingAnAcceptedOneNone) {
+  struct {
+    const char* name;
+    bool bisector;
+    figure::place a;  // A for the bisector, C for the right angle
+    bool taken;
+  } const cases[] = {
+      {"a right angle drawn at about 101°", false, {300, 218}, false},
+      {"AD 10° off the bisector", true, {340, 200}, false},
+      {"a right angle drawn right", false, {300, 200}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    // The caret's timer as the main window runs it.
+    platform::set_timer_handler(caret_timer_name, app::main_timer_tick);
+    platform::set_timer_interval(caret_timer_name, 500);
+    if (c.bisector) {
+      any_triangle(c.a, {200, 300}, {400, 300});
+      queue_keys("bcd");
+      choose(5);
+      queue_keys("adbc");
+      choose(-50);
+    } else {
+      any_triangle({200, 300}, {400, 300}, c.a);
+      queue_keys("cacb");
+      choose(3);
+    }
+    const int row = c.bisector ? 2 : 1;
+    const int top = row * row_height + 20;
+    const auto red = [top] {
+      return test_support::colour_count(problem_picture(), platform::palette_colour(12), top, top + row_height);
+    };
+    if (c.taken) {
+      EXPECT_EQ(red(), 0);
+      EXPECT_FALSE(platform::fire_timer(caret_timer_name)) << "nothing blinks";
+      EXPECT_EQ(red(), 0);
+      continue;
+    }
+    ASSERT_EQ(mode(), mode_clash_shown);
+    EXPECT_EQ(text(row), c.bisector ? "AD是∠BAC的平分线" : "CA⊥CB.");
+    EXPECT_GT(red(), 0) << "the refused letter is red at once";
+    ASSERT_TRUE(platform::fire_timer(caret_timer_name)) << "and blinks";
+    EXPECT_EQ(red(), 0);
+    ASSERT_TRUE(platform::fire_timer(caret_timer_name));
+    EXPECT_GT(red(), 0);
+  }
+}
+
 TEST_F(RelationsShown, ARelationClickedByEyeIsTakenAndTheFigureShowsItBeyondAFewDegreesItIsRefused) {
   struct {
     const char* name;
@@ -98,6 +152,8 @@ TEST_F(RelationsShown, ARelationClickedByEyeIsTakenAndTheFigureShowsItBeyondAFew
       {"a right angle clicked at 92°", false, {300, 203}, true},
       {"a right angle clicked at 93°", false, {300, 205}, true},
       {"a right angle clicked at 87°", false, {300, 195}, true},
+      {"a right angle clicked at 94.8°", false, {300, 208}, true},
+      {"a right angle clicked at 85.1°", false, {300, 191}, true},
       {"an angle of 100°", false, {300, 216}, false},
       {"an angle of 80°", false, {300, 181}, false},
       {"AD 3° off the bisector", true, {311, 200}, true},
@@ -143,6 +199,37 @@ TEST_F(RelationsShown, ARelationClickedByEyeIsTakenAndTheFigureShowsItBeyondAFew
       EXPECT_NEAR(degrees("A", "C", "B"), 90, 0.5) << "the figure shows what is given";
       EXPECT_EQ(figure::place_of(figure::find_point_by_letter("C")), c.a) << "the vertex clicked stays";
     }
+  }
+}
+
+TEST_F(RelationsShown, ABisectorWithinAFewDegreesThatOnlyAFarMoveWouldMendIsRefused) {
+  // 任意△ABC, 取线段BC的中点D, AD是∠BAC的平分线: the median lies a few
+  // degrees off the bisector, but AB and AC differ by a third, and C would
+  // have to move some hundred pixels to make them equal.
+  struct {
+    const char* name;
+    figure::place a, b, c;
+  } const cases[] = {
+      {"an angle of 37° at A, the median 3.6° off", {150, 100}, {500, 200}, {300, 300}},
+      {"an angle of 16° at A, the median 1.3° off", {100, 240}, {550, 200}, {420, 300}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    any_triangle(c.a, c.b, c.c);
+    queue_keys("bcd");
+    choose(5);
+    ASSERT_EQ(figure::table_counts.applied_sentences_count, 2);
+    ASSERT_LT(std::fabs(degrees("B", "A", "D") - degrees("D", "A", "C")) / 2, 5) << "within 5° of the bisector";
+    queue_keys("adbc");
+    choose(-50);
+    EXPECT_EQ(mode(), mode_clash_shown);
+    EXPECT_EQ(window->Label1()->text().toStdString(), not_shown);
+    EXPECT_EQ(figure::table_counts.applied_sentences_count, 2);
+    EXPECT_EQ(figure::place_of(figure::find_point_by_letter("A")), c.a) << "nothing moved";
+    EXPECT_EQ(figure::place_of(figure::find_point_by_letter("B")), c.b);
+    EXPECT_EQ(figure::place_of(figure::find_point_by_letter("C")), c.c);
   }
 }
 
