@@ -1,13 +1,17 @@
 #include "construct/construction_steps.h"
 
+#include "construct/collinear_corners.h"
 #include "construct/input_wait.h"
 #include "figure/data/tables.h"
 #include "figure/data/tool_state.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
+#include "platform/dialogs.h"
 #include "statement/board_sentences.h"
+#include "statement/sentences.h"
 
 namespace construct {
 
@@ -16,10 +20,33 @@ std::string letter_name(char32_t letter) {
   return std::string(1, char(letter));
 }
 
+namespace {
+
+// A corner just clicked that puts three corners of the row's triangle,
+// quadrilateral or circle on one line is taken away again, the reason
+// shown, and the click is awaited anew.
+bool corner_refused(statement::sentence_rec& sentence, int field) {
+  const std::string refusal =
+      collinear_corners_refusal(sentence.kind, [&](int f) { return sentence.slots[f]; }, field);
+  if (refusal.empty()) return false;
+  figure::delete_point(sentence.slots[field], figure::show_on_board, figure::take_point_off_lines);
+  sentence.slots[field] = 0;
+  statement::statement_data.clash_message = refusal;
+  platform::message_box(refusal);
+  return true;
+}
+
+}  // namespace
+
 bool place_input_points(statement::sentence_rec& sentence, std::initializer_list<int> fields,
                         std::initializer_list<int> not_lowered) {
   for (int field : fields) {
-    if (place_letter_point(sentence.slots[field], sentence.letters[field])) return true;
+    for (;;) {
+      const std::string name = letter_name(sentence.letters[field]);
+      const bool awaits_click = sentence.slots[field] < 1 && !name.empty() && figure::find_point_by_letter(name) == 0;
+      if (place_letter_point(sentence.slots[field], sentence.letters[field])) return true;
+      if (!awaits_click || sentence.slots[field] < 1 || !corner_refused(sentence, field)) break;
+    }
     bool lowered = true;
     for (int kept : not_lowered) lowered = lowered && kept != field;
     if (lowered) statement::lower_freedom(sentence.slots[field]);
