@@ -22,18 +22,13 @@ std::string letter_name(char32_t letter) {
 
 namespace {
 
-// A corner just clicked that puts three corners of the row's triangle,
-// quadrilateral or circle on one line is taken away again, the reason
-// shown, and the click is awaited anew.
-bool corner_refused(statement::sentence_rec& sentence, int field) {
-  const std::string refusal =
-      collinear_corners_refusal(sentence.kind, [&](int f) { return sentence.slots[f]; }, field);
-  if (refusal.empty()) return false;
-  figure::delete_point(sentence.slots[field], figure::show_on_board, figure::take_point_off_lines);
-  sentence.slots[field] = 0;
-  statement::statement_data.clash_message = refusal;
-  platform::message_box(refusal);
-  return true;
+// Takes away a corner just clicked: the point goes as the click made it,
+// unnamed, since a named point taken away takes the rows naming it along.
+void take_back_corner(int& slot) {
+  figure::paint_point_letter(slot);
+  figure::point_at(slot).name.clear();
+  figure::delete_point(slot, figure::show_on_board, figure::take_point_off_lines);
+  slot = 0;
 }
 
 }  // namespace
@@ -41,11 +36,24 @@ bool corner_refused(statement::sentence_rec& sentence, int field) {
 bool place_input_points(statement::sentence_rec& sentence, std::initializer_list<int> fields,
                         std::initializer_list<int> not_lowered) {
   for (int field : fields) {
+    // A clicked corner that puts three corners of the row's shape on one
+    // line is taken back, the reason shown, and the click awaited anew. A
+    // press and its release report one click: it is refused once.
+    figure::place refused_at{-1, -1};
     for (;;) {
+      int& slot = sentence.slots[field];
       const std::string name = letter_name(sentence.letters[field]);
-      const bool awaits_click = sentence.slots[field] < 1 && !name.empty() && figure::find_point_by_letter(name) == 0;
-      if (place_letter_point(sentence.slots[field], sentence.letters[field])) return true;
-      if (!awaits_click || sentence.slots[field] < 1 || !corner_refused(sentence, field)) break;
+      const bool awaits_click = slot < 1 && !name.empty() && figure::find_point_by_letter(name) == 0;
+      if (place_letter_point(slot, sentence.letters[field])) return true;
+      if (!awaits_click || slot < 1) break;
+      const std::string refusal =
+          collinear_corners_refusal(sentence.kind, [&](int f) { return sentence.slots[f]; }, field);
+      if (refusal.empty()) break;
+      const figure::place at = figure::place_of(slot);
+      take_back_corner(slot);
+      statement::statement_data.clash_message = refusal;
+      if (at != refused_at) platform::message_box(refusal);
+      refused_at = at;
     }
     bool lowered = true;
     for (int kept : not_lowered) lowered = lowered && kept != field;
