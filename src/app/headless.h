@@ -37,9 +37,8 @@ struct board_size {
 // click placing one of its points is refused (a corner of its triangle,
 // quadrilateral or circle on the line of two others; the points placed
 // before stay): that row is not entered and statement_data.clash_message
-// says why. A caller
-// that wants another choice of theorems makes it after the statement,
-// before solving.
+// says why. A caller that wants another choice of theorems makes it after
+// the statement, before solving.
 bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_place>& places,
                    board_size board = {});
 

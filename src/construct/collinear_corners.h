@@ -41,5 +41,4 @@ bool points_on_one_line(int a, int b, int c);
 // that include that field are judged.
 std::string collinear_corners_refusal(int kind, const std::function<int(int field)>& point_of, int field = -1);
 
-
 }  // namespace construct
