@@ -131,6 +131,15 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
       entry.input_mode = statement::mode_drawing_pending;
       construct::draw_condition_step(pending, 0);
     }
+    // A click the drawing refused (a corner on the line of two others)
+    // waits for another that no script gives: the row is not entered.
+    if (!st.clash_message.empty()) {
+      statement::show_clash_label();
+      sentence = statement::sentence_rec{};
+      figure::table_counts.problem_rows_count = row;
+      figure::table_counts.applied_sentences_count = std::min(figure::table_counts.applied_sentences_count, row);
+      return false;
+    }
     if (!conclusion) construct::apply_condition_typed_late(row);
     statement::compose_sentence_text(row, statement::compose_stored);
     statement::display_row(row).row_kind =

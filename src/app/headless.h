@@ -33,10 +33,12 @@ struct board_size {
 // conclusion applies every earlier row, a conclusion is drawn. False when a
 // row has more letters than slots, or when typing would refuse one of its
 // letters (a clash of names, a conclusion naming no point), its typed
-// expression cannot be read or a condition's typed value is refused: that
-// row is not entered and statement_data.clash_message says why. A caller
-// that wants another choice of theorems makes it after the statement,
-// before solving.
+// expression cannot be read or a condition's typed value is refused, or a
+// click placing one of its points is refused (a corner of its triangle,
+// quadrilateral or circle on the line of two others; the points placed
+// before stay): that row is not entered and statement_data.clash_message
+// says why. A caller that wants another choice of theorems makes it after
+// the statement, before solving.
 bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_place>& places,
                    board_size board = {});
 

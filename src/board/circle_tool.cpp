@@ -5,6 +5,7 @@
 
 #include "board/board_state.h"
 #include "board/placement.h"
+#include "construct/collinear_corners.h"
 #include "figure/circles.h"
 #include "figure/circumcentre.h"
 #include "figure/data/settings.h"
@@ -211,6 +212,18 @@ void make_circumcircle(const figure::circle_layer_rec& shape, int p3) {
 
 void press_third(int x, int y) {
   const int p = place_pick(3, x, y, false);
+  // A third point on the line of the first two lies on no circle with them:
+  // the press is refused before it states anything, and the three-point
+  // circle is given up.
+  const bool on_preview =
+      std::abs(preview().radius - figure::round_even(distance({preview().cx, preview().cy}, x, y))) < preview_tolerance;
+  if (p != 0 && p != pick(0) && p != pick(2) && on_preview && construct::points_on_one_line(pick(0), pick(2), p)) {
+    discard_if_made(p);
+    step() = 4;
+    abandon_three_points();
+    platform::message_box(construct::collinear_circle_text);
+    return;
+  }
   report_pick(p);
   step() = 4;
   const figure::circle_layer_rec shape = preview(), diameter = diameter_outline();

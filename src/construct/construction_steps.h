@@ -16,7 +16,10 @@ namespace construct {
 std::string letter_name(char32_t letter);
 
 // Places the points of `fields` in order (place_letter_point); after each
-// field a freedom above 2 loses 3 unless the field is in `not_lowered`.
+// field a freedom above 2 loses 3 unless the field is in `not_lowered`. A
+// clicked corner that puts three corners of the row's shape on one line
+// (collinear_corners_refusal) is taken away with a message, its reason
+// also left in statement_data.clash_message, and clicked again.
 // True when a wait was cancelled; the fields after it stay unplaced.
 bool place_input_points(statement::sentence_rec& sentence, std::initializer_list<int> fields,
                         std::initializer_list<int> not_lowered = {});

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "construct/bisectors.h"
+#include "construct/collinear_corners.h"
 #include "construct/construction_steps.h"
 #include "construct/expression_sentences.h"
 #include "construct/move_figure.h"
@@ -140,6 +141,14 @@ bool bring_into_relation(const relation& r) {
   return false;
 }
 
+// A condition whose triangle, quadrilateral or circle has three corners
+// drawn on one line.
+std::string corners_refusal(int row) {
+  const auto& sentence = statement::statement_data.sentences[row];
+  if (sentence.kind >= statement::first_conclusion_code) return "";
+  return collinear_corners_refusal(sentence.kind, [&](int field) { return drawn_point(sentence, field); });
+}
+
 }  // namespace
 
 std::string relation_refusal(int row) {
@@ -161,7 +170,8 @@ std::string relation_refusal(int row) {
 }
 
 std::string sentence_refusal(int row) {
-  const std::string refusal = expression_refusal(row);
+  std::string refusal = expression_refusal(row);
+  if (refusal.empty()) refusal = corners_refusal(row);
   return refusal.empty() ? relation_refusal(row) : refusal;
 }
 

@@ -20,8 +20,9 @@ namespace construct {
 std::string relation_refusal(int row);
 
 // Why a completed sentence cannot stand: its expression cannot be read
-// (expression_refusal) or the figure does not show its relation; empty
-// when it can.
+// (expression_refusal), the triangle, quadrilateral or circle a condition
+// names has three corners drawn on one line (collinear_corners_refusal) or
+// the figure does not show its relation; empty when it can.
 std::string sentence_refusal(int row);
 
 }  // namespace construct

@@ -1,8 +1,10 @@
 #include "construct/shape_conditions.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
+#include "construct/collinear_corners.h"
 #include "construct/construction_steps.h"
 #include "construct/input_wait.h"
 #include "construct/polygon_drawing.h"
@@ -18,6 +20,7 @@
 #include "figure/points.h"
 #include "figure/polygons.h"
 #include "figure/selection.h"
+#include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
 #include "statement/board_sentences.h"
@@ -105,6 +108,18 @@ void vertices_from_third(int kind, int a, int b, figure::exact_place p, figure::
     parallelogram_vertices(a, b, p, first, second);
   else
     isosceles_trapezoid_vertices(a, b, p, first, second);
+}
+
+// Whether three of the four corners lie on one line; the third and
+// fourth follow a press.
+bool flat_quadrilateral(const std::array<figure::exact_place, 4>& corners) {
+  for (int left_out = 0; left_out < 4; ++left_out) {
+    std::array<figure::exact_place, 3> three{};
+    for (int i = 0, k = 0; i < 4; ++i)
+      if (i != left_out) three[k++] = corners[i];
+    if (on_one_line(three[0], three[1], three[2], true)) return true;
+  }
+  return false;
 }
 
 void take_point_if_missing(statement::sentence_rec& sentence, int field) {
@@ -318,23 +333,33 @@ void draw_special_quadrilateral_condition(int row, int) {
     paint_quad_preview(preview.mouse_x, preview.mouse_y);
     preview.quad_preview_active = 1;
   }
-  bool pressed = false;
-  {
-    // The press places the third vertex; the fourth follows from it.
-    const point_prompt prompt(sentence.letters[2]);
-    pressed = wait_for_press();
+  figure::place at;
+  figure::exact_place ec, ed;
+  for (;;) {
+    bool pressed = false;
+    {
+      // The press places the third vertex; the fourth follows from it.
+      const point_prompt prompt(sentence.letters[2]);
+      pressed = wait_for_press();
+    }
+    at = {preview.mouse_x, preview.mouse_y};
+    if (!pressed) {
+      paint_quad_preview(at.x, at.y);
+      preview.quad_preview_active = 0;
+      return;
+    }
+    figure::place pc, pd;
+    preview_quadrilateral(preview.quad_preview_class, a, b, at, pc, pd);
+    ec = figure::exact(pc);
+    ed = figure::exact(pd);
+    quadrilateral_vertices(preview.quad_preview_class, a, b, figure::exact(at), ec, ed);
+    if (!flat_quadrilateral({figure::exact_place_of(a), figure::exact_place_of(b), ec, ed})) break;
+    // A press on the line of A and B (or one that gives a vertex on it)
+    // leaves no quadrilateral: the preview stays and a press is awaited anew.
+    statement::statement_data.clash_message = collinear_quadrilateral_text;
+    platform::message_box(statement::statement_data.clash_message);
   }
-  const figure::place at{preview.mouse_x, preview.mouse_y};
-  if (!pressed) {
-    paint_quad_preview(at.x, at.y);
-    preview.quad_preview_active = 0;
-    return;
-  }
-  figure::place pc, pd;
-  preview_quadrilateral(preview.quad_preview_class, a, b, at, pc, pd);
   preview.quad_preview_active = 0;
-  figure::exact_place ec = figure::exact(pc), ed = figure::exact(pd);
-  quadrilateral_vertices(preview.quad_preview_class, a, b, figure::exact(at), ec, ed);
   const int c = new_vertex(sentence, 2, ec);
   const int d = new_vertex(sentence, 3, ed);
   if (c == 0 || d == 0) return;

@@ -45,6 +45,34 @@ TEST_F(CircleTool, ThreeClicksMakeTheCircleAndItsCentre) {
   EXPECT_EQ(figure::tool_state.operation_step, 0);
 }
 
+// A third point on the line of the first two lies on no circle with them.
+// The preview follows the mouse while it stays near it, so a hand can lead
+// it almost flat: the press there is refused with a message and leaves
+// nothing, and the tool starts afresh.
+TEST_F(CircleTool, AThirdPointOnTheLineOfTheFirstTwoIsRefused) {
+  choose("d_circle");
+  hover_click(60, 200);
+  hover_click(160, 200);
+  // From the top of the circle on AB as diameter, along and down to a
+  // hundredth off line AB as seen from B.
+  for (int x = 110; x <= 260; ++x) move_to(x, 150);
+  for (int y = 151; y <= 199; ++y) move_to(260, y);
+  hover_click(260, 199);
+
+  ASSERT_FALSE(platform::questions_asked().empty());
+  EXPECT_EQ(platform::questions_asked().back().text, "三点共线，不能确定圆！");
+  EXPECT_EQ(rows(), 0);
+  EXPECT_EQ(circles(), 0);
+  EXPECT_EQ(figure::table_counts.points_count, 2) << "the third point is taken away";
+
+  hover_click(100, 60);
+  hover_click(60, 100);
+  hover_click(140, 100);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(row_of(0).kind, 8);
+  EXPECT_EQ(circles(), 1);
+}
+
 // The circle through the same three points drawn again is the circle that
 // is there: no second circle or centre is painted over it, which would take
 // both off the board.
