@@ -1,6 +1,7 @@
 // What the auxiliary search tried: one row per call of a construction
 // routine, in call order, for tests and the benchmark. Writing it changes
-// nothing else; a search empties it when it starts.
+// nothing else; a search empties it when it starts, and so does a new
+// problem.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 // stated as a pupil states it, its figure lies on the board, and it is
 // solved as its file says, with every stored fact true in the figure. A
 // proved problem that comes out open, or a value that changes, fails here.
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -160,8 +161,9 @@ TEST(ProblemCollection, NoFalseTwinOfAProvedProblemIsProved) {
 }
 
 TEST(ProblemCollection, AFileWithAnUnknownCodeOrAPointOffTheBoardIsCaught) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "collection";
-  std::filesystem::create_directories(folder);
+  const QTemporaryDir temporary;
+  ASSERT_TRUE(temporary.isValid());
+  const std::filesystem::path folder = temporary.path().toStdString();
   const auto write = [&](const std::string& name, const std::string& text) {
     std::ofstream(folder / name) << text;
     return app::read_problem_source((folder / name).string());

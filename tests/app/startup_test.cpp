@@ -1,18 +1,31 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // The program the README's run command starts comes up with its window and
-// keeps running until it is closed.
+// keeps running until it is closed. It keeps its settings file and its
+// example library beside itself, so a copy starts from a folder of its own
+// and the program built beside the tests stays as it was.
 TEST(Startup, CorvaneStartsAndKeepsRunning) {
+  const QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString binary = folder.filePath(QFileInfo(QStringLiteral(CORVANE_BINARY)).fileName());
+  ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_BINARY), binary));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(EXAMPLE_LIBRARY), folder.filePath(QFileInfo(QStringLiteral(EXAMPLE_LIBRARY)).fileName())));
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   program.setProcessEnvironment(environment);
-  program.start(QStringLiteral(CORVANE_BINARY), {});
+  program.start(binary, {});
   ASSERT_TRUE(program.waitForStarted(5000));
   EXPECT_FALSE(program.waitForFinished(1500)) << "corvane ended on its own";
   EXPECT_EQ(program.state(), QProcess::Running);
   program.kill();
   program.waitForFinished(5000);
+  // It wrote its settings file where it stands.
+  EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("regist.dat"))));
 }

@@ -3,8 +3,10 @@
 // share a point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/headless.h"
@@ -29,6 +31,9 @@ namespace {
 
 using test_support::trials_of;
 
+const std::vector<app::typed_row> bisector_rows{{19, U"OABC"}, {-51, U"BACBCD"}, {25, U"ABCD"}};
+const std::vector<app::point_place> bisector_places{{"A", 300, 120}, {"B", 200, 350}, {"C", 420, 380}};
+
 class CircleSearch : public test_support::HeadlessRunTest {
  protected:
   void TearDown() override {
@@ -42,10 +47,31 @@ class CircleSearch : public test_support::HeadlessRunTest {
     test_support::stop_reading_trial(
         seen, [text](const std::string& status) { return status.find(text) != std::string::npos; });
   }
-  static bool tried(const std::string& routine, const std::vector<int>& arguments) {
-    for (const auto& found : trials_of(routine))
-      if (found == arguments) return true;
-    return false;
+  // Solve, stopped at the first new fact once the search tried a pair of
+  // angles.
+  static void solve_until_angle_pairs_tried() {
+    platform::bind_status([](int panel, const std::string&) {
+      if (panel == 1 && !trials_of("aux_constructions_for_angle_pair").empty())
+        facts::state.pause_request = facts::stop_requested;
+    });
+    app::solve_stated_problem();
+    facts::state.pause_request = facts::pause_none;
+  }
+  static bool tried(const std::string& routine, const std::vector<int>& arguments,
+                    const std::vector<auxiliary::trial_rec>& log = auxiliary::trial_log) {
+    return std::any_of(log.begin(), log.end(),
+                       [&](const auxiliary::trial_rec& row) { return row.routine == routine && row.arguments == arguments; });
+  }
+  // What Solve tries for the bisector problem once it is stated: the pair
+  // of angles at A and the bisector met with the circle again.
+  static std::vector<std::pair<std::string, std::vector<int>>> bisector_trials() {
+    const int a = point_named("A"), b = point_named("B"), c = point_named("C"), d = point_named("D");
+    std::string text;
+    const int bad = std::abs(figure::angle_number(b, a, d, text, 0));
+    const int dac = std::abs(figure::angle_number(d, a, c, text, 0));
+    const int circle = figure::find_circle_of_centre_and_point(point_named("O"), a);
+    return {{"aux_constructions_for_angle_pair", {bad, dac}},
+            {"aux_line_meets_circle", {a, d, figure::line_through(a, d), circle}}};
   }
   test_support::standing_trial seen;
 };
@@ -103,24 +129,30 @@ TEST_F(CircleSearch, CirclesSharingPointsAreMetOnTheLineOfTheirCentresFromEachCe
 TEST_F(CircleSearch, TheBisectorOfAnInscribedAngleIsMetWithTheCircleAgain) {
   // AD bisects the angle BAC of the triangle inscribed in the circle about
   // O; AB = CD asked, which nothing gives.
-  ASSERT_TRUE(app::state_problem({{19, U"OABC"}, {-51, U"BACBCD"}, {25, U"ABCD"}},
-                                 {{"A", 300, 120}, {"B", 200, 350}, {"C", 420, 380}}));
-  const int a = point_named("A"), b = point_named("B"), c = point_named("C"), d = point_named("D");
-  std::string text;
-  const int bad = std::abs(figure::angle_number(b, a, d, text, 0));
-  const int dac = std::abs(figure::angle_number(d, a, c, text, 0));
-  const int circle = figure::find_circle_of_centre_and_point(point_named("O"), a);
-  const int ad = figure::line_through(a, d);
-  // The first new fact after the trials for the pair of angles ends the
-  // search.
-  platform::bind_status([](int panel, const std::string&) {
-    if (panel == 1 && !trials_of("aux_constructions_for_angle_pair").empty())
-      facts::state.pause_request = facts::stop_requested;
-  });
-  app::solve_stated_problem();
-  facts::state.pause_request = facts::pause_none;
-  EXPECT_TRUE(tried("aux_constructions_for_angle_pair", {bad, dac}));
-  EXPECT_TRUE(tried("aux_line_meets_circle", {a, d, ad, circle}));
+  ASSERT_TRUE(app::state_problem(bisector_rows, bisector_places));
+  const auto expected = bisector_trials();
+  solve_until_angle_pairs_tried();
+  for (const auto& [routine, arguments] : expected) EXPECT_TRUE(tried(routine, arguments)) << routine;
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+// A pupil's next problem starts clean after a Solve that was stopped in the
+// search: nothing the last search left makes the new one end before it
+// tries what it tries as the program's first problem.
+TEST_F(CircleSearch, TheNextProblemAfterAStoppedSearchTriesItsConstructionsAsWhenSolvedFirst) {
+  // BD bisects the angle ABC of the same inscribed triangle; AB = CD asked.
+  ASSERT_TRUE(app::state_problem({{19, U"OABC"}, {-51, U"ABCACD"}, {25, U"ABCD"}}, bisector_places));
+  solve_until_angle_pairs_tried();
+  ASSERT_FALSE(trials_of("aux_constructions_for_angle_pair").empty());
+  const std::vector<auxiliary::trial_rec> earlier = auxiliary::trial_log;
+
+  ASSERT_TRUE(app::state_problem(bisector_rows, bisector_places));
+  const auto expected = bisector_trials();
+  // The earlier search tried none of these, so that a Solve that ended at
+  // once, its trials still the earlier problem's, is told apart.
+  for (const auto& [routine, arguments] : expected) ASSERT_FALSE(tried(routine, arguments, earlier)) << routine;
+  solve_until_angle_pairs_tried();
+  for (const auto& [routine, arguments] : expected) EXPECT_TRUE(tried(routine, arguments)) << routine;
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 

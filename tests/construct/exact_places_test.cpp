@@ -20,6 +20,10 @@
 #include "platform/platform.h"
 #include "statement/templates.h"
 
+// After the program's headers, whose records have fields named as Qt's
+// keywords.
+#include <QTemporaryDir>
+
 namespace {
 
 using app::point_place;
@@ -93,13 +97,12 @@ class ExactPlaces : public ::testing::Test {
 
   // The figure saved to a file of that name and read back in a fresh start.
   static bool saved_and_read_back(const std::string& name) {
-    const std::string path = ::testing::TempDir() + name;
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath(QString::fromStdString(name)).toStdString();
     if (app::save_problem(path) != app::save_outcome::written) return false;
     platform::reset_platform();
     statement::load_sentence_templates();
-    const bool read = app::load_problem(path);
-    std::remove(path.c_str());
-    return read;
+    return app::load_problem(path);
   }
 
   static void drag(const char* name, int x, int y) {

@@ -1847,7 +1847,7 @@ bool audit_covers_table(const std::string& name) {
       "arcs", "registered_point_pairs", "polygon_table", "tool_picks", "points", "relation_lines",
       "figure_marks", "statement_data", "solving", "construct_data", "goal_registry", "point_pair_lines",
       "angle_relation_lists", "point_quadruples", "area_components", "area_method_triples", "tried_constructions",
-      "line_vectors",
+      "line_vectors", "trial_log",
       "proof_steps", "prover_state", "quadrilaterals", "line_merges", "aid_state", "dynamic_figure", "move_state",
       "board_state", "measures", "quad_preview", "tool_state", "measure_tool", "info_state", "printing", "guardian_entry",
       "reason_trees", "angle_orders", "fact_positions", "fact_premises", "proportion_candidates",

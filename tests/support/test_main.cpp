@@ -3,6 +3,8 @@
 // platform's responder answers every dialog. Every test starts from the state
 // of a freshly started program, so that the tests pass in any order.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -39,9 +41,30 @@ class FreshProgram : public ::testing::EmptyTestEventListener {
   std::string folder_;
 };
 
+// The user's own folders during the tests: the settings the tests save (the
+// program's, and those Qt's file dialog keeps) and whatever else Qt writes
+// for the user go to a temporary home, removed as the tests end, and the
+// tests read back what they saved there.
+void use_test_home(const QTemporaryDir& home) {
+  const QDir folder(home.path());
+  for (const char* sub : {"config", "data", "cache", "runtime"}) folder.mkdir(sub);
+  // Qt wants the runtime folder readable by its owner only.
+  QFile::setPermissions(folder.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("HOME", QFile::encodeName(home.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath("config")));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath("data")));
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(folder.filePath("cache")));
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder.filePath("runtime")));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Made before the application, so that it is removed once the
+  // application is gone.
+  const QTemporaryDir home;
+  if (!home.isValid()) return 1;
+  use_test_home(home);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   platform::use_chinese_system_locale();
   QApplication app(argc, argv);
