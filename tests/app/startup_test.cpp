@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <system_error>
+
 // The program the README's run command starts comes up with its window and
 // keeps running until it is closed. It keeps its settings file and its
 // example library beside itself, so a copy starts from a folder of its own
@@ -14,7 +17,10 @@ TEST(Startup, CorvaneStartsAndKeepsRunning) {
   const QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString binary = folder.filePath(QFileInfo(QStringLiteral(CORVANE_BINARY)).fileName());
-  ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_BINARY), binary));
+  // A hard link where the folders share a disc, else a copy.
+  std::error_code linked;
+  std::filesystem::create_hard_link(CORVANE_BINARY, binary.toStdString(), linked);
+  ASSERT_TRUE(!linked || QFile::copy(QStringLiteral(CORVANE_BINARY), binary));
   ASSERT_TRUE(QFile::copy(QStringLiteral(EXAMPLE_LIBRARY), folder.filePath(QFileInfo(QStringLiteral(EXAMPLE_LIBRARY)).fileName())));
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
