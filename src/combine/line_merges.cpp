@@ -1,7 +1,6 @@
 #include "combine/line_merges.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -112,12 +111,6 @@ int standing_line(int line) {
     line = rec.own_index;
   }
   return line;
-}
-
-// Two points drawn within a pixel and a half of each other.
-bool same_place(int p, int q) {
-  const figure::exact_place a = figure::exact_place_of(p), b = figure::exact_place_of(q);
-  return std::hypot(a.x - b.x, a.y - b.y) <= 1.5;
 }
 
 int points_in_all(int a, int b) {
@@ -295,7 +288,7 @@ int merge_lines(int a, int b, int /*point*/, const facts::reason_rec& reason, in
     // Two points on two lines are one point only where the drawing puts
     // them together; apart there, the third line is the same line as the
     // two merged, kept on a record of its own, and the merge is left.
-    if (!same_place(plan.asked_p, plan.asked_q)) return 0;
+    if (!figure::drawn_together(plan.asked_p, plan.asked_q)) return 0;
     int record = 0;
     return facts::find_or_add_coincidence(plan.asked_p, plan.asked_q, record, r);
   }

@@ -26,6 +26,11 @@ exact_place exact_place_of(int point, int layer) {
   return {double(p.x), double(p.y)};
 }
 
+bool drawn_together(int p, int q) {
+  const exact_place a = exact_place_of(p), b = exact_place_of(q);
+  return std::hypot(a.x - b.x, a.y - b.y) <= 1.5;
+}
+
 bool put_exact_place(point_layer_rec& point, exact_place at) {
   int x = 0, y = 0;
   if (!round_to_pixel16(at.x, x) || !round_to_pixel16(at.y, y)) return false;

@@ -18,6 +18,10 @@ place place_of(int point, int layer = 0);
 // written in pixels alone).
 exact_place exact_place_of(int point, int layer = 0);
 
+// Two points drawn within a pixel and a half of each other: the figure
+// shows them as one point.
+bool drawn_together(int p, int q);
+
 // Puts the point at an exact place and at that place rounded to pixels;
 // false, the point unchanged, when a coordinate is not finite or does not
 // fit a board coordinate.

@@ -6,6 +6,7 @@
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/judgements/midpoint_judgement.h"
 #include "facts/judgements/orientation_codes.h"
 #include "facts/stores/segment_stores.h"
 #include "facts/stores/store_skeleton.h"
@@ -42,6 +43,10 @@ int chain_along_equal_segments(int a, int m, int b, int pos_m, int line, const f
     if (e.lines[0] == 0 || e.lines[0] != e.lines[1]) continue;
     const auto& p = e.points;
     const auto& x = e.positions;
+    // M halves the other pair only when the equal segments mirror each
+    // other about it, P0P1 running along the line as P2P3 does; running
+    // opposite ways, they are one segment slid along the line.
+    if ((x[1] > x[0]) != (x[3] > x[2])) continue;
     // The other midpoint rests on the equal segments too.
     facts::reason_rec chained = reason;
     facts::add_premise(facts::kind_equal_segments, record, 0, 0, chained.head);
@@ -113,6 +118,7 @@ int halve_side_in_triangles(int midpoint, int budget) {
 
 int midpoint_consequences(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line,
                           const facts::reason_rec& reason, int walked, int budget) {
+  if (a == b || !facts::halves_in_line_order(pos_a, pos_m, pos_b)) return facts::result_nothing;
   int result = apply_area_method_co_side(a, m, b, line, "1", reason);
   if (stops(result)) return result;
   if (walked == first_walk) {

@@ -143,13 +143,13 @@ TEST_F(AuxiliaryConstructions, AFootJustBesideALineThroughItsJoinedPointIsNotBui
 }
 
 TEST_F(AuxiliaryConstructions, MidpointRoundsHalvesToEvenAndAnExtensionIsMadeOnce) {
-  const int a = placed("A", 0, 0), c = placed("C", 5, 3);
+  const int a = placed("A", 0, 100), c = placed("C", 45, 133);
   figure::line_through(a, c);
   EXPECT_LT(auxiliary::aux_midpoint_or_extension(a, 0, c, 0), 2);
   ASSERT_EQ(figure::table_counts.points_count, 3);
   EXPECT_EQ(figure::point_at(3).name, "B");
-  EXPECT_EQ(figure::point_at(3).x, 2);
-  EXPECT_EQ(figure::point_at(3).y, 2);
+  EXPECT_EQ(figure::point_at(3).x, 22);
+  EXPECT_EQ(figure::point_at(3).y, 116);
   EXPECT_EQ(text_of(1).text, "取线段AC的中点B");
   EXPECT_EQ(text_of(1).kind, facts::kind_midpoints);
 

@@ -131,8 +131,10 @@ TEST_F(SegmentConsequencesTest, EachStoreRunsItsListsForAStoredRecord) {
          figure::point_at(m).name = "M";
          int pos_b = 0, pos_c = 0;
          const int l = figure::line_of_two_points(b, c, pos_b, pos_c);
-         figure::line_at(l).points_on.append(m);
-         return add_midpoint({b, m, c, 1, 3, 2, l}, {}, 2).result;
+         figure::point_at(m).x = 200;
+         figure::point_at(m).y = 250;
+         figure::line_at(l).points_on.insert_at(2, m);
+         return add_midpoint({b, m, c, 1, 2, 3, l}, {}, 2).result;
        }},
       {"ratio", segment_ratio_store,
        [](int a, int b, int c) { return add_segment_ratio({a, b, a, c, "2"}, {}, 2).result; }},

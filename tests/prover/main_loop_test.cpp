@@ -157,7 +157,8 @@ TEST(MainLoopKinds, AGivenPerpendicularBisectorGivesEqualDistancesInTheFirstPass
   };
   const int a = placed("A", 0, 0), b = placed("B", 200, 0), m = placed("M", 100, 0), p = placed("P", 100, 100);
   int pa = 0, pb = 0;
-  figure::line_of_two_points(a, b, pa, pb);
+  // M halves AB: it stands between A and B on their line.
+  figure::line_at(figure::line_of_two_points(a, b, pa, pb)).points_on.insert_at(2, m);
   const int bisector = figure::line_of_two_points(m, p, pa, pb);
   facts::reason_rec given;
   ASSERT_EQ(facts::add_point_on_perpendicular_bisector({a, m, b, bisector}, given, facts::budget_store_only).record, 1);

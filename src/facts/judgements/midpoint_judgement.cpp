@@ -47,6 +47,10 @@ std::string doubled(const std::string& value) {
 
 }  // namespace
 
+bool halves_in_line_order(int pos_a, int pos_m, int pos_b) {
+  return (pos_a < pos_m && pos_m < pos_b) || (pos_b < pos_m && pos_m < pos_a);
+}
+
 bool judge_midpoint(int a, int& m, int b, int pos_a, int pos_m, int pos_b, int line, midpoint_judgement_rec& out,
                     reason_head_rec& reason) {
   const int length_request = out.length1;
@@ -91,6 +95,13 @@ bool judge_midpoint(int a, int& m, int b, int pos_a, int pos_m, int pos_b, int l
 
   const bool look_up_only = mode == position_store_unindexed;
   if (!look_up_only && length_request == midpoint_normal_form_only) return false;
+  // A point the line's order puts outside its ends halves nothing: it is
+  // neither stored nor turned into a length. The cleared key tells the
+  // store so.
+  if (!halves_in_line_order(key.positions[0], key.positions[1], key.positions[2])) {
+    key = {};
+    return false;
+  }
   known_length l1, l2, l3;
   if (!look_up_only && length_request != midpoint_skip_lengths) {
     l1 = length_of(key, 0, 1);

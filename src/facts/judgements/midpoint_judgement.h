@@ -29,6 +29,11 @@ struct midpoint_judgement_rec {
   int length1 = 0, length2 = 0;
 };
 
+// Whether the middle position lies strictly between the other two in a
+// line's order: only then does a point halve the segment of two distinct
+// ends.
+bool halves_in_line_order(int pos_a, int pos_m, int pos_b);
+
 // True when the fact is known (or nothing is to be stored); false when new.
 // `m` comes back filled in when it was 0 and the midpoint is stored.
 bool judge_midpoint(int a, int& m, int b, int pos_a, int pos_m, int pos_b, int line, midpoint_judgement_rec& out,

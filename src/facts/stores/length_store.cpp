@@ -15,6 +15,7 @@
 #include "facts/stores/store_skeleton.h"
 #include "facts/stores/new_fact_report.h"
 #include "facts/texts/segment_texts.h"
+#include "figure/points.h"
 #include "facts/stores/value_conflict.h"
 #include "resources/theorem_list.h"
 
@@ -26,7 +27,8 @@ bool older_points(std::initializer_list<int> points, const aid_snapshot_rec& lev
   return std::all_of(points.begin(), points.end(), [&level](int p) { return p <= level.points_count; });
 }
 
-// A length of 0: its two ends are one point.
+// A length of 0: its two ends are one point. The store lets such a length
+// through only where the figure draws its ends together.
 int record_coincidence(int record, int) {
   const auto& r = segment_lengths_table::live(record);
   if (r.value != "0") return result_stored;
@@ -83,6 +85,10 @@ store_result add_segment_length(const length_operands& length, const reason_rec&
   store_call call;
   call.refuse = [&]() -> store_result {
     if (refused_value(v) || a == b || refused_point(a) || refused_point(b)) return {result_nothing};
+    // A length of 0 between two points the figure draws apart contradicts
+    // the figure: what gave it is not so, and the two points are not made
+    // one.
+    if (v == "0" && !figure::drawn_together(a, b)) return {result_nothing};
     return {go_on};
   };
   call.judge = [&](reason_rec&) {

@@ -125,9 +125,20 @@ TEST_F(SegmentStoreTest, ARatioAnOpenGoalStatesIsStoredDespiteAMidpoint) {
 }
 
 TEST_F(SegmentStoreTest, ALengthOfZeroRecordsACoincidenceAndGivesZero) {
-  EXPECT_EQ(length(A, C, "0").result, 0);
+  // H stands a pixel from C: the figure shows them as one point.
+  const int H = point("H", 201, 300);
+  line({A, C, H, B, D});
+  EXPECT_EQ(length(C, H, "0").result, 0);
   EXPECT_EQ(figure::table_counts.segment_lengths_count, 1);
   EXPECT_EQ(figure::table_counts.coincidences_count, 1);
+}
+
+TEST_F(SegmentStoreTest, ALengthOfZeroBetweenPointsDrawnApartIsRefused) {
+  // A and C stand 100 px apart: they are not made one point.
+  EXPECT_EQ(length(A, C, "0").result, 0);
+  EXPECT_EQ(figure::table_counts.segment_lengths_count, 0);
+  EXPECT_EQ(figure::table_counts.coincidences_count, 0);
+  EXPECT_EQ(figure::table_counts.reported_facts_count, 0);
 }
 
 TEST_F(SegmentStoreTest, RefusalsChangeNothing) {
@@ -273,6 +284,24 @@ TEST_F(SegmentStoreTest, WhileProvingAKnownHalfTurnsAMidpointIntoALength) {
   ASSERT_EQ(figure::table_counts.segment_lengths_count, 2);
   EXPECT_EQ(length_record(2).points, (std::array{C, B}));
   EXPECT_EQ(length_record(2).value, "3");
+  facts::state.prover_phase = 0;
+}
+
+TEST_F(SegmentStoreTest, APointOutsideItsEndsHalvesNothing) {
+  // On the line A, C, B, D: A and D lie outside CB and AC; with AC known
+  // while proving, the midpoint of CB would once have turned into the
+  // length AB = 3, and one of AD into DC = 3.
+  facts::state.prover_phase = 1;
+  length(A, C, "3");
+  for (const auto& [p, m, q] : {std::array{C, A, B}, std::array{B, A, C}, std::array{A, D, C}, std::array{A, D, D}}) {
+    const outcome o = midpoint(p, m, q);
+    EXPECT_EQ(o.result, 0);
+    EXPECT_EQ(o.record, 0);
+    EXPECT_EQ(midpoint(p, m, q, true).result, 0);
+  }
+  EXPECT_EQ(figure::table_counts.midpoints_count, 0);
+  EXPECT_EQ(figure::table_counts.segment_lengths_count, 1);
+  EXPECT_EQ(figure::table_counts.reported_facts_count, 1);
   facts::state.prover_phase = 0;
 }
 
