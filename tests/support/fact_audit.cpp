@@ -1481,8 +1481,11 @@ struct auditor {
         ++result.checked;
         continue;
       }
+      std::string cited;
+      for (int i = 0; i < f.head.premise_count; ++i)
+        cited += (i == 0 ? "" : "; ") + premise_sentence(f.head.premises[i]);
       result.false_facts.push_back(fact_sentence(facts::kind_segment_lengths, r) + " (rule " +
-                                   std::to_string(f.head.rule) + "): " + fault);
+                                   std::to_string(f.head.rule) + "): " + fault + " (cited: " + cited + ")");
     }
   }
 
