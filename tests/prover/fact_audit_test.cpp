@@ -229,4 +229,55 @@ TEST_F(FactAudit, AValueInATypedUnknownIsCheckedWhereTheGivenLengthsFixX) {
   EXPECT_EQ(unscaled.unchecked.at("segment_lengths (value not a number)"), 2) << unscaled.report();
 }
 
+// The same trapezoid: a length stored on premises that do not give it is
+// reported, though its value holds in the figure (with x at the area as
+// drawn); on premises that give it, it passes.
+TEST_F(FactAudit, ALengthOnPremisesThatDoNotGiveItIsReported) {
+  ASSERT_TRUE(app::state_problem({{-15, U"ABCD"}, {14, U"DABE"}, {-6, U"AB8\r"}, {-6, U"DE3\r"}, {57, U"ABCD"}},
+                                 {{"A", 50, 350}, {"B", 450, 350}, {"C", 400, 200}, {"D", 100, 200}}));
+  app::solve_stated_problem();
+  ASSERT_TRUE(test_support::stored_facts_hold());
+  const auto length = [](const char* a, const char* b) {
+    std::string value;
+    return facts::premise_rec{facts::kind_segment_lengths, facts::known_segment_length(point(a), point(b), value)};
+  };
+  const auto equality = [](const char* a, const char* b, const char* c, const char* d) {
+    const std::array<int, 4> wanted{point(a), point(b), point(c), point(d)};
+    for (int r = 1; r <= figure::table_counts.equal_segments_count; ++r)
+      if (facts::equal_segments_table::live(r).points == wanted)
+        return facts::premise_rec{facts::kind_equal_segments, r};
+    return facts::premise_rec{};
+  };
+  struct planted_case {
+    facts::premise_rec fact;
+    std::vector<facts::premise_rec> premises;
+    std::string fault;
+  };
+  const std::vector<planted_case> cases{
+      {length("D", "G"), {equality("A", "B", "D", "G"), length("A", "B")}, ""},
+      {length("M", "G"), {length("A", "B")}, "MG=16 (rule 1): its premises never name M (cited: AB=8)"},
+      {length("H", "D"),
+       {equality("B", "C", "A", "H"), length("E", "D")},
+       "HD=(48-2x)/3 (rule 1): its premises give no value in x (cited: BC=AH; ED=3)"},
+  };
+  for (const planted_case& c : cases) {
+    ASSERT_GT(c.fact.record, 0);
+    auto& head = facts::segment_lengths_table::live(c.fact.record).head;
+    const facts::reason_head_rec kept = head;
+    head.premise_count = 0;
+    for (const facts::premise_rec& p : c.premises) {
+      ASSERT_GT(p.record, 0);
+      head.premises[head.premise_count++] = p;
+    }
+    const test_support::audit_result audit = test_support::audit_stored_facts();
+    if (c.fault.empty()) {
+      EXPECT_TRUE(audit.passed()) << audit.report();
+    } else {
+      ASSERT_EQ(audit.false_facts.size(), 1u) << audit.report();
+      EXPECT_EQ(audit.false_facts[0], c.fault);
+    }
+    head = kept;
+  }
+}
+
 }  // namespace

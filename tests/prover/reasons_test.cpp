@@ -38,29 +38,39 @@ TEST(AddPremise, KeepsKindsAscendingAndRecordsDescending) {
   EXPECT_EQ(premises_of(head), (std::vector<facts::premise_rec>{{5, 7}, {5, 3}, {14, 2}}));
 }
 
-TEST(AddPremise, RecordsOfNoneAndCountsOutOfRange) {
+TEST(AddPremise, RecordsOfNoneCountsOutOfRangeAndAFullHead) {
   struct add_case {
     const char* what;
     facts::reason_head_rec head;
     int kind;
     std::array<int, 3> records;
     int count_after;
+    bool dropped;
   };
   const facts::reason_head_rec four = head_with({{1, 1}, {1, 2}, {2, 1}, {2, 2}});
   const facts::reason_head_rec five = head_with({{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}});
+  const facts::reason_head_rec seven = head_with({{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}});
+  facts::reason_head_rec eight = seven;
+  facts::add_premise(9, 1, 0, 0, eight);
   facts::reason_head_rec unreadable = five;
   unreadable.premise_count = 250;
+  facts::reason_head_rec given = five;
+  given.premise_count = facts::given_premise_count_floor;
   const std::vector<add_case> cases{
-      {"four held and three added", four, 9, {4, 5, 6}, 7},
-      {"five held", five, 9, {4, 0, 0}, 5},
-      {"a count of 250 reads as empty", unreadable, 9, {4, 0, 0}, 1},
-      {"kind 0", facts::reason_head_rec{}, 0, {4, 0, 0}, 0},
-      {"records of 0 and below", facts::reason_head_rec{}, 9, {0, -3, 2}, 1},
+      {"four held and three added", four, 9, {4, 5, 6}, 7, false},
+      {"five held", five, 9, {4, 0, 0}, 6, false},
+      {"seven held and two of three added find no room", seven, 9, {4, 5, 6}, 8, true},
+      {"eight held and one of them again", eight, 9, {1, 0, 0}, 8, false},
+      {"a given fact's head", given, 9, {4, 0, 0}, facts::given_premise_count_floor, false},
+      {"a count of 250 reads as empty", unreadable, 9, {4, 0, 0}, 1, false},
+      {"kind 0", facts::reason_head_rec{}, 0, {4, 0, 0}, 0, false},
+      {"records of 0 and below", facts::reason_head_rec{}, 9, {0, -3, 2}, 1, false},
   };
   for (const add_case& c : cases) {
     facts::reason_head_rec head = c.head;
     facts::add_premise(c.kind, c.records[0], c.records[1], c.records[2], head);
     EXPECT_EQ(head.premise_count, c.count_after) << c.what;
+    EXPECT_EQ(head.premise_dropped, c.dropped) << c.what;
   }
 }
 
@@ -76,6 +86,13 @@ TEST(AddPremise, JudgementPremisesAndMerging) {
   facts::reason_head_rec target = head_with({{5, 1}});
   facts::merge_premises(head, target);
   EXPECT_EQ(premises_of(target), (std::vector<facts::premise_rec>{{5, 1}, {14, 6}, {71, 8}, {71, 7}}));
+  EXPECT_FALSE(target.premise_dropped);
+
+  // A reason built on one that lost a premise has lost it too.
+  head.premise_dropped = true;
+  target = {};
+  facts::merge_premises(head, target);
+  EXPECT_TRUE(target.premise_dropped);
 }
 
 TEST(FactStatus, FlagsSetOnlyTheirBit) {

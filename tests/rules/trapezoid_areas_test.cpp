@@ -231,7 +231,7 @@ namespace {
 
 // Trapezoid ABCD with bases AB = 4 and CD = 3 at 50 pixels, its leg
 // midpoints M and N with MN = 7/2, and four facts for the midpoints: a
-// full reason has room for the ones named first.
+// reason has room for them all.
 class TrapezoidMidline : public facts::testing::JudgementTest {
  protected:
   void SetUp() override {
@@ -279,9 +279,11 @@ TEST_F(TrapezoidMidline, AKnownMidlineGivesTheSumOfTheBases) {
   const auto& stored = facts::segment_sums_table::live(1);
   EXPECT_EQ(stored.value, "7");
   EXPECT_EQ(stored.coefficients, (std::array<std::string, 2>{"1", "1"}));
-  EXPECT_EQ(stored.head.premise_count, 5);
+  EXPECT_EQ(stored.head.premise_count, 6);
   EXPECT_TRUE(among(stored.head, {facts::kind_trapezoids, trapezoid}));
   EXPECT_TRUE(among(stored.head, {facts::kind_segment_lengths, midline}));
+  for (const premise_rec& leg : facts::trapezoids_table::live(trapezoid).leg_midpoint_facts)
+    EXPECT_TRUE(among(stored.head, leg));
 
   facts::trapezoids_table::live(trapezoid).midline_length = 0;
   EXPECT_EQ(rules::trapezoid_midline_sum(trapezoid), 0);
@@ -300,9 +302,11 @@ TEST_F(TrapezoidMidline, TheMidlineAreaKeepsTheHeightAndTheMidline) {
   EXPECT_EQ(facts::quadrilateral_at(quadrilateral).area, "14");
   ASSERT_EQ(figure::table_counts.areas_count, 1);
   const auto& head = facts::areas_table::live(1).head;
-  EXPECT_EQ(head.premise_count, 5);
+  EXPECT_EQ(head.premise_count, 7);
   EXPECT_TRUE(among(head, {facts::kind_segment_lengths, height}));
   EXPECT_TRUE(among(head, {facts::kind_segment_lengths, midline}));
+  for (const premise_rec& leg : facts::trapezoids_table::live(trapezoid).leg_midpoint_facts)
+    EXPECT_TRUE(among(head, leg));
 }
 
 }  // namespace

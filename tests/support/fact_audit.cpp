@@ -13,7 +13,10 @@
 #include <sstream>
 #include <utility>
 
+#include "arith/add.h"
 #include "arith/display_text.h"
+#include "arith/flags.h"
+#include "arith/multiply.h"
 #include "arith/numeric.h"
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
@@ -1461,53 +1464,156 @@ struct auditor {
     }
   }
 
-  // A length carried over an equality AB = CD from the length of one of
-  // its segments has that length's value: a reason whose premises give
-  // another value does not give the stored one, though the figure may
-  // hold it (x at its drawn value).
+  // Every derived length against what its cited premises give: they name
+  // both ends of its segment; where equal segments and midpoints link it to
+  // a cited length, that length's value carried over (halved or doubled)
+  // is the stored one; and premises that are lengths, equalities, sums and
+  // midpoints without x give no value in x. A reason that does not give the
+  // stored value may still stand with it in the figure (x at its drawn
+  // value), so the figure alone would pass it.
   void carried_lengths() {
     for (int r = 1; r <= figure::table_counts.segment_lengths_count; ++r) {
       if (facts::segment_facts.segment_lengths[r].tail.status == facts::status_deleted) continue;
       const auto& f = facts::segment_lengths_table::live(r);
-      const auto from = carried_from(f);
-      if (from == 0) continue;
-      const auto& premise = facts::segment_lengths_table::live(from);
-      const bool same = f.value == premise.value ||
-                        arith::value_to_display_text(f.value) == arith::value_to_display_text(premise.value) ||
-                        (!f.squared_value.empty() && f.squared_value == premise.squared_value);
-      if (same) {
+      if (f.head.premise_count < 1 || f.head.premise_count > facts::premise_capacity) continue;
+      const std::string fault = length_reason_fault(f);
+      if (fault.empty()) {
         ++result.checked;
         continue;
       }
+      std::string cited;
+      for (int i = 0; i < f.head.premise_count; ++i)
+        cited += (i == 0 ? "" : "; ") + premise_sentence(f.head.premises[i]);
       result.false_facts.push_back(fact_sentence(facts::kind_segment_lengths, r) + " (rule " +
-                                   std::to_string(f.head.rule) + "): its premises give " + arith::value_to_display_text(premise.value));
+                                   std::to_string(f.head.rule) + "): " + fault + " (cited: " + cited + ")");
     }
   }
 
-  // The length record whose value a length's reason carries over an
-  // equality: its premises are one equality and one length of one of the
-  // equality's segments, the stored length being the other. 0 when none.
-  static int carried_from(const facts::segment_length_layer_rec& f) {
+  // What is wrong with a length's reason, as the audit words it; empty
+  // when nothing is.
+  static std::string length_reason_fault(const facts::segment_length_layer_rec& f) {
+    if (const auto named = premise_point_names(f.head))
+      for (const int end : f.points)
+        if (figure::valid_point(end) && !named->count(figure::point_at(end).name))
+          return "its premises never name " + figure::point_at(end).name;
+    if (const auto carried = carried_value(f)) {
+      if (same_length_value(f.value, *carried)) return "";
+      return "its premises give " + arith::value_to_display_text(*carried);
+    }
+    if (holds_x(f.value) && linear_premises_without_x(f.head)) return "its premises give no value in x";
+    return "";
+  }
+
+  // The names of the points the premises' sentences name: a capital letter
+  // with the digits and primes that follow it. None when a premise has no
+  // sentence of its own to read.
+  static std::optional<std::set<std::string>> premise_point_names(const facts::reason_head_rec& head) {
+    std::set<std::string> names;
+    for (int i = 0; i < head.premise_count; ++i) {
+      const std::string text = premise_sentence(head.premises[i]);
+      if (text.empty()) return std::nullopt;
+      for (size_t k = 0; k < text.size(); ++k) {
+        if (text[k] < 'A' || text[k] > 'Z') continue;
+        size_t end = k + 1;
+        while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '\'')) ++end;
+        names.insert(text.substr(k, end - k));
+      }
+    }
+    return names;
+  }
+
+  static std::string premise_sentence(const facts::premise_rec& premise) {
+    const facts::fact_kind_rec* table = facts::declared_fact_kind(premise.kind);
+    const bool readable = table != nullptr && premise.record >= 1 && premise.record <= table->index.count();
+    return readable ? fact_sentence(premise.kind, premise.record) : std::string();
+  }
+
+  static bool holds_x(const std::string& value) { return arith::value_contains_text(value, "x", 1) != 0; }
+
+  static bool same_length_value(const std::string& a, const std::string& b) {
+    if (a == b || arith::value_to_display_text(a) == arith::value_to_display_text(b)) return true;
+    int approximate = 0;
+    if (arith::subtract_value(a, b, arith::simplified, approximate) == "0") return true;
+    // Values shown with roots compare through their squares.
+    return arith::multiply_value(a, a, arith::simplified, approximate) ==
+           arith::multiply_value(b, b, arith::simplified, approximate);
+  }
+
+  using segment_key = std::pair<int, int>;
+  static segment_key key_of(int a, int b) { return {std::min(a, b), std::max(a, b)}; }
+
+  // The value the cited equal segments and midpoints carry to the length's
+  // segment from a cited length, when they link it to one: each link keeps
+  // the factor of segment to segment (a half of a midpoint's whole is 1/2).
+  static std::optional<std::string> carried_value(const facts::segment_length_layer_rec& f) {
     const auto& head = f.head;
-    if (head.premise_count != 2) return 0;
-    int equality = 0, length = 0;
-    for (int i = 0; i < 2; ++i) {
-      const auto& premise = head.premises[i];
-      if (premise.kind == facts::kind_equal_segments) equality = premise.record;
-      if (premise.kind == facts::kind_segment_lengths) length = premise.record;
+    // Links from segment to segment with the factor of the second to the first.
+    std::map<segment_key, std::vector<std::pair<segment_key, std::string>>> links;
+    std::map<segment_key, std::string> cited;
+    const auto link = [&links](segment_key a, segment_key b, const std::string& b_per_a) {
+      links[a].push_back({b, b_per_a});
+      links[b].push_back({a, arith::divide("1", b_per_a)});
+    };
+    for (int i = 0; i < head.premise_count; ++i) {
+      const facts::premise_rec& p = head.premises[i];
+      if (p.kind == facts::kind_segment_lengths && p.record >= 1 &&
+          p.record <= figure::table_counts.segment_lengths_count) {
+        const auto& l = facts::segment_lengths_table::live(p.record);
+        cited[key_of(l.points[0], l.points[1])] = l.value;
+      } else if (p.kind == facts::kind_equal_segments && p.record >= 1 &&
+                 p.record <= figure::table_counts.equal_segments_count) {
+        const auto& e = facts::equal_segments_table::live(p.record).points;
+        link(key_of(e[0], e[1]), key_of(e[2], e[3]), "1");
+      } else if (p.kind == facts::kind_midpoints && p.record >= 1 &&
+                 p.record <= figure::table_counts.midpoints_count) {
+        const auto& m = facts::midpoints_table::live(p.record).ends;
+        const segment_key whole = key_of(m[0], m[2]);
+        link(key_of(m[0], m[1]), key_of(m[1], m[2]), "1");
+        link(key_of(m[0], m[1]), whole, "2");
+      }
     }
-    if (equality < 1 || equality > figure::table_counts.equal_segments_count || length < 1 ||
-        length > figure::table_counts.segment_lengths_count)
-      return 0;
-    const auto same_segment = [](int a, int b, int c, int d) { return (a == c && b == d) || (a == d && b == c); };
-    const auto& e = facts::equal_segments_table::live(equality).points;
-    const auto& l = facts::segment_lengths_table::live(length).points;
-    for (int side = 0; side < 2; ++side) {
-      const int k = 2 * side, o = 2 - k;
-      if (same_segment(e[k], e[k + 1], l[0], l[1]) && same_segment(e[o], e[o + 1], f.points[0], f.points[1]))
-        return length;
+    // Breadth first from the length's own segment, with each segment's
+    // length as a multiple of it.
+    const segment_key own = key_of(f.points[0], f.points[1]);
+    std::map<segment_key, std::string> per_own{{own, "1"}};
+    std::vector<segment_key> queue{own};
+    for (size_t next = 0; next < queue.size(); ++next) {
+      const segment_key s = queue[next];
+      if (s != own && cited.count(s)) return arith::divide(cited.at(s), per_own.at(s));
+      for (const auto& [t, factor] : links[s]) {
+        if (per_own.count(t)) continue;
+        per_own[t] = arith::multiply(per_own.at(s), factor);
+        queue.push_back(t);
+      }
     }
-    return 0;
+    return std::nullopt;
+  }
+
+  // Premises of lengths, equal segments, midpoints, points on a line and
+  // sums of segments, none of whose values holds x: what they give is
+  // built from their values by adding and scaling, so it holds no x.
+  static bool linear_premises_without_x(const facts::reason_head_rec& head) {
+    for (int i = 0; i < head.premise_count; ++i) {
+      const facts::premise_rec& p = head.premises[i];
+      switch (p.kind) {
+        case facts::kind_equal_segments:
+        case facts::kind_midpoints:
+        case facts::kind_collinear_points: break;
+        case facts::kind_segment_lengths:
+          if (p.record < 1 || p.record > figure::table_counts.segment_lengths_count ||
+              holds_x(facts::segment_lengths_table::live(p.record).value))
+            return false;
+          break;
+        case facts::kind_segment_sums:
+          if (p.record < 1 || p.record > figure::table_counts.segment_sums_count) return false;
+          if (const auto& sum = facts::segment_sums_table::live(p.record);
+              holds_x(sum.value) || holds_x(sum.coefficients[0]) || holds_x(sum.coefficients[1]))
+            return false;
+          break;
+        default: return false;
+      }
+    }
+    return true;
   }
 
   static std::string rules_term_text(int t) {

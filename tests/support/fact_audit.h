@@ -11,10 +11,12 @@
 // in x come out as drawn: a value in x, and an equation in x recorded as
 // x is solved, is checked with that x put in. A
 // record the audit has no check for, whose values hold other letters, or
-// hold an x the drawing does not fix, is listed by its table. A length
-// carried over an equality from the length of its other segment must carry
-// that length's value too: x's drawn value would pass the figure, though
-// the premises give x.
+// hold an x the drawing does not fix, is listed by its table. Every
+// derived length must rest on premises that give it: they name both ends
+// of its segment, a length they carry over equal segments and midpoints
+// carries its value, and lengths, equalities and sums without x give no
+// value in x. x's drawn value would pass the figure, though the premises
+// give another.
 // A reached conclusion of equal segments must hold as it was stated.
 #pragma once
 

@@ -8,8 +8,9 @@ namespace facts {
 
 // Adds up to three premises of one kind to `head`, each at its place in the
 // order (kind ascending, record descending), dropping records of 0 or less
-// and premises already held. A count above 200 reads as 0; a head of five or
-// more premises takes none.
+// and premises already held. A count above 200 reads as 0; a given fact's
+// head (9 or more) takes none; a full head of eight takes no more and is
+// marked as having dropped a premise.
 void add_premise(int kind, int record1, int record2, int record3, reason_head_rec& head);
 
 // The premises a judgement reports: k1 8 adds (8, r1) alone; otherwise the
@@ -18,7 +19,8 @@ void add_premise(int kind, int record1, int record2, int record3, reason_head_re
 void add_premises(reason_head_rec& head, int k1, int k2, int k3, int r1, int r2, int r3, int r4, int r5, int r6,
                   int r7);
 
-// Adds every premise of `source` (1 to 8 of them) to `target`.
+// Adds every premise of `source` (1 to 8 of them) to `target`, which
+// dropped a premise when the source had or when one finds no room.
 void merge_premises(const reason_head_rec& source, reason_head_rec& target);
 
 // Flags of `set_fact_status`.

@@ -34,6 +34,9 @@ struct reason_head_rec {
   // reason passed between procedures they mean nothing.
   std::array<int, sort_slot_capacity> sort_slots{};
   int conclusion_mark = 0;  // 3 once the fact proved a conclusion
+  // A premise the fact rests on found no room: what is cited does not give
+  // the fact, and no store keeps it on this reason.
+  bool premise_dropped = false;
   bool operator==(const reason_head_rec&) const = default;
 };
 

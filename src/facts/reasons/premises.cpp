@@ -7,7 +7,6 @@ namespace facts {
 namespace {
 
 constexpr int unreadable_premise_count = 200;
-constexpr int full_head_count = 5;
 
 void place_premise(int kind, int record, reason_head_rec& head) {
   if (record <= 0 || head.premise_count >= premise_capacity) return;
@@ -22,12 +21,25 @@ void place_premise(int kind, int record, reason_head_rec& head) {
   ++head.premise_count;
 }
 
+bool holds_premise(const reason_head_rec& head, int kind, int record) {
+  for (int i = 0; i < head.premise_count && i < premise_capacity; ++i)
+    if (head.premises[i].kind == kind && head.premises[i].record == record) return true;
+  return false;
+}
+
 }  // namespace
 
 void add_premise(int kind, int record1, int record2, int record3, reason_head_rec& head) {
   if (head.premise_count > unreadable_premise_count) head.premise_count = 0;
-  if (head.premise_count >= full_head_count || kind == 0) return;
-  for (int record : {record1, record2, record3}) place_premise(kind, record, head);
+  // A given fact's head takes nothing and loses nothing.
+  if (kind == 0 || head.premise_count >= given_premise_count_floor) return;
+  for (int record : {record1, record2, record3}) {
+    if (record <= 0 || holds_premise(head, kind, record)) continue;
+    if (head.premise_count >= premise_capacity)
+      head.premise_dropped = true;
+    else
+      place_premise(kind, record, head);
+  }
 }
 
 void add_premises(reason_head_rec& head, int k1, int k2, int k3, int r1, int r2, int r3, int r4, int r5, int r6,
@@ -47,6 +59,7 @@ void add_premises(reason_head_rec& head, int k1, int k2, int k3, int r1, int r2,
 }
 
 void merge_premises(const reason_head_rec& source, reason_head_rec& target) {
+  if (source.premise_dropped) target.premise_dropped = true;
   if (source.premise_count < 1 || source.premise_count > premise_capacity) return;
   for (int i = 0; i < source.premise_count; ++i)
     add_premise(source.premises[i].kind, source.premises[i].record, 0, 0, target);

@@ -61,7 +61,7 @@ int reason_depth(reason_head_rec& head) {
 }
 
 int keep_shorter_reason(int kind, int record, const reason_head_rec& fresh, reason_head_rec& stored) {
-  if (fresh.depth >= stored.depth) return 0;
+  if (fresh.depth >= stored.depth || fresh.premise_dropped) return 0;
   if (pair_record(stored.premises[0])) {
     if (reason_avoids_pair_records(fresh) == -1) {
       stored.premises = fresh.premises;

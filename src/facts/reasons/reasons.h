@@ -16,7 +16,8 @@ int reason_depth(reason_head_rec& head);
 // its premises, count, rule, depth and product form replace the stored
 // ones, the facts that cite this one follow its lower depth, and the result
 // is -1; else 0. A stored reason through triangle-pair records takes a
-// fresh one that avoids them, keeping its depth, and gives 0.
+// fresh one that avoids them, keeping its depth, and gives 0. A fresh
+// reason that dropped a premise replaces nothing.
 int keep_shorter_reason(int kind, int record, const reason_head_rec& fresh, reason_head_rec& stored);
 
 enum class reason_access { read = 0, write_head = 1, write_tail = 2 };

@@ -69,7 +69,24 @@ constinit store_rec length_store_description = [] {
   return store;
 }();
 
+// The stored value and v as they are compared: values shown with roots
+// through their squares.
+std::pair<std::string, std::string> compared_values(const segment_length_layer_rec& stored, const std::string& v) {
+  if (!arith::has_double_byte_char(v) && !arith::has_double_byte_char(stored.current_value))
+    return {stored.current_value, v};
+  int approximate = 0;
+  return {stored.squared_value, arith::multiply_value(v, v, arith::simplified, approximate)};
+}
+
 }  // namespace
+
+bool other_length_value(int record, const std::string& value) {
+  const auto& stored = segment_lengths_table::live(record);
+  if (stored.current_value == value) return false;
+  const auto [old_value, new_value] = compared_values(stored, value);
+  int approximate = 0;
+  return old_value != new_value && arith::subtract_value(old_value, new_value, arith::simplified, approximate) != "0";
+}
 
 store_rec& segment_length_store() { return length_store_description; }
 
@@ -105,30 +122,14 @@ store_result add_segment_length(const length_operands& length, const reason_rec&
     for (int order = 1; order <= 3; ++order) judgement.after[order] = positions[order - 1];
     return judgement;
   };
-  // Values shown with roots are compared through their squares.
-  const auto compared = [&v](const segment_length_layer_rec& stored) -> std::pair<std::string, std::string> {
-    if (!arith::has_double_byte_char(v) && !arith::has_double_byte_char(stored.current_value))
-      return {stored.current_value, v};
-    int approximate = 0;
-    return {stored.squared_value, arith::multiply_value(v, v, arith::simplified, approximate)};
-  };
   call.check_value = [&](int record, int budget_now) {
     const auto& stored = segment_lengths_table::live(record);
     if (stored.current_value == v) return result_nothing;
     reason_rec copy = reason;
-    const auto [old_value, new_value] = compared(stored);
+    const auto [old_value, new_value] = compared_values(stored, v);
     return check_value_conflict(old_value, new_value, kind_segment_lengths, record, copy.head, budget_now);
   };
-  // A reason that gives the length another value (x where the record
-  // carries 5) must not stand for the stored one: a proof citing it would
-  // not give the value it shows.
-  call.other_value = [&](int record) {
-    const auto& stored = segment_lengths_table::live(record);
-    if (stored.current_value == v) return false;
-    const auto [old_value, new_value] = compared(stored);
-    int approximate = 0;
-    return old_value != new_value && arith::subtract_value(old_value, new_value, arith::simplified, approximate) != "0";
-  };
+  call.other_value = [&](int record) { return other_length_value(record, v); };
   call.write = [&](int record) {
     auto& r = segment_lengths_table::live(record);
     r = key;

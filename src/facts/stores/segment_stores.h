@@ -32,6 +32,11 @@ struct length_operands {
 };
 store_result add_segment_length(const length_operands& length, const reason_rec& reason, int budget);
 
+// True when `value` is not the value stored for the length `record`: a
+// reason that gives it must not stand for the stored one, or a proof citing
+// it would not give the value it shows (x where the record carries 5).
+bool other_length_value(int record, const std::string& value);
+
 // The length records a judgement relied on, handed between the stores.
 struct length_records {
   int first = 0;

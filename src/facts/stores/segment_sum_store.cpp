@@ -86,7 +86,8 @@ store_result store_as_other_kind(const segment_sum_judgement_rec& judged_sum, co
 
 store_rec& segment_sum_store() { return sum_store_description; }
 
-void keep_shorter_reason_of_match(int kind, int record, const reason_head_rec& fresh) {
+void keep_shorter_reason_of_match(int kind, int record, const reason_head_rec& fresh, const std::string& value) {
+  if (kind == kind_segment_lengths && other_length_value(record, value)) return;
   if (auto* head = head_of(kind, record)) keep_shorter_reason(kind, record, fresh, *head);
 }
 

@@ -17,8 +17,10 @@ namespace facts {
 store_rec& segment_sum_store();
 
 // Keeps the shorter of two reasons of a fact that a relation turned out to
-// be: a length, equal segments, a midpoint, a ratio or a sum.
-void keep_shorter_reason_of_match(int kind, int record, const reason_head_rec& fresh);
+// be: a length, equal segments, a midpoint, a ratio or a sum. A length
+// keeps its reason when the relation gives it another value than the
+// stored one (`value`).
+void keep_shorter_reason_of_match(int kind, int record, const reason_head_rec& fresh, const std::string& value);
 
 // What the skeleton makes of a sum or relation judgement's result for a
 // store of kind `own_kind`: above 1 passed up, 1 known (another kind's fact
@@ -32,7 +34,7 @@ judgement_rec judgement_of_relation(int result, const Judged& found, int own_kin
     judgement.verdict = judged::known;
     judgement.found_record = found.record;
     judgement.found_kind = found.kind;
-    if (found.kind != own_kind) keep_shorter_reason_of_match(found.kind, found.record, fresh);
+    if (found.kind != own_kind) keep_shorter_reason_of_match(found.kind, found.record, fresh, found.key.value);
     return judgement;
   }
   judgement.after[0] = found.mode;

@@ -140,8 +140,8 @@ store_result known_fact(const store_rec& store, const store_call& call, const ju
                        (!in_construction_phase() || store.known.in_construction_phase);
   if (!handled) return {result_nothing, budget == budget_store_only ? 0 : found, kind};
   const bool other_value = call.other_value && call.other_value(found);
-  if (!other_value && store.known.replaces_pair_reasons && cites_pair_record(table.head(found)) &&
-      fact_among_reasons(table.kind, found, local.head) == 0) {
+  if (!other_value && !local.head.premise_dropped && store.known.replaces_pair_reasons &&
+      cites_pair_record(table.head(found)) && fact_among_reasons(table.kind, found, local.head) == 0) {
     replace_stored_reason(table, found, local);
     return {result_nothing, found, kind};
   }
@@ -245,6 +245,9 @@ store_result run_store(const store_rec& store, const store_call& call, const rea
   const judgement_rec judgement = call.judge(local);
   if (judgement.verdict == judged::passed_up) return judgement.passed;
   if (judgement.verdict == judged::known) return known_fact(store, call, judgement, local, budget);
+  // A reason that lost a premise does not give the fact: a proof citing it
+  // would skip a step.
+  if (local.head.premise_dropped) return {};
 
   if (call.before_insert) {
     const store_result handed = call.before_insert();

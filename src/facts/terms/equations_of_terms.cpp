@@ -186,8 +186,7 @@ int length_to_quantities(int t, int p, int q, const std::string& u, const std::s
   term_layer_rec& term = term_at(t);
   if (!term.value.empty()) return result_nothing;
   reason_rec reason;
-  for (int i = 0; i < premises.premise_count && i < premise_capacity; ++i)
-    add_premise(premises.premises[i].kind, premises.premises[i].record, 0, 0, reason.head);
+  merge_premises(premises, reason.head);
   // The facts the value means cite the theorem that gave it (the root of a
   // quadratic cites the formula).
   reason.head.rule = premises.rule;

@@ -131,6 +131,7 @@ int solve_for_x(const std::string& text, const reason_head_rec& premises) {
   reason_rec reason;
   reason.head.premise_count = premises.premise_count;
   reason.head.premises = premises.premises;
+  reason.head.premise_dropped = premises.premise_dropped;
   int number = 0;
   return solve_for_x(text, number, reason);
 }
