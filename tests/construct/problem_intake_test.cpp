@@ -21,6 +21,7 @@
 #include "facts/terms/terms.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
+#include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/polygon_tables.h"
 #include "platform/dialogs.h"
@@ -532,6 +533,9 @@ TEST_F(ProblemIntakeTest, APerpendicularBisectorMeetingALineOrCircleGivesItsMidp
     const int a = placed("A", 0, 0), b = placed("B", 200, 0), c = placed("C", 0, 100), d = placed("D", 200, 100);
     const int p = placed("P", 100, 100), m = placed("M", 100, 0), o = placed("O", 100, 150);
     const int circle = figure::find_and_show_circle(o, p, 0);
+    // The bisector tool puts M on AB between its ends.
+    int position = 0;
+    figure::insert_point_on_line(m, line_through(a, b), position, 0);
     const int row = kind == -54 ? row_with_slots(kind, {a, b, c, d, p, 0, 0, 0, m})
                                 : row_with_slots(kind, {a, b, o, p, p, 0, 0, 0, m, circle});
     for (int pass = 0; pass < 2; ++pass) construct::apply_problem_record(row, 0, -1);
