@@ -38,6 +38,23 @@ class RelationsShown : public ProblemWindowTest {
     choose(-20);
     ASSERT_EQ(figure::table_counts.applied_sentences_count, 1);
   }
+  // Either 任意△ABC with A at `a`, 取线段BC的中点D and "AD是∠BAC的平分线"
+  // (AD bisects the angle at A only where AB = AC), or 任意△ABC with C at
+  // `a` and "CA⊥CB".
+  void type_relation(bool bisector, figure::place a) {
+    if (bisector) {
+      any_triangle(a, {200, 300}, {400, 300});
+      queue_keys("bcd");
+      choose(5);
+      ASSERT_EQ(figure::table_counts.applied_sentences_count, 2);
+      queue_keys("adbc");
+      choose(-50);
+    } else {
+      any_triangle({200, 300}, {400, 300}, a);
+      queue_keys("cacb");
+      choose(3);
+    }
+  }
   static int ink_near(figure::place p) {
     int count = 0;
     for (int y = p.y - 2; y <= p.y + 2; ++y)
@@ -110,17 +127,7 @@ TEST_F(RelationsShown, ARefusedRelationShowsItsLastLetterInRedAndBlinkingAnAccep
     // The caret's timer as the main window runs it.
     platform::set_timer_handler(caret_timer_name, app::main_timer_tick);
     platform::set_timer_interval(caret_timer_name, 500);
-    if (c.bisector) {
-      any_triangle(c.a, {200, 300}, {400, 300});
-      queue_keys("bcd");
-      choose(5);
-      queue_keys("adbc");
-      choose(-50);
-    } else {
-      any_triangle({200, 300}, {400, 300}, c.a);
-      queue_keys("cacb");
-      choose(3);
-    }
+    type_relation(c.bisector, c.a);
     const int row = c.bisector ? 2 : 1;
     const int top = row * row_height + 20;
     const auto red = [top] {
@@ -164,20 +171,7 @@ TEST_F(RelationsShown, ARelationClickedByEyeIsTakenAndTheFigureShowsItBeyondAFew
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    if (c.bisector) {
-      // 任意△ABC, 取线段BC的中点D: AD bisects the angle at A only where
-      // AB = AC.
-      any_triangle(c.a, {200, 300}, {400, 300});
-      queue_keys("bcd");
-      choose(5);
-      ASSERT_EQ(figure::table_counts.applied_sentences_count, 2);
-      queue_keys("adbc");
-      choose(-50);
-    } else {
-      any_triangle({200, 300}, {400, 300}, c.a);
-      queue_keys("cacb");
-      choose(3);
-    }
+    type_relation(c.bisector, c.a);
     const int rows = c.bisector ? 3 : 2;
     if (!c.taken) {
       EXPECT_EQ(mode(), mode_clash_shown);
