@@ -149,20 +149,22 @@ figure::angle_layer_rec on_merged_line(int angle, const merge_lines_rec& m) {
   return a;
 }
 
-// A group whose old line runs against the merged line's list: every angle
-// of it becomes the case next to its own (one way round for all), so the
-// quadrants turn with them, the representative with its angle, and the
-// size of cases 0 and 2 becomes its supplement. The relations name angles,
-// not cases, and stay as they are.
-void turn_group_to_merged_line(int group, const merge_lines_rec& m) {
+// Group `group` of old line `line` when that line runs against the merged
+// line's list: every angle of it becomes the case next to its own (one way
+// round for all), so the quadrants turn with them, the representative with
+// its angle, and the size of cases 0 and 2 becomes its supplement. The
+// relations name angles, not cases, and stay as they are.
+void turn_group_to_merged_line(int group, int line, const merge_lines_rec& m) {
+  const auto& old_line = figure::line_at(line);
+  const auto& list = figure::line_at(m.merged).points_on;
+  if (list.position_of(old_line.end1) < list.position_of(old_line.end2)) return;
   auto& g = angle_group_at(group);
-  int turn = 0;
+  int turn = 1;  // a group without angles keeps only its size, for which any odd turn does
   for (int i = 0; i < 4; ++i) {
     if (g.quadrant_angles[i] <= 0) continue;
     turn = (angle_case_of(on_merged_line(g.quadrant_angles[i], m)) - i + 4) % 4;
     break;
   }
-  if (turn == 0) return;
   std::array<int, 4> turned{};
   for (int i = 0; i < 4; ++i) turned[(i + turn) % 4] = g.quadrant_angles[i];
   g.quadrant_angles = turned;
@@ -261,7 +263,7 @@ int bring_angles_onto_merged_line(int merged, int first, int second, int point, 
           continue;
         }
         // From here on the group's quadrants are those of the merged line.
-        turn_group_to_merged_line(g, m);
+        turn_group_to_merged_line(g, line, m);
         const int f = group_of(merged, other, slot);
         if (f != 0 && f != g) {
           result = join_group(g, f, point, m, reason);
