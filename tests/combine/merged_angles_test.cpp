@@ -9,7 +9,10 @@
 
 #include "facts/stores/angle_relation_store.h"
 #include "facts/stores/collinear_points.h"
+#include "facts/judgements/angle_terms.h"
 #include "figure/angles.h"
+#include "figure/data/registry.h"
+#include "platform/platform_state.h"
 #include "merge_fixture.h"
 
 namespace combine::testing {
@@ -113,6 +116,65 @@ TEST_F(MergeTest, AnAngleWhoseGroupMeetsOneOfTheMergedLineJoinsIt) {
   EXPECT_EQ(size.value, "90");
   EXPECT_NE(facts::angle_relations_table::kind.index.status(1), facts::status_deleted);
   EXPECT_TRUE(tables_sound());
+}
+
+}  // namespace
+}  // namespace combine::testing
+
+namespace combine::testing {
+namespace {
+
+// A line near 45 degrees runs the way its first two points give: B to C by
+// x, A to B (further apart) upwards. So line BC merged into line CBA takes
+// a list running the other way. Before the merge either ∠EBC = ∠QPR (a copy
+// moved aside) or ∠EBC = 60° is stored; after it ∠EBC must still say so and
+// its supplement ∠EBA must not. The angle group of BC and BE either becomes
+// the merged line's group or joins the one that ∠EBA made before the merge.
+TEST_F(MergeTest, AnAngleMovedOntoALineRunningTheOtherWayKeepsItsRelations) {
+  for (const bool sized : {false, true}) {
+    for (const bool eba_first : {false, true}) {
+      SCOPED_TRACE(std::string(sized ? "∠EBC = 60°, " : "∠EBC = ∠QPR, ") +
+                   (eba_first ? "joins the merged line's group" : "its group becomes the merged line's"));
+      platform::reset_platform();
+      figure::reset_for_new_problem();
+      const int b = point("B", 300, 300), c = point("C", 400, 402), a = point("A", 100, 95);
+      // ∠EBC measures 60° in the drawing with E at (397, 275).
+      const int ex = sized ? 397 : 300, ey = sized ? 275 : 400;
+      const int e = point("E", ex, ey);
+      const int p = point("P", 600, 100), q = point("Q", 700, 202), r = point("R", ex + 300, ey - 200);
+      ASSERT_EQ(line_of(b, c), 1);
+      const int ebc = angle(e, b, c);
+      const int qpr = angle(q, p, r);
+      ASSERT_EQ(sized ? relate(ebc, 0, "1", "0", "60") : relate(ebc, qpr, "1", "-1", "0"), 1);
+      const int cba = line({a, b, c});
+      ASSERT_EQ(points_of(1), "BC");
+      ASSERT_EQ(points_of(cba), "CBA");
+      if (eba_first) angle(e, b, a);
+
+      merge_lines(1, cba, 0, facts::reason_rec{}, 0, 0);
+
+      ASSERT_EQ(facts::line_merges[1].layers[0].merged_line, cba);
+      const int ebc_now = angle(e, b, c), eba_now = angle(e, b, a);
+      ASSERT_NE(ebc_now, eba_now);
+      if (sized) {
+        std::string size, w;
+        int record = 0;
+        facts::reason_head_rec premises;
+        ASSERT_EQ(facts::known_angle_value(ebc_now, size, w, record, premises), -1);
+        EXPECT_EQ(size, "60");
+        ASSERT_EQ(facts::known_angle_value(eba_now, size, w, record, premises), -1);
+        EXPECT_EQ(size, "120");
+      } else {
+        int r1 = 0, r2 = 0, same_vertex = 0;
+        facts::reason_head_rec premises;
+        EXPECT_EQ(facts::judge_equal_angles(ebc_now, qpr, r1, r2), -1);
+        EXPECT_EQ(facts::judge_equal_angles(eba_now, qpr, r1, r2), 0);
+        EXPECT_EQ(facts::judge_supplementary_angles(eba_now, qpr, premises, same_vertex), -1);
+        EXPECT_EQ(facts::judge_supplementary_angles(ebc_now, qpr, premises, same_vertex), 0);
+      }
+      EXPECT_TRUE(tables_sound());
+    }
+  }
 }
 
 }  // namespace

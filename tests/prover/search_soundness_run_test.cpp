@@ -97,4 +97,17 @@ TEST_F(SearchSoundnessRun, AnAngleAtAFootOnTheBisectorIsNotProvedEqual) {
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
+TEST_F(SearchSoundnessRun, AnAngleOnALineMergedTheOtherWayKeepsItsSize) {
+  // P on the bisector of ∠AOB, PC ⊥ OA, PD ⊥ OB, PC = PD; ∠AOP = ∠PDB is
+  // false (∠PDB is right). A trial's line through O and P was merged into
+  // one whose list ran the other way, and its angles kept the cases of the
+  // old line: sums at a point took the wrong sign, and the run went on for
+  // minutes among false facts.
+  const auto solved = state_and_solve(
+      {{0, U"OABP"}, {14, U"POAC"}, {14, U"POBD"}, {-1, U"PCPD"}, {30, U"AOPPDB"}},
+      {{"O", 70, 40}, {"A", 630, 160}, {"B", 190, 580}, {"P", 340, 308}});
+  EXPECT_NE(solved.result, 2) << rows_of(solved);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
 }  // namespace

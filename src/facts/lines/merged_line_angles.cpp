@@ -13,6 +13,7 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/tables/angle_groups.h"
 #include "facts/tables/angle_index.h"
+#include "facts/tables/angle_records.h"
 #include "facts/judgements/angle_normal_form.h"
 #include "facts/lines/changed_line_relations.h"
 #include "facts/tables/quadrilaterals.h"
@@ -129,13 +130,10 @@ int fold_straight_group(int group, const reason_head_rec& reason) {
   return 0;
 }
 
-// An angle of `group` that moves onto the merged line: its line and ray
-// directions follow the merged line's list.
-void move_angle(int angle, int group, const merge_lines_rec& m) {
-  figure::note_figure_reshaped();
-  note_angle_keys_changed();
-  auto& a = figure::angle_at(angle);
-  a.group = group;
+// The angle as it lies on the merged line: an old line replaced by it, and
+// that ray's direction read from the merged line's list.
+figure::angle_layer_rec on_merged_line(int angle, const merge_lines_rec& m) {
+  figure::angle_layer_rec a = figure::angle_at(angle);
   const auto forward = [](int line, int vertex, int ray) {
     const auto& list = figure::line_at(line).points_on;
     return static_cast<std::uint8_t>(list.position_of(vertex) < list.position_of(ray) ? 1 : 0);
@@ -148,6 +146,41 @@ void move_angle(int angle, int group, const merge_lines_rec& m) {
     a.second_line = m.merged;
     a.second_forward = forward(m.merged, a.vertex, a.second_point);
   }
+  return a;
+}
+
+// Group `group` of old line `line` when that line runs against the merged
+// line's list: every angle of it becomes the case next to its own (one way
+// round for all), so the quadrants turn with them, the representative with
+// its angle, and the size of cases 0 and 2 becomes its supplement. The
+// relations name angles, not cases, and stay as they are.
+void turn_group_to_merged_line(int group, int line, const merge_lines_rec& m) {
+  const auto& old_line = figure::line_at(line);
+  const auto& list = figure::line_at(m.merged).points_on;
+  if (list.position_of(old_line.end1) < list.position_of(old_line.end2)) return;
+  auto& g = angle_group_at(group);
+  int turn = 1;  // a group without angles keeps only its size, for which any odd turn does
+  for (int i = 0; i < 4; ++i) {
+    if (g.quadrant_angles[i] <= 0) continue;
+    turn = (angle_case_of(on_merged_line(g.quadrant_angles[i], m)) - i + 4) % 4;
+    break;
+  }
+  std::array<int, 4> turned{};
+  for (int i = 0; i < 4; ++i) turned[(i + turn) % 4] = g.quadrant_angles[i];
+  g.quadrant_angles = turned;
+  if (g.representative_quadrant >= 0) g.representative_quadrant = (g.representative_quadrant + turn) % 4;
+  if (turn % 2 != 0 && !g.group_value.empty()) g.group_value = arith::subtract("180", g.group_value);
+}
+
+// An angle of `group` that moves onto the merged line: its line, ray
+// directions and case follow the merged line's list.
+void move_angle(int angle, int group, const merge_lines_rec& m) {
+  figure::note_figure_reshaped();
+  note_angle_keys_changed();
+  auto& a = figure::angle_at(angle);
+  a = on_merged_line(angle, m);
+  a.group = group;
+  a.angle_case = angle_case_of(a);
 }
 
 // The group of the merged line and `other`, in either order; 0 none.
@@ -229,6 +262,8 @@ int bring_angles_onto_merged_line(int merged, int first, int second, int point, 
           if (result > result_stored) return result;
           continue;
         }
+        // From here on the group's quadrants are those of the merged line.
+        turn_group_to_merged_line(g, line, m);
         const int f = group_of(merged, other, slot);
         if (f != 0 && f != g) {
           result = join_group(g, f, point, m, reason);

@@ -10,17 +10,12 @@
 
 namespace facts {
 
-namespace {
-
-// Which of the four angles between its two lines an angle is.
-std::uint8_t case_of(const figure::angle_layer_rec& angle) {
+std::uint8_t angle_case_of(const figure::angle_layer_rec& angle) {
   if (angle.first_forward && angle.second_forward) return 0;
   if (angle.first_forward) return 1;
   if (angle.second_forward) return 3;
   return 2;
 }
-
-}  // namespace
 
 int find_or_add_angle(const figure::angle_layer_rec& descriptor, int sign, int group) {
   int q = 0;
@@ -29,7 +24,7 @@ int find_or_add_angle(const figure::angle_layer_rec& descriptor, int sign, int g
   const int after0 = q;
 
   figure::angle_layer_rec angle = descriptor;
-  angle.angle_case = case_of(angle);
+  angle.angle_case = angle_case_of(angle);
   if (group == 0) group = first_group_of_lines(angle.first_line, angle.second_line);
   if (group == 0) group = add_new_angle_group(angle.first_line, angle.second_line);
   angle.group = group;
