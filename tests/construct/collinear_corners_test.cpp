@@ -30,14 +30,6 @@ class CollinearCornersTest : public ConstructTest {
     figure::point_at(p).freedom = figure::freedom_free;
     return p;
   }
-  static void move(int x, int y) {
-    platform::input_event e;
-    e.kind = platform::input_kind::mouse_move;
-    e.x = x;
-    e.y = y;
-    e.button = board::no_button;
-    platform::script_input("Draw_form", e);
-  }
   // The messages shown since the `from`th.
   static std::vector<std::string> messages(std::size_t from = 0) {
     std::vector<std::string> texts;

@@ -40,6 +40,15 @@ class ConstructTest : public figure::testing::PaintedFigureTest {
     platform::script_input("Draw_form", e);
   }
   static void start_new_sentence() { platform::script_input("Form1", {}); }
+  // The mouse moved over the board with no button down.
+  static void move(int x, int y) {
+    platform::input_event e;
+    e.kind = platform::input_kind::mouse_move;
+    e.x = x;
+    e.y = y;
+    e.button = board::no_button;
+    platform::script_input("Draw_form", e);
+  }
 
   // The next row of the statement: `kind` with one letter per character.
   static int sentence(int kind, const std::u32string& letters) {

@@ -18,14 +18,6 @@ class ShapeConditionTest : public ConstructTest {
     platform::resize_canvas(*picture, 400, 320);
     platform::clear_canvas(*picture);
   }
-  static void move(int x, int y) {
-    platform::input_event e;
-    e.kind = platform::input_kind::mouse_move;
-    e.x = x;
-    e.y = y;
-    e.button = board::no_button;
-    platform::script_input("Draw_form", e);
-  }
 };
 
 TEST_F(ShapeConditionTest, IsoscelesRightTriangleTurnsABAboutAToTheSideOfTheClick) {
