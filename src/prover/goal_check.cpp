@@ -336,8 +336,7 @@ int test_proportion(int goal, int kind, int) {
         return 0;
   facts::reason_rec premises;
   premises.head.rule = resources::rule_substitution;
-  premises.head.premise_count = reason.premise_count;
-  premises.head.premises = reason.premises;
+  facts::copy_premises(reason, premises.head);
   if (premises.head.premise_count == 0) return 0;
   facts::proportion_layer_rec key = out.key;
   facts::complete_proportion_key(key);

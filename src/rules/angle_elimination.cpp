@@ -10,6 +10,7 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
+#include "facts/data/premises.h"
 #include "facts/judgements/angle_normal_form.h"
 #include "facts/judgements/angle_pairs.h"
 #include "facts/stores/angle_relation_store.h"
@@ -172,8 +173,7 @@ int eliminate_common_angle(int /*relation1*/, int /*relation2*/, const angle_ter
   rules::drop_zero_terms(k, angles, last);
   if (last < 0 || last > 2) return 0;
   facts::reason_rec work;
-  work.head.premise_count = premises.premise_count;
-  work.head.premises = premises.premises;
+  facts::copy_premises(premises, work.head);
   work.head.rule = premises.rule;
   const int result = facts::add_angle_relation({.angles = {angles[0], angles[1], angles[2]},
                                                 .coefficients = {k[0], k[1], k[2]},

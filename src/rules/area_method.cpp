@@ -240,6 +240,9 @@ int apply_area_method_co_side(int a, int b, int c, int line, const std::string& 
   }
   for (int i = 1; i <= triples_count(); ++i)
     if (area_method_triples[i].layers[figure::live_layer].points == std::array<int, 3>{a, b, c}) return result;
+  // A triple keeps the premises alone: one on a reason that lost a premise
+  // would hand later relations a reason that does not give them.
+  if (reason.head.premise_dropped) return result;
   area_method_triple_layer_rec triple;
   triple.points = {a, b, c};
   triple.highest_point = std::max({a, b, c});

@@ -98,8 +98,7 @@ int build_point(int kind, int record, facts::reason_head_rec& angles) {
     live.construction_premises = {made.relation, 0, 0};
   }
   reason_rec given;
-  given.head.premise_count = pair.given_premises.premise_count;
-  given.head.premises = pair.given_premises.premises;
+  facts::copy_premises(pair.given_premises, given.head);
   add(given, facts::kind_angle_relations, made.relation);
   given.head.rule = resources::rule_substitution;
   const int alpha = angle_of(w0[b0], w0[b1], w0[b2]);

@@ -113,8 +113,7 @@ bool find_or_add_pair(int kind, const view& a, const view& b, int b0, int b1, in
   pair.reason = reason.head;
   facts::reason_depth(pair.reason);
   if (pair.reason.depth < least_pair_depth) pair.reason.depth = least_pair_depth;
-  pair.given_premises.premise_count = given.premise_count;
-  pair.given_premises.premises = given.premises;
+  facts::copy_premises(given, pair.given_premises);
   ++count;
   figure::make_room(table, count + 1, count + 10);
   table[count] = {};

@@ -3,9 +3,12 @@
 // it. Every case starts from empty tables and ends with sound sort orders.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -239,6 +242,40 @@ TEST_F(SegmentSumTest, ARelationOfThreeSidesIsStoredAndASecondOneSolvedWithIt) {
   EXPECT_EQ(length.points, (std::array{E, F}));
   EXPECT_EQ(length.value, "5");
   EXPECT_EQ(length.head.premises[0], (premise_rec{facts::kind_segment_relations, 1}));
+}
+
+// A second relation over the same segments, on a reason whose eight
+// premises leave no room for the stored relation it is solved with: the
+// length it gives would cite premises that do not give it.
+TEST_F(SegmentSumTest, ASolvedPairOnAFullReasonStoresNoLength) {
+  struct solved_case {
+    const char* what;
+    std::function<void()> first;
+    std::function<void(const reason_rec&)> second;
+  };
+  const std::vector<solved_case> cases{
+      {"two sums of AB and EF", [&] { sum(A, B, E, F, "1", "1", "10"); },
+       [&](const reason_rec& r) { add_segment_sum({A, B, E, F, "1", "-1", "2"}, r, budget_store_only); }},
+      {"two relations of AB, EF and FG", [&] { relation({A, B, E, F, F, G}, {"1", "1", "1"}, "5"); },
+       [&](const reason_rec& r) { relation({A, B, E, F, F, G}, {"1", "2", "1"}, "10", r); }},
+  };
+  for (const solved_case& c : cases) {
+    SetUp();
+    reason_rec full;
+    for (int k = 0; k < facts::premise_capacity; ++k) {
+      const int p = point("P" + std::to_string(k), 100 + 40 * k, 500);
+      const int q = point("Q" + std::to_string(k), 100 + 40 * k, 540);
+      line({p, q});
+      add_premise(facts::kind_segment_lengths, given_length(p, q, "2"), 0, 0, full.head);
+    }
+    ASSERT_EQ(full.head.premise_count, facts::premise_capacity);
+    c.first();
+    const int lengths = figure::table_counts.segment_lengths_count;
+    const int sums = figure::table_counts.segment_sums_count;
+    c.second(full);
+    EXPECT_EQ(figure::table_counts.segment_lengths_count, lengths) << c.what;
+    EXPECT_EQ(figure::table_counts.segment_sums_count, sums) << c.what;
+  }
 }
 
 TEST_F(SegmentSumTest, OnlyTheUsualShapesOfThreeTermRelationsAreKept) {

@@ -23,6 +23,10 @@ void add_premises(reason_head_rec& head, int k1, int k2, int k3, int r1, int r2,
 // dropped a premise when the source had or when one finds no room.
 void merge_premises(const reason_head_rec& source, reason_head_rec& target);
 
+// The premises of `source` replace those of `target`, its mark of a dropped
+// premise with them; the rest of `target` stays.
+void copy_premises(const reason_head_rec& source, reason_head_rec& target);
+
 // Flags of `set_fact_status`.
 enum class status_flag { rules_applied = 1, combined = 2, consumed = 4 };
 

@@ -445,8 +445,7 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
 
   if (zero(w.coefficients[0]) && zero(w.coefficients[1]) && zero(w.coefficients[2]) && holds(w.value, 'y')) {
     value = arith::solve_linear_for_unknown(w.value, "0", "y");
-    reason.head.premise_count = work.premise_count;
-    reason.head.premises = work.premises;
+    copy_premises(work, reason.head);
     if (test) records_from(work, records);
     w.value2 = w.value;
     return -1;

@@ -93,8 +93,7 @@ int judge_supplementary_angles(int a, int b, reason_head_rec& premises, int& sam
   angle_relation_layer_rec normal;
   reason_rec reason;
   const int result = test_relation(a, b, 0, "1", "1", "0", v, "180", records, normal, reason);
-  premises.premise_count = reason.head.premise_count;
-  premises.premises = reason.head.premises;
+  copy_premises(reason.head, premises);
   return result;
 }
 
@@ -126,8 +125,7 @@ int known_angle_value(int angle, std::string& size, std::string& w, int& record,
     record = a.value_relation;
     if (record >= 1 && record <= figure::table_counts.angle_relations_count) {
       const auto& head = angle_relation_at(record).head;
-      premises.premise_count = head.premise_count;
-      premises.premises = head.premises;
+      copy_premises(head, premises);
     }
     return -1;
   }
@@ -137,8 +135,7 @@ int known_angle_value(int angle, std::string& size, std::string& w, int& record,
   reason.head = premises;
   const int result = test_relation(angle, 0, 0, "1", "0", "0", size, w, records, normal, reason);
   record = records[0];
-  premises.premise_count = reason.head.premise_count;
-  premises.premises = reason.head.premises;
+  copy_premises(reason.head, premises);
   return result;
 }
 

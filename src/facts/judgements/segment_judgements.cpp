@@ -53,8 +53,7 @@ bool derived_collinearity(int a, int b, int c, int d, reason_head_rec& premises)
       continue;
     const auto& head = collinear_points_table::live(record);
     if (head.derived_flag != 1) continue;
-    premises.premise_count = head.head.premise_count;
-    premises.premises = head.head.premises;
+    copy_premises(head.head, premises);
     return true;
   }
   return false;

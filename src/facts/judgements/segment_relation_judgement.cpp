@@ -171,8 +171,7 @@ int solve_with_stored_relation(int stored, const segment_relation_layer_rec& key
                                reason_head_rec& reason) {
   add_premise(kind_segment_relations, stored, 0, 0, reason);
   reason_rec working;
-  working.head.premise_count = reason.premise_count;
-  working.head.premises = reason.premises;
+  copy_premises(reason, working.head);
   const auto& r = segment_relations_table::live(stored);
   const auto& c = key.coefficients;
   std::array<std::string, 4> left;

@@ -217,8 +217,7 @@ int judge_zero_sum(segment_sum_judgement_rec& out) {
 int solve_with_stored_sum(int stored, segment_sum_judgement_rec& out, reason_head_rec& reason) {
   add_premise(kind_segment_sums, stored, 0, 0, reason);
   reason_rec working;
-  working.head.premise_count = reason.premise_count;
-  working.head.premises = reason.premises;
+  copy_premises(reason, working.head);
   const auto& r = segment_sums_table::live(stored);
   const auto& key = out.key;
   std::array<std::string, 4> left;

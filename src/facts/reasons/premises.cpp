@@ -65,6 +65,12 @@ void merge_premises(const reason_head_rec& source, reason_head_rec& target) {
     add_premise(source.premises[i].kind, source.premises[i].record, 0, 0, target);
 }
 
+void copy_premises(const reason_head_rec& source, reason_head_rec& target) {
+  target.premise_count = source.premise_count;
+  target.premises = source.premises;
+  target.premise_dropped = source.premise_dropped;
+}
+
 void set_fact_status(int& status, status_flag flag) {
   switch (flag) {
     case status_flag::rules_applied:

@@ -155,12 +155,18 @@ int complete_expression(const std::array<std::string, 4>& coefficients, const re
   const reason_head_rec& head = reason.head;
   const int expression = expression_premise(head);
   if (expression == 0) return head.premise_count == 0 ? result_nothing : go_on;
-  position = expression;
   auto& e = equations_table::live(expression);
+  // The expression takes no value on premises that do not all fit its
+  // reason: the answer would rest on a step the proof leaves out.
+  reason_head_rec taken = e.head;
+  if (head.premise_dropped) taken.premise_dropped = true;
   for (int i = 0; i < head.premise_count; ++i) {
     const premise_rec& p = head.premises[i];
-    if (p.kind != kind_equations || p.record != expression) add_premise(p.kind, p.record, 0, 0, e.head);
+    if (p.kind != kind_equations || p.record != expression) add_premise(p.kind, p.record, 0, 0, taken);
   }
+  if (taken.premise_dropped) return result_nothing;
+  position = expression;
+  e.head = taken;
   std::string sum = "0";
   for (const auto& k : coefficients) sum = arith::add(sum, k, arith::simplified);
   e.constant = sum;

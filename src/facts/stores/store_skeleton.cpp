@@ -36,8 +36,7 @@ bool cites_pair_record(const reason_head_rec& head) {
 // status and the rest of its tail stay.
 void replace_stored_reason(const fact_kind_rec& table, int record, const reason_rec& local) {
   reason_head_rec& head = table.head(record);
-  head.premise_count = local.head.premise_count;
-  head.premises = local.head.premises;
+  copy_premises(local.head, head);
   head.extra_premise = local.head.extra_premise;
   head.depth = local.head.depth;
   head.rule = local.head.rule;
@@ -167,7 +166,9 @@ store_result known_fact(const store_rec& store, const store_call& call, const ju
 int append_fact(const fact_kind_rec& table, const reason_rec& reason, int status,
                 const std::array<int, sort_slot_capacity>& after, const std::function<void(int)>& write) {
   int& count = table.index.count();
-  if (count >= max_table_records) return 0;
+  // Filing goes through here however it is reached: no record is made on a
+  // reason that lost a premise.
+  if (count >= max_table_records || reason.head.premise_dropped) return 0;
   table.resize(count % table_growth == 0 ? count + table_growth : count + 1);
   const int record = ++count;
   write(record);

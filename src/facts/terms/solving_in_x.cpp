@@ -7,6 +7,7 @@
 #include "arith/value_string.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/goal_registry.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/judgements/area_judgements.h"
@@ -129,9 +130,7 @@ int solve_for_x(const std::string& text, int& number, const reason_rec& reason) 
 
 int solve_for_x(const std::string& text, const reason_head_rec& premises) {
   reason_rec reason;
-  reason.head.premise_count = premises.premise_count;
-  reason.head.premises = premises.premises;
-  reason.head.premise_dropped = premises.premise_dropped;
+  copy_premises(premises, reason.head);
   int number = 0;
   return solve_for_x(text, number, reason);
 }
