@@ -111,10 +111,7 @@ int substitute_term_value_into_equation(int term, int replacement, int equation,
     }
     // The asked expression, with numbers alone, has their sum as its value.
     auto& asked = equations_table::live(equation);
-    facts::reason_head_rec taken = asked.head;
-    facts::merge_premises(brought, taken);
-    if (taken.premise_dropped) return facts::result_nothing;
-    asked.head = taken;
+    if (!facts::merge_all_premises(brought, asked.head)) return facts::result_nothing;
     facts::reason_depth(asked.head);
     std::string sum = "0";
     for (const entry& x : e) sum = arith::add(sum, x.coefficient);

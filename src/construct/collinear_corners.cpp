@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "figure/data/tables.h"
+#include "figure/geometry.h"
 #include "figure/points.h"
 
 namespace construct {
 
 namespace {
 
-// The board's tolerance for directions side by side, as a sine.
-constexpr double direction_tolerance = 0.02;
 // What the exact places of constructed points keep of rounding, relative
 // to the lengths involved.
 constexpr double exact_tolerance = 1e-9;
@@ -81,10 +80,9 @@ bool on_one_line(figure::exact_place a, figure::exact_place b, figure::exact_pla
   figure::exact_place middle = c, p = a, q = b;
   if (bc >= ab && bc >= ca) middle = a, p = b, q = c;
   else if (ca >= ab && ca >= bc) middle = b, p = c, q = a;
-  const double ux = p.x - middle.x, uy = p.y - middle.y, vx = q.x - middle.x, vy = q.y - middle.y;
-  const double lengths = std::hypot(ux, uy) * std::hypot(vx, vy);
-  if (lengths == 0) return true;
-  return std::fabs(ux * vy - uy * vx) <= (clicked ? direction_tolerance : exact_tolerance) * lengths;
+  if ((p.x == middle.x && p.y == middle.y) || (q.x == middle.x && q.y == middle.y)) return true;
+  return clicked ? figure::nearly_parallel(middle, p, middle, q)
+                 : figure::parallel_within(middle, p, middle, q, exact_tolerance);
 }
 
 bool points_on_one_line(int a, int b, int c) {

@@ -53,20 +53,32 @@ namespace {
 
 constexpr double direction_tolerance = 0.02;
 
-// |u·v| or |u×v| of the directions pq and ab within the tolerance of their
+// |u·v| or |u×v| of the directions pq and ab within `tolerance` of their
 // lengths' product.
-bool within_tolerance(place p, place q, place a, place b, bool cross) {
-  const double ux = double(q.x) - p.x, uy = double(q.y) - p.y, vx = double(b.x) - a.x, vy = double(b.y) - a.y;
+bool within_tolerance(exact_place p, exact_place q, exact_place a, exact_place b, bool cross, double tolerance) {
+  const double ux = q.x - p.x, uy = q.y - p.y, vx = b.x - a.x, vy = b.y - a.y;
   const double lengths = std::hypot(ux, uy) * std::hypot(vx, vy);
   const double product = cross ? ux * vy - uy * vx : ux * vx + uy * vy;
-  return lengths > 0 && std::fabs(product) <= direction_tolerance * lengths;
+  return lengths > 0 && std::fabs(product) <= tolerance * lengths;
 }
 
 }  // namespace
 
-bool nearly_perpendicular(place p, place q, place a, place b) { return within_tolerance(p, q, a, b, false); }
+bool nearly_perpendicular(place p, place q, place a, place b) {
+  return within_tolerance(exact(p), exact(q), exact(a), exact(b), false, direction_tolerance);
+}
 
-bool nearly_parallel(place p, place q, place a, place b) { return within_tolerance(p, q, a, b, true); }
+bool nearly_parallel(place p, place q, place a, place b) {
+  return within_tolerance(exact(p), exact(q), exact(a), exact(b), true, direction_tolerance);
+}
+
+bool parallel_within(exact_place p, exact_place q, exact_place a, exact_place b, double sine) {
+  return within_tolerance(p, q, a, b, true, sine);
+}
+
+bool nearly_parallel(exact_place p, exact_place q, exact_place a, exact_place b) {
+  return within_tolerance(p, q, a, b, true, direction_tolerance);
+}
 
 bool intersect_two_lines(exact_place p1, exact_place p2, exact_place p3, exact_place p4, exact_place& out) {
   // Whole pixels give products well within a double's exact range, so that

@@ -33,6 +33,10 @@ bool nearly_perpendicular(place p, place q, place a, place b);
 // True when the line pq runs side by side with the line ab within the same
 // tolerance (a sine of 0.02); false when either is a single place.
 bool nearly_parallel(place p, place q, place a, place b);
+bool nearly_parallel(exact_place p, exact_place q, exact_place a, exact_place b);
+
+// The same within the sine `sine`.
+bool parallel_within(exact_place p, exact_place q, exact_place a, exact_place b, double sine);
 
 // Meeting point of line p1p2 and line p3p4; false (nothing written) when they
 // are parallel or one of them is a single place.

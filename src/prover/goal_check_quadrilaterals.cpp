@@ -56,13 +56,9 @@ int test_isosceles_trapezoid(int goal, int, int) {
     facts::reason_rec legs;
     if (!equal_segments_premises(p[0], p[3], p[1], p[2], legs.head) || !facts::base_angles_alike(p[0], p[1], p[2], p[3]))
       return 0;
-    // The trapezoid's reason takes the legs' premises only where they all
-    // find room: one left out would make its proof skip a step.
-    facts::reason_head_rec head = facts::trapezoids_table::live(record).head;
-    facts::merge_premises(legs.head, head);
-    if (head.premise_dropped) return 0;
+    facts::reason_head_rec& head = facts::trapezoids_table::live(record).head;
+    if (!facts::merge_all_premises(legs.head, head)) return 0;
     facts::reason_depth(head);
-    facts::trapezoids_table::live(record).head = head;
     facts::quadrilateral_at(quadrilateral).class_code = facts::class_isosceles_trapezoid;
   }
   // Proved, the goal is its trapezoid fact's, whose sentence says that it

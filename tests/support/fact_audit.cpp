@@ -405,6 +405,12 @@ std::string fact_sentence(int kind, int r) {
   return prover::fact_text(kind, r, 0, target);
 }
 
+// The same for a record its table holds; empty for one it does not.
+std::string held_fact_sentence(int kind, int r) {
+  const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
+  return table != nullptr && r >= 1 && r <= table->index.count() ? fact_sentence(kind, r) : std::string();
+}
+
 // Σ c·(segment) = value over segments given as point pairs, with the value
 // in units of length (so through the scale) unless it is 0.
 claim length_sum(const std::vector<std::pair<int, int>>& segments, const std::vector<std::string>& coefficients,
@@ -1483,7 +1489,7 @@ struct auditor {
       }
       std::string cited;
       for (int i = 0; i < f.head.premise_count; ++i)
-        cited += (i == 0 ? "" : "; ") + premise_sentence(f.head.premises[i]);
+        cited += (i == 0 ? "" : "; ") + held_fact_sentence(f.head.premises[i].kind, f.head.premises[i].record);
       result.false_facts.push_back(fact_sentence(facts::kind_segment_lengths, r) + " (rule " +
                                    std::to_string(f.head.rule) + "): " + fault + " (cited: " + cited + ")");
     }
@@ -1510,7 +1516,7 @@ struct auditor {
   static std::optional<std::set<std::string>> premise_point_names(const facts::reason_head_rec& head) {
     std::set<std::string> names;
     for (int i = 0; i < head.premise_count; ++i) {
-      const std::string text = premise_sentence(head.premises[i]);
+      const std::string text = held_fact_sentence(head.premises[i].kind, head.premises[i].record);
       if (text.empty()) return std::nullopt;
       for (size_t k = 0; k < text.size(); ++k) {
         if (text[k] < 'A' || text[k] > 'Z') continue;
@@ -1520,12 +1526,6 @@ struct auditor {
       }
     }
     return names;
-  }
-
-  static std::string premise_sentence(const facts::premise_rec& premise) {
-    const facts::fact_kind_rec* table = facts::declared_fact_kind(premise.kind);
-    const bool readable = table != nullptr && premise.record >= 1 && premise.record <= table->index.count();
-    return readable ? fact_sentence(premise.kind, premise.record) : std::string();
   }
 
   static bool holds_x(const std::string& value) { return arith::value_contains_text(value, "x", 1) != 0; }
@@ -1640,9 +1640,7 @@ std::string reason_text(std::pair<int, int> fact) {
   const auto [kind, record] = fact;
   facts::reason_rec block;
   facts::fact_reason(kind, record, block, false, facts::reason_access::read);
-  const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
-  const bool readable = table != nullptr && record >= 1 && record <= table->index.count();
-  return (readable ? fact_sentence(kind, record) : std::string()) + " [" + std::to_string(kind) + "/" +
+  return held_fact_sentence(kind, record) + " [" + std::to_string(kind) + "/" +
          std::to_string(record) + " rule " + std::to_string(block.head.rule) + "]";
 }
 

@@ -23,6 +23,11 @@ void add_premises(reason_head_rec& head, int k1, int k2, int k3, int r1, int r2,
 // dropped a premise when the source had or when one finds no room.
 void merge_premises(const reason_head_rec& source, reason_head_rec& target);
 
+// The same for a stored fact's reason, all or nothing: false, `target`
+// unchanged, when a premise would find no room (the fact would rest on a
+// step its proof leaves out).
+bool merge_all_premises(const reason_head_rec& source, reason_head_rec& target);
+
 // The premises of `source` replace those of `target`, its mark of a dropped
 // premise with them; the rest of `target` stays.
 void copy_premises(const reason_head_rec& source, reason_head_rec& target);

@@ -65,6 +65,14 @@ void merge_premises(const reason_head_rec& source, reason_head_rec& target) {
     add_premise(source.premises[i].kind, source.premises[i].record, 0, 0, target);
 }
 
+bool merge_all_premises(const reason_head_rec& source, reason_head_rec& target) {
+  reason_head_rec merged = target;
+  merge_premises(source, merged);
+  if (merged.premise_dropped) return false;
+  target = merged;
+  return true;
+}
+
 void copy_premises(const reason_head_rec& source, reason_head_rec& target) {
   target.premise_count = source.premise_count;
   target.premises = source.premises;

@@ -156,17 +156,16 @@ int complete_expression(const std::array<std::string, 4>& coefficients, const re
   const int expression = expression_premise(head);
   if (expression == 0) return head.premise_count == 0 ? result_nothing : go_on;
   auto& e = equations_table::live(expression);
-  // The expression takes no value on premises that do not all fit its
-  // reason: the answer would rest on a step the proof leaves out.
-  reason_head_rec taken = e.head;
-  if (head.premise_dropped) taken.premise_dropped = true;
+  // The premises that gave the value, but the expression itself; it takes
+  // no value on premises that do not all fit its reason.
+  reason_head_rec added;
+  added.premise_dropped = head.premise_dropped;
   for (int i = 0; i < head.premise_count; ++i) {
     const premise_rec& p = head.premises[i];
-    if (p.kind != kind_equations || p.record != expression) add_premise(p.kind, p.record, 0, 0, taken);
+    if (p.kind != kind_equations || p.record != expression) add_premise(p.kind, p.record, 0, 0, added);
   }
-  if (taken.premise_dropped) return result_nothing;
+  if (!merge_all_premises(added, e.head)) return result_nothing;
   position = expression;
-  e.head = taken;
   std::string sum = "0";
   for (const auto& k : coefficients) sum = arith::add(sum, k, arith::simplified);
   e.constant = sum;

@@ -182,7 +182,8 @@ int run_pending_consequences(const store_rec& store, int record, int budget);
 // Appends a record to `table` with the reason and tail of `reason`, status
 // `status`, and files it in every order after the positions `after`; the
 // data part is written by `write`. Gives the record, or 0 when the table is
-// full or the reason lost a premise. For stores and for the inserters that file a fact without reporting.
+// full or the reason lost a premise. For stores and for the inserters that
+// file a fact without reporting.
 int append_fact(const fact_kind_rec& table, const reason_rec& reason, int status,
                 const std::array<int, sort_slot_capacity>& after, const std::function<void(int)>& write);
 
