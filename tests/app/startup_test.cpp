@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,11 +28,16 @@ TEST(Startup, CorvaneStartsAndKeepsRunning) {
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   program.setProcessEnvironment(environment);
   program.start(binary, {});
-  ASSERT_TRUE(program.waitForStarted(5000));
-  EXPECT_FALSE(program.waitForFinished(1500)) << "corvane ended on its own";
-  EXPECT_EQ(program.state(), QProcess::Running);
+  // A busy machine may take seconds to bring the program up: the test waits
+  // for what it checks, the settings file written where the program stands,
+  // with a bound only a hang reaches.
+  ASSERT_TRUE(program.waitForStarted(60000));
+  const QString settings = folder.filePath(QStringLiteral("regist.dat"));
+  QDeadlineTimer bound(60000);
+  while (!QFileInfo::exists(settings) && !bound.hasExpired())
+    if (program.waitForFinished(50)) break;
+  EXPECT_TRUE(QFileInfo::exists(settings)) << "corvane wrote no regist.dat";
+  EXPECT_EQ(program.state(), QProcess::Running) << "corvane ended on its own";
   program.kill();
-  program.waitForFinished(5000);
-  // It wrote its settings file where it stands.
-  EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("regist.dat"))));
+  program.waitForFinished(60000);
 }

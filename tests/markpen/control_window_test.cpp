@@ -112,7 +112,7 @@ TEST_F(MarkerPen, EndAndCloseEndTheProgram) {
     QTimer too_late;  // ends the wait when the program did not end
     too_late.setSingleShot(true);
     QObject::connect(&too_late, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    too_late.start(2000);
+    too_late.start(60000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
   }
 }

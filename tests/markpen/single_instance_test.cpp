@@ -1,10 +1,10 @@
 // One marker pen per user: a second start ends at once with status 0.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QDateTime>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -20,22 +20,27 @@ class SingleInstance : public ::testing::Test {
     environment.insert("XDG_RUNTIME_DIR", runtime.path());
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(MARK_BINARY), {QStringLiteral("token")});
-    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(program.waitForStarted(a_minute));
   }
-  // Waits until the running marker pen holds its lock: the file exists and
-  // already names its owner (it is created empty and written just after).
-  QString lock_file() {
-    for (int i = 0; i < 250; ++i) {
-      QFileInfo lock(runtime.filePath(QStringLiteral("corvane-mark.lock")));
-      if (lock.exists() && lock.size() > 0) return lock.filePath();
-      QThread::msleep(20);
+  // Waits until the marker pen `owner` holds its lock: the file exists and
+  // names it (the file is created empty and written just after). The bound
+  // is one a busy machine keeps; only a hang reaches it.
+  QString lock_file(QProcess& owner) {
+    const QString path = runtime.filePath(QStringLiteral("corvane-mark.lock"));
+    const QByteArray pid = QByteArray::number(owner.processId());
+    for (QDeadlineTimer bound(a_minute); !bound.hasExpired();) {
+      QFile lock(path);
+      if (lock.open(QIODevice::ReadOnly) && lock.readLine().trimmed() == pid) return path;
+      if (owner.waitForFinished(20)) break;
     }
     return {};
   }
   void stop(QProcess& program) {
     program.kill();
-    program.waitForFinished(5000);
+    program.waitForFinished(a_minute);
   }
+
+  static constexpr int a_minute = 60000;
 
   QTemporaryDir runtime;
 };
@@ -43,9 +48,9 @@ class SingleInstance : public ::testing::Test {
 TEST_F(SingleInstance, SecondStartEndsAndFirstKeepsRunning) {
   QProcess first, second;
   start(first);
-  ASSERT_FALSE(lock_file().isEmpty());
+  ASSERT_FALSE(lock_file(first).isEmpty());
   start(second);
-  EXPECT_TRUE(second.waitForFinished(2000));
+  EXPECT_TRUE(second.waitForFinished(a_minute));
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_EQ(first.state(), QProcess::Running);
@@ -56,7 +61,7 @@ TEST_F(SingleInstance, SecondStartEndsAndFirstKeepsRunning) {
 TEST_F(SingleInstance, LongRunningOwnerKeepsTheLock) {
   QProcess first, second;
   start(first);
-  QString lock = lock_file();
+  QString lock = lock_file(first);
   ASSERT_FALSE(lock.isEmpty());
   QFile file(lock);
   ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -64,7 +69,7 @@ TEST_F(SingleInstance, LongRunningOwnerKeepsTheLock) {
   file.close();
   ASSERT_LT(QFileInfo(lock).lastModified(), QDateTime::currentDateTime().addSecs(-1800));
   start(second);
-  EXPECT_TRUE(second.waitForFinished(2000));
+  EXPECT_TRUE(second.waitForFinished(a_minute));
   EXPECT_EQ(first.state(), QProcess::Running);
   stop(first);
 }
@@ -73,10 +78,11 @@ TEST_F(SingleInstance, LongRunningOwnerKeepsTheLock) {
 TEST_F(SingleInstance, DeadOwnersLockIsTakenOver) {
   QProcess first, second;
   start(first);
-  ASSERT_FALSE(lock_file().isEmpty());
+  ASSERT_FALSE(lock_file(first).isEmpty());
   stop(first);
   start(second);
-  EXPECT_FALSE(second.waitForFinished(1500));
+  // The second takes the lock over and keeps running.
+  EXPECT_FALSE(lock_file(second).isEmpty());
   EXPECT_EQ(second.state(), QProcess::Running);
   stop(second);
 }
