@@ -115,7 +115,7 @@ TEST_F(FlatShapeSolveWindow, SolveIsRefusedWhileACornerLiesOnTheLineOfTwoOthers)
       EXPECT_TRUE(platform::is_visible("run")) << "Solve is still offered";
     }
 
-    // Dragged through the line and back off it, the figure is solved.
+    // Dragged back off the line, the figure is solved.
     drag("C", stated);
     const int messages = asked(c.refusal);
     choose("solve");
