@@ -6,6 +6,7 @@
 #include "app/solve_run.h"
 #include "app/theorems.h"
 #include "board/board_input.h"
+#include "construct/collinear_corners.h"
 #include "construct/draw_sentence.h"
 #include "construct/perpendiculars.h"
 #include "construct/problem_intake.h"
@@ -155,6 +156,7 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
 solve_outcome solve_stated_problem() {
   solve_outcome out;
   // As the toolbar's run button starts it.
+  if (construct::solve_refused_for_flat_shape()) return out;
   mark_area_problem();
   out.result = solve_problem_run();
   out.solve_state = statement::solving.solve_state;

@@ -59,7 +59,9 @@ struct solve_outcome {
   std::vector<proof_row> proof_rows;  // the display rows after the statement
 };
 
-// Solves the stated problem as Solve does.
+// Solves the stated problem as Solve does. Refused as Solve refuses a
+// figure dragged so that a condition's shape lies flat: the message is
+// shown and the outcome left empty (result 0).
 solve_outcome solve_stated_problem();
 
 }  // namespace app

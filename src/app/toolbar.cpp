@@ -5,6 +5,7 @@
 #include "app/solve_commands.h"
 #include "board/measure_tool.h"
 #include "board/renaming.h"
+#include "construct/collinear_corners.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/measure_tables.h"
 #include "figure/data/table_counts.h"
@@ -201,6 +202,7 @@ void toolbar_button_click(const std::string& key) {
     platform::set_status(1, resources::string_text(stopped_text));
     facts::state.prover_phase = facts::phase_finished;
   } else if (key == "run") {
+    if (construct::solve_refused_for_flat_shape()) return;
     platform::set_enabled("examp", false);
     platform::set_image("un_do", undo_none_image);
     platform::set_enabled("solve", false);

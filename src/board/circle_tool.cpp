@@ -214,10 +214,14 @@ void press_third(int x, int y) {
   const int p = place_pick(3, x, y, false);
   // A third point on the line of the first two lies on no circle with them:
   // the press is refused before it states anything, and the three-point
-  // circle is given up.
+  // circle is given up. A point placed by this press counts only on the
+  // preview, where it was meant for the circle; a point that stood already
+  // counts wherever the preview was left, since no preview through the
+  // first two reaches a point on their line.
   const bool on_preview =
       std::abs(preview().radius - figure::round_even(distance({preview().cx, preview().cy}, x, y))) < preview_tolerance;
-  if (p != 0 && p != pick(0) && p != pick(2) && on_preview && construct::points_on_one_line(pick(0), pick(2), p)) {
+  const bool meant_for_circle = on_preview || !made_by_last_placement(p);
+  if (p != 0 && p != pick(0) && p != pick(2) && meant_for_circle && construct::points_on_one_line(pick(0), pick(2), p)) {
     discard_if_made(p);
     step() = 4;
     abandon_three_points();

@@ -8,6 +8,8 @@
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
 #include "figure/points.h"
+#include "platform/dialogs.h"
+#include "statement/sentences.h"
 
 namespace construct {
 
@@ -107,6 +109,21 @@ std::string collinear_corners_refusal(int kind, const std::function<int(int fiel
     }
   }
   return "";
+}
+
+bool solve_refused_for_flat_shape() {
+  const auto& sentences = statement::statement_data.sentences;
+  const int rows = std::min<int>(figure::table_counts.problem_rows_count, sentences.size());
+  for (int row = 0; row < rows; ++row) {
+    const auto& sentence = sentences[row];
+    if (sentence.kind >= statement::first_conclusion_code) continue;
+    const std::string refusal =
+        collinear_corners_refusal(sentence.kind, [&](int field) { return sentence.slots[field]; });
+    if (refusal.empty()) continue;
+    platform::message_box(refusal);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace construct

@@ -41,4 +41,11 @@ bool points_on_one_line(int a, int b, int c);
 // that include that field are judged.
 std::string collinear_corners_refusal(int kind, const std::function<int(int field)>& point_of, int field = -1);
 
+// Dragging stays free, and may carry a free corner onto the line of two
+// others; Solve on such a figure would start from the same false facts as
+// the condition typed over it. True, after the refusing text of the first
+// such condition of the statement is shown, when Solve is refused; false,
+// nothing shown, when every condition's corners stand off one line.
+bool solve_refused_for_flat_shape();
+
 }  // namespace construct

@@ -73,6 +73,49 @@ TEST_F(CircleTool, AThirdPointOnTheLineOfTheFirstTwoIsRefused) {
   EXPECT_EQ(circles(), 1);
 }
 
+// Three points standing on one line, a segment's ends and its midpoint,
+// picked for a circle in any order: the third press, on a point the
+// preview cannot reach, is refused with the same message and leaves no
+// row and no circle; the tool starts afresh.
+TEST_F(CircleTool, ThreeStandingPointsOfOneLineAreRefused) {
+  const figure::place a{60, 200}, b{160, 200}, midpoint{110, 200};
+  const struct {
+    const char* order;
+    figure::place picks[3];
+  } cases[] = {
+      {"end, midpoint, end", {a, midpoint, b}},
+      {"end, end, midpoint", {a, b, midpoint}},
+      {"midpoint, end, end", {midpoint, b, a}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.order);
+    figure::reset_for_new_problem();
+    platform::clear_canvas(*picture);
+    choose("midpoint");
+    left_click(a.x, a.y);
+    left_click(b.x, b.y);
+    ASSERT_EQ(rows(), 1);
+    ASSERT_EQ(where("C"), midpoint);
+
+    choose("d_circle");
+    const std::size_t asked = platform::questions_asked().size();
+    for (const figure::place& at : c.picks) hover_click(at.x, at.y);
+    ASSERT_EQ(platform::questions_asked().size(), asked + 1);
+    EXPECT_EQ(platform::questions_asked().back().text, "三点共线，不能确定圆！");
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(circles(), 0);
+    EXPECT_EQ(figure::table_counts.points_count, 3);
+
+    // The tool starts afresh: two of the points and one off their line.
+    hover_click(a.x, a.y);
+    hover_click(b.x, b.y);
+    hover_click(110, 150);
+    ASSERT_EQ(rows(), 2);
+    EXPECT_EQ(row_of(1).kind, 8);
+    EXPECT_EQ(circles(), 1);
+  }
+}
+
 // The circle through the same three points drawn again is the circle that
 // is there: no second circle or centre is painted over it, which would take
 // both off the board.
