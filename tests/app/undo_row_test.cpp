@@ -10,6 +10,7 @@
 #include "figure/paint.h"
 #include "shell_fixture.h"
 #include "statement/packed_problem.h"
+#include "statement/problem_rows.h"
 #include "statement/sentences.h"
 #include "support/ink.h"
 
@@ -23,6 +24,7 @@ using app::typed_row;
 // What a stated problem shows and keeps.
 struct stated_problem {
   platform::canvas_ptr board;
+  platform::canvas_ptr rows;  // the problem window's picture
   statement::problem_rec packed;
   std::string document;
   figure::table_counts_rec counts;
@@ -143,6 +145,7 @@ class UndoRow : public ShellTest, public ::testing::WithParamInterface<undo_case
   stated_problem shown() {
     stated_problem s;
     s.board = test_support::copy_of(figure::board());
+    s.rows = test_support::copy_of(statement::problem_picture());
     s.packed = statement::pack_example_record();
     const std::string path = (folder / "problem.tvk").string();
     EXPECT_EQ(app::save_problem(path), app::save_outcome::written);
@@ -180,6 +183,7 @@ TEST_P(UndoRow, TakingBackTheRowLeavesTheProblemAsItWasWithoutIt) {
   EXPECT_TRUE(after.packed == without.packed) << "the packed problem";
   EXPECT_EQ(after.document, without.document);
   EXPECT_EQ(test_support::pixels_differing(*after.board, *without.board), 0) << "the board";
+  EXPECT_EQ(test_support::pixels_differing(*after.rows, *without.rows), 0) << "the problem window";
 }
 
 std::string case_name(const ::testing::TestParamInfo<undo_case>& info) {
