@@ -16,8 +16,9 @@ void solve_clicked();
 // "整体显示" and "单步显示".
 void whole_proof_clicked();
 void step_proof_clicked();
-// Takes back the last sentence row with the points it made; with no rows
-// left, a full reset. Refused while a proof runs.
+// Takes back the last sentence row with the points, lines, circles and
+// relation lines it made; with no rows left, a full reset. Refused while a
+// proof runs.
 void un_do();
 
 }  // namespace app

@@ -124,7 +124,10 @@ void draw_parallel_or_perpendicular_meets_circle(int row, int) {
   figure::delete_point(helper, figure::tables_only, figure::take_point_off_lines);
   s[5] = x;
   figure::point_at(x).name = letter_name(sentence.letters[5]);
-  if (figure::valid_line(guide)) {
+  // The guide is shown from P to the new point; the click that put the
+  // point on it may have shown it already, and painting it again would
+  // take it off the board.
+  if (figure::valid_line(guide) && figure::line_at(guide).line_kind != figure::line_kind_on) {
     auto& line = figure::line_at(guide);
     line.line_kind = figure::line_kind_off;
     figure::paint_line_record(figure::board(), line, 1, 0);

@@ -98,14 +98,15 @@ void tangent_from_outside(statement::sentence_rec& sentence) {
   };
   const bool chosen = constrained_click(sentence.letters[3], picks().picked_points[2], on_touch_point, click);
   paint_offer(pp, t1, t2);
-  // Without a choice neither point belongs to the figure.
+  // The offer is off the board again and neither point was painted
+  // otherwise: the one not chosen leaves the tables only.
   if (!chosen) {
-    figure::delete_point(t2, figure::show_on_board, figure::take_point_off_lines);
-    figure::delete_point(t1, figure::show_on_board, figure::take_point_off_lines);
+    figure::delete_point(t2, figure::tables_only, figure::take_point_off_lines);
+    figure::delete_point(t1, figure::tables_only, figure::take_point_off_lines);
     return;
   }
   const bool first = click.point == t1;
-  figure::delete_point(first ? t2 : t1, figure::show_on_board, figure::take_point_off_lines);
+  figure::delete_point(first ? t2 : t1, figure::tables_only, figure::take_point_off_lines);
   // Deleting T1 moves T2 down into its number.
   const int t = t1;
   s[10] = first ? 1 : 2;

@@ -102,8 +102,10 @@ void copy_image(platform::canvas& target, const image_list& list, int number, in
                        0, platform::raster_op::not_source_xor);
 }
 
+// A blank name is an unnamed point too (a midpoint the sentence does not
+// name): it shows, and is taken off, as the unnamed mark it was painted as.
 int name_image(const std::string& name) {
-  if (name.empty()) return image_unnamed;
+  if (name.empty() || name == " ") return image_unnamed;
   return static_cast<unsigned char>(name[0]) - 60;
 }
 

@@ -67,6 +67,8 @@ void record_undo_mark(int rows) {
   if (rows < 0 || rows >= undo_mark_capacity) return;
   undo_mark_rec& mark = statement_data.undo_marks[rows];
   mark.points_count = figure::table_counts.points_count;
+  mark.lines_count = figure::table_counts.lines_count;
+  mark.circles_count = figure::table_counts.circles_count;
   mark.relation_lines_count = figure::table_counts.relation_lines_count;
   mark.conclusions_count = figure::table_counts.conclusions_count;
 }

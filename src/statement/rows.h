@@ -27,8 +27,8 @@ bool display_text_complete(int row);
 // a row with no named slot, leave it alone.
 void free_points_sentence_text(int row);
 
-// The undo mark of a problem of `rows` rows: the points, relation lines and
-// conclusions there are now. Written when a row starts and again once it
+// The undo mark of a problem of `rows` rows: the points, figure lines,
+// circles, relation lines and conclusions there are now. Written when a row starts and again once it
 // has made what it makes, so that undo takes back that row's work alone.
 void record_undo_mark(int rows);
 

@@ -40,10 +40,12 @@ struct display_row_rec {
   bool operator==(const display_row_rec&) const = default;
 };
 
+// The counts of what a row can make, as they stood once the row was made.
 struct undo_mark_rec {
   int points_count = 0;
+  int lines_count = 0;
+  int circles_count = 0;
   int relation_lines_count = 0;
-  int third_count = 0;
   int conclusions_count = 0;
 
   bool operator==(const undo_mark_rec&) const = default;
