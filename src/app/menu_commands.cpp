@@ -13,7 +13,6 @@
 #include "board/draw_to_input.h"
 #include "board/measure_tool.h"
 #include "board/renaming.h"
-#include "construct/collinear_corners.h"
 #include "facts/data/prover_state.h"
 #include "figure/data/tool_state.h"
 #include "figure/paint.h"
@@ -37,10 +36,10 @@ std::map<std::string, std::function<void()>>& commands() {
       {"save", save_clicked},
       {"save_as", save_as_clicked},
       {"mprint", mprint_Click},
-      {"solve", [] { if (!construct::solve_refused_for_flat_shape()) solve_clicked(); }},
+      {"solve", solve_clicked},
       {"chose_law", choose_law_clicked},
-      {"method0", [] { if (!construct::solve_refused_for_flat_shape()) whole_proof_clicked(); }},
-      {"method1", [] { if (!construct::solve_refused_for_flat_shape()) step_proof_clicked(); }},
+      {"method0", whole_proof_clicked},
+      {"method1", step_proof_clicked},
       {"delete_last_op", un_do},
       {"set_mode",
        [] {

@@ -7,6 +7,7 @@
 #include "app/take_back_row.h"
 #include "app/toolbar.h"
 #include "board/renaming.h"
+#include "construct/collinear_corners.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/goal_registry.h"
 #include "facts/data/prover_state.h"
@@ -101,12 +102,14 @@ void mark_area_problem() {
 
 void solve_clicked() {
   if (facts::prover_running()) return;
+  if (construct::solve_refused_for_flat_shape()) return;
   board::end_renaming();
   run_();
 }
 
 void whole_proof_clicked() {
   if (facts::prover_running()) return;
+  if (construct::solve_refused_for_flat_shape()) return;
   choose_display("method0", "method1", proof_display_whole);
   if (!prepare_solving()) return;
   solve_problem_run();
@@ -114,6 +117,7 @@ void whole_proof_clicked() {
 
 void step_proof_clicked() {
   if (facts::prover_running()) return;
+  if (construct::solve_refused_for_flat_shape()) return;
   choose_display("method1", "method0", proof_display_steps);
   if (!conclusion_entered()) {
     platform::message_box(resources::string_text(no_conclusion_text));
