@@ -1484,7 +1484,7 @@ struct auditor {
       if (facts::segment_facts.segment_lengths[r].tail.status == facts::status_deleted) continue;
       const auto& f = facts::segment_lengths_table::live(r);
       if (f.head.premise_count < 1 || f.head.premise_count > facts::premise_capacity) continue;
-      const std::string fault = length_reason_fault(f);
+      const std::string fault = length_reason_fault(f, facts::segment_facts.segment_lengths[r].tail);
       if (fault.empty()) {
         ++result.checked;
         continue;
@@ -1501,8 +1501,10 @@ struct auditor {
   static double units_per_pixel() { return scale ? scale->units_per_pixel(geometry{}) : nan; }
 
   // What is wrong with a length's reason, as the audit words it; empty
-  // when nothing is.
-  static std::string length_reason_fault(const facts::segment_length_layer_rec& f) {
+  // when nothing is. A length the problem states through a relation of
+  // lengths known before it (a perimeter given after two sides) is shown
+  // as given: what fixes it is the problem's row, not its premises.
+  static std::string length_reason_fault(const facts::segment_length_layer_rec& f, const facts::fact_tail_rec& tail) {
     if (const auto named = premise_point_names(f.head))
       for (const int end : f.points)
         if (figure::valid_point(end) && !named->count(figure::point_at(end).name))
@@ -1512,6 +1514,7 @@ struct auditor {
       return "its premises give " + arith::value_to_display_text(*carried);
     }
     if (holds_x(f.value) && linear_premises_without_x(f.head)) return "its premises give no value in x";
+    if (tail.step_number < 0) return "";
     if (const span_finding span = length_span(f, units_per_pixel()); span.verdict == span_verdict::not_given)
       return "its premises leave " + span.why + " free";
     return "";
@@ -1523,7 +1526,8 @@ struct auditor {
   // leave free.
   void given_equations() {
     for (int r = 1; r <= figure::table_counts.equations_count; ++r) {
-      if (facts::equations_table::kind.tail(r).status == facts::status_deleted) continue;
+      const facts::fact_tail_rec& tail = facts::equations_table::kind.tail(r);
+      if (tail.status == facts::status_deleted || tail.step_number < 0) continue;
       const auto& f = facts::equations_table::live(r);
       const span_finding span = equation_span(f, units_per_pixel());
       if (span.verdict == span_verdict::unread) continue;
