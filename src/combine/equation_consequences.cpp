@@ -334,6 +334,8 @@ constexpr int merge_none = -1;
 int merge_terms(const working_rec& w, int record, reason_rec& r) {
   std::array<slot, 4> s = w.slots;
   bool merged = false;
+  // What the merges rest on besides the terms themselves.
+  facts::reason_head_rec merges;
   for (int i = 1; i < 4; ++i)
     for (int j = 0; j < i; ++j) {
       const bool terms = s[i].term > 0 && s[j].term > 0;
@@ -344,7 +346,7 @@ int merge_terms(const working_rec& w, int record, reason_rec& r) {
       facts::reason_head_rec premises;
       if (!combine_expressions(s[j].term, s[j].coefficient, s[i].term, s[i].coefficient, term, coefficient, premises))
         continue;
-      facts::merge_premises(premises, r.head);
+      facts::merge_premises(premises, merges);
       s[j] = {term, coefficient};
       s[i] = {};
       merged = true;
@@ -352,7 +354,13 @@ int merge_terms(const working_rec& w, int record, reason_rec& r) {
   if (!merged) return merge_none;
   bool term_left = false;
   for (const slot& x : s) term_left = term_left || (x.term > 0 && !zero(x.coefficient));
-  if (term_left || !w.constant.empty()) return store(s, w.constant, w, r, facts::state.equation_add_option);
+  if (term_left || !w.constant.empty()) {
+    facts::merge_premises(merges, r.head);
+    return store(s, w.constant, w, r, facts::state.equation_add_option);
+  }
+  // The expression's own record takes the sum as its value, and its reason
+  // what the merges rest on: all of it, or no value.
+  if (!facts::merge_all_premises(merges, equations_table::live(record).head)) return result_nothing;
   std::string sum = "0";
   for (const slot& x : s) sum = arith::add(sum, x.coefficient);
   equations_table::live(record).constant = sum;

@@ -128,6 +128,18 @@ reason_rec pair_reason(const triangle_correspondence_layer_rec& pair, const fact
   return reason;
 }
 
+// The premises that stand for the pair join what the fact rests on besides
+// it, by rule 1: a fact may rest on lengths as well as on the pair. False,
+// the block unchanged, when they do not all fit.
+bool stand_in_for_pair(reason_rec& block, const reason_rec& through) {
+  reason_rec joined = block;
+  if (!facts::merge_all_premises(through.head, joined.head)) return false;
+  joined.head.rule = resources::rule_substitution;
+  facts::reason_depth(joined.head);
+  block.head = joined.head;
+  return true;
+}
+
 // True when the pair premise was replaced by what the pair stands for.
 bool expand_congruence(reason_rec& block, int record) {
   constexpr int kind = facts::kind_congruence_correspondences;
@@ -161,10 +173,7 @@ bool expand_congruence(reason_rec& block, int record) {
     add(rewritten, equal.kind, equal.record);
   else if (facts::equal_segments_known(w0[b0], w0[b1], w1[b0], w1[b1], rewritten.head) == 0)
     return false;
-  rewritten.head.rule = resources::rule_substitution;
-  facts::reason_depth(rewritten.head);
-  block.head = rewritten.head;
-  return true;
+  return stand_in_for_pair(block, rewritten);
 }
 
 // The proportion through X, appended and filed without consequences when
@@ -211,12 +220,10 @@ bool expand_similarity(reason_rec& block, int record) {
     add(block, facts::kind_similar_triangles, pair.result_fact);
     return true;
   }
-  block.head = {};
-  add(block, facts::kind_proportional_segments, proportion);
-  add_construction_premise(block, pair);
-  block.head.rule = resources::rule_substitution;
-  facts::reason_depth(block.head);
-  return true;
+  reason_rec through;
+  add(through, facts::kind_proportional_segments, proportion);
+  add_construction_premise(through, pair);
+  return stand_in_for_pair(block, through);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 namespace rules {
 
 // Replaces the pair premise at `position` of `block` by what the pair
-// stands for. A congruence already shown is cited as the stored congruent
-// triangles; when the pair cannot be shown through its point (no point can
-// be added, or nothing is stored through it) the block is left as it was.
+// stands for; the fact keeps the other premises it rests on. A congruence
+// already shown is cited as the stored congruent triangles; when the pair
+// cannot be shown through its point (no point can be added, or nothing is
+// stored through it), or what stands for it finds no room beside the other
+// premises, the block is left as it was.
 void expand_intermediate_premises(facts::reason_rec& block, int position);
 
 }  // namespace rules

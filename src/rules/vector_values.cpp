@@ -117,13 +117,11 @@ int combine_vector_values(int record) {
     facts::add_premise(facts::kind_vector_values, record, 0, 0, reason.head);
     facts::add_premise(facts::kind_vector_values, older, 0, 0, reason.head);
     reason.head.rule = resources::rule_none;
+    // A line vector keeps the line it was made on, which a merge may since
+    // have folded into another: the store finds the lines that hold the
+    // segments now.
     const facts::equal_segments_operands segments{
-        .a = ours.points[0],
-        .b = ours.points[1],
-        .c = theirs.points[0],
-        .d = theirs.points[1],
-        .positions = {ours.positions[0], ours.positions[1], theirs.positions[0], theirs.positions[1]},
-        .lines = {ours.line, theirs.line}};
+        .a = ours.points[0], .b = ours.points[1], .c = theirs.points[0], .d = theirs.points[1]};
     result = facts::add_equal_segments(segments, reason, facts::budget_store_only).result;
     if (result > facts::result_stored) return result;
   }

@@ -12,8 +12,11 @@
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/goal_registry.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/stores/collinear_points.h"
 #include "facts/stores/equation_store.h"
+#include "resources/theorem_list.h"
 #include "facts/terms/terms.h"
 #include "figure/data/table_counts.h"
 #include "facts/equation_engine_fixture.h"
@@ -228,6 +231,34 @@ TEST_F(CollinearTest, AValuedRatioOrSumTermRelatesItsSegments) {
   EXPECT_EQ(segment_sums_table::live(1).points, (std::array<int, 4>{A, B, D, E}));
   EXPECT_EQ(segment_sums_table::live(1).coefficients, (std::array<std::string, 2>{"1", "1"}));
   EXPECT_EQ(segment_sums_table::live(1).value, "7");
+}
+
+// A, B and C on one line drawn as two, AB and BC, until a fact resting on
+// CD's length puts them on one line: AB/AC + BC/AC is 1 on that. The
+// expression a conclusion asks for takes the value and rests on CD's length.
+TEST_F(EquationConsequencesTest, AnExpressionThatAddsUpOnAFoundLineRestsOnWhatFoundIt) {
+  JudgementTest::SetUp();
+  A = point("A", 100, 300);
+  B = point("B", 300, 300);
+  C = point("C", 400, 300);
+  D = point("D", 150, 450);
+  line({A, B});
+  line({B, C});
+  line({C, D});
+  const int cd = given_length(C, D, "5");
+  facts::reason_rec found;
+  facts::add_premise(facts::kind_segment_lengths, cd, 0, 0, found.head);
+  found.head.rule = resources::rule_substitution;
+  ASSERT_LE(add_collinear_points({A, B, C, 1}, found, budget_store_only).result, result_stored);
+  goal_registry.conclusion_kinds[0] = facts::kind_equations;
+  figure::table_counts.conclusions_count = 1;
+
+  const int expression =
+      expand({term(A, B, term_quotient, A, C), term(B, C, term_quotient, A, C), 0, 0}, {"1", "1", "0", "0"}, "", 1);
+  EXPECT_EQ(equations_table::live(expression).constant, "1");
+  const auto& head = equations_table::live(expression).head;
+  ASSERT_EQ(head.premise_count, 1);
+  EXPECT_EQ(head.premises[0], (facts::premise_rec{facts::kind_segment_lengths, cd}));
 }
 
 }  // namespace

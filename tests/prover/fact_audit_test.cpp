@@ -259,6 +259,9 @@ TEST_F(FactAudit, ALengthOnPremisesThatDoNotGiveItIsReported) {
       {length("H", "D"),
        {equality("B", "C", "A", "H"), length("E", "D")},
        "HD=(48-2x)/3 (rule 1): its premises give no value in x (cited: BC=AH; ED=3)"},
+      {length("D", "G"),
+       {equality("A", "B", "D", "G")},
+       "DG=8 (rule 1): its premises leave AB, DG free (cited: 在直线DC上取一点G使得DG=BA)"},
   };
   for (const planted_case& c : cases) {
     ASSERT_GT(c.fact.record, 0);

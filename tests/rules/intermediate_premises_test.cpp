@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
@@ -155,6 +157,57 @@ TEST_F(IntermediatePremisesTest, FactsOfOneSimilarityShareItsPointAndProportion)
   for (int i = 0; i < 2; ++i)
     proportion = proportion || first.head.premises[i].kind == facts::kind_proportional_segments;
   EXPECT_TRUE(proportion);
+}
+
+// A fact that rests on lengths besides the similarity keeps them: they are
+// what gives its value. Where the proportion and the construction find no
+// room beside them, the fact stays on the pair.
+TEST_F(IntermediatePremisesTest, AFactOnASimilarityAndLengthsKeepsTheLengths) {
+  test_support::theorem_choice angle_sum{{resources::rule_angle_sum, true}};
+  const int b = placed("B", 50, 300), a = placed("A", 110, 120), c = placed("C", 300, 300);
+  const int d = placed("D", 520, 300), e = placed("E", 490, 210), f = placed("F", 585, 300);
+  lines({{b, a}, {b, c}, {a, c}, {d, e}, {d, f}, {e, f}});
+  angles_equal(angle(b, c, a), angle(d, f, e));
+  rules::find_congruent_or_similar_pair(angle(a, b, c), angle(e, d, f), rules::pair_search_supplementary, 0, given());
+  ASSERT_EQ(figure::table_counts.similarity_correspondences_count, 1);
+  std::vector<premise_rec> lengths;
+  for (const auto& [p, q, value] : std::vector<std::tuple<int, int, const char*>>{
+           {a, b, "5"}, {b, c, "7"}, {a, c, "6"}, {d, e, "2"}, {d, f, "3"}, {e, f, "4"}, {a, d, "9"}}) {
+    const int length = facts::add_segment_length({p, q, value}, given(), facts::budget_store_only).record;
+    ASSERT_GT(length, 0) << value;
+    lengths.push_back({facts::kind_segment_lengths, length});
+  }
+  const auto pair_at = [](const facts::reason_rec& block) {
+    for (int i = 0; i < block.head.premise_count; ++i)
+      if (block.head.premises[i].kind == facts::kind_similarity_correspondences) return i;
+    return -1;
+  };
+  const auto holds = [](const facts::reason_rec& block, const premise_rec& premise) {
+    for (int i = 0; i < block.head.premise_count; ++i)
+      if (block.head.premises[i] == premise) return true;
+    return false;
+  };
+
+  facts::reason_rec room = citing(facts::kind_similarity_correspondences, 1);
+  facts::add_premise(facts::kind_segment_lengths, lengths[0].record, lengths[1].record, 0, room.head);
+  rules::expand_intermediate_premises(room, pair_at(room));
+  EXPECT_FALSE(cites_pairs(room));
+  EXPECT_FALSE(room.head.premise_dropped);
+  EXPECT_EQ(room.head.rule, resources::rule_substitution);
+  ASSERT_EQ(room.head.premise_count, 4);
+  EXPECT_TRUE(holds(room, lengths[0]));
+  EXPECT_TRUE(holds(room, lengths[1]));
+  bool proportion = false;
+  for (int i = 0; i < room.head.premise_count; ++i)
+    proportion = proportion || room.head.premises[i].kind == facts::kind_proportional_segments;
+  EXPECT_TRUE(proportion);
+
+  facts::reason_rec full = citing(facts::kind_similarity_correspondences, 1);
+  for (const premise_rec& length : lengths) facts::add_premise(length.kind, length.record, 0, 0, full.head);
+  ASSERT_EQ(full.head.premise_count, facts::premise_capacity);
+  const facts::reason_rec before = full;
+  rules::expand_intermediate_premises(full, pair_at(full));
+  EXPECT_EQ(full.head, before.head);
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "facts/data/fact_kinds.h"
 #include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/lines/line_vectors.h"
 #include "facts/reasons/reasons.h"
+#include "combine/line_merges.h"
 #include "figure/data/registry.h"
+#include "figure/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "platform/platform.h"
@@ -123,6 +127,36 @@ TEST_F(VectorValuesTest, OnePointTwiceAnUndefinedValueAndADeepReasonAreRefused) 
         << k.what;
   }
   EXPECT_EQ(figure::table_counts.vector_values_count, 1);
+}
+
+// A (100,100), B (300,100), C (500,100) on lines AB and CB, merged into
+// one under the vector method. The vectors AB and BC were made on the old
+// lines; two values of one length make B the midpoint of AC on the merged
+// line, not equal segments on lines that are gone.
+TEST_F(VectorValuesTest, EqualVectorsOnLinesMergedIntoOneFindTheMergedLine) {
+  struct method_kept {
+    std::uint8_t method = figure::settings.proof_method;
+    ~method_kept() { figure::settings.proof_method = method; }
+  } kept;
+  figure::settings.proof_method = figure::proof_method_vector;
+  const int c = placed("C", 500, 100);
+  int p = 0, q = 0;
+  const int ab = figure::line_of_two_points(a, b, p, q);
+  const int cb = figure::line_of_two_points(c, b, p, q);
+  figure::line_at(cb).arrow = -1;
+  int sign = 0;
+  ASSERT_GT(facts::find_or_add_line_vector(a, b, sign), 0);
+  ASSERT_GT(facts::find_or_add_line_vector(b, c, sign), 0);
+  combine::merge_lines(ab, cb, 0, given(), 0, facts::budget_store_only);
+  ASSERT_EQ(figure::line_at(ab).merged, figure::merged_line_mark);
+  const int merged = figure::line_at(ab).own_index;
+
+  rules::add_vector_value({a, b, "u"}, given(), facts::budget_store_only);
+  rules::add_vector_value({b, c, "u"}, given(), facts::budget_store_only);
+  EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
+  ASSERT_EQ(figure::table_counts.midpoints_count, 1);
+  EXPECT_EQ(facts::midpoints_table::live(1).ends, (std::array{a, b, c}));
+  EXPECT_EQ(facts::midpoints_table::live(1).line, merged);
 }
 
 }  // namespace

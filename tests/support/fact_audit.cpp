@@ -57,6 +57,7 @@
 #include "rules/circumcircle_facts.h"
 #include "rules/trisected_angles.h"
 #include "rules/vector_values.h"
+#include "support/premise_span.h"
 
 namespace test_support {
 
@@ -1473,8 +1474,9 @@ struct auditor {
   // Every derived length against what its cited premises give: they name
   // both ends of its segment; where equal segments and midpoints link it to
   // a cited length, that length's value carried over (halved or doubled)
-  // is the stored one; and premises that are lengths, equalities, sums and
-  // midpoints without x give no value in x. A reason that does not give the
+  // is the stored one; premises that are lengths, equalities, sums and
+  // midpoints without x give no value in x; and the relations the premises
+  // state among lengths fix its segment. A reason that does not give the
   // stored value may still stand with it in the figure (x at its drawn
   // value), so the figure alone would pass it.
   void carried_lengths() {
@@ -1482,7 +1484,7 @@ struct auditor {
       if (facts::segment_facts.segment_lengths[r].tail.status == facts::status_deleted) continue;
       const auto& f = facts::segment_lengths_table::live(r);
       if (f.head.premise_count < 1 || f.head.premise_count > facts::premise_capacity) continue;
-      const std::string fault = length_reason_fault(f);
+      const std::string fault = length_reason_fault(f, facts::segment_facts.segment_lengths[r].tail);
       if (fault.empty()) {
         ++result.checked;
         continue;
@@ -1495,9 +1497,14 @@ struct auditor {
     }
   }
 
+  // The figure's scale as drawn; not a number without one.
+  static double units_per_pixel() { return scale ? scale->units_per_pixel(geometry{}) : nan; }
+
   // What is wrong with a length's reason, as the audit words it; empty
-  // when nothing is.
-  static std::string length_reason_fault(const facts::segment_length_layer_rec& f) {
+  // when nothing is. A length the problem states through a relation of
+  // lengths known before it (a perimeter given after two sides) is shown
+  // as given: what fixes it is the problem's row, not its premises.
+  static std::string length_reason_fault(const facts::segment_length_layer_rec& f, const facts::fact_tail_rec& tail) {
     if (const auto named = premise_point_names(f.head))
       for (const int end : f.points)
         if (figure::valid_point(end) && !named->count(figure::point_at(end).name))
@@ -1507,7 +1514,33 @@ struct auditor {
       return "its premises give " + arith::value_to_display_text(*carried);
     }
     if (holds_x(f.value) && linear_premises_without_x(f.head)) return "its premises give no value in x";
+    if (tail.step_number < 0) return "";
+    if (const span_finding span = length_span(f, units_per_pixel()); span.verdict == span_verdict::not_given)
+      return "its premises leave " + span.why + " free";
     return "";
+  }
+
+  // Every derived equation with a constant against what its cited premises
+  // give: an equation whose terms are lengths follows from the relations
+  // its premises and the figure's lines give, or names a length that they
+  // leave free.
+  void given_equations() {
+    for (int r = 1; r <= figure::table_counts.equations_count; ++r) {
+      const facts::fact_tail_rec& tail = facts::equations_table::kind.tail(r);
+      if (tail.status == facts::status_deleted || tail.step_number < 0) continue;
+      const auto& f = facts::equations_table::live(r);
+      const span_finding span = equation_span(f, units_per_pixel());
+      if (span.verdict == span_verdict::unread) continue;
+      if (span.verdict == span_verdict::given) {
+        ++result.checked;
+        continue;
+      }
+      std::string cited;
+      for (int i = 0; i < f.head.premise_count; ++i)
+        cited += (i == 0 ? "" : "; ") + held_fact_sentence(f.head.premises[i].kind, f.head.premises[i].record);
+      result.false_facts.push_back(fact_sentence(facts::kind_equations, r) + " (rule " + std::to_string(f.head.rule) +
+                                   "): its premises leave " + span.why + " free (cited: " + cited + ")");
+    }
   }
 
   // The names of the points the premises' sentences name: a capital letter
@@ -1919,6 +1952,7 @@ audit_result audit_stored_facts() {
   a.incidences();
   a.coincidences();
   a.carried_lengths();
+  a.given_equations();
   a.reached_conclusions();
   drawn_x = nullptr;
   scale.reset();

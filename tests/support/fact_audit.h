@@ -16,7 +16,10 @@
 // of its segment, a length they carry over equal segments and midpoints
 // carries its value, and lengths, equalities and sums without x give no
 // value in x. x's drawn value would pass the figure, though the premises
-// give another.
+// give another. A derived length, and a derived equation over lengths, must
+// follow from the relations its premises state among lengths (with how the
+// segments of a line add up): one whose value needs a length they leave
+// free is reported, whatever the figure says of it.
 // A reached conclusion of equal segments must hold as it was stated.
 #pragma once
 
