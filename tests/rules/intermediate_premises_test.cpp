@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <tuple>
@@ -57,6 +58,16 @@ class IntermediatePremisesTest : public rules::testing::TrianglePairFigureTest<r
           block.head.premises[i].kind == facts::kind_similarity_correspondences)
         return true;
     return false;
+  }
+  // ABC, and DEF the half of the triangle A X C that the point X on BC with
+  // AX = AB makes: one similarity, through X. The points A to F.
+  std::array<int, 6> similar_pair_figure() {
+    const int b = placed("B", 50, 300), a = placed("A", 110, 120), c = placed("C", 300, 300);
+    const int d = placed("D", 520, 300), e = placed("E", 490, 210), f = placed("F", 585, 300);
+    lines({{b, a}, {b, c}, {a, c}, {d, e}, {d, f}, {e, f}});
+    angles_equal(angle(b, c, a), angle(d, f, e));
+    rules::find_congruent_or_similar_pair(angle(a, b, c), angle(e, d, f), rules::pair_search_supplementary, 0, given());
+    return {a, b, c, d, e, f};
   }
   static const rules::triangle_correspondence_layer_rec& congruence(int record) {
     return rules::triangle_pair_records.congruence_correspondences[record].layers[0];
@@ -132,13 +143,7 @@ TEST_F(IntermediatePremisesTest, AnIndirectCongruenceLeavesTheConstructionAndThe
 
 TEST_F(IntermediatePremisesTest, FactsOfOneSimilarityShareItsPointAndProportion) {
   test_support::theorem_choice angle_sum{{resources::rule_angle_sum, true}};
-  // ABC, and DEF the half of the triangle A X C that the point X on BC with
-  // AX = AB makes.
-  const int b = placed("B", 50, 300), a = placed("A", 110, 120), c = placed("C", 300, 300);
-  const int d = placed("D", 520, 300), e = placed("E", 490, 210), f = placed("F", 585, 300);
-  lines({{b, a}, {b, c}, {a, c}, {d, e}, {d, f}, {e, f}});
-  angles_equal(angle(b, c, a), angle(d, f, e));
-  rules::find_congruent_or_similar_pair(angle(a, b, c), angle(e, d, f), rules::pair_search_supplementary, 0, given());
+  similar_pair_figure();
   ASSERT_EQ(figure::table_counts.similarity_correspondences_count, 1);
 
   const int points = figure::table_counts.points_count;
@@ -164,11 +169,7 @@ TEST_F(IntermediatePremisesTest, FactsOfOneSimilarityShareItsPointAndProportion)
 // room beside them, the fact stays on the pair.
 TEST_F(IntermediatePremisesTest, AFactOnASimilarityAndLengthsKeepsTheLengths) {
   test_support::theorem_choice angle_sum{{resources::rule_angle_sum, true}};
-  const int b = placed("B", 50, 300), a = placed("A", 110, 120), c = placed("C", 300, 300);
-  const int d = placed("D", 520, 300), e = placed("E", 490, 210), f = placed("F", 585, 300);
-  lines({{b, a}, {b, c}, {a, c}, {d, e}, {d, f}, {e, f}});
-  angles_equal(angle(b, c, a), angle(d, f, e));
-  rules::find_congruent_or_similar_pair(angle(a, b, c), angle(e, d, f), rules::pair_search_supplementary, 0, given());
+  const auto [a, b, c, d, e, f] = similar_pair_figure();
   ASSERT_EQ(figure::table_counts.similarity_correspondences_count, 1);
   std::vector<premise_rec> lengths;
   for (const auto& [p, q, value] : std::vector<std::tuple<int, int, const char*>>{
